@@ -1,0 +1,82 @@
+// The program-wide state of the editor in one place. The editor owns one
+// instance for its whole run; a test builds its own.
+#pragma once
+
+#include "catalog.h"
+#include "exportstate.h"
+#include "project.h"
+#include "records.h"
+#include "services.h"
+#include "settings.h"
+#include "viewstate.h"
+
+#include <QString>
+#include <array>
+
+namespace uvo {
+
+struct Selection {
+    Int16 SelectedObject = 0;     // slot of the selected object (0 also when none)
+    bool GroupMode = false;       // the selection is the selected object's whole group
+    bool UpdatingSelGroup = false;
+    bool SelectWholeGroup = false;
+};
+
+// Special options, set at start from the settings.
+struct Options {
+    bool NoBltFeature = false;
+    bool MinimizeMacroCode = true;
+    bool MacroSymbolAllPoints = true;
+    Byte MacroSymbolType = 0;     // 0 "Airport 2.6", 1 "SCC"
+    bool StartWithPointNullForEveryModule = false;
+    bool OptBigToolbar = false;
+    Int16 PrefFSVersion = 0;      // 0 FS98, 1 CFS 1, 2 FS2000, 3 CFS 2, 5 CityBuilder
+    std::array<QString, 2> TexturePaths;  // each ends in "/"
+};
+
+struct GuardFlags {
+    bool UpdatingControls = false;
+    bool SuppressEditEvents = false;
+    bool KeyboardActive = true;
+    bool Exiting = false;
+};
+
+struct AppState {
+    // The program folder (App.Path), without a trailing "/".
+    QString AppPath;
+    int LanguageOffset = 1000;
+    SettingsStore* settings = nullptr;
+    UiServices* ui = nullptr;
+
+    Scene scene;
+    CatalogState cat;
+    ProjectHeader project;
+    Selection sel;
+    Options opts;
+    GuardFlags guard;
+    ViewState view;
+    ExportState exp;
+
+    QString CurrentFile;          // "" never saved
+    bool Modified = false;
+    CustomShape CustEditBuffer;
+
+    // Recent lists: the tags of the File menu's recent items and of the
+    // texture dialog's recent-texture items; the converted-bitmap list.
+    std::array<QString, 6> RecentFileTags;
+    std::array<QString, 10> RecentTexTags;
+    std::array<QString, 16> BmpCacheList;
+
+    std::array<std::array<Int16, 2>, 3> ValueLimits{};
+    double CameraDistance = 1000;
+
+    // Helpers
+    QString text(int n) const;                  // string-table text in the current language
+    QString programFile(const QString& rel) const;  // AppPath + "/" + rel
+    UiServices& uiRef() { return ui ? *ui : nullUi_; }
+
+private:
+    UiServices nullUi_;
+};
+
+}  // namespace uvo

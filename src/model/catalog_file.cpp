@@ -1,0 +1,53 @@
+#include "catalog.h"
+
+namespace uvo {
+
+QString ObjFileRecord::key() const
+{
+    return QString::fromLatin1(RecordKey).trimmed().toLower();
+}
+
+QString ObjFileRecord::value() const
+{
+    return QString::fromLatin1(RecordValue).trimmed();
+}
+
+bool ObjDataFile::open(const QString& path)
+{
+    close();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    data_ = f.readAll();
+    path_ = path;
+    open_ = true;
+    return true;
+}
+
+void ObjDataFile::close()
+{
+    data_.clear();
+    path_.clear();
+    open_ = false;
+}
+
+bool ObjDataFile::isOpen() const { return open_; }
+
+int ObjDataFile::recordCount() const { return int(data_.size() / kRecordSize); }
+
+bool ObjDataFile::read(int n, ObjFileRecord& rec)
+{
+    if (!open_ || n < 1 || n > recordCount()) return false;
+    const qsizetype at = qsizetype(n - 1) * kRecordSize;
+    rec.RecordKey = data_.mid(at, 8);
+    rec.RecordValue = data_.mid(at + 8, 12);
+    return true;
+}
+
+int ObjDataFile::intValue(int n)
+{
+    ObjFileRecord r;
+    if (!read(n, r)) return 0;
+    return int(r.value().toDouble());
+}
+
+}  // namespace uvo
