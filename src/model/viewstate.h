@@ -5,8 +5,37 @@
 #include "records.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace uvo {
+
+struct Vector3 {
+    double X = 0, Y = 0, Z = 0;
+    bool operator==(const Vector3&) const = default;
+};
+
+constexpr int kPolyListSize = 1501;   // PolyList 0..1500
+constexpr int kPolyVertices = 21;     // Vertex 0..20
+
+// One polygon of the 3D preview, in world coordinates.
+struct PolyListEntry {
+    std::uint32_t Colour = 0;         // RGB, red in the lowest byte
+    std::array<Vector3, kPolyVertices> Vertex{};
+    std::int16_t VertexCount = 0;
+    Vector3 Centre;
+    float SortDistance = 0;
+    bool Visible = false;
+    bool Orientation = false;
+};
+
+// The polygon list that every redraw refills.
+struct PolyListState {
+    std::vector<PolyListEntry> PolyList = std::vector<PolyListEntry>(kPolyListSize);
+    std::int16_t PolyCount = 0;
+    bool Collect3D = false;
+    bool FullReported = false;        // the status line said once that the list is full
+};
 
 struct ViewState {
     int MaxView = -1;                       // -1: the three views side by side
@@ -21,6 +50,7 @@ struct ViewState {
     bool LibraryVisible = false;
     // Pixel position of each object's centre marker as last drawn, per view.
     std::array<std::array<Point2D, kShapeSlots>, 3> ObjScreenPos{};
+    PolyListState poly;
 };
 
 }  // namespace uvo
