@@ -1,7 +1,190 @@
 #include "model/convert.h"
+#include "model/fileio.h"
+#include "model/settings.h"
+#include "model/texts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace uvo;
 
-TEST(Convert, Smoke) { EXPECT_EQ(RoundHalfEven(2.5), 2); }
+namespace {
+struct LocaleScope {
+    explicit LocaleScope(QLocale l) : old(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleScope() { QLocale::setDefault(old); }
+    QLocale old;
+};
+}  // namespace
+
+TEST(Convert, RoundingRules)
+{
+    struct Case { double v; long long even, floor, up; };
+    const Case cases[] = {
+        {2.5, 2, 2, 3}, {3.5, 4, 3, 4}, {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3},
+        {0.5, 0, 0, 1}, {-0.5, 0, -1, 0}, {1.4999, 1, 1, 1}, {-6.7, -7, -7, -7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.v), c.even) << c.v;
+        EXPECT_EQ(IntFloor(c.v), c.floor) << c.v;
+        EXPECT_EQ(RoundHalfUp(c.v), c.up) << c.v;
+    }
+}
+
+TEST(Convert, Int16Range)
+{
+    EXPECT_EQ(ToInt16(32767.4).value(), 32767);
+    EXPECT_EQ(ToInt16(-32768.5).value(), -32768);  // half to even stays in range
+    EXPECT_FALSE(ToInt16(32767.5).has_value());
+    EXPECT_FALSE(ToInt16(40000).has_value());
+    EXPECT_EQ(TextToInt16(QStringLiteral(" 12 ")).value(), 12);
+    EXPECT_FALSE(TextToInt16(QStringLiteral("abc")).has_value());
+    EXPECT_FALSE(TextToInt16(QStringLiteral("99999")).has_value());
+}
+
+TEST(Convert, Val)
+{
+    struct Case { const char* text; double v; };
+    const Case cases[] = {
+        {"12", 12}, {"  1 2 3", 123}, {"-4.5abc", -4.5}, {"abc", 0}, {"", 0},
+        {"1e3", 1000}, {"&H1F", 31}, {".5", 0.5}, {"3,5", 3},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.v) << c.text;
+}
+
+TEST(Convert, Masks)
+{
+    EXPECT_EQ(FormatZeros(-6, 4), QStringLiteral("-0006"));
+    EXPECT_EQ(FormatZeros(7, 2), QStringLiteral("07"));
+    EXPECT_EQ(FormatZeros(123, 2), QStringLiteral("123"));
+    EXPECT_EQ(FormatZeros(5, 3), QStringLiteral("005"));
+    EXPECT_EQ(FormatAt(QStringLiteral("5"), 3), QStringLiteral("  5"));
+    EXPECT_EQ(FormatAt(QStringLiteral("-120"), 3), QStringLiteral("-120"));  // never cut
+    EXPECT_EQ(FormatAt(QStringLiteral("42"), 4), QStringLiteral("  42"));
+    EXPECT_EQ(FormatDateYYMMDD(QDate(2004, 3, 9)), QStringLiteral("04-03-09"));
+}
+
+TEST(Convert, NumberForms)
+{
+    {
+        LocaleScope en(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(PlainNumber(0.25), QStringLiteral("0.25"));
+        EXPECT_EQ(PlainNumber(1500), QStringLiteral("1500"));
+        EXPECT_EQ(PlainNumber(1.0 / 3.0), QStringLiteral("0.3333333"));
+    }
+    {
+        LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(PlainNumber(0.25), QStringLiteral("0,25"));
+        EXPECT_EQ(PlainNumber(-2.5), QStringLiteral("-2,5"));
+        // The spaced form does not follow the locale.
+        EXPECT_EQ(SpacedNumber(0.5), QStringLiteral(" .5"));
+        EXPECT_EQ(SpacedNumber(-0.5), QStringLiteral("-.5"));
+        EXPECT_EQ(SpacedNumber(12), QStringLiteral(" 12"));
+        EXPECT_EQ(SpacedNumber(-1.25), QStringLiteral("-1.25"));
+        EXPECT_EQ(SpacedNumber(0), QStringLiteral(" 0"));
+        // Text read back in either separator.
+        EXPECT_DOUBLE_EQ(LocaleToDouble(QStringLiteral("0,25")), 0.25);
+        EXPECT_DOUBLE_EQ(LocaleToDouble(QStringLiteral("0.25")), 0.25);
+    }
+}
+
+TEST(Convert, Booleans)
+{
+    EXPECT_EQ(BoolText(true), QStringLiteral("True"));
+    EXPECT_EQ(BoolText(false), QStringLiteral("False"));
+    EXPECT_EQ(TextToBool(QStringLiteral("true")).value(), true);
+    EXPECT_EQ(TextToBool(QStringLiteral("False")).value(), false);
+    EXPECT_EQ(TextToBool(QStringLiteral("-1")).value(), true);
+    EXPECT_EQ(TextToBool(QStringLiteral("0")).value(), false);
+    EXPECT_FALSE(TextToBool(QStringLiteral("maybe")).has_value());
+    EXPECT_EQ(BoolValue(true), -1);
+}
+
+TEST(Settings, KeysWithoutRegardToCaseAndTextValues)
+{
+    QTemporaryDir dir;
+    SettingsStore s(dir.filePath(QStringLiteral("UVO.ini")));
+    EXPECT_EQ(s.read(QStringLiteral("NeverWritten")), QString());
+    s.write(QStringLiteral("prefFSVersion"), 2);
+    EXPECT_EQ(s.read(QStringLiteral("PrefFSVersion")), QStringLiteral("2"));
+    s.write(QStringLiteral("UVO"), QStringLiteral("/home/me/projects/"));
+    EXPECT_EQ(s.read(QStringLiteral("uvo")), QStringLiteral("/home/me/projects/"));
+    // Writing in another case replaces the one value, it does not add a second.
+    s.write(QStringLiteral("uvo"), QStringLiteral("/tmp/"));
+    EXPECT_EQ(s.read(QStringLiteral("UVO")), QStringLiteral("/tmp/"));
+    s.write(QStringLiteral("NoBltFeature"), true);
+    EXPECT_EQ(s.read(QStringLiteral("noBLTfeature")), QStringLiteral("True"));
+    EXPECT_EQ(TextToBool(s.read(QStringLiteral("NoBltFeature"))).value(), true);
+    s.remove(QStringLiteral("NOBLTFEATURE"));
+    EXPECT_FALSE(s.contains(QStringLiteral("NoBltFeature")));
+    s.sync();
+    // One section "UVO" in the file.
+    QFile f(s.fileName());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ini = f.readAll();
+    EXPECT_TRUE(ini.contains("[UVO]"));
+    EXPECT_EQ(ini.count("uvo="), 1);
+}
+
+TEST(Texts, BothLanguagesAndCaptions)
+{
+    EXPECT_EQ(ProductName(), QStringLiteral("UVO"));
+    EXPECT_EQ(Text(564, 1000), QStringLiteral("Grid"));
+    EXPECT_EQ(Text(564, 4000), QStringLiteral("Raster"));
+    EXPECT_EQ(Text(539, 4000), QStringLiteral(" wurde nicht gefunden!"));
+    EXPECT_EQ(CaptionFromTag(QStringLiteral("564"), QStringLiteral("old"), 4000), QStringLiteral("Raster"));
+    EXPECT_EQ(CaptionFromTag(QStringLiteral("564"), QStringLiteral("old"), 1000), QStringLiteral("Grid"));
+    EXPECT_EQ(CaptionFromTag(QString(), QStringLiteral("old"), 1000), QStringLiteral("old"));
+    EXPECT_EQ(CaptionFromTag(QStringLiteral("Grid"), QStringLiteral("old"), 1000), QStringLiteral("old"));
+    EXPECT_THROW(Text(99, 1000), std::exception);
+    // Every number has its text in both languages.
+    const StringTable& t = StringTable::instance();
+    for (int n : t.numbers()) {
+        if (n == 102) continue;
+        const int rel = n >= 4000 ? n - 4000 : n - 1000;
+        EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
+    }
+    for (const auto& [value, offset] : std::initializer_list<std::pair<const char*, int>>{
+             {"1000", 1000}, {"4000", 4000}, {"2000", 1000}, {"abc", 1000}, {"", 1000}})
+        EXPECT_EQ(LanguageOffsetFromSetting(QString::fromLatin1(value)), offset) << value;
+}
+
+TEST(Files, Cp1252AndCaseInsensitiveNames)
+{
+    const QString text = QStringLiteral("Größe €5 – „gut“");
+    EXPECT_EQ(Cp1252Decode(Cp1252Encode(text)), text);
+    EXPECT_EQ(Cp1252Encode(QStringLiteral("€")), QByteArray("\x80"));
+    EXPECT_EQ(Cp1252Encode(QStringLiteral("中")), QByteArray("?"));
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data/Sub"));
+    QFile f(dir.filePath(QStringLiteral("Data/Sub/UvoObj.DAT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const QString want = dir.filePath(QStringLiteral("Data/Sub/UvoObj.DAT"));
+    EXPECT_EQ(ResolveNoCase(dir.filePath(QStringLiteral("data/sub/uvoobj.dat"))), want);
+    EXPECT_EQ(ResolveNoCase(dir.path() + QStringLiteral("\\DATA\\SUB\\UVOOBJ.dat")), want);
+    EXPECT_TRUE(Fso::FileExists(dir.filePath(QStringLiteral("DATA/sub/uvoobj.dat"))));
+    EXPECT_FALSE(Fso::FileExists(dir.filePath(QStringLiteral("data/sub"))));
+    EXPECT_TRUE(Fso::FolderExists(dir.filePath(QStringLiteral("data/SUB"))));
+    EXPECT_EQ(Fso::GetBaseName(QStringLiteral("C:\\a\\house.v2.uvo")), QStringLiteral("house.v2"));
+    EXPECT_EQ(Fso::GetExtensionName(QStringLiteral("/a/house.uvo")), QStringLiteral("uvo"));
+    EXPECT_EQ(Fso::GetExtensionName(QStringLiteral("/a/house")), QString());
+    EXPECT_EQ(WithTrailingSlash(QStringLiteral("C:\\tex")), QStringLiteral("C:/tex/"));
+
+    // Lines in CR LF; an atomic write replaces the whole file.
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(WriteFileAtomic(path, JoinCrLf({QStringLiteral("UV"), QStringLiteral("Größe")})));
+    QFile g(path);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), QByteArray("UV\r\nGr\xf6\xdf" "e\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(path, lines));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("UV"), QStringLiteral("Größe")}));
+    QString err;
+    EXPECT_FALSE(WriteFileAtomic(dir.filePath(QStringLiteral("missing/x.txt")), "x", &err));
+    EXPECT_FALSE(err.isEmpty());
+}

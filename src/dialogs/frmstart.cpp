@@ -1,0 +1,77 @@
+#include "frmstart.h"
+
+#include "model/texts.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace uvo {
+
+namespace {
+// Places and sizes of the design are in twips; 15 twips make a pixel.
+int px(int twips) { return twips / 15; }
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor colour, double pt)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSizeF(pt);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->move(px(x), px(y));
+    l->adjustSize();
+    return l;
+}
+}  // namespace
+
+frmStart::frmStart(QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setFixedSize(px(5760), px(4320));
+    Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);
+    labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
+    labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,
+                        QColor(224, 224, 224), 7);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmStart::paintEvent(QPaintEvent*)
+{
+    // The product picture: an evening sky over a small airfield building.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, QColor(20, 30, 80));
+    sky.setColorAt(0.65, QColor(90, 110, 170));
+    sky.setColorAt(1, QColor(40, 50, 70));
+    p.fillRect(rect().adjusted(2, 2, -2, -2), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int ground = height() * 2 / 3;
+    p.fillRect(QRect(2, ground, width() - 4, height() - ground - 2), QColor(45, 60, 45));
+    // hangar with a curved roof
+    QPainterPath hangar;
+    hangar.moveTo(60, ground);
+    hangar.lineTo(60, ground - 40);
+    hangar.quadTo(130, ground - 95, 200, ground - 40);
+    hangar.lineTo(200, ground);
+    hangar.closeSubpath();
+    p.fillPath(hangar, QColor(150, 150, 160));
+    p.fillRect(QRect(95, ground - 35, 70, 35), QColor(70, 70, 80));
+    // tower
+    p.fillRect(QRect(250, ground - 70, 22, 70), QColor(180, 170, 150));
+    p.fillRect(QRect(242, ground - 88, 38, 18), QColor(120, 180, 210));
+    p.setPen(QPen(QColor(255, 60, 60), 3));
+    p.drawPoint(261, ground - 94);
+}
+
+}  // namespace uvo

@@ -1,0 +1,22 @@
+// The splash window shown while the editor starts.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace uvo {
+
+class frmStart : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmStart(QWidget* owner = nullptr);
+    QLabel* labVersion = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* labInfo = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace uvo

@@ -1,0 +1,376 @@
+#include "startup.h"
+
+#include "convert.h"
+#include "failure.h"
+#include "fileio.h"
+#include "texts.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTime>
+#include <cmath>
+#include <exception>
+
+namespace uvo {
+
+double AppHost::secondsSinceMidnight() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+qint64 AppHost::monotonicMs() const
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
+namespace {
+
+// The one error question of the start-up: every statement runs through it.
+class StepGuard {
+public:
+    StepGuard(AppState& st) : st_(st) {}
+    QString label;
+    bool stopped = false;
+
+    template <typename F>
+    void operator()(F&& f)
+    {
+        if (stopped) return;
+        try {
+            f();
+        } catch (const RuntimeFailure& e) {
+            ask(e.text);
+        } catch (const std::exception& e) {
+            ask(QString::fromLocal8Bit(e.what()));
+        }
+    }
+
+private:
+    void ask(const QString& description)
+    {
+        const QString msg = QStringLiteral("Error in Main: ") + description + QLatin1Char('\n')
+                            + QStringLiteral(" Debug information: ") + label + QLatin1Char('\n')
+                            + QStringLiteral("Please send this message to uvo-support@tarnwick.example")
+                            + QLatin1Char('\n') + QStringLiteral(" continue?");
+        if (st_.uiRef().messageBox(msg, MsgButtons::YesNo, MsgIcon::Critical) != MsgResult::Yes)
+            stopped = true;
+    }
+    AppState& st_;
+};
+
+std::optional<double> numericSetting(const AppState& st, const QString& key)
+{
+    const QString v = st.settings->read(key);
+    bool ok = false;
+    const double d = LocaleToDouble(v, &ok);
+    if (!ok || v.trimmed().isEmpty()) return std::nullopt;
+    return d;
+}
+
+bool boolFromText(const QString& text)
+{
+    const auto b = TextToBool(text);
+    if (!b) throw RuntimeFailure(QStringLiteral("Type mismatch"));
+    return *b;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& args)
+{
+    CommandLine c;
+    c.text = args.join(QLatin1Char(' '));
+    // The switches count only as whole arguments, so a project path that
+    // happens to contain their letters still opens as a project.
+    if (args.contains(QStringLiteral("-bltyes"))) {
+        c.bltYes = true;
+        return c;
+    }
+    if (args.contains(QStringLiteral("-bltno"))) {
+        c.bltNo = true;
+        return c;
+    }
+    QString t = c.text;
+    if (t.startsWith(QLatin1Char('"'))) t = t.mid(1, t.size() - 2);
+    c.projectFile = t;
+    return c;
+}
+
+StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterProgram)
+{
+    UiServices& ui = st.uiRef();
+    StepGuard step(st);
+    qint64 startMs = 0;
+    int startCount = 0;
+    const QString programFolder = WithTrailingSlash(st.AppPath);
+
+    // 1
+    host.showSplash(false);
+    step([&] { ui.processEvents(); });
+
+    // 2, 3
+    step.label = QStringLiteral("Sprache");
+    step([&] { st.LanguageOffset = LanguageOffsetFromSetting(st.settings->read(QStringLiteral("Language"))); });
+    step([&] { st.opts.MinimizeMacroCode = true; });
+
+    // 4
+    step.label = QStringLiteral("FileSystemObject (SCRRUN.DLL?)");
+    step([&] { startMs = host.monotonicMs(); });
+
+    // 5, 6
+    step.label = QStringLiteral("Object pictures installation");
+    step([&] { host.installObjectPictures(); });
+    step.label = QStringLiteral("Move data files (installation)");
+    step([&] { host.moveDataFiles(); });
+
+    // 7
+    step.label = QStringLiteral("Resize Windows");
+    step([&] { host.loadEditor(500, 400); });
+
+    // 8: window placement, each value only when numeric
+    step([&] {
+        if (auto v = numericSetting(st, QStringLiteral("WindowState"))) host.setWindowState(int(RoundHalfEven(*v)));
+    });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowTop"))) host.setWindowTop(float(*v)); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowLeft"))) host.setWindowLeft(float(*v)); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowHeight"))) host.setWindowHeight(float(*v)); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowWidth"))) host.setWindowWidth(float(*v)); });
+
+    // 9
+    step([&] {
+        const QString v = st.settings->read(QStringLiteral("NoBltFeature"));
+        if (!v.isEmpty()) st.opts.NoBltFeature = boolFromText(v);
+    });
+    step([&] {
+        const QString v = st.settings->read(QStringLiteral("PrefFSVersion"));
+        if (!v.isEmpty()) {
+            const auto n = TextToInt16(v);
+            if (!n) throw RuntimeFailure(QStringLiteral("Type mismatch"));
+            st.opts.PrefFSVersion = *n;
+        }
+    });
+
+    // 10: legacy keys of the program texture folder ("texture" wins over "VOD")
+    step([&] {
+        const QString vod = st.settings->read(QStringLiteral("VOD"));
+        if (!vod.isEmpty()) {
+            st.settings->write(QStringLiteral("texture0"), vod);
+            st.settings->remove(QStringLiteral("VOD"));
+        }
+    });
+    step([&] {
+        const QString tex = st.settings->read(QStringLiteral("texture"));
+        if (!tex.isEmpty()) {
+            st.settings->write(QStringLiteral("texture0"), tex);
+            st.settings->remove(QStringLiteral("texture"));
+        }
+    });
+
+    // 11
+    for (int i = 0; i < 2; ++i) {
+        step([&] {
+            const QString v = st.settings->read(QStringLiteral("texture%1").arg(i));
+            st.opts.TexturePaths[i] = v.isEmpty() ? programFolder : WithTrailingSlash(v);
+        });
+    }
+
+    // 12
+    step([&] {
+        const QString v = st.settings->read(QStringLiteral("MacroSymbolAllPoints"));
+        st.opts.MacroSymbolAllPoints = v.isEmpty() ? true : boolFromText(v);
+    });
+    step([&] {
+        const QString v = st.settings->read(QStringLiteral("MacroSymbolType"));
+        if (!v.isEmpty()) {
+            const auto n = TextToInt16(v);
+            if (!n || *n < 0 || *n > 255) throw RuntimeFailure(QStringLiteral("Overflow"));
+            st.opts.MacroSymbolType = Byte(*n);
+        }
+    });
+    step([&] {
+        const QString v = st.settings->read(QStringLiteral("StartWithPointNullForEveryModule"));
+        if (!v.isEmpty()) st.opts.StartWithPointNullForEveryModule = boolFromText(v);
+    });
+
+    // 13: start counter; a value that is no number counts as 0, and the
+    // counter stays at the largest 16-bit value instead of overflowing.
+    step([&] {
+        bool ok = false;
+        double stored = LocaleToDouble(st.settings->read(QStringLiteral("Counter")), &ok);
+        if (!ok || !std::isfinite(stored)) stored = 0;
+        const double next = std::floor(stored) + 1;
+        startCount = int(std::clamp(next, -32768.0, 32767.0));
+        st.settings->write(QStringLiteral("Counter"), startCount);
+    });
+    step([&] {
+        if (startCount == 15)
+            ui.messageBox(st.text(531), MsgButtons::Ok, MsgIcon::Question,
+                          QStringLiteral("UVO Information :-)"));
+    });
+
+    // 14, 15, 16
+    step.label = QStringLiteral("Recent files");
+    step([&] {
+        for (int i = 0; i < 6; ++i)
+            st.RecentFileTags[i] = st.settings->read(QStringLiteral("RecentFile%1").arg(i));
+        host.recentFilesUpdate();
+    });
+    step([&] { st.settings->write(QStringLiteral("AppPath"), st.AppPath); });
+    step([&] { host.showSplash(true); });
+
+    // 17
+    step.label = QStringLiteral("Show editor");
+    step([&] { host.showEditor(); });
+    step([&] { ui.processEvents(); });
+
+    // 18: command line
+    step.label = QStringLiteral("command line");
+    CommandLine cmd;
+    step([&] {
+        cmd = ParseCommandLine(argsAfterProgram);
+        if (cmd.bltYes) {
+            st.opts.NoBltFeature = false;
+            host.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt active"));
+        } else if (cmd.bltNo) {
+            st.opts.NoBltFeature = true;
+            host.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt inactiv"));
+        }
+        if (st.opts.NoBltFeature) host.appendCaption(QStringLiteral(" - Blt inactive"));
+    });
+
+    // 19
+    step.label = QStringLiteral("UVO New");
+    step([&] { host.resetProject(); });
+
+    // 20
+    step.label = QStringLiteral("Open File of Command Line");
+    step([&] {
+        const QString name = cmd.projectFile;
+        if (!name.isEmpty() && Fso::FileExists(name)) {
+            QString result = host.openProjectFile(name);
+            if (result == QLatin1String("import")) host.importProjectFile(name);
+            if (result != QLatin1String("error")) st.CurrentFile = name;
+            host.zoomNothing();
+            host.resetViewScroll();
+            st.Modified = false;
+        } else if (!name.isEmpty()) {
+            const QString msg = st.text(538) + name + st.text(539);
+            for (int v = 0; v < 3; ++v) host.printInView(v, msg);
+        }
+    });
+
+    // 21
+    step.label = QStringLiteral("Tip of day");
+    step([&] { host.showTipOfDay(); });
+
+    // 22
+    step.label = QStringLiteral("fertig");
+    step([&] { st.CameraDistance = 1000; });
+    step([&] { host.selectFirstTab(); });
+
+    // 23
+    step.label = QStringLiteral("LampAnimation");
+    step([&] { host.lampAnimation(); });
+
+    // 24
+    step.label = QStringLiteral("fertig");
+    step([&] {
+        st.ValueLimits[0] = {0, 1500};
+        st.ValueLimits[2] = {4, 16};
+    });
+
+    // 25: the start fade during the first nine starts
+    step([&] {
+        if (startCount < 10) {
+            for (int i = 0; i <= 192; ++i) {
+                host.fadeStep(i);
+                ui.processEvents();
+            }
+        }
+        host.endFade();
+        ui.processEvents();
+    });
+
+    // 26
+    step([&] {
+        if (host.secondsSinceMidnight() > 85500)
+            ui.messageBox(QStringLiteral("Attention. UVO could have problems if you work over midnight."));
+    });
+
+    // 27: the splash stays at least 1.5 seconds (a clock that does not wrap at midnight)
+    step([&] {
+        while (host.monotonicMs() - startMs < 1500) {
+            ui.processEvents();
+            ui.processEvents();
+            ui.processEvents();
+        }
+    });
+
+    // 28
+    step([&] { BMPCache(st, QString(), QStringLiteral("open")); });
+    step([&] { host.hideViewMacroItem(); });
+    step([&] { host.hideSplash(); });
+
+    if (step.stopped) {
+        host.hideSplash();
+        return host.editorShown() ? StartResult::StoppedShown : StartResult::StoppedHidden;
+    }
+    return StartResult::Done;
+}
+
+bool ExitProgram(AppState& st, AppHost& host, bool askSave)
+{
+    if (askSave && !host.askSaveChanges()) return false;
+    st.guard.Exiting = true;
+    st.uiRef().setStatusText(QStringLiteral("...end..."));
+    st.cat.ObjFile.close();
+
+    SettingsStore& s = *st.settings;
+    const int state = host.windowState();
+    if (state != 1) {
+        s.write(QStringLiteral("WindowState"), state);
+        if (state == 0) {
+            s.write(QStringLiteral("WindowTop"), host.windowTop());
+            s.write(QStringLiteral("WindowLeft"), host.windowLeft());
+            s.write(QStringLiteral("WindowHeight"), host.windowHeight());
+            s.write(QStringLiteral("WindowWidth"), host.windowWidth());
+        }
+    }
+    s.write(QStringLiteral("NoBltFeature"), st.opts.NoBltFeature);
+    s.write(QStringLiteral("MacroSymbolAllPoints"), st.opts.MacroSymbolAllPoints);
+    s.write(QStringLiteral("MacroSymbolType"), int(st.opts.MacroSymbolType));
+    s.write(QStringLiteral("StartWithPointNullForEveryModule"), st.opts.StartWithPointNullForEveryModule);
+    s.write(QStringLiteral("prefFSVersion"), int(st.opts.PrefFSVersion));
+    for (int i = 0; i < 6; ++i) s.write(QStringLiteral("RecentFile%1").arg(i), st.RecentFileTags[i]);
+    s.write(QStringLiteral("texture0"), st.opts.TexturePaths[0]);
+    s.write(QStringLiteral("texture1"), st.opts.TexturePaths[1]);
+    BMPCache(st, QString(), QStringLiteral("save"));
+    s.sync();
+
+    host.unloadWindows();
+    st.guard.Exiting = false;
+    host.quit();
+    return true;
+}
+
+void BMPCache(AppState& st, const QString& name, const QString& actionIn)
+{
+    const QString action = actionIn.toLower();
+    if (action == QLatin1String("open")) {
+        for (int i = 0; i < 16; ++i)
+            st.BmpCacheList[i] = st.settings->read(QStringLiteral("BMPCache") + FormatZeros(i, 2));
+    } else if (action == QLatin1String("save")) {
+        for (int i = 0; i < 16; ++i)
+            st.settings->write(QStringLiteral("BMPCache") + FormatZeros(i, 2), st.BmpCacheList[i]);
+    } else if (action == QLatin1String("add")) {
+        for (int i = 15; i > 0; --i) st.BmpCacheList[i] = st.BmpCacheList[i - 1];
+        st.BmpCacheList[0] = name;
+    } else {
+        st.uiRef().messageBox(QStringLiteral("Unknown Action in BMPCache ( ") + actionIn + QStringLiteral(" )"),
+                              MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("UVO Internal Error"));
+    }
+}
+
+}  // namespace uvo

@@ -1,0 +1,281 @@
+#include "model/convert.h"
+#include "model/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+// Records what the start-up and the exit asked of the windows.
+class FakeHost : public AppHost {
+public:
+    QStringList calls;
+    QStringList viewText[3];
+    QString caption = QStringLiteral("UVO");
+    QString openResult = QStringLiteral("ok");
+    QString opened;
+    int fades = 0;
+    int state = 0;
+    bool saveAnswer = true;
+    bool quitCalled = false;
+    mutable qint64 clock = 0;
+    double timeOfDay = 12 * 3600;
+
+    void loadEditor(int w, int h) override { calls << QStringLiteral("load %1x%2").arg(w).arg(h); }
+    void setWindowState(int s) override { calls << QStringLiteral("state %1").arg(s); }
+    void setWindowTop(double t) override { calls << QStringLiteral("top %1").arg(t); }
+    void showEditor() override { calls << QStringLiteral("show"); shown = true; }
+    bool editorShown() const override { return shown; }
+    void printInView(int v, const QString& t) override { viewText[v] << t; }
+    void appendCaption(const QString& t) override { caption += t; }
+    void resetProject() override { calls << QStringLiteral("reset"); }
+    QString openProjectFile(const QString& f) override { opened = f; return openResult; }
+    void importProjectFile(const QString& f) override { calls << QStringLiteral("import ") + f; }
+    void fadeStep(int) override { ++fades; }
+    void showTipOfDay() override { calls << QStringLiteral("tip"); }
+    void lampAnimation() override { calls << QStringLiteral("lamps"); }
+    bool askSaveChanges() override { return saveAnswer; }
+    int windowState() const override { return state; }
+    double windowTop() const override { return 1200; }
+    double windowLeft() const override { return 300; }
+    double windowHeight() const override { return 6000; }
+    double windowWidth() const override { return 7500.5; }
+    void quit() override { quitCalled = true; }
+    double secondsSinceMidnight() const override { return timeOfDay; }
+    qint64 monotonicMs() const override { return clock += 100; }  // each look advances the clock
+
+    bool shown = false;
+};
+
+struct StartFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    UiServices ui;
+    FakeHost host;
+
+    void SetUp() override
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("program/data"));
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("UVO.ini")));
+        st.settings = settings.get();
+        st.ui = &ui;
+        st.AppPath = dir.filePath(QStringLiteral("program"));
+    }
+    StartResult start(const QStringList& args = {}) { return RunMain(st, host, args); }
+};
+
+}  // namespace
+
+TEST_F(StartFixture, FirstStartWithoutSettings)
+{
+    EXPECT_EQ(start(), StartResult::Done);
+    EXPECT_EQ(st.LanguageOffset, 1000);
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("load 500x400")));
+    EXPECT_FALSE(host.calls.join(',').contains(QStringLiteral("state")));
+    EXPECT_FALSE(st.opts.NoBltFeature);
+    EXPECT_EQ(st.opts.PrefFSVersion, 0);
+    EXPECT_TRUE(st.opts.MacroSymbolAllPoints);
+    EXPECT_TRUE(st.opts.MinimizeMacroCode);
+    EXPECT_EQ(st.opts.TexturePaths[0], st.AppPath + QStringLiteral("/"));
+    EXPECT_EQ(st.opts.TexturePaths[1], st.AppPath + QStringLiteral("/"));
+    EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("1"));
+    EXPECT_EQ(settings->read(QStringLiteral("AppPath")), st.AppPath);
+    EXPECT_EQ(host.fades, 193);
+    EXPECT_EQ(st.ValueLimits[0][1], 1500);
+    EXPECT_EQ(st.ValueLimits[2][0], 4);
+    EXPECT_EQ(st.ValueLimits[2][1], 16);
+    EXPECT_EQ(st.CameraDistance, 1000);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    // the order of the main steps
+    const QStringList c = host.calls;
+    EXPECT_LT(c.indexOf(QStringLiteral("load 500x400")), c.indexOf(QStringLiteral("show")));
+    EXPECT_LT(c.indexOf(QStringLiteral("show")), c.indexOf(QStringLiteral("reset")));
+    EXPECT_LT(c.indexOf(QStringLiteral("reset")), c.indexOf(QStringLiteral("tip")));
+    EXPECT_LT(c.indexOf(QStringLiteral("tip")), c.indexOf(QStringLiteral("lamps")));
+}
+
+TEST_F(StartFixture, StoredSettingsAreApplied)
+{
+    settings->write(QStringLiteral("Language"), QStringLiteral("4000"));
+    settings->write(QStringLiteral("WindowState"), QStringLiteral("2"));
+    settings->write(QStringLiteral("WindowTop"), QStringLiteral("abc"));  // not numeric: not applied
+    settings->write(QStringLiteral("prefFSVersion"), 3);
+    settings->write(QStringLiteral("MacroSymbolAllPoints"), false);
+    settings->write(QStringLiteral("MacroSymbolType"), 1);
+    settings->write(QStringLiteral("StartWithPointNullForEveryModule"), true);
+    settings->write(QStringLiteral("texture1"), QStringLiteral("/tex/project/"));
+    settings->write(QStringLiteral("Counter"), QStringLiteral("41"));
+    settings->write(QStringLiteral("RecentFile0"), QStringLiteral("/p/a.uvo"));
+    settings->write(QStringLiteral("BMPCache03"), QStringLiteral("wall_24.bmp"));
+    start();
+    EXPECT_EQ(st.LanguageOffset, 4000);
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("state 2")));
+    EXPECT_FALSE(host.calls.join(',').contains(QStringLiteral("top")));
+    EXPECT_EQ(st.opts.PrefFSVersion, 3);
+    EXPECT_FALSE(st.opts.MacroSymbolAllPoints);
+    EXPECT_EQ(st.opts.MacroSymbolType, 1);
+    EXPECT_TRUE(st.opts.StartWithPointNullForEveryModule);
+    EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/tex/project/"));
+    EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("42"));
+    EXPECT_EQ(host.fades, 0);  // no fade from the tenth start on
+    EXPECT_EQ(st.RecentFileTags[0], QStringLiteral("/p/a.uvo"));
+    EXPECT_EQ(st.BmpCacheList[3], QStringLiteral("wall_24.bmp"));
+}
+
+TEST_F(StartFixture, LegacyTextureKeys)
+{
+    settings->write(QStringLiteral("VOD"), QStringLiteral("/old/vod/"));
+    start();
+    EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/old/vod/"));
+    EXPECT_FALSE(settings->contains(QStringLiteral("VOD")));
+    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/old/vod/"));
+
+    settings->write(QStringLiteral("VOD"), QStringLiteral("/old/vod/"));
+    settings->write(QStringLiteral("texture"), QStringLiteral("/old/texture/"));
+    start();
+    EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/old/texture/"));
+    EXPECT_FALSE(settings->contains(QStringLiteral("VOD")));
+    EXPECT_FALSE(settings->contains(QStringLiteral("texture")));
+}
+
+TEST_F(StartFixture, CounterCornerCases)
+{
+    struct Case { const char* stored; const char* written; };
+    const Case cases[] = {{"abc", "1"}, {"14", "15"}, {"32767", "32767"}, {"9.7", "10"}, {"-5", "-4"}};
+    for (const Case& c : cases) {
+        settings->write(QStringLiteral("Counter"), QString::fromLatin1(c.stored));
+        ui.messages.clear();
+        start();
+        EXPECT_EQ(settings->read(QStringLiteral("Counter")), QString::fromLatin1(c.written)) << c.stored;
+        // The feedback box only at the 15th start.
+        EXPECT_EQ(ui.messages.size(), QLatin1String(c.written) == QLatin1String("15") ? 1 : 0) << c.stored;
+    }
+}
+
+TEST_F(StartFixture, CommandLineProject)
+{
+    const QString project = dir.filePath(QStringLiteral("my -bltno house.uvo"));
+    QFile f(project);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("UV\r\n");
+    f.close();
+    st.Modified = true;
+    start({QLatin1Char('"') + project + QLatin1Char('"')});
+    EXPECT_EQ(host.opened, project);
+    EXPECT_EQ(st.CurrentFile, project);
+    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.opts.NoBltFeature);  // the letters inside a path are no switch
+
+    host.openResult = QStringLiteral("import");
+    start({project});
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("import ") + project));
+
+    host.openResult = QStringLiteral("error");
+    st.CurrentFile.clear();
+    start({project});
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
+}
+
+TEST_F(StartFixture, CommandLineSwitchesAndMissingFile)
+{
+    start({QStringLiteral("-bltno")});
+    EXPECT_TRUE(st.opts.NoBltFeature);
+    EXPECT_TRUE(host.caption.endsWith(QStringLiteral(" - Blt inactive")));
+    EXPECT_EQ(host.viewText[0].value(0), QStringLiteral("-bltno\nBlt inactiv"));
+    EXPECT_TRUE(host.opened.isEmpty());
+
+    settings->write(QStringLiteral("NoBltFeature"), true);
+    host.caption = QStringLiteral("UVO");
+    start({QStringLiteral("-bltyes")});
+    EXPECT_FALSE(st.opts.NoBltFeature);
+    EXPECT_EQ(host.caption, QStringLiteral("UVO"));
+
+    host.viewText[0].clear();
+    start({QStringLiteral("/nowhere/x.uvo")});
+    for (int v = 0; v < 3; ++v)
+        EXPECT_TRUE(host.viewText[v].contains(QStringLiteral("File /nowhere/x.uvo not found!"))) << v;
+}
+
+TEST_F(StartFixture, LateHourWarningAndSplashWaitAcrossMidnight)
+{
+    host.timeOfDay = 23 * 3600 + 50 * 60;
+    start();
+    EXPECT_TRUE(ui.messages.contains(QStringLiteral("Attention. UVO could have problems if you work over midnight.")));
+    EXPECT_GE(host.clock, 1500);  // the wait ended on the monotonic clock
+}
+
+TEST_F(StartFixture, ErrorQuestionCarriesStepLabel)
+{
+    settings->write(QStringLiteral("NoBltFeature"), QStringLiteral("perhaps"));
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    EXPECT_EQ(start(), StartResult::Done);
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Error in Main: ")));
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" Debug information: Resize Windows")));
+    EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral(" continue?")));
+    EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("1"));  // went on
+
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    host.shown = false;
+    EXPECT_EQ(start(), StartResult::StoppedHidden);  // stopped before the editor was shown
+}
+
+TEST_F(StartFixture, ShutDownWritesItsKeys)
+{
+    start();
+    st.opts.NoBltFeature = true;
+    st.opts.PrefFSVersion = 2;
+    st.opts.TexturePaths[1] = QStringLiteral("/projects/tex/");
+    st.RecentFileTags[0] = QStringLiteral("/p/b.uvo");
+    host.state = 0;
+    EXPECT_TRUE(ExitProgram(st, host, true));
+    EXPECT_TRUE(host.quitCalled);
+    EXPECT_FALSE(st.guard.Exiting);
+    EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("0"));
+    EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("1200"));
+    EXPECT_DOUBLE_EQ(LocaleToDouble(settings->read(QStringLiteral("WindowWidth"))), 7500.5);
+    EXPECT_EQ(settings->read(QStringLiteral("NoBltFeature")), QStringLiteral("True"));
+    EXPECT_EQ(settings->read(QStringLiteral("PrefFSVersion")), QStringLiteral("2"));
+    EXPECT_EQ(settings->read(QStringLiteral("texture1")), QStringLiteral("/projects/tex/"));
+    EXPECT_EQ(settings->read(QStringLiteral("RecentFile0")), QStringLiteral("/p/b.uvo"));
+    EXPECT_TRUE(settings->contains(QStringLiteral("RecentFile5")));
+    EXPECT_TRUE(settings->contains(QStringLiteral("BMPCache15")));
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("...end..."));
+}
+
+TEST_F(StartFixture, ShutDownPlacementByWindowState)
+{
+    settings->write(QStringLiteral("WindowTop"), QStringLiteral("77"));
+    host.state = 2;  // maximised: only the state
+    ExitProgram(st, host, false);
+    EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("2"));
+    EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("77"));
+    settings->remove(QStringLiteral("WindowState"));
+    host.state = 1;  // minimised: nothing
+    ExitProgram(st, host, false);
+    EXPECT_FALSE(settings->contains(QStringLiteral("WindowState")));
+    EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("77"));
+}
+
+TEST_F(StartFixture, ShutDownCancelledWritesNothing)
+{
+    host.saveAnswer = false;
+    EXPECT_FALSE(ExitProgram(st, host, true));
+    EXPECT_FALSE(host.quitCalled);
+    EXPECT_FALSE(settings->contains(QStringLiteral("NoBltFeature")));
+    EXPECT_FALSE(settings->contains(QStringLiteral("WindowState")));
+}
+
+TEST(BmpCache, UnknownActionIsReported)
+{
+    AppState st;
+    UiServices ui;
+    st.ui = &ui;
+    BMPCache(st, QString(), QStringLiteral("flush"));
+    EXPECT_EQ(ui.messages.value(0), QStringLiteral("Unknown Action in BMPCache ( flush )"));
+}
