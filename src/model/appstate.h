@@ -56,6 +56,7 @@ struct AppState {
     GuardFlags guard;
     ViewState view;
     ExportState exp;
+    AssistantState assist;        // the macro assistant's list
 
     QString CurrentFile;          // "" never saved
     bool Modified = false;

@@ -1,6 +1,7 @@
 // State of the macro export that outlives one export.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace uvo {
@@ -10,6 +11,26 @@ struct ExportState {
     QString LastMacroFile;        // "" before the first macro of the run
     QString CompilerLog;
     bool Busy = false;            // an export is running
+};
+
+}  // namespace uvo
+
+namespace uvo {
+
+// One finding of the macro assistant.
+struct AssistantItem {
+    QString key;      // names the check and its fix
+    QString kind;     // icon: "info", "question", "warning", "stop"
+    QString message;
+};
+
+// The macro assistant's list as last built, and what the user last clicked.
+struct AssistantState {
+    QList<AssistantItem> items;
+    int selected = -1;          // the list's selected item, -1 none
+    QString clickedKey;         // key of the item the user last clicked, "" none
+    bool busy = false;          // a check run is under way
+    int versionOverride = -1;   // simulator version of a CityBuilder check run, -1 none
 };
 
 }  // namespace uvo

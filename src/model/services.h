@@ -60,6 +60,16 @@ public:
     // The project settings dialog on one of its tabs (1 Scale .. 4 File information).
     virtual void showFileProperties(int tab) {}
 
+    // The macro assistant window (frmAssist): the list in AppState::assist was
+    // rebuilt (rebuilt) and/or the window is to be shown (show).
+    virtual void assistantUpdate(bool rebuilt, bool show) {}
+    // Starts the flash of the assistant button (timMacroAssist).
+    virtual void startAssistantFlash() { ++assistantFlashes; }
+    // Clears the top view and prints text into it from the top left corner.
+    virtual void printTopView(const QString& text) { lastTopViewText = text; }
+    int assistantFlashes = 0;
+    QString lastTopViewText;
+
     // Recording for tests.
     QString lastStatus;
     QString lastCaption;
