@@ -11,6 +11,11 @@ struct ExportState {
     QString LastMacroFile;        // "" before the first macro of the run
     QString CompilerLog;
     bool Busy = false;            // an export is running
+    // Usage flags of the last export, read by the macro assistant.
+    bool UsedLandingBase = false;
+    bool UsedCrashControl = false;
+    bool UsedColorPolygon = false;
+    bool UsedTransparency = false;
 };
 
 }  // namespace uvo
