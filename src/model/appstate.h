@@ -4,6 +4,7 @@
 
 #include "catalog.h"
 #include "exportstate.h"
+#include "lamps.h"
 #include "project.h"
 #include "records.h"
 #include "services.h"
@@ -57,6 +58,7 @@ struct AppState {
     ViewState view;
     ExportState exp;
     AssistantState assist;        // the macro assistant's list
+    LampAnimTable lamps;          // the lamp animations of data/lamp.dat
 
     QString CurrentFile;          // "" never saved
     bool Modified = false;

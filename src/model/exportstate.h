@@ -16,6 +16,9 @@ struct ExportState {
     bool UsedCrashControl = false;
     bool UsedColorPolygon = false;
     bool UsedTransparency = false;
+    // Number of the first macro point of the next module; carries over from
+    // one export to the next within a run.
+    short PointCounter = 0;
 };
 
 }  // namespace uvo

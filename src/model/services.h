@@ -67,6 +67,11 @@ public:
     virtual void startAssistantFlash() { ++assistantFlashes; }
     // Clears the top view and prints text into it from the top left corner.
     virtual void printTopView(const QString& text) { lastTopViewText = text; }
+    // The lamp combo box of the edit panel (cmbEditLamp) gets these entries.
+    virtual void fillLampCombo(const QStringList& entries) {}
+    // The caption of the tip-of-the-day label over the views (labTipOfDay).
+    virtual void setTipOfDay(const QString& caption) { lastTip = caption; }
+    QString lastTip;
     int assistantFlashes = 0;
     QString lastTopViewText;
 

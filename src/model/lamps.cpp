@@ -1,0 +1,103 @@
+#include "lamps.h"
+
+#include "appstate.h"
+#include "convert.h"
+#include "failure.h"
+#include "fileio.h"
+#include "texts.h"
+
+namespace uvo {
+
+namespace {
+
+const QString kLampTitle = QStringLiteral("UVO - Error (Lamp animation)");
+
+}  // namespace
+
+void LampAnimation(AppState& st)
+{
+    LampAnimTable& t = st.lamps;
+    UiServices& ui = st.uiRef();
+    const QString path = st.programFile(QStringLiteral("data/lamp.dat"));
+    t.ComboEntries.clear();
+    if (!Fso::FileExists(path)) {
+        ui.messageBox(QStringLiteral("File ") + path + QStringLiteral(" not found!!!"),
+                      MsgButtons::Ok, MsgIcon::Critical, kLampTitle);
+        t.ComboEntries << QStringLiteral("no animation available");
+        ui.fillLampCombo(t.ComboEntries);
+        return;
+    }
+    TextStreamIn in;
+    QString error;
+    if (!in.open(ResolveNoCase(path), &error))
+        throw RuntimeFailure(QStringLiteral("File ") + path + QStringLiteral(": ") + error);
+
+    struct Fill {   // the combo shows what was read, also when reading fails
+        UiServices& ui;
+        const QStringList& entries;
+        ~Fill() { ui.fillLampCombo(entries); }
+    } fill{ui, t.ComboEntries};
+
+    const QString header = in.readLine();
+    if (header.mid(1, 3).toLower() != QLatin1String("uvo"))
+        ui.messageBox(QStringLiteral("File ") + path + QStringLiteral(" could have errors!!!"),
+                      MsgButtons::Ok, MsgIcon::Critical, kLampTitle);
+    t.ComboEntries << in.readLine();
+
+    std::array<QString, kMaxLampAnims + 1> anims;
+    int k = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().toLower() == QLatin1String("<end>")) break;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            throw RuntimeFailure(QStringLiteral("Invalid procedure call or argument (line %1 of %2)")
+                                     .arg(in.lineNumber()).arg(path));
+        t.ComboEntries << line.left(colon);
+        ++k;
+        if (k > kMaxLampAnims)
+            throw RuntimeFailure(QStringLiteral("Subscript out of range (more than %1 lamp animations in %2)")
+                                     .arg(kMaxLampAnims).arg(path));
+        anims[k] = line.mid(colon + 1);
+    }
+    t.LampAnims = anims;
+    t.LampAnimCount = std::int16_t(k);
+}
+
+QString TipOfDayCaption(AppState& st)
+{
+    bool ok = false;
+    int c = 0;
+    if (st.settings) {
+        const double v = LocaleToDouble(st.settings->read(QStringLiteral("Counter")), &ok);
+        if (ok && v >= -32768 && v <= 32767) c = int(RoundHalfEven(v));
+    }
+    const QString path = st.programFile(QStringLiteral("tips.txt"));
+    if (!Fso::FileExists(path)) return ProductName();
+    TextStreamIn in;
+    QString error;
+    if (!in.open(ResolveNoCase(path), &error))
+        throw RuntimeFailure(QStringLiteral("File ") + path + QStringLiteral(": ") + error);
+    const QString first = in.readLine().trimmed();
+    bool numOk = false;
+    const double nv = LocaleToDouble(first, &numOk);
+    if (!numOk) throw RuntimeFailure(QStringLiteral("Type mismatch (first line of %1)").arg(path));
+    const std::int64_t n = RoundHalfEven(nv);
+    if (n == 0) throw RuntimeFailure(QStringLiteral("Division by zero (tip count 0 in %1)").arg(path));
+    if (n < 0 || n > 32767) throw RuntimeFailure(QStringLiteral("Overflow (tip count in %1)").arg(path));
+    // The remainder keeps the sign of the counter, as a negative counter after
+    // an overflow of the start count would give; such a tip line does not exist.
+    const int want = int(c % n);
+    if (want < 0) throw RuntimeFailure(QStringLiteral("Input past end of file (%1)").arg(path));
+    QString tip;
+    for (int i = 0; i <= want; ++i) tip = in.readLine();  // throws past the end
+    const QString nl = QStringLiteral("\n");
+    return nl + nl + st.text(662) + nl + nl + tip;
+}
+
+void ShowTipOfDay(AppState& st)
+{
+    st.uiRef().setTipOfDay(TipOfDayCaption(st));
+}
+
+}  // namespace uvo
