@@ -1,0 +1,69 @@
+// The macro assistant: checks of the project's macro settings against the
+// simulator version the designer aims at, the list of findings it builds and
+// the fixes its window offers. No widgets here; the window (frmAssist) shows
+// AppState::assist and calls the handlers below.
+#pragma once
+
+#include "model/appstate.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace uvo {
+
+// Simulator versions as kept in PrefFSVersion.
+constexpr int kVersionFS98 = 0;
+constexpr int kVersionCFS1 = 1;
+constexpr int kVersionFS2000 = 2;
+constexpr int kVersionCFS2 = 3;
+constexpr int kVersionCityBuilder = 5;
+
+// Everything the checks look at.
+struct AssistInputs {
+    int version = 0;                 // PrefFSVersion (or the CityBuilder run's 5)
+    bool usedLandingBase = false;
+    bool usedCrashControl = false;
+    bool usedColorPolygon = false;
+    bool usedTransparency = false;
+    bool fixedScale = false;
+    bool noShadows = false;
+    bool useLoadBitmap = false;
+    bool noVectorJump = false;
+    bool noShadowCorrection = false;
+    QString designerName;
+    QString compilerLog;
+};
+
+// The inputs as they stand in the program state (the version is the one the
+// assistant checks for: the CityBuilder run's, else PrefFSVersion).
+AssistInputs AssistInputsFromState(const AppState& st);
+int AssistantVersion(const AppState& st);
+
+// The findings for the inputs, in the order of the checks.
+QList<AssistantItem> AssistantChecks(const AssistInputs& in);
+
+// Rebuilds the list (mode "macro"; any other mode leaves it as it is) and
+// shows the window when show is true. True when the list holds an item
+// afterwards. A call made while one is running returns false at once.
+bool RunAssistantChecks(AppState& st, const QString& mode, bool show);
+
+// The check run after an export of the given kind (0 API, 1 ASD, 2
+// CityBuilder): a CityBuilder export checks for version 5 without touching
+// the designer's chosen version. Starts the assistant button's flash when
+// the list is not empty; returns RunAssistantChecks' result.
+bool AssistantAfterExport(AppState& st, int kind);
+
+// The two fix buttons of an entry: their captions ("" = button hidden).
+std::array<QString, 2> AssistantFixCaptions(const QString& key);
+
+// The window's handlers.
+// cmbVersion: the designer chose a version (0..3).
+void AssistantVersionChosen(AppState& st, int version);
+// lstMessages: the user clicked item index; returns the fix buttons' captions.
+std::array<QString, 2> AssistantItemClicked(AppState& st, int index);
+// optDoIt(button): applies the fix of the entry last clicked, then rebuilds
+// and shows the list. False when there was nothing to apply.
+bool AssistantApplyFix(AppState& st, int button);
+
+}  // namespace uvo
