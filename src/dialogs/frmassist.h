@@ -1,0 +1,52 @@
+// The macro assistant window: the target simulator, the list of tips, hints
+// and warnings, the text of the entry last clicked and its two fix buttons.
+// A modeless tool window owned by the main window; closing only hides it.
+// The list itself is built by RunAssistantChecks (export/assistant.h).
+#pragma once
+
+#include "model/appstate.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace uvo {
+
+class frmAssist : public QWidget {
+    Q_OBJECT
+public:
+    frmAssist(AppState& st, QWidget* owner);
+
+    // The main window's UiServices::assistantUpdate forwards here: the
+    // version box follows the version checked for, a rebuilt list is shown
+    // again (fix buttons hidden), and with show the window appears.
+    void assistantUpdate(bool rebuilt, bool show);
+
+    // The one window of an owner, made at its first use.
+    static frmAssist& of(AppState& st, QWidget* owner);
+
+    // Handlers.
+    void cmbVersion_Click(int index);
+    void lstMessages_ItemClick(int row);
+    void optDoIt_Click(int index);
+    void butClose_Click();
+
+    // Controls (tests read them).
+    QComboBox* cmbVersion = nullptr;
+    QTreeWidget* lstMessages = nullptr;
+    std::array<QLabel*, 3> labMacro{};
+    std::array<QPushButton*, 2> optDoIt{};
+    QPushButton* butClose = nullptr;
+
+private:
+    void fillList();
+    void hideFixButtons();
+
+    AppState& st_;
+};
+
+}  // namespace uvo
