@@ -72,6 +72,8 @@ struct AppState {
 
     std::array<std::array<Int16, 2>, 3> ValueLimits{};
     double CameraDistance = 1000;
+    // A project file is being read: no other command may run meanwhile.
+    bool ProjectReadBusy = false;
 
     // Helpers
     QString text(int n) const;                  // string-table text in the current language
