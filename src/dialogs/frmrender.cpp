@@ -1,0 +1,293 @@
+#include "dialogs/frmrender.h"
+
+#include "model/texts.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace uvo {
+
+// ---------------------------------------------------------------- picture
+
+PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(false);
+}
+
+void PreviewPicture::fitImage()
+{
+    const QSize sz = size().expandedTo(QSize(1, 1));
+    if (image_.size() == sz) return;
+    QImage img(sz, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    if (!image_.isNull()) {
+        QPainter p(&img);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = img;
+}
+
+void PreviewPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (!image_.isNull()) p.drawImage(0, 0, image_);
+}
+
+void PreviewPicture::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    setFocus(Qt::MouseFocusReason);
+}
+
+void PreviewPicture::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+// ---------------------------------------------------------------- window
+
+namespace {
+
+QScrollBar* MakeBar(Qt::Orientation o, int min, int max, int value, int large, QWidget* parent)
+{
+    auto* b = new QScrollBar(o, parent);
+    b->setRange(min, max);
+    b->setPageStep(large);
+    b->setSingleStep(1);
+    b->setValue(value);
+    return b;
+}
+
+QPushButton* MakeButton(const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QIcon CentreIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(1, 1, 13, 13);
+    p.drawLine(8, 3, 8, 12);
+    p.drawLine(3, 8, 12, 8);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(8, 8), 2, 2);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+frmRender::frmRender(AppState& st, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      st_(st)
+{
+    setWindowTitle(QStringLiteral("Object preview"));
+    setSizeGripEnabled(false);
+    resize(470, 350);
+
+    conControl = new QFrame(this);
+    conControl->setFrameShape(QFrame::NoFrame);
+    conControl->resize(470, 84);
+
+    butScrCenter = MakeButton(QString(), conControl);
+    butScrCenter->setIcon(CentreIcon());
+    butScrCenter->setToolTip(QStringLiteral("Center scrollbars"));
+    butScrCenter->setGeometry(4, 8, 26, 26);
+
+    fraView = new QGroupBox(QStringLiteral("View"), conControl);
+    fraView->setGeometry(34, 0, 156, 80);
+    labZoom = new QLabel(QStringLiteral("Zoom"), fraView);
+    labZoom->setGeometry(8, 20, 40, 17);
+    scrZoom = MakeBar(Qt::Horizontal, 1, 80, 40, 10, fraView);
+    scrZoom->setGeometry(50, 20, 98, 17);
+    optDrawMode[0] = MakeButton(QStringLiteral("Solid"), fraView);
+    optDrawMode[1] = MakeButton(QStringLiteral("Transparent"), fraView);
+    optDrawMode[0]->setGeometry(8, 46, 66, 26);
+    optDrawMode[1]->setGeometry(76, 46, 72, 26);
+    auto* modes = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        optDrawMode[i]->setCheckable(true);
+        modes->addButton(optDrawMode[i], i);
+    }
+    modes->setExclusive(true);
+    optDrawMode[0]->setChecked(true);
+
+    fraRotate = new QGroupBox(QStringLiteral("Rotate"), conControl);
+    fraRotate->setGeometry(194, 0, 136, 80);
+    labAxis[0] = new QLabel(QStringLiteral("Z axis"), fraRotate);
+    labAxis[0]->setGeometry(8, 16, 70, 14);
+    scrRotZ = MakeBar(Qt::Horizontal, -1, 1, 0, 1, fraRotate);
+    scrRotZ->setGeometry(8, 30, 70, 16);
+    labAxis[1] = new QLabel(QStringLiteral("Y axis"), fraRotate);
+    labAxis[1]->setGeometry(8, 46, 70, 14);
+    scrRotY = MakeBar(Qt::Horizontal, -1, 1, 0, 1, fraRotate);
+    scrRotY->setGeometry(8, 60, 70, 16);
+    labAxis[2] = new QLabel(QStringLiteral("X axis"), fraRotate);
+    labAxis[2]->setGeometry(86, 16, 46, 14);
+    scrRotX = MakeBar(Qt::Vertical, -1, 1, 0, 1, fraRotate);
+    scrRotX->setGeometry(98, 30, 17, 46);
+
+    labNote = new QLabel(QStringLiteral("***"), conControl);
+    labNote->setWordWrap(true);
+    labNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labNote->setGeometry(336, 4, 60, 76);
+
+    butExit = MakeButton(QStringLiteral("Back"), conControl);
+    QFont bold = butExit->font();
+    bold.setBold(true);
+    butExit->setFont(bold);
+    butExit->setGeometry(400, 8, 64, 28);
+
+    V = new PreviewPicture(this);
+    scrViewH = MakeBar(Qt::Horizontal, -400, 400, 0, 25, this);
+    scrViewV = MakeBar(Qt::Vertical, -400, 400, 0, 25, this);
+
+    connect(butExit, &QPushButton::clicked, this, [this] { hide(); });
+    connect(butScrCenter, &QPushButton::clicked, this, [this] { butScrCenter_Click(); });
+    connect(scrZoom, &QScrollBar::valueChanged, this, [this] { scrZoom_Change(); });
+    connect(scrViewH, &QScrollBar::valueChanged, this, [this] { Render(); });
+    connect(scrViewV, &QScrollBar::valueChanged, this, [this] { Render(); });
+    connect(scrRotX, &QScrollBar::valueChanged, this,
+            [this] { scrRot_Change(scrRotX, &RenderSettings::RotStepX); });
+    connect(scrRotY, &QScrollBar::valueChanged, this,
+            [this] { scrRot_Change(scrRotY, &RenderSettings::RotStepY); });
+    connect(scrRotZ, &QScrollBar::valueChanged, this,
+            [this] { scrRot_Change(scrRotZ, &RenderSettings::RotStepZ); });
+    connect(modes, &QButtonGroup::idClicked, this, [this](int id) { optDrawMode_Click(id); });
+    connect(V, &PreviewPicture::clicked, this, [this] { Render(); });
+
+    // The form sees the keys before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    conControl->installEventFilter(this);
+
+    // Load: the note from the string table, then the zoom from its bar and a first render.
+    labNote->setText(CaptionFromTag(QStringLiteral("702"), labNote->text(), st_.LanguageOffset));
+    layoutControls();
+    conControl_Resize();
+    scrZoom_Change();
+}
+
+void frmRender::Render()
+{
+    V->fitImage();
+    rs_.ShiftH = scrViewH->value();
+    rs_.ShiftV = scrViewV->value();
+    std::function<void()> refresh;
+    if (isVisible()) refresh = [this] { V->repaint(); };
+    ::uvo::Render(st_, rs_, V->image(), refresh);
+    ++renderCount_;
+    V->update();
+}
+
+void frmRender::layoutControls()
+{
+    const int w = width(), h = height();
+    conControl->setGeometry(0, 0, w, conControl->height());
+    const int top = conControl->height();
+    const int vbw = scrViewV->sizeHint().width();
+    const int hbh = scrViewH->sizeHint().height();
+    V->setGeometry(0, top, std::max(1, w - vbw), std::max(1, h - top - hbh));
+    scrViewV->setGeometry(w - vbw, V->y(), vbw, V->height());
+    scrViewH->setGeometry(V->x(), h - hbh, V->width(), hbh);
+}
+
+void frmRender::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    layoutControls();
+    Render();
+}
+
+bool frmRender::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::KeyPress) {
+        // Only where the key arrives first, not again while it travels up to the parents.
+        QWidget* focus = focusWidget();
+        if (obj == focus || (!focus && obj == this))
+            Form_KeyDown(static_cast<QKeyEvent*>(ev)->key());
+        return false;  // the control gets the key unchanged
+    }
+    if (obj == conControl && ev->type() == QEvent::Resize) conControl_Resize();
+    return QDialog::eventFilter(obj, ev);
+}
+
+void frmRender::Form_KeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: rs_.RotStepZ = 15; break;
+    case Qt::Key_Right: rs_.RotStepZ = -15; break;
+    case Qt::Key_Up: rs_.RotStepX = 15; break;
+    case Qt::Key_Down: rs_.RotStepX = -15; break;
+    default: break;
+    }
+    Render();
+    rs_.RotStepZ = 0;
+    rs_.RotStepX = 0;
+}
+
+void frmRender::scrRot_Change(QScrollBar* bar, std::int16_t RenderSettings::*step)
+{
+    if (rotating_) return;
+    rotating_ = true;
+    const int v = bar->value();
+    if (v == -1) rs_.*step = -15;
+    else if (v == 1) rs_.*step = 15;
+    bar->setValue(0);
+    V->setFocus(Qt::OtherFocusReason);
+    Render();
+    rotating_ = false;
+}
+
+void frmRender::scrZoom_Change()
+{
+    rs_.RenderZoom = static_cast<float>(scrZoom->value()) / 10.0f;
+    Render();
+}
+
+void frmRender::butScrCenter_Click()
+{
+    scrViewH->setValue(0);
+    scrViewV->setValue(0);
+}
+
+void frmRender::optDrawMode_Click(int index)
+{
+    rs_.Transparent = index == 1;
+    V->setFocus(Qt::OtherFocusReason);
+    Render();
+}
+
+void frmRender::conControl_Resize()
+{
+    const int inner = conControl->contentsRect().width();
+    butExit->move(inner - butExit->width() - 5, butExit->y());
+    const int w = inner - labNote->x() - butExit->width() - 5;
+    if (w > 0) labNote->resize(w, labNote->height());
+}
+
+}  // namespace uvo

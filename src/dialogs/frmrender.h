@@ -1,0 +1,91 @@
+// The 3D preview window: shows the shaded preview of the polygon list and
+// turns it in 15-degree steps, zooms, shifts the image and switches between
+// solid and transparent drawing.
+#pragma once
+
+#include "geometry/render.h"
+#include "model/appstate.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QWidget>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace uvo {
+
+// The picture the preview is drawn into; keeps its image between paints.
+class PreviewPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewPicture(QWidget* parent = nullptr);
+    QImage& image() { return image_; }
+    // Makes the image match the widget's size (contents kept where they fit).
+    void fitImage();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QImage image_;
+    bool pressed_ = false;
+};
+
+class frmRender : public QDialog {
+    Q_OBJECT
+public:
+    frmRender(AppState& st, QWidget* parent = nullptr);
+
+    // Renders the list with the window's zoom, shift and drawing mode.
+    void Render();
+    AppState& state() const { return st_; }
+    RenderSettings& settings() { return rs_; }
+    int renderCount() const { return renderCount_; }
+
+    PreviewPicture* V = nullptr;
+    QScrollBar* scrViewH = nullptr;
+    QScrollBar* scrViewV = nullptr;
+    QFrame* conControl = nullptr;
+    QPushButton* butExit = nullptr;
+    QPushButton* butScrCenter = nullptr;
+    QGroupBox* fraView = nullptr;
+    QLabel* labZoom = nullptr;
+    QScrollBar* scrZoom = nullptr;
+    QPushButton* optDrawMode[2] = {nullptr, nullptr};
+    QGroupBox* fraRotate = nullptr;
+    QScrollBar* scrRotZ = nullptr;
+    QScrollBar* scrRotY = nullptr;
+    QScrollBar* scrRotX = nullptr;
+    QLabel* labAxis[3] = {nullptr, nullptr, nullptr};
+    QLabel* labNote = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void Form_KeyDown(int key);
+    void scrRot_Change(QScrollBar* bar, std::int16_t RenderSettings::*step);
+    void scrZoom_Change();
+    void butScrCenter_Click();
+    void optDrawMode_Click(int index);
+    void conControl_Resize();
+    void layoutControls();
+
+    AppState& st_;
+    RenderSettings rs_;
+    bool rotating_ = false;   // guards the rotation bars against re-entry
+    int renderCount_ = 0;
+};
+
+}  // namespace uvo

@@ -1,0 +1,63 @@
+#include "mainwindow/preview3d.h"
+
+#include "dialogs/frmrender.h"
+#include "geometry/render.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace uvo {
+
+namespace {
+QPointer<frmRender> g_window;
+AppState* g_windowState = nullptr;
+}  // namespace
+
+frmRender* PreviewWindow(AppState& st, QWidget* mainWindow)
+{
+    if (g_window && (g_windowState != &st || g_window->parentWidget() != mainWindow)) {
+        delete g_window.data();
+        g_window = nullptr;
+    }
+    if (!g_window) {
+        g_windowState = &st;
+        g_window = new frmRender(st, mainWindow);
+    }
+    return g_window;
+}
+
+void Preview3D(AppState& st, QWidget* mainWindow)
+{
+    UiServices& ui = st.uiRef();
+    st.view.poly.Collect3D = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui.setStatusText(QStringLiteral("3d preview: Preparation..."));
+    ui.drawViews();
+
+    RenderData(st);
+    ui.setStatusText(QStringLiteral("3d preview: Calculating..."));
+    frmRender* w = PreviewWindow(st, mainWindow);
+    w->Render();
+    ui.setStatusText(QStringLiteral("..."));
+
+    w->setWindowTitle(QStringLiteral("UVO - Object preview: ") + st.text(673));
+    QApplication::restoreOverrideCursor();
+
+    // Over the main window, inset by 8 pixels on every side.
+    if (mainWindow) {
+        const QRect outer = mainWindow->frameGeometry().adjusted(8, 8, -8, -8);
+        const QSize frame = w->frameGeometry().size() - w->geometry().size();
+        if (outer.width() > frame.width() && outer.height() > frame.height()) {
+            w->move(outer.topLeft());
+            w->resize(outer.size() - frame);
+        }
+    }
+
+    w->exec();
+
+    st.view.poly.Collect3D = false;
+    ui.drawViews();
+}
+
+}  // namespace uvo
