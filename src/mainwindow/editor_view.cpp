@@ -1,0 +1,244 @@
+// Zoom, the view scroll bars, the display switches of the View menu and the
+// grid timer.
+#include "editor.h"
+
+#include "model/convert.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace uvo {
+
+// ---- Zoom ----------------------------------------------------------------------
+
+void Editor::Zoom(const QString& zFaktor)
+{
+    ViewState& vw = st_.view;
+    double step = 0;
+    double kept = vw.ZoomFactor;   // the zoom to return to when the result is unusable
+    if (zFaktor == QLatin1String("+")) step = vw.ZoomFactor / 10;
+    else if (zFaktor == QLatin1String("++")) step = vw.ZoomFactor / 6;
+    else if (zFaktor == QLatin1String("-")) step = -vw.ZoomFactor / 10;
+    else if (zFaktor == QLatin1String("--")) step = -vw.ZoomFactor / 6;
+    else if (zFaktor == QLatin1String("nothing")) step = 0;
+    else if (IsNumeric(zFaktor)) {
+        vw.ZoomFactor = 0;
+        step = LocaleToDouble(zFaktor);
+    }
+    // 2.
+    if (step < 0 && vw.ZoomFactor + step < 0.05) {
+        vw.ZoomFactor = kept;
+        setStatusText(QStringLiteral("---"));
+        return;
+    }
+    if (step >= 0) setStatusText(QString());
+    // 3.
+    if (vw.ZoomFactor + step >= 18) step = 0;
+    // 4. A result of 0 or below keeps the old zoom.
+    if (vw.ZoomFactor + step <= 0) {
+        vw.ZoomFactor = kept;
+        step = 0;
+    }
+    vw.ZoomFactor = vw.ZoomFactor + step;
+    // 5.
+    {
+        GuardRaise g(st_.guard.UpdatingControls);
+        for (int i = 0; i < 3; ++i) {
+            scrVh_Change(i);
+            scrVv_Change(i);
+        }
+    }
+    // 6.
+    if (vw.GridVisible) {
+        setStatusText(st_.text(570));
+        for (ViewBox* v : V) v->clearGrid();
+        timRaster_.stop();
+        timRaster_.start();
+    }
+    // 7.
+    drawViews();
+}
+
+void Editor::Zoom(double n) { Zoom(PlainNumber(n, false)); }
+
+void Editor::ScrollbarAnpassen()
+{
+    GuardRaise g(st_.guard.UpdatingControls);
+    for (int i = 0; i < 3; ++i) {
+        scrVh_Change(i);
+        scrVv_Change(i);
+    }
+}
+
+void Editor::ResetViewScroll()
+{
+    {
+        GuardRaise g(st_.guard.UpdatingControls);
+        for (VbScrollBar* b : {scrVh[0], scrVh[1], scrVh[2], scrVv[0], scrVv[1], scrVv[2]}) b->setValue(0);
+    }
+    drawViews();
+}
+
+// ---- the view scroll bars ----------------------------------------------------------
+
+void Editor::scrVh_Change(int i)
+{
+    try {
+        const double z = st_.view.ZoomFactor;
+        const double v = -scrVh[i]->value() + (V[i]->scaleWidth() / 2.0) / z;
+        if (const auto r = ToInt16(v)) st_.view.ViewOffsetH[i] = *r;
+        if (!st_.guard.UpdatingControls) drawViews();
+    } catch (...) {
+        // The offset keeps its value.
+    }
+}
+
+void Editor::scrVv_Change(int i)
+{
+    try {
+        if (i == 2) {
+            const double z = st_.view.ZoomFactor;
+            const double v = -scrVv[2]->value() + (V[2]->scaleHeight() / 2.0) / z;
+            if (const auto r = ToInt16(v)) st_.view.ViewOffsetV[2] = *r;
+        } else {
+            st_.view.ViewOffsetV[i] = Int16(scrVv[i]->value());
+        }
+        if (!st_.guard.UpdatingControls) drawViews();
+    } catch (...) {
+    }
+}
+
+// ---- grid timer and switches -----------------------------------------------------------
+
+void Editor::timRaster_Timer()
+{
+    timRaster_.stop();
+    if (st_.view.GridVisible) {
+        if (!st_.view.View3D) {
+            drawGrid(0);
+            drawGrid(1);
+        }
+        drawGrid(2);
+    }
+    drawViews();
+}
+
+void Editor::chkGrid_Click()
+{
+    const int v = chkGrid->value();
+    if (v == 1) {
+        st_.view.GridVisible = true;
+        if (!st_.view.View3D) {
+            drawGrid(0);
+            drawGrid(1);
+        }
+        drawGrid(2);
+    } else if (v == 0) {
+        st_.view.GridVisible = false;
+        setStatusText(QString());
+        for (ViewBox* b : V) b->clearGrid();
+    }
+    drawViews();
+    focusV0();
+}
+
+void Editor::Check1_Click()
+{
+    const int v = Check1->value();
+    if (v == 1) st_.view.View3D = true;
+    else if (v == 0) st_.view.View3D = false;
+    if (st_.view.GridVisible) {
+        if (st_.view.View3D) {
+            V[0]->clearGrid();
+            V[1]->clearGrid();
+        } else {
+            drawGrid(0);
+            drawGrid(1);
+        }
+    }
+    for (int i = 0; i < 2; ++i) scrVv[i]->setMax(st_.view.View3D ? -scrVv[i]->min() : 0);
+    conV->setFocus();
+    drawViews();
+}
+
+void Editor::mnuView_Click()
+{
+    auto check = [this](const char* n, bool on) {
+        if (auto* a = qobject_cast<QAction*>(item(QString::fromLatin1(n)))) a->setChecked(on);
+    };
+    const ViewState& vw = st_.view;
+    check("mnuView3D", vw.View3D);
+    check("mnuViewGrid", vw.GridVisible);
+    check("mnuViewObjPoints", vw.ShowObjectCentres);
+    check("mnuViewObjNames", vw.ShowObjectNames);
+    check("mnuvMittelpunkt", vw.ShowOrigin);
+    check("mnuLibrary", vw.LibraryVisible);
+}
+
+void Editor::mnuView3D_Click() { Check1->setValue(Check1->value() == 1 ? 0 : 1); }
+void Editor::mnuViewGrid_Click() { chkGrid->setValue(chkGrid->value() == 1 ? 0 : 1); }
+
+void Editor::mnuViewObjPoints_Click()
+{
+    st_.view.ShowObjectCentres = !st_.view.ShowObjectCentres;
+    drawViews();
+}
+
+void Editor::mnuViewObjNames_Click()
+{
+    st_.view.ShowObjectNames = !st_.view.ShowObjectNames;
+    drawViews();
+}
+
+void Editor::mnuvMittelpunkt_Click()
+{
+    st_.view.ShowOrigin = !st_.view.ShowOrigin;
+    drawViews();
+}
+
+void Editor::mnuZoom_Click(int index)
+{
+    if (index == 0) Zoom(QStringLiteral("+"));
+    else if (index == 1) Zoom(QStringLiteral("-"));
+    else if (index == 2) ResetViewScroll();
+}
+
+void Editor::mnuObjVisible_Click(int index)
+{
+    static const Byte values[3] = {0, 2, 3};
+    Scene& sc = st_.scene;
+    if (index >= 0 && index <= 2) {
+        const int s = st_.sel.SelectedObject;
+        if (s >= 0 && s < kObjectSlots && sc.Objects[s].InUse) sc.Objects[s].Visibility = values[index];
+    } else if (index >= 3 && index <= 5) {
+        const int n = ObjectCount(sc);
+        for (int i = 0; i < n; ++i) sc.Objects[i].Visibility = values[index - 3];
+    }
+    drawViews();
+}
+
+void Editor::Toolbar2_ButtonClick(const QString& key)
+{
+    const QString k = key.toLower();
+    if (k == QLatin1String("zoomin")) Zoom(QStringLiteral("+"));
+    else if (k == QLatin1String("zoomout")) Zoom(QStringLiteral("-"));
+    else if (k == QLatin1String("zoom1-1")) Zoom(5.0);
+    else if (k == QLatin1String("center")) ResetViewScroll();
+}
+
+void Editor::Toolbar2_MouseMove() { setHintText(st_.text(502)); }
+void Editor::TbrObjects_MouseMove() { setHintText(st_.text(501)); }
+void Editor::Toolbar1_MouseMove() { setHintText(st_.text(503)); }
+
+// ---- drawing -------------------------------------------------------------------
+
+void Editor::drawViews()
+{
+    // Until the drawing is available the views show their background.
+    for (ViewBox* v : V) v->update();
+}
+
+void Editor::drawGrid(int view) { (void)view; }
+
+}  // namespace uvo
