@@ -46,7 +46,9 @@ StringTable::StringTable()
             bool ok = false;
             const int n = cols.value(0).toInt(&ok);
             if (!ok || cols.size() < 2) continue;
-            if (n == 102) {
+            // Row 102 with one text is the product name; with two it is the
+            // File menu's "New" (1102, 4102).
+            if (n == 102 && cols.size() < 3) {
                 texts_.insert(102, unescape(cols[1]));
                 continue;
             }
