@@ -51,6 +51,16 @@ struct ViewState {
     // Pixel position of each object's centre marker as last drawn, per view.
     std::array<std::array<Point2D, kShapeSlots>, 3> ObjScreenPos{};
     PolyListState poly;
+    // Pixel row of the side views at which the height ViewOffsetV(i) lies;
+    // recomputed by every redraw.
+    std::int32_t GroundLineY = 0;
+    // Shift per unit of depth in the 3D look of the side views.
+    double ObliqueSkewH = 0.25;
+    double ObliqueSkewV = 0.1;
+    // Current point of the Points tab (0..19), -1 while that tab is not shown.
+    Int16 PointIndex = -1;
+    // The zoom of the last redraw; a zoom of 0 or below is replaced by it.
+    double LastDrawnZoom = 1.0;
 };
 
 }  // namespace uvo

@@ -1,0 +1,228 @@
+#include "round.h"
+
+#include "model/convert.h"
+#include "model/failure.h"
+#include "vecmath.h"
+
+#include <cmath>
+
+namespace uvo {
+
+namespace {
+
+[[noreturn]] void Subscript() { throw RuntimeFailure(QStringLiteral("Subscript out of range")); }
+
+Int16 Checked16(double v)
+{
+    if (!std::isfinite(v) || v < -32768.0 || v > 32767.0)
+        throw RuntimeFailure(QStringLiteral("Overflow"));
+    return Int16(v);
+}
+Int16 Floor16(double v) { return Checked16(std::floor(v)); }
+Int16 Nearest16(double v)
+{
+    const auto r = ToInt16(v);
+    if (!r) throw RuntimeFailure(QStringLiteral("Overflow"));
+    return *r;
+}
+
+ObjectRecord& Slot(AppState& st, int index)
+{
+    if (index < 0 || index >= kObjectSlots) Subscript();
+    return st.scene.Objects[index];
+}
+
+// CurCatIndex from TypeNo; throws for a TypeNo that is no number.
+int SetCurCat(AppState& st, const ObjectRecord& o)
+{
+    bool ok = false;
+    const double n = o.TypeNo.trimmed().toDouble(&ok);
+    if (!ok) throw RuntimeFailure(QStringLiteral("Type mismatch"));
+    const Int16 ci = Nearest16(n - 1);
+    st.cat.CurCatIndex = ci;
+    return ci;
+}
+
+QString KeyOf(const AppState& st, int ci)
+{
+    if (ci < 0 || ci >= int(st.cat.Catalog.size())) return QString();
+    return st.cat.Catalog[ci].TypeKey.toLower();
+}
+
+void CylinderRing(ObjectRecord& o, int n, int first, double dx, double dy, Int16 z)
+{
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * i * 3.1415926 / n;
+        Point3D& p = o.PointCache[first + i];
+        p.X = Floor16(dx / 2.0 * std::cos(a) + 0.5);
+        p.Y = Nearest16((std::sin(a) + 0.001) * (dy / 2.0));
+        p.Z = z;
+    }
+}
+
+QString Two(int v) { return FormatZeros(v, 2); }
+
+QString Reversed(const QString& pointList)
+{
+    const int n = pointList.left(2).toInt();
+    QString r = pointList.left(2);
+    for (int k = n - 1; k >= 0; --k) r += pointList.mid(2 + 2 * k, 2);
+    return r;
+}
+
+}  // namespace
+
+bool IsRoundObject(AppState& st, int index)
+{
+    const ObjectRecord& o = Slot(st, index);
+    bool ok = false;
+    const double n = o.TypeNo.trimmed().toDouble(&ok);
+    if (!ok) return false;
+    const auto ci = ToInt16(n - 1);
+    if (!ci) return false;
+    st.cat.CurCatIndex = *ci;
+    const QString key = KeyOf(st, *ci);
+    return key == QLatin1String("cylinder") || key == QLatin1String("hcylinder") ||
+           key == QLatin1String("cone") || key == QLatin1String("custom");
+}
+
+void BuildRoundObjectPoints(AppState& st, int index)
+{
+    ObjectRecord& o = Slot(st, index);
+    const int ci = SetCurCat(st, o);
+    const QString key = KeyOf(st, ci);
+    if (key == QLatin1String("cylinder") || key == QLatin1String("hcylinder")) {
+        // The half cylinder starts from the cylinder's points; the polygon
+        // build lifts and turns them once.
+        const int n = o.Dims[6];
+        if (n > 0 && 2 * n > kMaxPoints) Subscript();
+        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], Floor16(-double(o.Dims[5]) / 2.0));
+        CylinderRing(o, n, n > 0 ? n : 0, o.Dims[3], o.Dims[4], Floor16(double(o.Dims[5]) / 2.0));
+    } else if (key == QLatin1String("cone")) {
+        const int n = o.Dims[6];
+        if (n >= kMaxPoints) Subscript();
+        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], Floor16(-double(o.Dims[5]) / 2.0));
+        if (n >= 0) o.PointCache[n] = Point3D{o.Dims[3], o.Dims[4], Floor16(double(o.Dims[5]) / 2.0)};
+    } else if (key == QLatin1String("custom")) {
+        if (index >= kShapeSlots) Subscript();
+        const CustomShape& cs = st.scene.CustomShapes[index];
+        const int n = cs.PointCount;
+        if (n > kRingPoints) Subscript();
+        const Int16 zb = Nearest16(-double(cs.ShapeHeight) / 2.0);
+        const Int16 zt = Nearest16(double(cs.ShapeHeight) / 2.0);
+        for (int i = 0; i < n; ++i) {
+            o.PointCache[i] = Point3D{cs.Pt[i].X, cs.Pt[i].Y, zb};
+            o.PointCache[n + i] = Point3D{cs.Pt[10 + i].X, cs.Pt[10 + i].Y, zt};
+        }
+    }
+}
+
+void BuildRoundObjectPolygons(AppState& st, int index)
+{
+    ObjectRecord& o = Slot(st, index);
+    const int ci = SetCurCat(st, o);
+    if (ci < 0 || ci >= int(st.cat.Catalog.size())) Subscript();
+    const QString key = KeyOf(st, ci);
+    const bool cone = key == QLatin1String("cone");
+    const bool custom = key == QLatin1String("custom");
+    const bool hcyl = key == QLatin1String("hcylinder");
+
+    int n = 0;
+    if (custom) {
+        if (index >= kShapeSlots) Subscript();
+        n = st.scene.CustomShapes[index].PointCount;
+        if (n < 0 || n > kRingPoints) Subscript();
+    } else {
+        n = o.Dims[6];
+        if (n < 4 || n > 16) {
+            o.Dims[6] = 8;
+            n = 8;
+            st.uiRef().setStatusText(QStringLiteral("Wrong value for sides in ") + o.ObjectName);
+        }
+    }
+    const int pc = cone ? n + 1 : n + 2;
+    const int e = cone ? n : 2 * n - 1;
+
+    BuildRoundObjectPoints(st, index);
+    st.cat.CurCatIndex = Int16(ci);
+    o.PointsDirty = false;
+    o.PointsRotation = 0;
+
+    if (hcyl) {
+        for (int i = 0; i <= e; ++i) {
+            Point3D& p = o.PointCache[i];
+            p.Z = Nearest16(double(p.Z) + double(o.Dims[5]) / 2.0);
+            RotatePoint(p.Y, p.Z, 0, 0, 270);
+            p.Y = Checked16(-double(p.Y));
+        }
+    }
+
+    if (o.RZ != 0 || o.RX > 0 || o.RY > 0) {
+        const Int16 ax = Nearest16(-double(o.RX));
+        const Int16 ay = Nearest16(-double(o.RY));
+        const Int16 az = Nearest16(-double(o.RZ));
+        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].Y, o.PointCache[i].Z, 0, 0, ax);
+        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Z, 0, 0, ay);
+        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Y, 0, 0, az);
+        o.PointsRotation = o.RZ;
+    }
+
+    if (2 * pc > kMaxPolygons) Subscript();
+    auto& polys = st.cat.Catalog[ci].Polygons;
+    auto side = [&](int entry, const QString& list) {
+        CatalogPolygon& p = polys[entry];
+        p.PointList = list;
+        p.CornerCode = QStringLiteral("a/*nxn");
+        p.SideIndex = Int16(entry);
+        p.ShowInViews = true;
+        p.Orientation = true;
+    };
+    auto cap = [&](int entry, const QString& list) {
+        CatalogPolygon& p = polys[entry];
+        p.PointList = list;
+        p.CornerCode = QStringLiteral("a/xnyn");
+        p.SideIndex = Int16(entry);
+        p.Orientation = true;
+    };
+    if (cone) {
+        QString base = Two(n);
+        for (int i = 0; i < n; ++i) base += Two(i);
+        cap(0, base);
+        for (int k = 0; k < n; ++k)
+            side(k + 1, QStringLiteral("03") + Two(k) + Two(n) + Two(k + 1 < n ? k + 1 : 0));
+    } else {
+        QString c0 = Two(n), c1 = Two(n);
+        if (custom) {
+            for (int i = n; i <= 2 * n - 1; ++i) c0 += Two(i);
+            for (int i = n - 1; i >= 0; --i) c1 += Two(i);
+        } else {
+            for (int i = 2 * n - 1; i >= n; --i) c0 += Two(i);
+            for (int i = 0; i < n; ++i) c1 += Two(i);
+        }
+        cap(0, c0);
+        cap(1, c1);
+        for (int k = 0; k < n; ++k) {
+            const bool last = k == n - 1;
+            QString l = QStringLiteral("04");
+            if (custom) {
+                if (last) l += Two(0) + Two(n) + Two(2 * n - 1) + Two(n - 1);
+                else l += Two(k + 1) + Two(n + k + 1) + Two(n + k) + Two(k);
+            } else {
+                if (last) l += Two(n - 1) + Two(2 * n - 1) + Two(n) + Two(0);
+                else l += Two(k) + Two(n + k) + Two(n + k + 1) + Two(k + 1);
+            }
+            side(k + 2, l);
+        }
+    }
+    for (int l = 0; l < pc; ++l) {
+        CatalogPolygon& p = polys[pc + l];
+        p.PointList = Reversed(polys[l].PointList);
+        p.SideIndex = Int16(pc + l);
+        p.ShowInViews = false;
+        p.Orientation = true;
+        p.CornerCode = QStringLiteral("ai/xnxn");
+    }
+    for (int i = 0; i < 2 * pc; ++i) polys[i].Order = Int16(2 * pc - 1 - i);
+}
+
+}  // namespace uvo
