@@ -1,0 +1,411 @@
+#include "catalog_reader.h"
+
+#include "convert.h"
+#include "fileio.h"
+#include "texts.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace uvo {
+
+namespace {
+
+constexpr int kTextVersionConflict = 521;
+constexpr int kTextFile = 538;
+constexpr int kTextNotFound = 539;
+constexpr int kTextTypeRefused = 2981;
+constexpr int kTextStringsSupport = 2982;
+constexpr int kMaxDimIndex = kMaxDims - 1;  // formulas name Dims(1)..Dims(12)
+
+const QString kStringsError = QStringLiteral("Error - uvobjstrings.dat - Object Information not found");
+const QString kFormulaError = QStringLiteral("FATAL ERROR - Error in UVO object database [ObjFileRead]");
+
+// A number as the catalogue writes it: blanks around it allowed.
+bool RecordNumber(const QString& text, double& v)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    v = t.toDouble(&ok);
+    return ok;
+}
+
+int IntPart(const QString& text)
+{
+    double v = 0;
+    if (!RecordNumber(text, v)) return 0;
+    return int(IntFloor(v));
+}
+
+int AsInteger(const QString& text)
+{
+    double v = 0;
+    if (!RecordNumber(text, v)) return 0;
+    return int(RoundHalfEven(v));
+}
+
+// Finds the line index just after `marker` in the section of `typeKey`;
+// -1 when the header or the marker is missing.
+int FindMarker(const QStringList& lines, const QString& typeKey, const QString& marker)
+{
+    const QString header = QLatin1Char('[') + typeKey.toLower() + QLatin1Char(']');
+    int i = 0;
+    while (i < lines.size() && lines[i].toLower() != header) ++i;
+    if (i >= lines.size()) return -1;
+    ++i;
+    const QString m = marker.toLower();
+    while (i < lines.size() && lines[i].toLower() != m) ++i;
+    if (i >= lines.size()) return -1;
+    return i + 1;
+}
+
+QImage LoadIcon(const QString& path)
+{
+    QImage img;
+    if (!img.load(path) || img.isNull()) return QImage();
+    if (img.size() != QSize(16, 16))
+        img = img.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
+}
+
+void InitCatalogResource()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(catalog_images);
+        done = true;
+    }
+}
+
+}  // namespace
+
+bool IsRoundTypeKey(const QString& lowerKey)
+{
+    return lowerKey == QLatin1String("cylinder") || lowerKey == QLatin1String("hcylinder") ||
+           lowerKey == QLatin1String("cone") || lowerKey == QLatin1String("custom");
+}
+
+QImage NoPictureImage()
+{
+    InitCatalogResource();
+    QImage img(QStringLiteral(":/catalog/NoPicture.png"));
+    if (img.isNull()) {
+        img = QImage(16, 16, QImage::Format_ARGB32);
+        img.fill(Qt::gray);
+    }
+    return img;
+}
+
+QImage GroupImage()
+{
+    InitCatalogResource();
+    QImage img(QStringLiteral(":/catalog/Group.png"));
+    if (img.isNull()) {
+        img = QImage(16, 16, QImage::Format_ARGB32);
+        img.fill(Qt::darkGreen);
+    }
+    return img;
+}
+
+int FindTypeNumber(const CatalogState& cat, const QString& name)
+{
+    const QString n = name.toLower();
+    const int count = std::min<int>(cat.ObjTypeCount, int(cat.Catalog.size()));
+    for (int i = 0; i < count; ++i)
+        if (cat.Catalog[i].TypeKey.toLower() == n) return i + 1;
+    return 0;
+}
+
+bool ReadCatalogTexts(const QString& stringsPath, const QString& typeKey, const QString& marker,
+                      int count, QStringList& lines, const QString& endMarker)
+{
+    lines.clear();
+    QStringList all;
+    if (stringsPath.isEmpty() || !ReadTextLines(ResolveNoCase(stringsPath), all)) return false;
+    int at = FindMarker(all, typeKey, marker);
+    if (at < 0) return false;
+    if (count >= 0) {
+        for (int k = 0; k < count && at < all.size(); ++k) lines << all[at++];
+    } else {
+        const QString end = endMarker.toLower();
+        while (at < all.size() && all[at].toLower() != end) lines << all[at++];
+    }
+    return true;
+}
+
+bool OpenCatalog(AppState& st)
+{
+    UiServices& ui = st.uiRef();
+    st.cat.ObjFile.close();
+    const QString want = st.programFile(QStringLiteral("data/uvoobj.dat"));
+    const QString dataPath = Fso::FileExists(want) ? ResolveNoCase(want) : want;
+    bool open = false;
+    if (Fso::FileExists(dataPath)) open = st.cat.ObjFile.open(dataPath);
+    if (!open)
+        ui.messageBox(st.text(kTextFile) + dataPath + st.text(kTextNotFound));
+
+    const QString strings = st.programFile(st.LanguageOffset == kGermanOffset
+                                               ? QStringLiteral("data/uvoobjstrings.dat")
+                                               : QStringLiteral("data/uvoobjstrings.e.dat"));
+    st.cat.ObjStringsPath = Fso::FileExists(strings) ? ResolveNoCase(strings) : strings;
+    if (!Fso::FileExists(strings))
+        ui.messageBox(st.text(kTextFile) + strings + st.text(kTextNotFound));
+    return open;
+}
+
+CatalogImages ObjFileRead(AppState& st)
+{
+    CatalogImages images;
+    UiServices& ui = st.uiRef();
+    CatalogState& cat = st.cat;
+    ObjDataFile& file = cat.ObjFile;
+    ObjFileRecord& rec = cat.ObjFileRec;
+    st.opts.OptBigToolbar = false;
+
+    cat.ObjTypeCount = 0;
+    cat.Catalog.clear();
+    if (!file.isOpen()) return images;  // already reported by OpenCatalog
+
+    // 1. Version check.
+    double version = 0;
+    if (!file.read(1, rec) || rec.key() != QLatin1String("version") ||
+        !RecordNumber(rec.value(), version) || version != 3) {
+        ui.messageBox(st.text(kTextVersionConflict), MsgButtons::Ok, MsgIcon::Critical);
+        return images;
+    }
+
+    // 2. Count the types.
+    int count = 0;
+    for (int r = 2; file.read(r, rec); ++r) {
+        if (rec.key() == QLatin1String("object")) ++count;
+        if (rec.value() == QLatin1String("EOF")) break;
+    }
+    count = std::min(count, 32000);
+
+    // 3.
+    cat.Catalog.assign(size_t(count) + 1, CatalogEntry{});
+    cat.ObjTypeCount = Int16(count);
+    ui.setStatusText(QString::number(count) + QStringLiteral(" UVO-Objects found"));
+
+    std::vector<bool> refused(size_t(count), false);
+
+    // 4. Index pass.
+    int r = 1;
+    for (int i = 0; i < count; ++i) {
+        CatalogEntry& e = cat.Catalog[i];
+        bool seenObject = false;
+        while (file.read(r, rec)) {
+            const QString key = rec.key();
+            const QString value = rec.value();
+            if (key == QLatin1String("object") && !seenObject) {
+                seenObject = true;
+                e.TypeKey = value;
+                QString* fields[5] = {&e.DisplayName, &e.ToolTip, &e.IconFile, &e.HelpPage,
+                                      &e.InfoPicture};
+                for (QString* f : fields) {
+                    ++r;
+                    if (file.read(r, rec)) *f = rec.value();
+                }
+            } else if (key == QLatin1String("values")) {
+                e.ValuesRecordNo = Int16(r);
+            } else if (key == QLatin1String("textures")) {
+                e.TexturesRecordNo = Int16(r);
+            } else if (key == QLatin1String("points")) {
+                e.PointsRecordNo = Int16(r + 1);
+                e.NumPoints = Int16(std::clamp(IntPart(value), -1, 1000));
+            } else if (key == QLatin1String("polygon")) {
+                e.PolygonRecordNo = Int16(r + 1);
+            }
+            ++r;
+            if (value.toLower() == QLatin1String("polyend") || value == QLatin1String("EOF")) break;
+        }
+        if (e.NumPoints < 0 || e.NumPoints > kMaxPoints || e.PointsRecordNo == 0 ||
+            e.PolygonRecordNo == 0 || e.ValuesRecordNo == 0 || e.TexturesRecordNo == 0)
+            refused[i] = true;
+    }
+
+    // 5. Texts pass.
+    QStringList lines;
+    const bool haveStrings = ReadTextLines(ResolveNoCase(cat.ObjStringsPath), lines);
+    bool stringsReported = false;
+    for (int i = 0; i < count; ++i) {
+        CatalogEntry& e = cat.Catalog[i];
+        const int at = haveStrings ? FindMarker(lines, e.TypeKey, QStringLiteral("<data>")) : -1;
+        if (at < 0 || at + 1 >= lines.size()) {
+            if (!stringsReported) {
+                ui.messageBox(kStringsError + st.text(kTextStringsSupport));
+                stringsReported = true;
+            }
+            continue;  // the data file's own name and tool tip stay
+        }
+        e.DisplayName = lines[at];
+        e.ToolTip = lines[at + 1];
+    }
+
+    // 6. Polygon pass.
+    for (int i = 0; i < count; ++i) {
+        CatalogEntry& e = cat.Catalog[i];
+        if (refused[i]) continue;
+        if (!file.read(e.PolygonRecordNo - 1, rec)) { refused[i] = true; continue; }
+        const int p = AsInteger(rec.value());
+        if (p < 0 || p > kMaxPolygons) { refused[i] = true; continue; }
+        int q = e.PolygonRecordNo;
+        bool ok = true;
+        for (int k = 0; k < p && ok; ++k) {
+            CatalogPolygon& poly = e.Polygons[k];
+            for (;;) {
+                if (!file.read(q++, rec)) { ok = false; break; }
+                if (rec.key() == QLatin1String("texture")) break;
+            }
+            if (!ok) break;
+            poly.SideIndex = Int16(std::clamp(IntPart(rec.value()), 0, kMaxSides - 1));
+            auto next = [&](QString& v) {
+                if (!file.read(q++, rec)) return false;
+                v = rec.value();
+                return true;
+            };
+            QString v;
+            if (!next(v)) { ok = false; break; }
+            poly.CornerCode = v;
+            if (!next(v)) { ok = false; break; }
+            poly.Orientation = TextToBool(v).value_or(false);
+            if (!next(v)) { ok = false; break; }
+            const int corners = IntPart(v);
+            if (corners < 0 || corners > kMaxPolyCorners) { ok = false; break; }
+            poly.PointList = FormatZeros(corners, 2);
+            for (int c = 0; c < corners; ++c) {
+                if (!next(v)) { ok = false; break; }
+                const int idx = IntPart(v);
+                if (idx < 0 || idx >= kMaxPoints) { ok = false; break; }
+                poly.PointList += FormatZeros(idx, 2);
+            }
+            if (!ok) break;
+            if (!next(v)) { ok = false; break; }
+            const int mode = IntPart(v);
+            if (mode == 0) poly.ShowInViews = false;
+            else if (mode == 1 || mode == 2) poly.ShowInViews = true;
+            if (!next(v)) { ok = false; break; }
+            poly.Order = Int16(std::clamp(IntPart(v), -1, 1000));
+        }
+        if (!ok) refused[i] = true;
+    }
+
+    // 7. Point pass.
+    bool fatal = false;
+    for (int i = 0; i < count && !fatal; ++i) {
+        CatalogEntry& e = cat.Catalog[i];
+        if (refused[i]) continue;
+        if (!file.read(e.PointsRecordNo - 1, rec)) { refused[i] = true; continue; }
+        const int m = AsInteger(rec.value());
+        if (m < 0 || m > kMaxPoints) { refused[i] = true; continue; }
+        int q = e.PointsRecordNo;
+        for (int p = 0; p < m && !fatal && !refused[i]; ++p) {
+            for (int a = 0; a < 3; ++a) {
+                if (!file.read(q++, rec)) { refused[i] = true; break; }
+                const QString raw = QString::fromLatin1(rec.RecordValue).leftJustified(12, QLatin1Char(' '));
+                double idx = 0, pct = 0;
+                if (!RecordNumber(raw.mid(2, 2), idx) || !RecordNumber(raw.mid(5, 3), pct)) {
+                    ui.messageBox(kFormulaError);
+                    fatal = true;
+                    break;
+                }
+                const int d = int(IntFloor(idx));
+                if (d < 0 || d > kMaxDimIndex) { refused[i] = true; break; }
+                e.Negate[p][a] = raw.at(0) == QLatin1Char('-');
+                e.DimIndex[a][p] = Int16(d);
+                e.Percent[a][p] = Int16(IntFloor(pct));
+            }
+        }
+    }
+
+    // Types that break the limits of the program are left out, with a message
+    // naming each; the others stay usable.
+    std::vector<CatalogEntry> kept;
+    for (int i = 0; i < count; ++i) {
+        if (refused[i]) {
+            ui.messageBox(st.text(kTextTypeRefused).replace(QStringLiteral("%1"), cat.Catalog[i].TypeKey));
+            continue;
+        }
+        kept.push_back(cat.Catalog[i]);
+    }
+    kept.push_back(CatalogEntry{});
+    cat.Catalog = std::move(kept);
+    cat.ObjTypeCount = Int16(cat.Catalog.size() - 1);
+    if (fatal) return images;
+
+    // 8. Icons.
+    for (int i = 0; i < cat.ObjTypeCount; ++i) {
+        const CatalogEntry& e = cat.Catalog[i];
+        QImage icon;
+        const QString path = st.programFile(QStringLiteral("objects/") + e.IconFile);
+        if (!e.IconFile.isEmpty() && Fso::FileExists(path)) icon = LoadIcon(ResolveNoCase(path));
+        if (icon.isNull()) icon = NoPictureImage();
+        images.icons.emplace_back(e.TypeKey, icon);
+    }
+    images.group = GroupImage();
+    images.complete = true;
+    return images;
+}
+
+int ReadDimensionCount(AppState& st, int catIndex)
+{
+    const CatalogEntry* e = st.cat.entry(catIndex);
+    if (!e || !st.cat.ObjFile.read(e->ValuesRecordNo, st.cat.ObjFileRec)) return 0;
+    return std::clamp(AsInteger(st.cat.ObjFileRec.value()), 0, kMaxDims);
+}
+
+int ReadDimensionDefaults(AppState& st, int catIndex, std::array<Int16, kMaxDims + 1>& dims)
+{
+    const CatalogEntry* e = st.cat.entry(catIndex);
+    if (!e) return 0;
+    const int n = ReadDimensionCount(st, catIndex);
+    for (int k = 1; k <= n; ++k) {
+        if (!st.cat.ObjFile.read(e->ValuesRecordNo + 2 * k, st.cat.ObjFileRec)) break;
+        dims[k] = Int16(std::clamp(AsInteger(st.cat.ObjFileRec.value()), -32768, 32767));
+    }
+    return n;
+}
+
+void LoadSideNames(AppState& st, int slot)
+{
+    if (slot < 0 || slot >= kObjectSlots) return;
+    ObjectRecord& o = st.scene.Objects[slot];
+    const CatalogEntry* e = st.cat.entry(o.catIndex());
+    if (!e) return;
+    const QString key = e->TypeKey.toLower();
+
+    int sides = 0;
+    if (st.cat.ObjFile.read(e->TexturesRecordNo, st.cat.ObjFileRec))
+        sides = AsInteger(st.cat.ObjFileRec.value());
+    const bool round = IsRoundTypeKey(key);
+    if (round) {
+        int segments = o.Dims[6];
+        if (segments < 4 || segments > 16) segments = 8;  // as the drawing counts them
+        if (key == QLatin1String("cone")) sides = segments + 1;
+        else if (key == QLatin1String("custom"))
+            sides = std::clamp<int>(slot < kShapeSlots ? st.scene.CustomShapes[slot].PointCount : 0,
+                                    0, kRingPoints) + 2;
+        else sides = segments + 2;
+    }
+    sides = std::clamp(sides, 0, round ? kMaxSides / 2 : kMaxSides);
+    o.SideCount = Int16(sides);
+
+    QStringList names;
+    if (!ReadCatalogTexts(st.cat.ObjStringsPath, e->TypeKey, QStringLiteral("<textures>"), sides, names)) {
+        static QSet<QString> reported;
+        const QString tag = st.cat.ObjStringsPath + QLatin1Char('|') + key;
+        if (!reported.contains(tag)) {
+            reported.insert(tag);
+            st.uiRef().messageBox(kStringsError + st.text(kTextStringsSupport));
+        }
+    }
+    for (int k = 0; k < sides; ++k) o.Sides[k].SideName = k < names.size() ? names[k] : QString();
+    if (round) {
+        for (int k = 0; k < sides; ++k)
+            o.Sides[k + sides].SideName = QStringLiteral("Inside ") + o.Sides[k].SideName;
+        o.SideCount = Int16(2 * sides);
+    }
+}
+
+}  // namespace uvo
