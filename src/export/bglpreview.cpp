@@ -1,0 +1,239 @@
+#include "bglpreview.h"
+
+#include "assistant.h"
+#include "macro.h"
+#include "model/appstate.h"
+#include "model/failure.h"
+#include "model/fileio.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace uvo {
+
+namespace {
+
+QString Setting(const AppState& st, const char* key)
+{
+    return st.settings ? ToLocalSeparators(st.settings->read(QString::fromLatin1(key))) : QString();
+}
+
+// The existing file that matches path without regard to case, else path itself.
+QString Existing(const QString& path)
+{
+    const QString p = ResolveNoCase(path);
+    return p.isEmpty() ? path : p;
+}
+
+bool IsWindowsProgram(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(2) == "MZ";
+}
+
+void NotFound(AppState& st, const QString& what)
+{
+    st.uiRef().messageBox(st.text(665).replace(QLatin1String("%1"), what), MsgButtons::Ok,
+                          MsgIcon::Critical);
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw RuntimeFailure(QStringLiteral("%1: %2").arg(path, f.errorString()));
+    return f.readAll();
+}
+
+}  // namespace
+
+QString DefaultScasmWorkFolder()
+{
+    return WithTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) +
+           QStringLiteral("Tarnwick/UVO/scasm/");
+}
+
+QString ScasmCompilerFile(const AppState& st)
+{
+    const QString file = Setting(st, "SCASM") + QStringLiteral("scasm.exe");
+    // A bare name stands for the current folder, never for a search of PATH.
+    return QFileInfo(Existing(file)).absoluteFilePath();
+}
+
+bool ResolveScasmLaunch(const QString& compilerFile, const QString& source, const QString& bgl,
+                        ScasmLaunch& launch, QString& missing)
+{
+    launch = {};
+    const QFileInfo info(compilerFile);
+    if (!info.isFile()) {
+        missing = compilerFile;
+        return false;
+    }
+    const QStringList args{source, bgl, QStringLiteral("-l")};
+    const bool windows = IsWindowsProgram(compilerFile);
+    if (windows) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (!wine.isEmpty()) {
+            launch.program = wine;
+            launch.arguments = QStringList{info.absoluteFilePath()} + args;
+            launch.throughWine = true;
+            return true;
+        }
+    }
+    if (info.isExecutable()) {  // a native compiler, or one the system runs itself
+        launch.program = info.absoluteFilePath();
+        launch.arguments = args;
+        return true;
+    }
+    if (windows) {
+        missing = QStringLiteral("wine");
+        return false;
+    }
+    missing = compilerFile;
+    return false;
+}
+
+QString FillPreviewTemplate(const QString& templ, const QString& apiFile)
+{
+    QString text = templ;
+    text.replace(QStringLiteral("{UVOfilename}"), QLatin1Char('"') + apiFile + QLatin1Char('"'));
+    text.replace(QStringLiteral("{UVOscale}"), QStringLiteral("1"));
+    return text;
+}
+
+BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
+{
+    UiServices& ui = st.uiRef();
+    QProcess* proc = nullptr;
+    try {
+        // The compiler and how to run it.
+        const QString compiler = ScasmCompilerFile(st);
+        const QString workFolder =
+            WithTrailingSlash(config.workFolder.isEmpty() ? DefaultScasmWorkFolder() : config.workFolder);
+        const QString scaFile = workFolder + QStringLiteral("previewSCA.tmp");
+        const QString bglFile = Setting(st, "BGL") + QStringLiteral("UVOprev.bgl");
+        ScasmLaunch launch;
+        QString missing;
+        if (!ResolveScasmLaunch(compiler, scaFile, bglFile, launch, missing)) {
+            NotFound(st, missing);
+            return BglPreviewResult::CompilerMissing;
+        }
+
+        // The macro. An old one is removed first, so that only this
+        // export's macro can ever be compiled.
+        const QString apiFile = Setting(st, "UVO") + QStringLiteral("previewAPI.tmp");
+        if (Fso::FileExists(apiFile)) Fso::DeleteFile(Existing(apiFile));
+        const bool written = config.saveMacro ? config.saveMacro(st, apiFile, 0)
+                                              : SaveMacro(st, apiFile, 0);
+        ui.setProgress(true, 0);
+
+        const QString templ = Existing(st.programFile(QStringLiteral("data/UVOprev.dat")));
+        if (!Fso::FileExists(templ)) {
+            ui.setProgress(false, 0);
+            NotFound(st, templ);
+            return BglPreviewResult::TemplateMissing;
+        }
+        if (!written || !Fso::FileExists(apiFile)) {
+            ui.setProgress(false, 0);
+            NotFound(st, apiFile);
+            return BglPreviewResult::MacroNotWritten;
+        }
+        const QString apiPath = QFileInfo(Existing(apiFile)).absoluteFilePath();
+
+        // The source for the compiler, in its own working folder.
+        if (!QDir().mkpath(workFolder))
+            throw RuntimeFailure(QStringLiteral("Folder %1 cannot be created").arg(workFolder));
+        const QString source = FillPreviewTemplate(Cp1252Decode(ReadWhole(templ)), apiPath);
+        QString error;
+        if (!WriteFileAtomic(scaFile, Cp1252Encode(source), &error)) throw RuntimeFailure(error);
+
+        ui.setStatusText(QStringLiteral("SCASM..."));
+        // Any log of an earlier run goes first, whatever the case of its name.
+        const QString logFile = workFolder + QStringLiteral("scaerror.log");
+        for (const QString& name : QDir(workFolder).entryList(QDir::Files))
+            if (name.compare(QLatin1String("scaerror.log"), Qt::CaseInsensitive) == 0)
+                QFile::remove(workFolder + name);
+
+        proc = new QProcess;
+        proc->setWorkingDirectory(workFolder);
+        proc->setStandardInputFile(QProcess::nullDevice());
+        proc->setStandardOutputFile(QProcess::nullDevice());
+        proc->setStandardErrorFile(QProcess::nullDevice());
+        proc->start(launch.program, launch.arguments);
+        if (!proc->waitForStarted()) {
+            const QString why = proc->errorString();
+            delete proc;
+            proc = nullptr;
+            ui.setProgress(false, 0);
+            ui.setStatusText(QStringLiteral("SCASM could not be started: ") + why);
+            ui.messageBox(QStringLiteral("Error: ") + why + QStringLiteral(" (") + launch.program +
+                              QLatin1Char(')'),
+                          MsgButtons::Ok);
+            return BglPreviewResult::StartFailed;
+        }
+        ui.processEvents();
+
+        ui.setHintText(QStringLiteral("Compiled: ") + bglFile + QStringLiteral("\r\n") +
+                       QStringLiteral("Location: N52* 50'    W25* 3'    [Go to Airport -> \"UVO Preview\"] "));
+        ui.processEvents();
+
+        QElapsedTimer clock;
+        clock.start();
+        ui.setProgress(true, 100);
+        for (;;) {
+            ui.processEvents();
+            if (proc->state() == QProcess::NotRunning) break;
+            ui.setStatusText(QStringLiteral("Waiting for Scasm: ") +
+                             QString::number(clock.elapsed() / 1000 + 1));
+            if (clock.elapsed() > config.maxWaitMs) break;
+            proc->waitForFinished(50);
+        }
+        ui.processEvents();
+
+        BglPreviewResult result;
+        if (proc->state() != QProcess::NotRunning) {
+            // Left to finish on its own; its log is not shown.
+            QObject::connect(proc, &QProcess::finished, proc, &QObject::deleteLater);
+            proc = nullptr;
+            ui.setStatusText(QStringLiteral("SCASM is still running; its log is not shown."));
+            result = BglPreviewResult::TimedOut;
+        } else {
+            const bool ok = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0;
+            if (proc->exitStatus() != QProcess::NormalExit)
+                ui.setStatusText(QStringLiteral("SCASM crashed."));
+            else if (!ok)
+                ui.setStatusText(QStringLiteral("SCASM ended with exit code %1.").arg(proc->exitCode()));
+            else
+                ui.setStatusText(QStringLiteral("SCASM finished."));
+            delete proc;
+            proc = nullptr;
+            result = ok ? BglPreviewResult::Finished : BglPreviewResult::CompilerFailed;
+
+            const QString log = ResolveNoCase(logFile);
+            if (!log.isEmpty() && QFileInfo(log).isFile()) {
+                const QString text = Cp1252Decode(ReadWhole(log));
+                ui.printTopView(st.text(109) + QStringLiteral(": \n") + text);
+                st.exp.CompilerLog = text;
+            } else if (ok) {
+                ui.setStatusText(QStringLiteral("SCASM finished without writing a log."));
+            }
+        }
+
+        ui.setProgress(false, 0);
+        AssistantAfterExport(st, 0);
+        return result;
+    } catch (const RuntimeFailure& e) {
+        if (proc && proc->state() == QProcess::NotRunning) delete proc;
+        ui.setProgress(false, 0);
+        ui.messageBox(QStringLiteral("Error: ") + e.text + QStringLiteral(" (BGL preview)"),
+                      MsgButtons::Ok);
+        return BglPreviewResult::Error;
+    }
+}
+
+}  // namespace uvo

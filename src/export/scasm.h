@@ -1,0 +1,78 @@
+// The SCASM text generators of the macro export. One MacroContext lives for
+// one export and holds its scratch state; the point counter that carries over
+// between exports is AppState::exp.PointCounter.
+#pragma once
+
+#include "macro.h"
+#include "model/appstate.h"
+
+#include <QString>
+#include <array>
+
+namespace uvo {
+
+// Bounding box of the macro symbol, editor units.
+struct SymbolBox {
+    Int16 MinX = 9999, MinY = 9999, MaxX = -9999, MaxY = -9999;
+};
+
+struct MacroContext {
+    explicit MacroContext(AppState& s, int k = 0) : st(s), kind(k) { SameAs.fill(-1); }
+    AppState& st;
+    int kind = 0;                       // MacroKind: 0 API, 1 ASD, 2 CityBuilder
+    SymbolBox box;
+    std::array<Int16, kShapeSlots> SameAs{};
+    QString LandingBaseText;
+    QString LastBitmapLine;
+    std::array<Point3D, kMaxPoints> MacroPts{};
+    Point3D TexExtent;
+
+    Scene& scene() { return st.scene; }
+    ObjectRecord& obj(int i) { return st.scene.Objects[i]; }
+    QString typeKey(int i) { return st.cat.typeKeyOf(st.scene.Objects[i]); }
+};
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// Number forms of the macro text.
+QString Field3(int v);                // right-aligned in 3 characters, never cut
+QString Spaced(double v);             // " 7", "-7", " .5"
+QString Plain(int v);                 // "12"
+QString Plain(double v);              // locale form, single precision
+
+// Call lines, crash control and the quadrant blocks.
+QString ScasmCrashControl(MacroContext& c);
+QString ScasmCallLine(MacroContext& c, int index);
+QString ScasmVectorJump(MacroContext& c, int count);
+
+// The ":Lamps" subroutine.
+QString ScasmLamps(MacroContext& c);
+
+// Macro symbol.
+void SymbolBoxAddPoint(MacroContext& c, const Point3D& p);
+QString ScasmSymbol(MacroContext& c, int kind);
+
+// Shared modules and the CityBuilder layout.
+void FindIdenticalObjects(MacroContext& c);
+bool ObjectsIdentical(MacroContext& c, int a, int b);
+QString MacroToSectionLayout(const QString& text);
+
+// Modules and polygons.
+QString ScasmModule(MacroContext& c, int index);
+QString ScasmRoundModule(MacroContext& c, int index);
+void CalcMacroPoints(MacroContext& c, int index);
+QString TexCoordText(MacroContext& c, int index, int p, const QString& plane,
+                     const CatalogPolygon& poly);
+QString ScasmTexPoly(MacroContext& c, int index, const CatalogPolygon& poly, QString corner,
+                     const QString& pointList);
+QString ScasmColorPoly(MacroContext& c, int index, const CatalogPolygon& poly, QString corner,
+                       const QString& pointList);
+// Splits "a/xnyn" into "a" and "xnyn"; a code without "/" at its fifth
+// character from the end stays whole with an empty plane code.
+QString SplitPlaneCode(QString& corner);
+
+// Header and frame of a kind.
+
+QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const MacroStamp& stamp);
+
+}  // namespace uvo
