@@ -1,0 +1,82 @@
+#include "dialogs/frmassist.h"
+#include "export/assistant.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct WindowUi : UiServices {
+    frmAssist* window = nullptr;
+    std::vector<int> tabs;
+    void assistantUpdate(bool rebuilt, bool show) override { window->assistantUpdate(rebuilt, show); }
+    void showFileProperties(int tab) override { tabs.push_back(tab); }
+};
+
+}  // namespace
+
+TEST(FrmAssist, ListClickFixAndVersion)
+{
+    App();
+    AppState st;
+    WindowUi ui;
+    st.ui = &ui;
+    QWidget owner;
+    frmAssist w(st, &owner);
+    ui.window = &w;
+    st.opts.PrefFSVersion = 2;
+    st.project.FixedScale = true;
+    st.project.NoShadowCorrection = true;
+    st.project.NoVectorJump = true;
+    st.project.DesignerName = QStringLiteral("x");
+
+    EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.labMacro[0]->text(), QStringLiteral("Tips, hints and warnings"));
+    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    ASSERT_EQ(w.lstMessages->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
+    EXPECT_TRUE(w.optDoIt[0]->isHidden());  // selecting in code is no click
+
+    w.lstMessages_ItemClick(0);
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_FALSE(w.optDoIt[0]->isHidden());
+    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
+    EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
+
+    w.optDoIt[0]->click();
+    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_EQ(w.lstMessages->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.optDoIt[0]->isHidden());
+    EXPECT_TRUE(w.optDoIt[1]->isHidden());
+    EXPECT_TRUE(w.labMacro[1]->text().isEmpty());
+
+    // The user picks FS98: the version is stored and the list rebuilt.
+    st.project.NoShadows = true;
+    w.cmbVersion_Click(0);
+    EXPECT_EQ(st.opts.PrefFSVersion, 0);
+    EXPECT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
+
+    // A CityBuilder run leaves the box as it is.
+    AssistantAfterExport(st, 2);
+    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS98"));
+
+    w.butClose->click();
+    EXPECT_FALSE(w.isVisible());
+}
