@@ -54,8 +54,9 @@ QByteArray ReadWhole(const QString& path)
 
 QString DefaultScasmWorkFolder()
 {
-    return WithTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) +
-           QStringLiteral("Tarnwick/UVO/scasm/");
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) cache = QDir::homePath() + QStringLiteral("/.cache");
+    return WithTrailingSlash(cache) + QStringLiteral("Tarnwick/UVO/scasm/");
 }
 
 QString ScasmCompilerFile(const AppState& st)
@@ -109,6 +110,18 @@ QString FillPreviewTemplate(const QString& templ, const QString& apiFile)
 BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
 {
     UiServices& ui = st.uiRef();
+    // The wait lets the message loop run; a second preview started meanwhile
+    // would delete this one's files under it.
+    static bool running = false;
+    if (running) {
+        ui.beep();
+        return BglPreviewResult::Busy;
+    }
+    struct Running {
+        bool& f;
+        explicit Running(bool& flag) : f(flag) { f = true; }
+        ~Running() { f = false; }
+    } runningScope(running);
     QProcess* proc = nullptr;
     try {
         // The compiler and how to run it.

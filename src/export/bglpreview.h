@@ -38,6 +38,7 @@ enum class BglPreviewResult {
     CompilerFailed,    // the compiler ended with another code or crashed
     TimedOut,          // still running after the longest wait; no log shown
     Error,             // a file could not be read or written
+    Busy,              // a preview is already under way (beep)
 };
 
 // The compiler file named by the SCASM setting: the setting followed by

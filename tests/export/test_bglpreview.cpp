@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace uvo;
 
@@ -18,6 +19,13 @@ namespace {
 struct PreviewUi : UiServices {
     QStringList statuses;
     bool progressVisible = false;
+    int beeps = 0;
+    std::function<void()> duringWait;
+    void beep() override { ++beeps; }
+    void processEvents() override
+    {
+        if (duringWait) std::exchange(duringWait, nullptr)();
+    }
     void setStatusText(const QString& t) override
     {
         lastStatus = t;
@@ -240,6 +248,18 @@ TEST_F(BglPreviewTest, SlowCompilerIsNotWaitedForLongerThanTheLongestWait)
     EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running; its log is not shown."));
     EXPECT_TRUE(ui.lastTopViewText.isEmpty());
     EXPECT_TRUE(st.exp.CompilerLog.isEmpty());
+}
+
+TEST_F(BglPreviewTest, SecondPreviewDuringTheWaitIsRefused)
+{
+    Compiler("printf 'ok\\r\\n' > scaerror.log");
+    BglPreviewResult inner = BglPreviewResult::Finished;
+    ui.duringWait = [&] { inner = BglPreview(st, config); };
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::Finished);
+    EXPECT_EQ(inner, BglPreviewResult::Busy);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(macroCalls, 1);
+    EXPECT_EQ(st.exp.CompilerLog, QStringLiteral("ok\r\n"));
 }
 
 TEST_F(BglPreviewTest, WindowsCompilerRunsThroughWine)
