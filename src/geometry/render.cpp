@@ -1,5 +1,7 @@
 #include "geometry/render.h"
 
+#include "geometry/vecmath.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
@@ -15,41 +17,13 @@ namespace uvo {
 
 namespace {
 
-// Turns (x, y) about the origin by whole degrees, in double precision with the
-// single-precision cosine and sine.
-void TurnPoint(double& x, double& y, std::int16_t angle)
-{
-    if (angle == 0) return;
-    const float rad = static_cast<float>(angle * 3.14159265358979 / 180.0);
-    const double c = static_cast<float>(std::cos(static_cast<double>(rad)));
-    const double s = static_cast<float>(std::sin(static_cast<double>(rad)));
-    const double nx = x * c - y * s;
-    const double ny = x * s + y * c;
-    x = nx;
-    y = ny;
-}
-
+// The turns of one point by the pending steps, about the world origin.
 void TurnVector(Vector3& v, const RenderSettings& rs)
 {
-    TurnPoint(v.X, v.Y, rs.RotStepZ);
-    TurnPoint(v.Z, v.X, rs.RotStepY);
-    TurnPoint(v.Y, v.Z, rs.RotStepX);
+    RotatePoint(v.X, v.Y, 0, 0, rs.RotStepZ);
+    RotatePoint(v.Z, v.X, 0, 0, rs.RotStepY);
+    RotatePoint(v.Y, v.Z, 0, 0, rs.RotStepX);
 }
-
-float Dist(const Vector3& a, const Vector3& b)
-{
-    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
-
-Vector3 Diff(const Vector3& a, const Vector3& b) { return {b.X - a.X, b.Y - a.Y, b.Z - a.Z}; }
-
-Vector3 Cross(const Vector3& a, const Vector3& b)
-{
-    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
-
-double Dot(const Vector3& a, const Vector3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
 
 Vector3 NormalisedLight()
 {
@@ -124,7 +98,7 @@ void RenderData(AppState& st)
 std::uint32_t ShadeColour(const Vector3& n)
 {
     static const Vector3 light = NormalisedLight();
-    const float s = static_cast<float>(Dot(n, light));
+    const float s = static_cast<float>(DotProduct(n, light));
     const float rg = (s + 1.0f) * 100.0f + 50.0f;
     const float b = (s + 1.0f) * 75.0f + 50.0f;
     const auto red = static_cast<std::uint32_t>(std::clamp(std::nearbyint(rg), 0.0f, 255.0f));
@@ -184,18 +158,18 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
     // 6, 7: shade, face test, distance.
     for (int i = 0; i < count; ++i) {
         PolyListEntry& e = pl.PolyList[i];
-        const Vector3 a = Diff(e.Vertex[0], e.Vertex[1]);
-        const Vector3 b = Diff(e.Vertex[1], e.Vertex[2]);
-        Vector3 n = Cross(a, b);
+        const Vector3 a = VectorDiff(e.Vertex[0], e.Vertex[1]);
+        const Vector3 b = VectorDiff(e.Vertex[1], e.Vertex[2]);
+        Vector3 n = CrossProduct(a, b);
         float len = static_cast<float>(std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z));
         if (len == 0.0f) len = 0.01f;
         n = {n.X / len, n.Y / len, n.Z / len};
         e.Colour = ShadeColour(n);
         const Vector3 pa{e.Centre.X + n.X, e.Centre.Y + n.Y, e.Centre.Z + n.Z};
         const Vector3 pb{e.Centre.X - n.X, e.Centre.Y - n.Y, e.Centre.Z - n.Z};
-        e.Visible = Dist(pa, far) < Dist(pb, far);
+        e.Visible = Distance(pa, far) < Distance(pb, far);
         if (!e.Orientation) e.Visible = !e.Visible;
-        e.SortDistance = Dist(e.Centre, far);
+        e.SortDistance = Distance(e.Centre, far);
     }
 
     // 8: nearest to the far point first, equal distances in list order.
