@@ -278,3 +278,20 @@ TEST(RenderFailures, OverflowAsksAndNoLeavesWithoutTurningTwice)
     EXPECT_EQ(s.at(0).Vertex[0], turned);
     EXPECT_GE(s.ui.messages.size(), 2);
 }
+
+TEST(RenderFailures, CornerCountBeyondTheEntryAsks)
+{
+    Scene3D s;
+    s.set({Square(0, 0, 0, true)});
+    s.at(0).VertexCount = 30;
+    s.ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    RenderData(s.st);
+    ASSERT_EQ(s.ui.messages.size(), 1);
+    EXPECT_EQ(s.ui.messages[0],
+              QStringLiteral("Error in <RenderData>: Subscript out of range\nDo you want to continue?"));
+    s.rs.RotStepZ = 15;
+    QImage none;
+    EXPECT_FALSE(Render(s.st, s.rs, none));
+    EXPECT_EQ(s.rs.RotStepZ, 0);
+    EXPECT_TRUE(s.ui.messages[1].startsWith(QStringLiteral("Error in <Render>: ")));
+}
