@@ -7,6 +7,17 @@
 #include <QFileInfo>
 #include <QSet>
 
+// The built-in pictures live in a resource of this static library; it is
+// registered on first use (Q_INIT_RESOURCE must be called outside a namespace).
+static void InitCatalogResource()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(catalog_images);
+        done = true;
+    }
+}
+
 namespace uvo {
 
 namespace {
@@ -69,15 +80,6 @@ QImage LoadIcon(const QString& path)
     return img;
 }
 
-void InitCatalogResource()
-{
-    static bool done = false;
-    if (!done) {
-        Q_INIT_RESOURCE(catalog_images);
-        done = true;
-    }
-}
-
 }  // namespace
 
 bool IsRoundTypeKey(const QString& lowerKey)
@@ -88,7 +90,7 @@ bool IsRoundTypeKey(const QString& lowerKey)
 
 QImage NoPictureImage()
 {
-    InitCatalogResource();
+    ::InitCatalogResource();
     QImage img(QStringLiteral(":/catalog/NoPicture.png"));
     if (img.isNull()) {
         img = QImage(16, 16, QImage::Format_ARGB32);
@@ -99,7 +101,7 @@ QImage NoPictureImage()
 
 QImage GroupImage()
 {
-    InitCatalogResource();
+    ::InitCatalogResource();
     QImage img(QStringLiteral(":/catalog/Group.png"));
     if (img.isNull()) {
         img = QImage(16, 16, QImage::Format_ARGB32);

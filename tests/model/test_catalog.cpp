@@ -1,0 +1,456 @@
+// The catalogue reader on small catalogues written by the tests, and the
+// shipped catalogue itself.
+#include "model/catalog_reader.h"
+#include "model/convert.h"
+#include "model/fileio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace uvo;
+
+namespace {
+
+class RecordingUi : public UiServices {
+public:
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+// Writes catalogue records (an 8-character key, a 12-character value).
+class CatalogWriter {
+public:
+    CatalogWriter& rec(const QString& key, const QString& value)
+    {
+        data_ += key.toLatin1().leftJustified(8, ' ', true);
+        data_ += value.toLatin1().leftJustified(12, ' ', true);
+        return *this;
+    }
+    // A type with one point (formula text given) and one polygon.
+    CatalogWriter& type(const QString& key, const QString& icon = QStringLiteral("none.png"),
+                        const QString& formula = QStringLiteral("+ 00 050"), int mode = 1,
+                        int corners = 3, int pointIndex = 0, bool filler = false)
+    {
+        rec("object", key).rec("name", key + "Name").rec("tip", key + "Tip").rec("icon", icon)
+            .rec("help", key + ".htm").rec("info", key + "_i.png");
+        rec("values", "2").rec("l", "a").rec("d", "10").rec("l", "b").rec("d", "20");
+        rec("textures", "3");
+        rec("points", "1").rec("x", formula).rec("y", "+ 01 100").rec("z", "- 00 025");
+        rec("polygon", "1");
+        if (filler) rec("junk", "1").rec("more", "2");
+        rec("texture", "2").rec("c", "a/xnzn").rec("o", "True").rec("n", QString::number(corners));
+        for (int i = 0; i < corners; ++i) rec("p", QString::number(i == 0 ? pointIndex : 0));
+        rec("mode", QString::number(mode)).rec("order", "0");
+        rec("end", "polyend");
+        return *this;
+    }
+    bool write(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data_) == data_.size();
+    }
+
+private:
+    QByteArray data_;
+};
+
+QString StringsFor(const QStringList& keys)
+{
+    QString s;
+    for (const QString& k : keys)
+        s += "[" + k + "]\r\n<data>\r\n" + k + " display\r\n" + k + " tip\r\n<values>\r\nA\r\nB\r\n<hints>\r\nh\r\n</hints>\r\n<textures>\r\nS1\r\nS2\r\nS3\r\n";
+    return s;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    RecordingUi ui;
+    AppState st;
+    Fixture()
+    {
+        st.AppPath = dir.path();
+        st.ui = &ui;
+        QDir(dir.path()).mkpath("data");
+        QDir(dir.path()).mkpath("objects");
+    }
+    void strings(const QString& text)
+    {
+        QFile f(dir.path() + "/data/uvoobjstrings.e.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252Encode(text));
+    }
+    CatalogImages read(const CatalogWriter& w)
+    {
+        EXPECT_TRUE(w.write(dir.path() + "/data/uvoobj.dat"));
+        EXPECT_TRUE(OpenCatalog(st));
+        return ObjFileRead(st);
+    }
+};
+
+TEST(CatalogReader, VersionCheck)
+{
+    {
+        Fixture fx;
+        fx.strings(StringsFor({"a"}));
+        fx.read(CatalogWriter().rec("VERSION", "  3  ").type("a").rec("end", "EOF"));
+        EXPECT_TRUE(fx.ui.messages.isEmpty()) << fx.ui.messages.join("|").toStdString();
+        EXPECT_EQ(fx.st.cat.ObjTypeCount, 1);
+    }
+    for (const char* bad : {"4", "x"}) {
+        Fixture fx;
+        fx.strings(StringsFor({"a"}));
+        fx.read(CatalogWriter().rec("version", bad).type("a"));
+        ASSERT_EQ(fx.ui.messages.size(), 1);
+        EXPECT_TRUE(fx.ui.messages[0].startsWith(
+            "A conflict between different versions occurred when UVO wanted to read uvoobj.dat!"));
+        EXPECT_EQ(fx.st.cat.ObjTypeCount, 0);
+        EXPECT_TRUE(fx.st.cat.Catalog.empty());
+    }
+}
+
+TEST(CatalogReader, CountWithAndWithoutEof)
+{
+    for (bool eof : {true, false}) {
+        Fixture fx;
+        fx.strings(StringsFor({"a", "b", "c"}));
+        CatalogWriter w;
+        w.rec("version", "3").type("a").type("b").type("c");
+        if (eof) w.rec("end", "EOF");
+        const CatalogImages img = fx.read(w);
+        EXPECT_EQ(fx.st.cat.ObjTypeCount, 3);
+        EXPECT_EQ(fx.st.cat.Catalog.size(), 4u);
+        EXPECT_EQ(fx.ui.lastStatus, "3 UVO-Objects found");
+        EXPECT_TRUE(img.complete);
+        ASSERT_EQ(img.icons.size(), 3u);
+        EXPECT_EQ(img.icons[1].first, "b");
+        EXPECT_EQ(fx.st.cat.Catalog[1].DisplayName, "b display");
+        EXPECT_EQ(fx.st.cat.Catalog[1].ToolTip, "b tip");
+        EXPECT_EQ(fx.st.cat.Catalog[1].HelpPage, "b.htm");
+        EXPECT_EQ(fx.st.cat.Catalog[1].InfoPicture, "b_i.png");
+        EXPECT_FALSE(fx.st.opts.OptBigToolbar);
+    }
+}
+
+TEST(CatalogReader, PolygonsFormulasAndDisplayModes)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a", "b", "c", "d"}));
+    fx.read(CatalogWriter()
+                .rec("version", "3")
+                .type("a", "none.png", "- 02 050", 1, 3, 0, /*filler*/ true)
+                .type("b", "none.png", "x 02 050", 3)
+                .type("c", "none.png", "+ 01 100", 2)
+                .type("d", "none.png", "+ 01 100", 0));
+    ASSERT_EQ(fx.st.cat.ObjTypeCount, 4);
+    const CatalogEntry& a = fx.st.cat.Catalog[0];
+    EXPECT_TRUE(a.Negate[0][0]);
+    EXPECT_EQ(a.DimIndex[0][0], 2);
+    EXPECT_EQ(a.Percent[0][0], 50);
+    EXPECT_EQ(a.DimIndex[1][0], 1);
+    EXPECT_FALSE(a.Negate[0][1]);
+    EXPECT_TRUE(a.Negate[0][2]);
+    EXPECT_EQ(a.Percent[2][0], 25);
+    EXPECT_EQ(a.NumPoints, 1);
+    EXPECT_EQ(a.Polygons[0].SideIndex, 2);  // the filler records were skipped
+    EXPECT_EQ(a.Polygons[0].CornerCode, "a/xnzn");
+    EXPECT_TRUE(a.Polygons[0].Orientation);
+    EXPECT_EQ(a.Polygons[0].PointList, "03000000");
+    EXPECT_TRUE(a.Polygons[0].ShowInViews);
+    const CatalogEntry& b = fx.st.cat.Catalog[1];
+    EXPECT_FALSE(b.Negate[0][0]);
+    EXPECT_EQ(b.DimIndex[0][0], 2);
+    EXPECT_EQ(b.Percent[0][0], 50);
+    EXPECT_FALSE(b.Polygons[0].ShowInViews);  // display mode 3
+    EXPECT_TRUE(fx.st.cat.Catalog[2].Polygons[0].ShowInViews);   // 2
+    EXPECT_FALSE(fx.st.cat.Catalog[3].Polygons[0].ShowInViews);  // 0
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "C"), 3);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "zz"), 0);
+}
+
+TEST(CatalogReader, MissingIconGetsTheBuiltInPicture)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a", "b"}));
+    QImage own(16, 16, QImage::Format_ARGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(fx.dir.path() + "/objects/Own.png"));
+    const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "own.png").type("b", "missing.png"));
+    ASSERT_EQ(img.icons.size(), 2u);
+    EXPECT_EQ(img.icons[0].second.pixelColor(3, 3), QColor(Qt::red));  // found without regard to case
+    EXPECT_EQ(img.icons[1].second, NoPictureImage());
+    EXPECT_FALSE(NoPictureImage().isNull());
+    EXPECT_EQ(NoPictureImage().size(), QSize(16, 16));
+    EXPECT_EQ(img.group.size(), QSize(16, 16));
+}
+
+TEST(CatalogReader, FormulaThatIsNoNumberStopsTheReading)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a"}));
+    const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "x.png", "+ xx 050"));
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    EXPECT_EQ(fx.ui.messages[0], "FATAL ERROR - Error in UVO object database [ObjFileRead]");
+    EXPECT_FALSE(img.complete);
+    EXPECT_TRUE(img.icons.empty());
+}
+
+TEST(CatalogReader, TypeBeyondTheLimitsIsLeftOutByName)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"ok1", "big", "far", "ok2"}));
+    fx.read(CatalogWriter()
+                .rec("version", "3")
+                .type("ok1")
+                .type("big", "x.png", "+ 00 050", 1, 22)
+                .type("far", "x.png", "+ 00 050", 1, 3, 33)
+                .type("ok2"));
+    EXPECT_EQ(fx.st.cat.ObjTypeCount, 2);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok2"), 2);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "big"), 0);
+    ASSERT_EQ(fx.ui.messages.size(), 2);
+    EXPECT_TRUE(fx.ui.messages[0].contains("big"));
+    EXPECT_TRUE(fx.ui.messages[1].contains("far"));
+}
+
+TEST(CatalogReader, MissingStringsSectionFallsBackOnce)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a"}) + "[b]\r\n");  // b has no <data>, c no section
+    fx.read(CatalogWriter().rec("version", "3").type("a").type("b").type("c"));
+    ASSERT_EQ(fx.st.cat.ObjTypeCount, 3);
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    EXPECT_TRUE(fx.ui.messages[0].startsWith("Error - uvobjstrings.dat - Object Information not found"));
+    EXPECT_EQ(fx.st.cat.Catalog[0].DisplayName, "a display");
+    EXPECT_EQ(fx.st.cat.Catalog[1].DisplayName, "bName");
+    EXPECT_EQ(fx.st.cat.Catalog[2].ToolTip, "cTip");
+}
+
+TEST(CatalogReader, MissingDataFileIsReportedAndNotCreated)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a"}));
+    EXPECT_FALSE(OpenCatalog(fx.st));
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    EXPECT_TRUE(fx.ui.messages[0].contains("uvoobj.dat"));
+    EXPECT_FALSE(QFile::exists(fx.dir.path() + "/data/uvoobj.dat"));
+    const CatalogImages img = ObjFileRead(fx.st);
+    EXPECT_EQ(fx.st.cat.ObjTypeCount, 0);
+    EXPECT_TRUE(img.icons.empty());
+}
+
+TEST(CatalogReader, StringsFileByLanguage)
+{
+    Fixture fx;
+    CatalogWriter().rec("version", "3").write(fx.dir.path() + "/data/uvoobj.dat");
+    fx.st.LanguageOffset = 4000;
+    OpenCatalog(fx.st);
+    EXPECT_TRUE(fx.st.cat.ObjStringsPath.endsWith("data/uvoobjstrings.dat"));
+    fx.st.LanguageOffset = 1000;
+    OpenCatalog(fx.st);
+    EXPECT_TRUE(fx.st.cat.ObjStringsPath.endsWith("data/uvoobjstrings.e.dat"));
+}
+
+// ---- The shipped catalogue -------------------------------------------------
+
+struct Shipped {
+    RecordingUi ui;
+    AppState st;
+    explicit Shipped(int language)
+    {
+        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+        st.ui = &ui;
+        st.LanguageOffset = language;
+        OpenCatalog(st);
+        images = ObjFileRead(st);
+    }
+    CatalogImages images;
+};
+
+using P3 = std::array<long long, 3>;
+
+std::vector<P3> FormulaPoints(const CatalogEntry& e, const std::array<Int16, kMaxDims + 1>& dims)
+{
+    std::vector<P3> pts;
+    for (int p = 0; p < e.NumPoints; ++p) {
+        P3 v{};
+        for (int a = 0; a < 3; ++a) {
+            double c = dims[e.DimIndex[a][p] + 1] / 100.0 * e.Percent[a][p];
+            if (e.Negate[p][a]) c = -c;
+            v[a] = IntFloor(c);
+        }
+        pts.push_back(v);
+    }
+    return pts;
+}
+
+P3 Sub(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+P3 Cross(const P3& a, const P3& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+long long Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+TEST(ShippedCatalogue, EveryTypeLoadsInBothLanguages)
+{
+    const QStringList keys = {"cube", "ecube", "roof1", "roof3", "wall", "tree", "cylinder",
+                              "hcylinder", "cone", "custom", "lamp", "line", "lbase"};
+    for (int language : {1000, 4000}) {
+        Shipped s(language);
+        EXPECT_TRUE(s.ui.messages.isEmpty()) << s.ui.messages.join("|").toStdString();
+        ASSERT_EQ(s.st.cat.ObjTypeCount, keys.size());
+        EXPECT_TRUE(s.images.complete);
+        for (int i = 0; i < keys.size(); ++i) {
+            const CatalogEntry& e = s.st.cat.Catalog[i];
+            EXPECT_EQ(FindTypeNumber(s.st.cat, keys[i]), i + 1);
+            EXPECT_FALSE(e.DisplayName.isEmpty());
+            EXPECT_TRUE(QFile::exists(QStringLiteral(UVO_SOURCE_DIR) + "/objects/" + e.IconFile)) << e.IconFile.toStdString();
+            EXPECT_TRUE(QFile::exists(QStringLiteral(UVO_SOURCE_DIR) + "/objects/" + e.InfoPicture)) << e.InfoPicture.toStdString();
+            EXPECT_NE(s.images.icons[size_t(i)].second, NoPictureImage()) << keys[i].toStdString();
+            // as many "<values>" lines as the type has dimension values
+            QStringList labels, hints, sides;
+            ASSERT_TRUE(ReadCatalogTexts(s.st.cat.ObjStringsPath, e.TypeKey, "<values>", -1, labels, "<hints>"));
+            EXPECT_EQ(labels.size(), ReadDimensionCount(s.st, i)) << keys[i].toStdString();
+            ASSERT_TRUE(ReadCatalogTexts(s.st.cat.ObjStringsPath, e.TypeKey, "<hints>", -1, hints, "</hints>"));
+            EXPECT_FALSE(hints.isEmpty());
+            ASSERT_TRUE(ReadCatalogTexts(s.st.cat.ObjStringsPath, e.TypeKey, "<textures>", -1, sides, ""));
+            while (!sides.isEmpty() && sides.last().isEmpty()) sides.removeLast();
+            const QString k = keys[i];
+            int want = s.st.cat.ObjFile.intValue(e.TexturesRecordNo);
+            if (k == "cylinder" || k == "hcylinder") want = 18;
+            if (k == "cone") want = 17;
+            if (k == "custom") want = 12;
+            EXPECT_EQ(sides.size(), want) << k.toStdString();
+        }
+        EXPECT_TRUE(s.ui.messages.isEmpty());
+    }
+}
+
+TEST(ShippedCatalogue, FormulaTypesAreRightSolids)
+{
+    Shipped s(1000);
+    const std::set<QString> closed = {"cube", "ecube", "roof1", "roof3", "lbase"};
+    const std::set<QString> faces = {"wall", "tree"};
+    for (int i = 0; i < s.st.cat.ObjTypeCount; ++i) {
+        const CatalogEntry& e = s.st.cat.Catalog[i];
+        const QString key = e.TypeKey;
+        if (!closed.count(key) && !faces.count(key)) continue;
+        SCOPED_TRACE(key.toStdString());
+        std::array<Int16, kMaxDims + 1> dims{};
+        ReadDimensionDefaults(s.st, i, dims);
+        const std::vector<P3> pts = FormulaPoints(e, dims);
+        const int polys = s.st.cat.ObjFile.intValue(e.PolygonRecordNo - 1);
+        std::map<std::pair<int, int>, int> directed;
+        long long volume6 = 0;
+        std::set<int> orders;
+        for (int k = 0; k < polys; ++k) {
+            const CatalogPolygon& p = e.Polygons[k];
+            const int n = p.vertexCount();
+            ASSERT_GE(n, 3);
+            orders.insert(p.Order);
+            std::set<P3> distinct;
+            for (int v = 0; v < n; ++v) distinct.insert(pts[size_t(p.vertex(v))]);
+            EXPECT_EQ(int(distinct.size()), n) << "polygon " << k;
+            const P3 a = pts[size_t(p.vertex(0))];
+            const P3 nrm = Cross(Sub(pts[size_t(p.vertex(1))], a), Sub(pts[size_t(p.vertex(2))], a));
+            EXPECT_NE(nrm, (P3{0, 0, 0})) << "polygon " << k;
+            for (int v = 0; v < n; ++v) {
+                EXPECT_EQ(Dot(nrm, Sub(pts[size_t(p.vertex(v))], a)), 0) << "polygon " << k << " not flat";
+                const int from = p.vertex(v), to = p.vertex((v + 1) % n);
+                ++directed[{from, to}];
+                if (v >= 1 && v + 1 < n)
+                    volume6 += Dot(a, Cross(pts[size_t(p.vertex(v))], pts[size_t(p.vertex(v + 1))]));
+            }
+            EXPECT_TRUE(p.Orientation);
+            EXPECT_GE(p.SideIndex, 0);
+            EXPECT_LT(p.SideIndex, s.st.cat.ObjFile.intValue(e.TexturesRecordNo));
+        }
+        EXPECT_EQ(int(orders.size()), polys);  // every polygon is emitted once
+        EXPECT_EQ(*orders.begin(), 0);
+        EXPECT_EQ(*orders.rbegin(), polys - 1);
+        if (closed.count(key)) {
+            // every edge is shared by exactly two faces, run in opposite directions
+            for (const auto& [edge, count] : directed) {
+                EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
+                EXPECT_EQ(directed.count({edge.second, edge.first}), 1u) << edge.first << "-" << edge.second;
+            }
+            // corners clockwise seen from outside: the right-hand normals point inwards
+            EXPECT_LT(volume6, 0);
+        } else {
+            // each face has its back face: the same corners in reverse order
+            for (const auto& [edge, count] : directed)
+                EXPECT_EQ(directed.count({edge.second, edge.first}), 1u);
+        }
+    }
+}
+
+TEST(ShippedCatalogue, LandingBaseBorderAndConversionsKeepTheShape)
+{
+    Shipped s(1000);
+    const int lbase = FindTypeNumber(s.st.cat, "lbase") - 1;
+    ASSERT_GE(lbase, 0);
+    std::array<Int16, kMaxDims + 1> dims{};
+    ReadDimensionDefaults(s.st, lbase, dims);
+    const auto pts = FormulaPoints(s.st.cat.Catalog[lbase], dims);
+    // points 0..3: the border of the landing surface, in ring order at one height
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(pts[k][2], dims[3]);
+        const P3 e1 = Sub(pts[(k + 1) % 4], pts[k]);
+        const P3 e2 = Sub(pts[(k + 2) % 4], pts[(k + 1) % 4]);
+        EXPECT_GT(Cross(e1, e2)[2], 0);  // one turning sense: a ring, not a bow tie
+    }
+
+    // A cube of odd sizes and the extended cube made from it have the same corners.
+    const int cube = FindTypeNumber(s.st.cat, "cube") - 1, ecube = FindTypeNumber(s.st.cat, "ecube") - 1;
+    std::array<Int16, kMaxDims + 1> c{};
+    c[1] = 25; c[2] = 31; c[3] = 17;
+    std::array<Int16, kMaxDims + 1> x{};
+    x[1] = 25; x[2] = 31; x[3] = 12; x[4] = 13; x[5] = 15; x[6] = 16; x[7] = 17; x[8] = 17; x[9] = 0;
+    EXPECT_EQ(FormulaPoints(s.st.cat.Catalog[cube], c), FormulaPoints(s.st.cat.Catalog[ecube], x));
+
+    const int roof1 = FindTypeNumber(s.st.cat, "roof1") - 1, roof3 = FindTypeNumber(s.st.cat, "roof3") - 1;
+    std::array<Int16, kMaxDims + 1> r{};
+    r[1] = 41; r[2] = 31; r[3] = 30; r[4] = 20;
+    std::array<Int16, kMaxDims + 1> r3{};
+    r3[1] = 41; r3[2] = 41; r3[3] = 15; r3[4] = 16; r3[5] = 30; r3[6] = 20; r3[7] = 20; r3[8] = 0; r3[9] = 0;
+    EXPECT_EQ(FormulaPoints(s.st.cat.Catalog[roof1], r), FormulaPoints(s.st.cat.Catalog[roof3], r3));
+}
+
+TEST(ShippedCatalogue, SideNames)
+{
+    Shipped s(1000);
+    ObjectRecord& o = s.st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = QString::number(FindTypeNumber(s.st.cat, "cylinder"));
+    o.Dims[6] = 8;
+    LoadSideNames(s.st, 0);
+    EXPECT_EQ(o.SideCount, 20);
+    EXPECT_EQ(o.Sides[0].SideName, "Top");
+    EXPECT_EQ(o.Sides[2].SideName, "Side 1");
+    EXPECT_EQ(o.Sides[10].SideName, "Inside Top");
+    EXPECT_EQ(o.Sides[19].SideName, "Inside Side 8");
+    o.Dims[6] = 40;  // out of range: counted as 8
+    LoadSideNames(s.st, 0);
+    EXPECT_EQ(o.SideCount, 20);
+    o.Dims[6] = 16;
+    LoadSideNames(s.st, 0);
+    EXPECT_EQ(o.SideCount, 36);
+
+    o.TypeNo = QString::number(FindTypeNumber(s.st.cat, "custom"));
+    s.st.scene.CustomShapes[0].PointCount = 5;
+    LoadSideNames(s.st, 0);
+    EXPECT_EQ(o.SideCount, 14);
+    EXPECT_EQ(o.Sides[7].SideName, "Inside Top");
+
+    o.TypeNo = QString::number(FindTypeNumber(s.st.cat, "roof1"));
+    LoadSideNames(s.st, 0);
+    EXPECT_EQ(o.SideCount, 5);
+    EXPECT_EQ(o.Sides[2].SideName, "East gable");
+    EXPECT_TRUE(s.ui.messages.isEmpty());
+}
+
+}  // namespace
