@@ -1,0 +1,202 @@
+// The object list and the object toolbar.
+#include "mainwindow/objectlist.h"
+#include "model/texts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+void App()
+{
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class CountingUi : public UiServices {
+public:
+    int draws = 0;
+    int fills = 0;
+    void drawViews() override { ++draws; }
+    void objectListFill() override { ++fills; }
+};
+
+void FillTypes(AppState& st)
+{
+    const QStringList keys{"cube", "roof1", "wall", "tree", "lamp"};
+    st.cat.Catalog.assign(keys.size() + 1, CatalogEntry{});
+    for (int i = 0; i < keys.size(); ++i) {
+        st.cat.Catalog[i].TypeKey = keys[i];
+        st.cat.Catalog[i].DisplayName = keys[i].toUpper();
+    }
+    st.cat.ObjTypeCount = Int16(keys.size());
+}
+
+void Put(AppState& st, int slot, int typeNo, const QString& name, int group = -1)
+{
+    ObjectRecord& o = st.scene.Objects[slot];
+    o.InUse = true;
+    o.TypeNo = QString::number(typeNo);
+    o.ObjectName = name;
+    o.Group = Int16(group);
+}
+
+QStringList Keys(const QComboBox& c)
+{
+    QStringList k;
+    for (int i = 0; i < c.count(); ++i) k << c.itemData(i, kObjectListKeyRole).toString();
+    return k;
+}
+
+class ObjectListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        st.ui = &ui;
+        FillTypes(st);
+        icons.insert(QStringLiteral("cube"), QIcon(QPixmap(16, 16)));
+        icons.insert(QStringLiteral("group"), QIcon(QPixmap(16, 16)));
+    }
+    // Objects 0 and 2 ungrouped, 1 and 3 in group 5 "Roof parts".
+    void MixedScene()
+    {
+        Put(st, 0, 1, QStringLiteral("Cube 1"));
+        Put(st, 1, 2, QStringLiteral("Roof 2"), 5);
+        Put(st, 2, 3, QStringLiteral("Wall 3"));
+        Put(st, 3, 2, QStringLiteral("Roof 4"), 5);
+        st.scene.Groups[5] = {QStringLiteral("Roof parts"), true};
+    }
+    AppState st;
+    CountingUi ui;
+    QHash<QString, QIcon> icons;
+    QComboBox combo;
+};
+
+}  // namespace
+
+TEST_F(ObjectListTest, UngroupedObjectsFirstThenEachGroupWithItsMembers)
+{
+    MixedScene();
+    // A used group without members and an object behind the first free slot are not listed.
+    st.scene.Groups[7] = {QStringLiteral("Empty"), true};
+    Put(st, 5, 1, QStringLiteral("Behind the gap"));
+    ObjectListFill(&combo, st, icons);
+    EXPECT_EQ(Keys(combo), (QStringList{"o0", "o2", "g5", "o1", "o3"}));
+    const QList<int> indents{0, 0, 0, 2, 2};
+    const QStringList texts{"Cube 1", "Wall 3", "Roof parts", "Roof 2", "Roof 4"};
+    const QStringList images{"cube", "wall", "group", "roof1", "roof1"};
+    for (int i = 0; i < combo.count(); ++i) {
+        EXPECT_EQ(combo.itemText(i), texts[i]);
+        EXPECT_EQ(combo.itemData(i, kObjectListIndentRole).toInt(), indents[i]);
+        EXPECT_EQ(combo.itemData(i, kObjectListImageRole).toString(), images[i]);
+    }
+    EXPECT_FALSE(combo.itemIcon(0).isNull());
+    EXPECT_TRUE(combo.isEnabled());
+}
+
+TEST_F(ObjectListTest, EmptySceneShowsNoObjectsAndDisablesTheList)
+{
+    MixedScene();
+    ObjectListFill(&combo, st, icons);
+    st.scene.Objects[0].InUse = false;  // the scene is empty from slot 0 on
+    ObjectListFill(&combo, st, icons);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.placeholderText(), QStringLiteral("No objects"));
+    EXPECT_FALSE(combo.isEnabled());
+
+    QComboBox editable;
+    editable.setEditable(true);
+    ObjectListFill(&editable, st, icons);
+    EXPECT_EQ(editable.currentText(), QStringLiteral("No objects"));
+    EXPECT_FALSE(editable.isEnabled());
+}
+
+TEST_F(ObjectListTest, SelectedEntryFollowsTheGroupMode)
+{
+    MixedScene();
+    struct Case {
+        int selected;
+        bool groupMode;
+        const char* key;
+    } cases[] = {{3, true, "g5"}, {3, false, "o3"}, {2, true, "o2"}, {0, false, "o0"}};
+    for (const Case& c : cases) {
+        st.sel.SelectedObject = Int16(c.selected);
+        st.sel.GroupMode = c.groupMode;
+        ObjectListFill(&combo, st, icons);
+        EXPECT_EQ(combo.currentData(kObjectListKeyRole).toString(), QString::fromLatin1(c.key))
+            << c.selected << " " << c.groupMode;
+    }
+}
+
+TEST_F(ObjectListTest, SelectionWithoutEntryLeavesTheListUsable)
+{
+    MixedScene();
+    st.scene.Groups[5].GroupUsed = false;  // members still refer to it
+    st.sel.SelectedObject = 1;
+    st.sel.GroupMode = true;
+    ObjectListFill(&combo, st, icons);
+    EXPECT_EQ(Keys(combo), (QStringList{"o0", "o2"}));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_TRUE(combo.isEnabled());
+}
+
+TEST_F(ObjectListTest, FillingRaisesNoActivation)
+{
+    MixedScene();
+    int activated = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++activated; });
+    ObjectListFill(&combo, st, icons);
+    EXPECT_EQ(activated, 0);
+}
+
+TEST_F(ObjectListTest, ClickSelectsObjectOrFirstGroupMember)
+{
+    MixedScene();
+    st.sel.GroupMode = true;
+    EXPECT_EQ(ObjectListClick(st, QStringLiteral("o2")), 2);
+    EXPECT_EQ(st.sel.SelectedObject, 2);
+    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_EQ(ui.draws, 1);
+
+    EXPECT_EQ(ObjectListClick(st, QStringLiteral("g5")), 1);
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_TRUE(st.sel.GroupMode);
+    EXPECT_EQ(ui.draws, 2);
+
+    // Keys that name nothing change nothing.
+    for (const char* k : {"g9", "", "x1", "oz"}) {
+        EXPECT_EQ(ObjectListClick(st, QString::fromLatin1(k)), -1) << k;
+    }
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(ui.draws, 2);
+}
+
+TEST_F(ObjectListTest, ToolbarButtonCreatesTheTypeOfItsIndex)
+{
+    ObjectToolbarClick(st, 3);
+    ASSERT_TRUE(st.scene.Objects[0].InUse);
+    EXPECT_EQ(st.scene.Objects[0].TypeNo, QStringLiteral("3"));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_GE(ui.fills, 1);
+    ObjectToolbarClick(st, 1);
+    EXPECT_EQ(st.scene.Objects[1].TypeNo, QStringLiteral("1"));
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+}
+
+TEST_F(ObjectListTest, ToolbarAtEightyObjectsShowsTheLimitAndStillRedraws)
+{
+    for (int i = 0; i < kMaxObjects; ++i) Put(st, i, 1, QStringLiteral("C%1").arg(i));
+    ObjectToolbarClick(st, 2);
+    EXPECT_FALSE(st.scene.Objects[kMaxObjects].InUse);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], Text(550, st.LanguageOffset));
+    EXPECT_EQ(ui.draws, 1);
+}
