@@ -1,0 +1,559 @@
+// The project file: golden bytes of the writer, the save command, the reader
+// of the current formats.
+#include "model/convert.h"
+#include "model/fileio.h"
+#include "model/projectfile.h"
+#include "model/recent.h"
+#include "model/texts.h"
+#include "support/project_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace uvo;
+using namespace uvo::fixture;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs with the golden folder as the working folder (the sample's background
+// picture and texture folder are named relative to it) and a given locale.
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldLocale_ = QLocale();
+        oldDir_ = QDir::currentPath();
+        QDir::setCurrent(ProjectGoldenDir());
+        ASSERT_TRUE(tmp_.isValid());
+        settings_ = std::make_unique<SettingsStore>(tmp_.filePath(QStringLiteral("uvo.ini")));
+        settings_->write(QStringLiteral("Credits"), QStringLiteral("Made by Tester"));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldDir_);
+        QLocale::setDefault(oldLocale_);
+    }
+    void Prepare(AppState& st, TestUi& ui)
+    {
+        st.ui = &ui;
+        st.settings = settings_.get();
+        FillCatalog(st.cat);
+    }
+    QString Tmp(const QString& name) const { return tmp_.filePath(name); }
+
+    QTemporaryDir tmp_;
+    std::unique_ptr<SettingsStore> settings_;
+    QLocale oldLocale_;
+    QString oldDir_;
+};
+
+// A minimal file of a given format with the objects given as lines.
+QStringList Header(int format, const QStringList& extra = {})
+{
+    QStringList l{"UV", "[Header]", "V002006000", QStringLiteral(" %1").arg(format, 3, 10, QLatin1Char('0')),
+                  "S2000", "CCredits", "DDescription"};
+    if (format >= 16) l << "Date1/5/2026" << "ProjectP" << "DesignerD";
+    l << "Background Image0" << "BGF" << "BGX0" << "BGY0" << "BGW100" << "BGvIndex1" << "FixedScale1"
+      << " scale14";
+    if (format >= 15) l << "DefScale2";
+    l << "NoShadows0" << "LoadBitmap1" << "NoShadowCorrection0" << "NoVectorJump0" << "ScmTypeXY";
+    if (format >= 17) l << "TexturePath1:textures/";
+    l << "Groups80";
+    for (int g = 0; g <= 80; ++g) l << QStringLiteral("Groupname:G%1").arg(g);
+    l << "GroupEND";
+    return l + extra;
+}
+
+QStringList CubeBlock(const QString& type = QStringLiteral("cube"), const QString& side =
+                      QStringLiteral("T0000002552550000000255000000000,0000"))
+{
+    return {">" + type, "X1", "Y2", "Z3", "NCube", "G-1", "RZ10", "RX20", "RY30", "A-1", "Crash0",
+            "Shaded-1", "Spin0", "ZBias3", "VC3", "V10", "V20", "V30", "TC1", side, "Filewall.bmp"};
+}
+
+QStringList WithObjects(int format, const QList<QStringList>& blocks)
+{
+    QStringList l = Header(format);
+    l << QStringLiteral("O%1").arg(blocks.size()) << "[Objects]";
+    for (const QStringList& b : blocks) l += b;
+    l << "[FileEnd]";
+    return l;
+}
+
+}  // namespace
+
+// ---- golden bytes ----
+
+struct GoldenCase {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Country country;
+    const char* file;
+};
+
+class ProjectGoldenTest : public ProjectFileTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ProjectGoldenTest, SampleSceneGivesTheGoldenBytesAndReadsBackToTheSameBytes)
+{
+    const GoldenCase& c = GetParam();
+    QLocale::setDefault(QLocale(c.language, c.country));
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    BuildSampleScene(st, QStringLiteral("bg_picture.bmp"), QStringLiteral("textures/"));
+    ui.saveName = Tmp(QStringLiteral("first.uvo"));
+    QString name;
+    ASSERT_TRUE(SaveProjectFile(st, name));
+    EXPECT_EQ(name, ui.saveName);
+    EXPECT_EQ(st.CurrentFile, ui.saveName);
+    const QByteArray first = ReadAll(ui.saveName);
+    const QString golden = ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(c.file);
+    if (qEnvironmentVariableIsSet("UVO_REGENERATE_GOLDEN")) {
+        QFile g(golden);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(first);
+    }
+    EXPECT_EQ(first, ReadAll(golden)) << c.file;
+
+    AppState st2;
+    TestUi ui2;
+    Prepare(st2, ui2);
+    ASSERT_EQ(OpenProjectFile(st2, ui.saveName), QStringLiteral("ok")) << ui2.messages.join(" | ").toStdString();
+    EXPECT_TRUE(ui2.messages.isEmpty()) << ui2.messages.join(" | ").toStdString();
+    EXPECT_EQ(st2.project.DefScale, 1.5f);
+    EXPECT_EQ(st2.project.CreationDate, QDate(2026, 1, 5));
+    EXPECT_TRUE(st2.project.BgVisible);
+    EXPECT_EQ(ObjectCount(st2.scene), 6);
+    EXPECT_EQ(st2.scene.Objects[1].ObjectName, QStringLiteral("Türmchen"));
+    EXPECT_EQ(st2.scene.CustomShapes[1], st.scene.CustomShapes[1]);
+    ui2.saveName = Tmp(QStringLiteral("second.uvo"));
+    QString name2;
+    ASSERT_TRUE(SaveProjectFile(st2, name2));
+    EXPECT_EQ(ReadAll(ui2.saveName), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProjectGoldenTest,
+                         ::testing::Values(GoldenCase{"English", QLocale::English, QLocale::UnitedStates,
+                                                      "sample_en.uvo"},
+                                           GoldenCase{"German", QLocale::German, QLocale::Germany,
+                                                      "sample_de.uvo"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, LinesFollowTheFixedLayout)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    ObjectRecord& o = AddObject(st, 0, "cube", QStringLiteral("c"));
+    SetDims(o, {1, 2, 3});
+    o.SideCount = 1;
+    o.Sides[0].X2 = 255; o.Sides[0].Y2 = 255; o.Sides[0].Red = 255;
+    const QStringList l = ProjectFileLines(st);
+    EXPECT_EQ(l[0], QStringLiteral("UV"));
+    EXPECT_EQ(l[2], QStringLiteral("V002006000"));
+    EXPECT_EQ(l[3], QStringLiteral(" 017"));
+    EXPECT_EQ(l[25], QStringLiteral("Groups80"));
+    EXPECT_EQ(l[107], QStringLiteral("GroupEND"));
+    EXPECT_EQ(l[108], QStringLiteral("O1"));
+    const int t = l.indexOf(QStringLiteral("TC1"));
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(l[t + 1], QStringLiteral("T0000002552550000000255000000000,0000"));
+    EXPECT_EQ(l[t + 1].size(), 37);
+    EXPECT_EQ(l.size(), t + 3 + 7);
+    EXPECT_EQ(l.last(), QStringLiteral("Have a nice day"));
+    // The date was not set: today's date is written and kept.
+    EXPECT_EQ(st.project.CreationDate, QDate::currentDate());
+}
+
+// ---- save command ----
+
+TEST_F(ProjectFileTest, NothingToSaveWritesNoFile)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    ui.saveName = Tmp(QStringLiteral("empty.uvo"));
+    QString name;
+    EXPECT_FALSE(SaveProjectFile(st, name));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Nothing to save :-(")});
+    EXPECT_FALSE(QFile::exists(ui.saveName));
+    EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
+}
+
+TEST_F(ProjectFileTest, CancelInTheDialogWritesNothing)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    st.Modified = true;
+    QString name;
+    EXPECT_FALSE(SaveProjectFile(st, name));
+    EXPECT_EQ(ui.dialogs, 1);
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_TRUE(st.Modified);
+}
+
+TEST_F(ProjectFileTest, RefusingToOverwriteTheCurrentFileForgetsIt)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    const QString existing = Tmp(QStringLiteral("old.uvo"));
+    ASSERT_TRUE(WriteFileAtomic(existing, "old"));
+    st.CurrentFile = existing;
+    ui.saveName = existing;
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    QString saveAs;
+    EXPECT_FALSE(SaveProjectFile(st, saveAs));
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_EQ(ReadAll(existing), QByteArray("old"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], existing + st.text(641));
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileUntouched)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("good"));
+    ObjectRecord& bad = AddObject(st, 1, "cube", QStringLiteral("bad"));
+    bad.SideCount = 1;
+    bad.Sides[0].X1 = 1000;  // does not fit its column
+    const QString existing = Tmp(QStringLiteral("keep.uvo"));
+    ASSERT_TRUE(WriteFileAtomic(existing, "previous contents"));
+    st.CurrentFile = existing;
+    st.Modified = true;
+    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_EQ(ReadAll(existing), QByteArray("previous contents"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral("\r\n\r\n") + st.text(638)));
+    EXPECT_TRUE(st.Modified);
+
+    bad.Sides[0].X1 = 0;
+    bad.TypeNo = QStringLiteral("0");  // names no catalogue entry
+    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_EQ(ReadAll(existing), QByteArray("previous contents"));
+
+    bad.TypeNo = TypeNo("cube");
+    EXPECT_TRUE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(st.RecentFileTags[0], existing);
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("Saved: ") + existing);
+    EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [keep.uvo]"));
+}
+
+TEST_F(ProjectFileTest, DecimalCommaOfGermanLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    st.project.DefScale = 1.5f;
+    EXPECT_TRUE(ProjectFileLines(st).contains(QStringLiteral("DefScale1,5")));
+}
+
+// ---- reader ----
+
+TEST_F(ProjectFileTest, NotAProjectFileLeavesTheSceneUnchanged)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("keep"));
+    const Scene before = st.scene;
+    const QString f = Tmp(QStringLiteral("x.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock()});
+    l[0] = QStringLiteral("uv");
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("This is not a Kestrova File")});
+    EXPECT_TRUE(st.scene.Objects == before.Objects);
+}
+
+struct FormatCase {
+    const char* formatLine;
+    const char* result;
+    int text;  // message text, 0 none
+};
+
+class ProjectFormatTest : public ProjectFileTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ProjectFormatTest, FormatLineDecides)
+{
+    const FormatCase& c = GetParam();
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("old"));
+    const QString f = Tmp(QStringLiteral("f.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock()});
+    l[3] = QLatin1String(c.formatLine);
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QLatin1String(c.result));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], st.text(c.text));
+    EXPECT_EQ(ObjectCount(st.scene), 0);
+    if (QLatin1String(c.result) == QLatin1String("import"))
+        EXPECT_EQ(ui.lastStatus, QStringLiteral("I M P O R T"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ProjectFormatTest,
+                         ::testing::Values(FormatCase{" 018", "error", 527}, FormatCase{" 013", "import", 526},
+                                           FormatCase{" Kestrova", "import", 526},
+                                           FormatCase{" abc", "error", 528}));
+
+TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (int format : {14, 15, 16, 17}) {
+        AppState st;
+        TestUi ui;
+        Prepare(st, ui);
+        st.opts.TexturePaths[1] = QStringLiteral("textures/");
+        const QString f = Tmp(QStringLiteral("f%1.uvo").arg(format));
+        QStringList l = WithObjects(format, {CubeBlock()});
+        ASSERT_TRUE(WriteProject(f, l));
+        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok")) << format;
+        EXPECT_EQ(st.project.DefScale, format >= 15 ? 2.0f : 1.0f) << format;
+        EXPECT_EQ(st.project.ProjectName, format >= 16 ? QStringLiteral("P") : QString()) << format;
+        if (format >= 16) EXPECT_EQ(st.project.CreationDate, QDate(2026, 1, 5));
+        else EXPECT_EQ(st.project.CreationDate, QFileInfo(f).lastModified().date());
+        EXPECT_EQ(st.project.ScmType, QStringLiteral("XY"));
+        EXPECT_EQ(st.view.ZoomFactor, 2.0);
+        EXPECT_EQ(st.project.MetresPerUnit, 0.25f);
+        EXPECT_EQ(st.scene.Groups[80].GroupName, QStringLiteral("G80"));
+        const ObjectRecord& o = st.scene.Objects[0];
+        EXPECT_EQ(o.Shading, 1);  // -1 reads as soft shading
+        EXPECT_TRUE(o.RotateToAircraft);
+        EXPECT_EQ(o.Sides[0].Red, 255);
+        EXPECT_EQ(o.Sides[0].TextureFile, QStringLiteral("wall.bmp"));
+        EXPECT_EQ(st.RecentFileTags[0], f);
+        EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [") + QFileInfo(f).fileName() + "]");
+        EXPECT_EQ(ui.fileProperties, 0);
+    }
+}
+
+TEST_F(ProjectFileTest, SmallFieldRules)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    const QString f = Tmp(QStringLiteral("r.uvo"));
+    QStringList cube = CubeBlock(QStringLiteral("CUBE"), QStringLiteral("T0000002552551000000000000000000,0000"));
+    cube[9] = QStringLiteral("A1");
+    cube[20] = QStringLiteral("File..\\..\\secret\\wall.bmp");
+    QStringList l = WithObjects(17, {cube});
+    l[l.indexOf(QStringLiteral("Background Image0"))] = QStringLiteral("Background Image1");
+    l[l.indexOf(QStringLiteral("BGF"))] = QStringLiteral("BGFmissing_picture.bmp");
+    l[l.indexOf(QStringLiteral("TexturePath1:textures/"))] = QStringLiteral("TexturePath1:no_such_folder/");
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
+    const SideRecord& s = st.scene.Objects[0].Sides[0];
+    EXPECT_TRUE(s.FlipH);
+    EXPECT_FALSE(s.FlipV || s.Transparent || s.WinterTex || s.SpringTex || s.FallTex || s.NightTex);
+    EXPECT_EQ(s.TextureFile, QStringLiteral("wall.bmp"));
+    EXPECT_TRUE(st.scene.Objects[0].RotateToAircraft);
+    EXPECT_FALSE(st.project.BgVisible);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Project texture path no_such_folder/ not found"));
+    EXPECT_EQ(ui.fileProperties, 1);
+}
+
+TEST_F(ProjectFileTest, UnknownTypesAreLeftOutAndReported)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    const QString f = Tmp(QStringLiteral("u.uvo"));
+    QStringList a = CubeBlock();
+    QStringList b = CubeBlock(QStringLiteral("spaceship"));
+    QStringList c = CubeBlock();
+    a[4] = "NFirst";
+    c[4] = "NThird";
+    ASSERT_TRUE(WriteProject(f, WithObjects(17, {a, b, c})));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
+    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("Third"));
+    ASSERT_GE(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Object >spaceship not found!"));
+    EXPECT_EQ(ui.messages[1], st.text(2960).arg(1));
+}
+
+TEST_F(ProjectFileTest, AFileEndingInsideItsObjectsGivesAnEmptyScene)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    st.CurrentFile = QStringLiteral("/somewhere/else.uvo");
+    const QString f = Tmp(QStringLiteral("short.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock(), CubeBlock()});
+    l[l.indexOf(QStringLiteral("O2"))] = QStringLiteral("O5");
+    l.removeLast();  // [FileEnd]
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
+    EXPECT_EQ(ObjectCount(st.scene), 0);
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], st.text(2961).arg("short.uvo").arg(l.size() + 1).arg(st.text(2962)));
+    EXPECT_EQ(ui.lastCaption, ProductName() + QLatin1Char(' ') + VersionText());
+}
+
+struct LimitCase {
+    const char* name;
+    const char* from;
+    const char* to;
+};
+
+class ProjectLimitTest : public ProjectFileTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ProjectLimitTest, ValuesBeyondTheTablesAreRefused)
+{
+    const LimitCase& c = GetParam();
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    const QString f = Tmp(QStringLiteral("l.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock()});
+    const int at = l.indexOf(QLatin1String(c.from));
+    ASSERT_GE(at, 0) << c.from;
+    l[at] = QLatin1String(c.to);
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error")) << c.to;
+    EXPECT_EQ(ObjectCount(st.scene), 0);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" %1").arg(at + 1))) << ui.messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ProjectLimitTest,
+    ::testing::Values(LimitCase{"Objects", "O1", "O81"}, LimitCase{"NegativeObjects", "O1", "O-1"},
+                      LimitCase{"Values", "VC3", "VC13"}, LimitCase{"Sides", "TC1", "TC38"},
+                      LimitCase{"Group", "G-1", "G81"}, LimitCase{"Position", "X1", "X40000"},
+                      LimitCase{"NotANumber", "Y2", "Yabc"}, LimitCase{"ZBias", "ZBias3", "ZBias256"},
+                      LimitCase{"Shaded", "Shaded-1", "Shaded-2"},
+                      LimitCase{"ShortSide", "T0000002552550000000255000000000,0000", "T000"},
+                      LimitCase{"Colour", "T0000002552550000000255000000000,0000",
+                                "T0000002552550000000999000000000,0000"},
+                      LimitCase{"ShortKey", "RZ10", "R"}, LimitCase{"View", "BGvIndex1", "BGvIndex3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, TooManyGroupLinesAreRefused)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    const QString f = Tmp(QStringLiteral("g.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock()});
+    const int at = l.indexOf(QStringLiteral("Groups80"));
+    l[at] = QStringLiteral("Groups81");
+    l.insert(at + 82, QStringLiteral("Groupname:extra"));
+    ASSERT_TRUE(WriteProject(f, l));
+    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
+    EXPECT_TRUE(st.scene.Groups[80].GroupName.isEmpty());
+}
+
+TEST_F(ProjectFileTest, ScaleAndDateFromOtherRegionalSettings)
+{
+    struct Case { QLocale locale; const char* scale; const char* date; };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "DefScale0,5", "Date05.01.2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "DefScale0.5", "Date1/5/2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "DefScale0,5", "Date2026-01-05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "DefScale0.5", "Date1/5/26"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        AppState st;
+        TestUi ui;
+        Prepare(st, ui);
+        const QString f = Tmp(QStringLiteral("s.uvo"));
+        QStringList l = WithObjects(17, {CubeBlock()});
+        l[l.indexOf(QStringLiteral("DefScale2"))] = QLatin1String(c.scale);
+        l[l.indexOf(QStringLiteral("Date1/5/2026"))] = QLatin1String(c.date);
+        ASSERT_TRUE(WriteProject(f, l));
+        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
+        EXPECT_EQ(st.project.DefScale, 0.5f) << c.scale;
+        EXPECT_EQ(st.project.CreationDate, QDate(2026, 1, 5)) << c.date;
+    }
+}
+
+TEST_F(ProjectFileTest, NoOtherCommandRunsWhileAFileIsRead)
+{
+    class BusyUi : public TestUi {
+    public:
+        AppState* st = nullptr;
+        QString file;
+        bool tried = false;
+        void processEvents() override
+        {
+            if (tried) return;
+            tried = true;
+            QString name = file;
+            saveRefused = !SaveProjectFile(*st, name);
+            openRefused = OpenProjectFile(*st, file) == QLatin1String("error");
+            st->project.ProjectName = QStringLiteral("during");
+            ResetProject(*st);  // refused: the name stays
+            resetRefused = st->project.ProjectName == QLatin1String("during");
+            askRefused = !AskSaveChanges(*st);
+        }
+        bool saveRefused = false, openRefused = false, resetRefused = false, askRefused = false;
+    };
+    AppState st;
+    BusyUi ui;
+    Prepare(st, ui);
+    ui.st = &st;
+    ui.file = Tmp(QStringLiteral("b.uvo"));
+    ASSERT_TRUE(WriteProject(ui.file, WithObjects(17, {CubeBlock()})));
+    EXPECT_EQ(OpenProjectFile(st, ui.file), QStringLiteral("ok"));
+    EXPECT_TRUE(ui.saveRefused);
+    EXPECT_TRUE(ui.openRefused);
+    EXPECT_TRUE(ui.resetRefused);
+    EXPECT_TRUE(ui.askRefused);
+    EXPECT_FALSE(st.ProjectReadBusy);
+    EXPECT_EQ(ObjectCount(st.scene), 1);
+}
+
+TEST_F(ProjectFileTest, ResetProjectDefaults)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    settings_->write(QStringLiteral("DefaultProjectName"), QStringLiteral("Proj"));
+    settings_->write(QStringLiteral("OptNoVectorJump"), QStringLiteral("True"));
+    AddObject(st, 0, "cube", QStringLiteral("c")).Visibility = 3;
+    st.project.FixedScale = false;
+    st.project.ScaleExponent = 3;
+    st.project.CreationDate = QDate(2020, 1, 1);
+    st.project.UseLoadBitmap = true;
+    st.scene.Groups[3].GroupName = QStringLiteral("kept");
+    st.exp.UsedLandingBase = true;
+    st.exp.UsedTransparency = true;
+    ResetProject(st);
+    EXPECT_FALSE(st.scene.Objects[0].InUse);
+    EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("c"));
+    EXPECT_TRUE(st.project.FixedScale);
+    EXPECT_EQ(st.project.MetresPerUnit, 0.25f);
+    EXPECT_FALSE(st.project.CreationDate.isValid());
+    EXPECT_EQ(st.project.ProjectName, QStringLiteral("Proj"));
+    EXPECT_TRUE(st.project.NoVectorJump);
+    EXPECT_TRUE(st.project.UseLoadBitmap);  // no stored default: unchanged
+    EXPECT_EQ(st.scene.Groups[3].GroupName, QStringLiteral("kept"));
+    EXPECT_FALSE(st.exp.UsedLandingBase);
+    EXPECT_TRUE(st.exp.UsedTransparency);
+    EXPECT_EQ(ui.lastCaption, ProductName() + QLatin1Char(' ') + VersionText());
+}

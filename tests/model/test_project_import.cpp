@@ -1,0 +1,159 @@
+// Import of the older project formats: fixtures of the formats 1, 5, 9 and 13.
+#include "model/projectfile.h"
+#include "model/texts.h"
+#include "support/project_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace uvo;
+using namespace uvo::fixture;
+
+namespace {
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        st.ui = &ui;
+        FillCatalog(st.cat);
+    }
+    QString Fixture(const char* name) const { return ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(name); }
+    // OpenProjectFile then, on "import", ImportProjectFile, as the open commands do.
+    QString Open(const char* name)
+    {
+        const QString f = Fixture(name);
+        QString r = OpenProjectFile(st, f);
+        if (r == QLatin1String("import")) {
+            EXPECT_TRUE(ImportProjectFile(st, f));
+        }
+        return r;
+    }
+    AppState st;
+    TestUi ui;
+};
+
+}  // namespace
+
+TEST_F(ImportTest, Format1)
+{
+    st.project.BgViewIndex = 1;
+    st.project.BgVisible = true;
+    ASSERT_EQ(Open("format01.uvo"), QStringLiteral("import"));
+    // 526 once from the reader, once from the import.
+    EXPECT_EQ(ui.messages, QStringList({st.text(526), st.text(526)}));
+    EXPECT_EQ(ObjectCount(st.scene), 1);
+    const ObjectRecord& o = st.scene.Objects[0];
+    EXPECT_EQ(o.TypeNo, TypeNo("cube"));
+    EXPECT_EQ(o.SideCount, 2);
+    const SideRecord& s = o.Sides[0];
+    EXPECT_EQ(s.X1, 0); EXPECT_EQ(s.Y1, 0); EXPECT_EQ(s.X2, 255); EXPECT_EQ(s.Y2, 255);
+    EXPECT_TRUE(s.FlipV);
+    EXPECT_FALSE(s.Transparent);
+    EXPECT_FALSE(s.FlipH);
+    EXPECT_EQ(s.TextureFile, QStringLiteral("wall.bmp"));
+    EXPECT_EQ(o.Sides[1].TextureFile, QStringLiteral("roof.bmp"));
+    EXPECT_TRUE(o.Sides[1].Transparent);
+    EXPECT_FALSE(o.RotateToAircraft);
+    EXPECT_EQ(o.RX, 0);
+    EXPECT_FALSE(st.project.BgVisible);
+    EXPECT_EQ(st.project.BgViewIndex, 1);
+    EXPECT_FALSE(st.project.FixedScale);
+    EXPECT_EQ(st.project.ScaleExponent, 16);
+    EXPECT_EQ(st.project.MetresPerUnit, 1.0f);
+    EXPECT_TRUE(st.project.ProjectName.isEmpty());
+    EXPECT_EQ(st.project.CreationDate.isValid(), true);
+    EXPECT_EQ(st.view.ZoomFactor, 1.25);
+    EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [format01.uvo]"));
+    EXPECT_EQ(st.RecentFileTags[0], Fixture("format01.uvo"));
+}
+
+TEST_F(ImportTest, Format5)
+{
+    st.project.BgViewIndex = 0;
+    ASSERT_EQ(Open("format05.uvo"), QStringLiteral("import"));
+    EXPECT_EQ(ui.messages, QStringList({st.text(526)}));
+    ASSERT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(st.project.BgViewIndex, 2);
+    EXPECT_EQ(st.project.BgX, -50);
+    const ObjectRecord& cube = st.scene.Objects[0];
+    EXPECT_EQ(cube.TypeNo, TypeNo("cube"));
+    EXPECT_TRUE(cube.RotateToAircraft);
+    EXPECT_TRUE(cube.Crash);
+    EXPECT_EQ(cube.Shading, 0);
+    const SideRecord& s = cube.Sides[0];
+    EXPECT_TRUE(s.FlipV);
+    EXPECT_TRUE(s.NightTex);
+    EXPECT_EQ(s.Red, 10); EXPECT_EQ(s.Green, 20); EXPECT_EQ(s.Blue, 30); EXPECT_EQ(s.Alpha, 40);
+    EXPECT_EQ(s.TextureFile, QStringLiteral("wall.bmp"));
+    // A cylinder at Z 100 of height 31: the middle is kept at Z.
+    const ObjectRecord& cyl = st.scene.Objects[1];
+    EXPECT_EQ(cyl.TypeNo, TypeNo("cylinder"));
+    EXPECT_EQ(cyl.Z, 115);
+}
+
+TEST_F(ImportTest, Format9)
+{
+    ASSERT_EQ(Open("format09.uvo"), QStringLiteral("import"));
+    ASSERT_EQ(ObjectCount(st.scene), 3);
+    EXPECT_TRUE(st.project.FixedScale);
+    EXPECT_EQ(st.project.ScaleExponent, 14);
+    EXPECT_FALSE(st.project.NoShadows);
+    const ObjectRecord& custom = st.scene.Objects[0];
+    EXPECT_EQ(custom.TypeNo, TypeNo("custom"));
+    EXPECT_EQ(custom.Z, 5);
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 3);
+    EXPECT_EQ(st.scene.CustomShapes[0].Pt[12], (Point2D{-6, 7}));
+    const ObjectRecord& half = st.scene.Objects[1];
+    EXPECT_EQ(half.TypeNo, TypeNo("cylinder"));
+    EXPECT_EQ(half.RX, 270);
+    EXPECT_EQ(half.Z, 100);
+    EXPECT_EQ(half.Shading, 1);
+    EXPECT_TRUE(half.Spin);
+    EXPECT_EQ(half.ZBias, 0);
+    const ObjectRecord& cube = st.scene.Objects[2];
+    EXPECT_EQ(cube.Sides[0].TextureFile, QStringLiteral("*"));
+    EXPECT_EQ(cube.Sides[0].Red, 255);
+}
+
+TEST_F(ImportTest, Format13)
+{
+    ASSERT_EQ(Open("format13.uvo"), QStringLiteral("import"));
+    ASSERT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(st.project.BgViewIndex, 1);
+    EXPECT_TRUE(st.project.NoShadows);
+    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Old group"));
+    EXPECT_TRUE(st.scene.Groups[0].GroupUsed);
+    const ObjectRecord& cone = st.scene.Objects[0];
+    EXPECT_EQ(cone.TypeNo, TypeNo("cone"));
+    EXPECT_EQ(cone.Z, 10 + 25);
+    EXPECT_EQ(cone.ZBias, 4);
+    EXPECT_EQ(cone.Group, 0);
+    EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("Lamp"));
+}
+
+TEST_F(ImportTest, HalfCylinderWithoutCylinderTypeIsLeftOut)
+{
+    st.cat.Catalog[4].TypeKey = QStringLiteral("tube");  // no "cylinder" any more
+    ASSERT_EQ(Open("format09.uvo"), QStringLiteral("import"));
+    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_TRUE(ui.messages.contains(QStringLiteral("Object >hcylinder not found!")));
+}
+
+TEST_F(ImportTest, DamagedOldFileLeavesAnEmptySceneAndNoFileName)
+{
+    QTemporaryDir tmp;
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(Fixture("format05.uvo"), lines));
+    lines = lines.mid(0, lines.size() - 6);
+    const QString f = tmp.filePath(QStringLiteral("cut.uvo"));
+    ASSERT_TRUE(WriteProject(f, lines));
+    ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("import"));
+    st.CurrentFile = f;
+    EXPECT_FALSE(ImportProjectFile(st, f));
+    EXPECT_EQ(ObjectCount(st.scene), 0);
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
+}
