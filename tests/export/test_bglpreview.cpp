@@ -313,3 +313,16 @@ TEST(BglPreviewTemplate, ShippedTemplateHasBothPlaceholders)
     EXPECT_EQ(FillPreviewTemplate(QStringLiteral("{uvoscale}{UVOscale}"), QString()),
               QStringLiteral("{uvoscale}1"));
 }
+
+TEST_F(BglPreviewTest, EmptySceneThroughTheMacroWriterCompilesNothing)
+{
+    Compiler("exit 0");
+    WriteFile(projDir + QStringLiteral("previewAPI.tmp"), "; an earlier preview\r\n");
+    config.saveMacro = nullptr;  // the program's own macro writer
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::MacroNotWritten);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Nothing to save :-("));
+    EXPECT_EQ(ui.messages[1], QStringLiteral("File ") + projDir + QStringLiteral("previewAPI.tmp not found"));
+    EXPECT_FALSE(QFile::exists(projDir + QStringLiteral("previewAPI.tmp")));
+    EXPECT_FALSE(QFile::exists(rec + QStringLiteral("args")));
+}
