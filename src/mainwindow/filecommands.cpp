@@ -1,6 +1,7 @@
 #include "filecommands.h"
 
 #include "export/assistant.h"
+#include "export/bglpreview.h"
 #include "export/macro.h"
 #include "model/failure.h"
 #include "model/fileio.h"
@@ -178,6 +179,7 @@ void FileCommands::mnuBGLPrev_Click()
 {
     if (busy()) return;
     if (hooks.bglPreview) hooks.bglPreview();
+    else BglPreview(st_);
 }
 
 void FileCommands::mnuViewMacro_Click()

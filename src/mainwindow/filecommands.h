@@ -52,7 +52,7 @@ public:
         std::function<void()> zoomNothing;         // Zoom("nothing"); default: redraw
         std::function<void()> resetViewScroll;     // ResetViewScroll; default: redraw
         std::function<void(int)> showFileProperties;  // default: st.uiRef().showFileProperties
-        std::function<void()> bglPreview;          // File > Preview (FS2000); default: nothing
+        std::function<void()> bglPreview;          // File > Preview (FS2000); default: BglPreview
         std::function<void()> exitProgram;         // File > Exit (ExitProgram with the question)
         std::function<bool(const QUrl&)> openUrl;  // default: QDesktopServices::openUrl
     };
@@ -68,6 +68,10 @@ public:
     // opening to mnuFile_Click.
     const FileMenuActions& BuildFileMenu(QMenu* menu);
     const FileMenuActions& actions() const { return actions_; }
+    // A window that builds its File menu itself hands its items over, so that
+    // mnuFile_Click, UpdateRecentItems and ShowViewMacroItem act on them
+    // (nothing is connected; the window calls the commands from its handlers).
+    void UseFileMenu(const FileMenuActions& items) { actions_ = items; }
     // Toolbar1: the buttons "new", "open" and "save".
     QToolBar* BuildToolbar1(QWidget* parent);
     QToolBar* toolbar1() const { return toolbar1_; }

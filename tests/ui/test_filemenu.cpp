@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -575,4 +576,46 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     cmds->mnuSaveAPI_Click();
     EXPECT_FALSE(st.assist.items.isEmpty());
     EXPECT_TRUE(cmds->timMacroAssist().isActive());
+}
+
+TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)
+{
+    const QString path = SavedProject(QStringLiteral("a.uvo"));
+    st.ProjectReadBusy = true;
+    ui.openAnswers.push_back(path);
+    cmds->mnuOpen_Click();
+    cmds->mnuNew_Click();
+    cmds->mnuSaveAPI_Click();
+    EXPECT_TRUE(ui.openFilters.isEmpty());
+    EXPECT_EQ(ui.fileProperties, 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(st.scene.Objects[0].InUse);
+}
+
+TEST_F(FileMenuTest, WindowMenuItemsHandedOverAreKeptUpToDate)
+{
+    QMenu menu;
+    FileMenuActions items;
+    items.mnuViewMacro = menu.addAction(QStringLiteral("x"));
+    for (auto& r : items.mnuRecent) r = menu.addAction(QString());
+    cmds->UseFileMenu(items);
+    const QString a = SavedProject(QStringLiteral("a.uvo"));
+    cmds->mnuFile_Click();
+    EXPECT_EQ(items.mnuViewMacro->text(), QStringLiteral(" "));
+    EXPECT_FALSE(items.mnuViewMacro->isEnabled());
+    EXPECT_TRUE(items.mnuRecent[0]->isVisible());
+    EXPECT_EQ(items.mnuRecent[0]->data().toString(), a);
+    EXPECT_FALSE(items.mnuRecent[1]->isVisible());
+    cmds->ShowViewMacroItem(true);
+    EXPECT_TRUE(items.mnuViewMacro->isVisible());
+}
+
+TEST_F(FileMenuTest, PointerOverToolbar1ShowsItsHint)
+{
+    QWidget parent;
+    QToolBar* bar = cmds->BuildToolbar1(&parent);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
+    EXPECT_EQ(ui.lastHint, Text(503, st.LanguageOffset));
 }
