@@ -35,17 +35,41 @@ QHash<const QWidget*, Twips::Placed>& Twips::table()
     return t;
 }
 
+QHash<const QWidget*, std::function<void()>>& Twips::handlers()
+{
+    static QHash<const QWidget*, std::function<void()>> h;
+    return h;
+}
+
+void Twips::onResize(QWidget* w, std::function<void()> handler)
+{
+    if (!handlers().contains(w) && !table().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] {
+            table().remove(w);
+            handlers().remove(w);
+        });
+    handlers().insert(w, std::move(handler));
+}
+
 void Twips::place(QWidget* w, double left, double top, double width, double height)
 {
     if (!w) return;
+    const QRectF old = rect(w);
     const int x = toPxX(left), y = toPxY(top);
     const int r = toPxX(left + width), b = toPxY(top + height);
     const QRect px(x, y, std::max(0, r - x), std::max(0, b - y));
     auto& t = table();
-    if (!t.contains(w))
-        QObject::connect(w, &QObject::destroyed, [w] { table().remove(w); });
+    if (!t.contains(w) && !handlers().contains(w))
+        QObject::connect(w, &QObject::destroyed, [w] {
+            table().remove(w);
+            handlers().remove(w);
+        });
     t.insert(w, Placed{QRectF(left, top, width, height), px});
     w->setGeometry(px);
+    if (old.size() != QSizeF(width, height)) {
+        const auto it = handlers().constFind(w);
+        if (it != handlers().constEnd() && *it) (*it)();
+    }
 }
 
 void Twips::move(QWidget* w, double left, double top)

@@ -44,6 +44,9 @@ public:
     static double top(const QWidget* w) { return rect(w).y(); }
     static double width(const QWidget* w) { return rect(w).width(); }
     static double height(const QWidget* w) { return rect(w).height(); }
+    // A handler that runs at once, inside place(), whenever the widget's size
+    // in twips changes (the resize event of a container).
+    static void onResize(QWidget* w, std::function<void()> handler);
     // Inner (client) size of a container in twips.
     static double innerWidth(const QWidget* w);
     static double innerHeight(const QWidget* w);
@@ -53,6 +56,7 @@ private:
         QRectF twips;
         QRect px;
     };
+    static QHash<const QWidget*, std::function<void()>>& handlers();
     static QHash<const QWidget*, Placed>& table();
 };
 

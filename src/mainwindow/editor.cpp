@@ -81,7 +81,9 @@ Editor::Editor(AppState& st, QWidget* parent) : QMainWindow(parent), st_(st)
     timRaster_.setInterval(200);
     connect(&timRaster_, &QTimer::timeout, this, [this] { timRaster_Timer(); });
 
-    for (QWidget* w : {conV, ToolLeft, ToolBottom}) w->installEventFilter(this);
+    Twips::onResize(conV, [this] { if (loaded_) conV_Resize(); });
+    Twips::onResize(ToolBottom, [this] { if (loaded_) ToolBottom_Resize(); });
+    Twips::onResize(ToolLeft, [this] { if (loaded_) ToolLeft_Resize(); });
     resize(500, 400);
 }
 
@@ -459,7 +461,7 @@ void Editor::buildViewContainer()
         V[i] = new ViewBox(i, conV);
         name(V[i], QStringLiteral("V(%1)").arg(i));
         V[i]->setBackColor(kViewColour);
-        V[i]->onResize = [this](int k) { V_Resize(k); };
+        Twips::onResize(V[i], [this, i] { V_Resize(i); });
         V[i]->onMouseDown = [this](int k, QMouseEvent* e) { V_MouseDown(k, e); };
         V[i]->onMouseMove = [this](int k, QMouseEvent* e) { V_MouseMove(k, e); };
         V[i]->onMouseUp = [this](int k, QMouseEvent* e) { V_MouseUp(k, e); };
@@ -702,11 +704,7 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
 
 bool Editor::eventFilter(QObject* obj, QEvent* ev)
 {
-    if (ev->type() == QEvent::Resize && loaded_) {
-        if (obj == conV) conV_Resize();
-        else if (obj == ToolBottom) ToolBottom_Resize();
-        else if (obj == ToolLeft) ToolLeft_Resize();
-    } else if (ev->type() == QEvent::MouseMove || ev->type() == QEvent::HoverMove ||
+    if (ev->type() == QEvent::MouseMove || ev->type() == QEvent::HoverMove ||
                ev->type() == QEvent::Enter) {
         if (obj == Toolbar2) Toolbar2_MouseMove();
         else if (obj == Toolbar1) Toolbar1_MouseMove();
@@ -752,6 +750,8 @@ QString Editor::statusText() const { return StatusBar1->text(); }
 MsgResult Editor::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                              const QString& title)
 {
+    // With an answer callback (tests) no dialog is shown.
+    if (answer) return UiServices::messageBox(text, buttons, icon, title);
     QMessageBox box(this);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("UVO") : title);
     box.setText(text);

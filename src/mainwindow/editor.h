@@ -8,6 +8,7 @@
 #pragma once
 
 #include "controls.h"
+#include "geometry/views.h"
 #include "model/appstate.h"
 #include "model/services.h"
 #include "viewbox.h"
@@ -131,10 +132,19 @@ public:
                            const QString& defaultName) override;
     QString openFileDialog(const QString& filter, const QString& initDir) override;
 
+    // Redraws and grid drawings since the window was made (for tests).
+    int drawCount = 0;
+    std::array<int, 3> gridDrawCount{};
+
     // The status line's text.
     QString statusText() const;
-    // The grid pictures: DrawGrid for one view.
+    // The grid pictures: DrawGrid for one view, and emptying one.
     void drawGrid(int view);
+    void clearGrid(int view);
+    // What the drawing last put into the three views.
+    const ViewCanvas& canvas() const { return canvas_; }
+    ViewCanvas& canvas() { return canvas_; }
+    void printTopView(const QString& text) override;
 
     // ---- handlers of later parts (empty until built) -------------------
     void mnuFile_Click();
@@ -317,7 +327,10 @@ private:
     void focusV0();
     void openCatalogue();
 
+    void syncCanvas();
+
     AppState& st_;
+    ViewCanvas canvas_;
     bool loaded_ = false;
     bool inResize_ = false;
     QTimer timRaster_;

@@ -100,8 +100,9 @@ void Editor::FormLoad()
     // 14. The hint text; a missing file leaves the box empty.
     {
         QString hints;
-        QFile f(ResolveNoCase(st_.programFile(QStringLiteral("data/Hints.dat"))));
-        if (f.open(QIODevice::ReadOnly)) hints = Cp1252Decode(f.readAll());
+        const QString path = ResolveNoCase(st_.programFile(QStringLiteral("data/Hints.dat")));
+        QFile f(path);
+        if (!path.isEmpty() && f.open(QIODevice::ReadOnly)) hints = Cp1252Decode(f.readAll());
         txtHelpTag = hints;
         txtHelp->setPlainText(hints);
     }

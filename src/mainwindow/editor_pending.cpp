@@ -63,6 +63,5 @@ void Editor::chkSelGroup_Click() {}
 void Editor::V_MouseDown(int, QMouseEvent*) {}
 void Editor::V_MouseMove(int, QMouseEvent*) {}
 void Editor::V_MouseUp(int, QMouseEvent*) {}
-void Editor::butCenterObject_Click() {}
 
 }  // namespace uvo

@@ -52,7 +52,7 @@ void Editor::Zoom(const QString& zFaktor)
     // 6.
     if (vw.GridVisible) {
         setStatusText(st_.text(570));
-        for (ViewBox* v : V) v->clearGrid();
+        for (int i = 0; i < 3; ++i) clearGrid(i);
         timRaster_.stop();
         timRaster_.start();
     }
@@ -137,7 +137,7 @@ void Editor::chkGrid_Click()
     } else if (v == 0) {
         st_.view.GridVisible = false;
         setStatusText(QString());
-        for (ViewBox* b : V) b->clearGrid();
+        for (int i = 0; i < 3; ++i) clearGrid(i);
     }
     drawViews();
     focusV0();
@@ -150,8 +150,8 @@ void Editor::Check1_Click()
     else if (v == 0) st_.view.View3D = false;
     if (st_.view.GridVisible) {
         if (st_.view.View3D) {
-            V[0]->clearGrid();
-            V[1]->clearGrid();
+            clearGrid(0);
+            clearGrid(1);
         } else {
             drawGrid(0);
             drawGrid(1);
@@ -233,12 +233,54 @@ void Editor::Toolbar1_MouseMove() { setHintText(st_.text(503)); }
 
 // ---- drawing -------------------------------------------------------------------
 
-void Editor::drawViews()
+void Editor::syncCanvas()
 {
-    // Until the drawing is available the views show their background.
-    for (ViewBox* v : V) v->update();
+    for (int i = 0; i < 3; ++i) {
+        canvas_.size[i] = QSize(std::max(1, V[i]->scaleWidth()), std::max(1, V[i]->scaleHeight()));
+        canvas_.back[i] = V[i]->backColor();
+    }
 }
 
-void Editor::drawGrid(int view) { (void)view; }
+void Editor::drawViews()
+{
+    ++drawCount;
+    syncCanvas();
+    DrawViews(st_, canvas_);
+    for (int i = 0; i < 3; ++i) V[i]->setPicture(canvas_.picture[i]);
+    labTipOfDay->setVisible(canvas_.tipVisible);
+}
+
+void Editor::drawGrid(int view)
+{
+    if (view < 0 || view > 2) return;
+    ++gridDrawCount[view];
+    syncCanvas();
+    DrawGrid(st_, canvas_, view);
+}
+
+void Editor::clearGrid(int view)
+{
+    if (view >= 0 && view < 3) canvas_.grid[view] = QImage();
+}
+
+void Editor::printTopView(const QString& text)
+{
+    UiServices::printTopView(text);
+    V[2]->clearPicture();
+    V[2]->print(text);
+}
+
+void Editor::butCenterObject_Click()
+{
+    const int sel = st_.sel.SelectedObject;
+    for (int v = 0; v < 3; ++v) {
+        const ScrollBarValues h{scrVh[v]->value(), scrVh[v]->min(), scrVh[v]->max()};
+        const ScrollBarValues vv{scrVv[v]->value(), scrVv[v]->min(), scrVv[v]->max()};
+        CenterViewOnObject(st_, sel, v, QSize(V[v]->scaleWidth(), V[v]->scaleHeight()), h, vv,
+                           [this, v](int bar, int value) {
+                               (bar == 0 ? scrVh[v] : scrVv[v])->setValue(value);
+                           });
+    }
+}
 
 }  // namespace uvo

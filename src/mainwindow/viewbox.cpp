@@ -34,12 +34,6 @@ void ViewBox::clearPicture()
     update();
 }
 
-void ViewBox::clearGrid()
-{
-    grid_ = QImage();
-    update();
-}
-
 void ViewBox::print(const QString& text)
 {
     if (width() <= 0 || height() <= 0) return;
@@ -71,7 +65,6 @@ void ViewBox::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, picture_);
     } else {
         p.fillRect(rect(), back_);
-        if (!grid_.isNull()) p.drawImage(0, 0, grid_);
     }
 }
 

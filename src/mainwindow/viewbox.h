@@ -29,10 +29,6 @@ public:
     void setPicture(const QImage& img);
     void clearPicture();
 
-    // The persistent picture that holds the grid dots.
-    QImage& gridPicture() { return grid_; }
-    void clearGrid();
-
     // Print: writes a text at the current print position into the picture and
     // moves the position to the next line.
     void print(const QString& text);
@@ -51,7 +47,6 @@ private:
     int index_;
     QColor back_{0, 0, 192};
     QImage picture_;
-    QImage grid_;
     int printY_ = 0;
 };
 

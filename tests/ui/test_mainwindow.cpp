@@ -1,0 +1,576 @@
+// The main window: layout of the view container, captions in both languages,
+// zoom limits, the view scroll bars and the grid timer.
+#include "mainwindow/editor.h"
+#include "model/convert.h"
+#include "model/failure.h"
+#include "model/settings.h"
+#include "model/texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QToolButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace uvo {
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char arg0[] = "test_ui";
+    static char* argv[] = {arg0, nullptr};
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
+}
+
+// An editor on an empty program folder (no catalogue): the load tells which
+// file is missing and goes on.
+struct EditorFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    std::unique_ptr<Editor> ed;
+
+    void make(int languageOffset = 1000)
+    {
+        EnsureApp();
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        st.settings = settings.get();
+        st.AppPath = dir.path();
+        st.LanguageOffset = languageOffset;
+        ed = std::make_unique<Editor>(st);
+        ed->answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+        st.ui = ed.get();
+        ed->FormLoad();
+    }
+    void TearDown() override
+    {
+        st.ui = nullptr;
+        ed.reset();
+    }
+    // Places the view container at a size in twips (its resize lays it out).
+    void container(double w, double h)
+    {
+        Twips::place(ed->conV, Twips::left(ed->conV), Twips::top(ed->conV), w, h);
+        QApplication::processEvents();
+    }
+    static void expectRect(const QWidget* w, double l, double t, double wd, double ht)
+    {
+        const QRectF r = Twips::rect(w);
+        EXPECT_NEAR(r.x(), l, 0.01) << w->objectName().toStdString();
+        EXPECT_NEAR(r.y(), t, 0.01) << w->objectName().toStdString();
+        EXPECT_NEAR(r.width(), wd, 0.01) << w->objectName().toStdString();
+        EXPECT_NEAR(r.height(), ht, 0.01) << w->objectName().toStdString();
+    }
+};
+
+// ---- layout ----------------------------------------------------------------
+
+TEST_F(EditorFixture, ArrangeViewsPlacesTheQuartersForSeveralSizes)
+{
+    make();
+    for (const auto [W, H] : {std::pair{9000.0, 6000.0}, {12390.0, 8000.0}, {20010.0, 9990.0}}) {
+        SCOPED_TRACE(W);
+        container(W, H);
+        const double Wv = W / 2 - 195, Hv = H / 2 - 240 - 195;
+        expectRect(ed->V[1], 0, 240, Wv, Hv);
+        expectRect(ed->V[0], W / 2, 240, Wv, Hv);
+        expectRect(ed->V[2], W / 2, H / 2 + 240, Wv, Hv);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF v = Twips::rect(ed->V[i]);
+            expectRect(ed->scrVv[i], v.right(), v.top(), 195, v.height());
+            expectRect(ed->scrVh[i], v.left(), v.bottom(), v.width(), 195);
+            expectRect(ed->butMaxV[i], v.right() - 255, v.top() - 240, 255, 240);
+            EXPECT_NEAR(Twips::left(ed->labDesc[i]), v.left(), 0.01);
+            EXPECT_NEAR(Twips::top(ed->labDesc[i]) + Twips::height(ed->labDesc[i]), v.top(), 0.01);
+            EXPECT_FALSE(ed->butMaxV[i]->isEnabled());
+        }
+        // The tab strip starts at the middle, the panels 375 twips below it.
+        const double P = std::floor(W / 2);
+        const double T = double(RoundHalfEven(H / 2 + 375));
+        expectRect(ed->fraTabs, 0, H / 2, P, 375);
+        for (QWidget* w : std::initializer_list<QWidget*>{ed->conProp, ed->conValues, ed->conOptions,
+                                                           ed->conEdit, ed->conPoints})
+            expectRect(w, 0, T, P, double(RoundHalfEven(H - T)));
+        EXPECT_NEAR(Twips::left(ed->butBoxHelp), P - 375 - 30, 0.01);
+        EXPECT_NEAR(Twips::top(ed->butBoxHelp), 30, 0.01);
+        EXPECT_NEAR(Twips::width(ed->shpBoxTab), P, 0.01);
+        EXPECT_TRUE(ed->conLibrary->isHidden());
+    }
+}
+
+TEST_F(EditorFixture, ATooSmallContainerBeepsAndKeepsThePlaces)
+{
+    make();
+    container(9000, 6000);
+    const QRectF before = Twips::rect(ed->V[0]);
+    container(300, 300);
+    EXPECT_EQ(Twips::rect(ed->V[0]), before);
+}
+
+TEST_F(EditorFixture, TheWindowKeepsItsMinimumSize)
+{
+    make();
+    ed->show();
+    ed->resize(Twips::toPxX(3000), Twips::toPxY(2000));
+    QApplication::processEvents();
+    EXPECT_GE(Twips::fromPxX(ed->width()), 4000 - Twips::perPixelX());
+    EXPECT_GE(Twips::fromPxY(ed->height()), 4000 - Twips::perPixelY());
+}
+
+TEST_F(EditorFixture, TheViewContainerFillsTheWindowBetweenTheToolBars)
+{
+    make();
+    ed->show();
+    ed->resize(900, 700);
+    QApplication::processEvents();
+    const QRectF c = Twips::rect(ed->conV);
+    EXPECT_NEAR(c.left(), Twips::left(ed->ToolLeft) + Twips::width(ed->ToolLeft), 0.01);
+    EXPECT_NEAR(c.top(), Twips::top(ed->ToolTop) + Twips::height(ed->ToolTop), 0.01);
+    EXPECT_NEAR(c.bottom(), Twips::top(ed->ToolBottom), 0.01);
+    EXPECT_EQ(ed->conV->geometry().right() + 1, ed->centralWidget()->width());
+}
+
+TEST_F(EditorFixture, ValueRowsStandEvenlyBelowTheTemplate)
+{
+    make();
+    const double T = Twips::top(ed->txtValue99), H = Twips::height(ed->txtValue99);
+    for (int i = 0; i < 12; ++i) {
+        const double top = Twips::top(ed->txtValue[i]);
+        EXPECT_NEAR(top, T + i * H * 1.1, 0.01);
+        EXPECT_NEAR(Twips::top(ed->SldValue[i]) - top, Twips::top(ed->SldValue99) - T, 0.01);
+        EXPECT_NEAR(Twips::top(ed->labValue[i]) - top, Twips::top(ed->labValue99) - T, 0.01);
+        EXPECT_NEAR(Twips::top(ed->labValueMeters[i]), Twips::top(ed->labValue[i]), 0.01);
+        EXPECT_TRUE(ed->labValueMeters[i]->text().isEmpty());
+    }
+}
+
+TEST_F(EditorFixture, LoadMakesThePopupItemsAndHidesTheHiddenItems)
+{
+    make();
+    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuGroupList(0)")), QStringLiteral("Group 0"));
+    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuGroupList(79)")), QStringLiteral("Group 79"));
+    EXPECT_EQ(ed->item(QStringLiteral("mnuGroupList(80)")), nullptr);
+    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuSelectObject(80)")), QStringLiteral("Select Object 80"));
+    EXPECT_NE(ed->item(QStringLiteral("mnuPopupHelp(10)")), nullptr);
+    for (const char* n : {"mnuSaveCityBuilder", "mnuDebug2", "mnuAutomatism(0)", "mnuSaveAPIFS2k",
+                          "mnuLibrary", "mnuProp", "mnuDebugging", "mnuSelectObject(99)"})
+        EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QString::fromLatin1(n)))->isVisible()) << n;
+    // The popups are not in the menu bar.
+    for (QAction* a : ed->menuBar()->actions()) {
+        EXPECT_NE(a, ed->mnuPopupA->menuAction());
+        EXPECT_NE(a, ed->mnuPopupB->menuAction());
+    }
+    EXPECT_EQ(ed->cmbZBias->count(), 16);
+    EXPECT_EQ(ed->cmbZBias->itemText(15), QStringLiteral("15 extremly high"));
+    EXPECT_EQ(ed->cmbShading->itemText(2), QStringLiteral("Illuminated (no shading)"));
+    EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 1.5);
+    EXPECT_EQ(ed->windowTitle(), QStringLiteral("Kestrova ") + VersionText());
+    // No catalogue in the program folder: the user was told, no toolbar buttons.
+    EXPECT_TRUE(ed->tbrObjectButtons.isEmpty());
+    EXPECT_FALSE(ed->messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/uvoobj.dat"))));
+    // No hint file: the hint box stays empty.
+    EXPECT_TRUE(ed->txtHelp->toPlainText().isEmpty());
+}
+
+TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QFile f(dir.filePath(QStringLiteral("data/Hints.dat")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Use the grid.\r\nGr\xfc\xdf" "e");
+    f.close();
+    make();
+    EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
+}
+
+TEST(EditorDescramble, GivesTheProductTexts)
+{
+    // "k" is the blank, the factor halves every number.
+    EXPECT_EQ(Editor::DescrambleText(QStringLiteral("kbfakcaclgkcdakcdckccildkccckcdgkbjelhkgekbhakbhclbkbfi")),
+              QStringLiteral("Kestrova UVO"));
+    // Other characters are dropped; halves round to even (95 / 2 -> 48).
+    EXPECT_EQ(Editor::DescrambleText(QStringLiteral("xx kjfkgik!")), QStringLiteral("0\""));
+}
+
+// ---- language ----------------------------------------------------------------
+
+struct CaptionRow {
+    const char* control;
+    const char* english;
+    const char* german;
+};
+
+const CaptionRow kCaptions[] = {
+    {"mnuAbout", "&About UVO...", "Über UVO..."},
+    {"mnuBGLPrev", "Preview (FS2000)", "Vorschau (FS2000)"},
+    {"mnuBackGroundBMP", "Background &image...", "Hintergrundbild..."},
+    {"mnuCopy", "Copy", "Kopieren"},
+    {"mnuMacroOptions", "API/SCM Macro Settings...", "API/SCM Makro Einstellungen..."},
+    {"mnuScale", "Scale...", "Skalierung..."},
+    {"mnuDelete", "&Delete", "&Löschen"},
+    {"mnuEdit", "&Edit", "Bearbeiten"},
+    {"mnuEnd", "&Exit", "&Beenden"},
+    {"mnuFile", "&File", "Datei"},
+    {"mnuHelp", "&Help", "Hilfe"},
+    {"mnuHtmlHelp", "HTML-&Help...", "HTML-Hilfe"},
+    {"mnuNew", "New", "Neu"},
+    {"mnuFileInfo", "File information...", "Dateiinformationen..."},
+    {"mnuObjOrder", "&Object list...", "&Objektauflistung..."},
+    {"mnuOpen", "&Open...", "&Öffnen..."},
+    {"mnuOptions", "O&ptions...", "O&ptionen..."},
+    {"mnuPaste", "Paste", "Einfügen"},
+    {"mnuProp", "&Properties...", "&Eigenschaften..."},
+    {"mnuProjectSettings", "&Project", "Projekt"},
+    {"mnuSave", "&Save", "&Speichern"},
+    {"mnuSaveAPI", "Create A&PI", "Erstelle &API"},
+    {"mnuSaveAs", "Save &as...", "Speicher &unter..."},
+    {"mnuSaveMacro", "Create ASD Macro (SCM)", "Erstelle A&SD-Makro SCM"},
+    {"mnuSaveCityBuilder", "Create CityBuilder Object (OB&J)", "Erstelle CityBuilder Objekt (OBJ)"},
+    {"mnuAutomatism(1)", "Texture list...", "Texture list..."},
+    {"mnuAutomatism(2)", "Activate all LM, SP, FA and WI textures...", "Alle LM, SP, FA und WI-Texturen aktivieren..."},
+    {"mnuView", "&View", "Ansicht"},
+    {"mnuView3D", "&3D", "3D"},
+    {"mnuViewGrid", "Show &grid", "Raster anzeigen"},
+    {"mnuViewObjNames", "Show object &names", "Objektnamen anzeigen"},
+    {"mnuViewObjPoints", "Show centerpoints of the &objects", "Objektmittelpunkte anzeigen"},
+    {"mnuvMittelpunkt", "Show &centerpoint", "Nullpunkt anzeigen"},
+    {"mnuZoom(0)", "Zoom in", "Ansicht vergrössern"},
+    {"mnuZoom(1)", "Zoom out", "Ansicht verkleinern"},
+    {"mnuZoom(2)", "Center scrollbars", "Ansicht auf Nullpunkt zurücksetzen"},
+    {"mnuPreview3d", "3d Preview", "3d Vorschau"},
+    {"Label1", "Rotation (in degrees)", "Ausrichtung (in Grad)"},
+    {"Label3", "Rotate X", "Drehen X"},
+    {"Label4", "Object:", "Objekt:"},
+    {"Label5", "X ( - West / + East)", "X ( - West / + Ost)"},
+    {"Label6", "Y ( - South / + North)", "Y ( - Süden / + Norden)"},
+    {"Label7", "Z (Height)", "Z (Höhe)"},
+    {"Label9", "Rotate Y", "Drehen Y"},
+    {"chkGrid", "Grid", "Raster"},
+    {"labDesc(0)", "South", "Südseite"},
+    {"labDesc(1)", "East", "Ostseite"},
+    {"labDesc(2)", "Top", "von oben"},
+    {"labSelection", "Select object", "Objektwahl"},
+    {"mnuSkimdoc", "Search in help", "In der Hilfe suchen"},
+    {"mnuRename", "Rename", "Umbenennen"},
+    {"mnuDuplicateGroup", "Duplicate group", "Gruppe duplizieren"},
+    {"mnuDuplicateObject", "Duplicate object", "Objekt duplizieren"},
+    {"fraEditColor", "Color", "Farbe"},
+    {"fraEditLamp", "Lamp", "Lampe"},
+    {"fraEditLine", "Line", "Linie"},
+    {"chkCrash", "Crash control", "Absturzerkennung"},
+    {"chkEditLamp", "Invisible during the day", "Am Tag unsichtbar"},
+    {"chkRotateToAircraft", "RotateToAircraft (rotates to face aircraft position).", "Objekt immer zum Flugzeug drehen"},
+    {"labShaded", "Shade polygons", "Schattiere Polygon"},
+    {"chkSpinObject", "Constant object rotation", "Rotierendes Objekt"},
+    {"labZBias", "Drawing priority (ZBias)", "Priorität (ZBias)"},
+    {"fraValues", "Dimensions (Parameter)", "Dimensionen (Parameter)"},
+    {"labAnim", "Object animation:", "Objektanimation:"},
+    {"butPalette", "Palette", "Palette"},
+    {"conPoints", "Edit points", "Punkte bearbeiten"},
+    {"mnuConvertObj", "Convert object into", "Objekt umwandeln zu"},
+    {"mnuGroupDisintegrate", "Disintegrate group", "Gruppierung auflösen"},
+    {"mnuObjVisibleParent", "Hide objects", "Objekte verstecken"},
+    {"mnuObjVisible(0)", "Object 100% visible", "Objekt zu 100% sichtbar"},
+    {"mnuObjVisible(1)", "Object 25% visible", "Objekt 25% sichtbar"},
+    {"mnuObjVisible(2)", "Object totally invisible", "Objekt völlig unsichtbar"},
+    {"mnuObjVisible(3)", "Make all objects 100% visible", "Alle Objekte 100% sichtbar machen"},
+    {"mnuObjVisible(4)", "Make all objects 25% visible", "Alle Objekte 25% sichtbar machen"},
+    {"mnuObjVisible(5)", "Make all objects totally invisible", "Alle Objekte unsichtbar machen"},
+};
+
+TEST_F(EditorFixture, LanguageSetsTheEnglishCaptions)
+{
+    make(1000);
+    for (const CaptionRow& r : kCaptions)
+        EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.english)) << r.control;
+    EXPECT_EQ(ed->butAPI->toolTip(), QStringLiteral("Create API"));
+    EXPECT_EQ(ed->butSCM->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
+    EXPECT_EQ(ed->but3dPrev->toolTip(), QStringLiteral("3d Preview"));
+    EXPECT_EQ(ed->butPreview->toolTip(), QStringLiteral("Preview (FS2000)"));
+    EXPECT_EQ(ProductName(), QStringLiteral("UVO"));
+}
+
+TEST_F(EditorFixture, LanguageSetsTheGermanCaptions)
+{
+    make(4000);
+    for (const CaptionRow& r : kCaptions)
+        EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.german)) << r.control;
+    EXPECT_EQ(ed->butAPI->toolTip(), QStringLiteral("Erstelle API"));
+    EXPECT_EQ(ed->cmbShading->itemText(0), QStringLiteral("Harte Schattierung"));
+}
+
+// ---- zoom --------------------------------------------------------------------
+
+TEST_F(EditorFixture, ZoomStepsAndLimits)
+{
+    make();
+    struct Case {
+        double start;
+        const char* arg;
+        double expected;
+        const char* status;   // nullptr: unchanged
+    };
+    const Case cases[] = {
+        {1.0, "+", 1.1, ""},
+        {1.0, "-", 0.9, nullptr},
+        {1.2, "++", 1.4, ""},
+        {1.2, "--", 1.0, nullptr},
+        {0.05, "-", 0.05, "---"},
+        {0.06, "-", 0.054, nullptr},
+        {16.0, "++", 16.0, ""},
+        {2.0, "nothing", 2.0, ""},
+        {2.0, "5", 5.0, ""},
+        {2.0, "bogus", 2.0, ""},
+        // Numbers that would leave a zoom of 0 or below keep the old zoom.
+        {2.0, "20", 2.0, ""},
+        {2.0, "0", 2.0, ""},
+        {2.0, "-3", 2.0, "---"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        st.view.ZoomFactor = c.start;
+        ed->setStatusText(QStringLiteral("before"));
+        ed->Zoom(QString::fromLatin1(c.arg));
+        EXPECT_NEAR(st.view.ZoomFactor, c.expected, 1e-9);
+        EXPECT_EQ(ed->statusText(), c.status ? QString::fromLatin1(c.status) : QStringLiteral("before"));
+    }
+}
+
+TEST_F(EditorFixture, ZoomRecomputesTheOffsetsAndRedrawsOnce)
+{
+    make();
+    container(12390, 8000);   // views 400 px wide at 15 twips per pixel
+    const int w = ed->V[0]->scaleWidth();
+    ed->scrVh[0]->setValue(100);
+    const int before = ed->drawCount;
+    ed->Zoom(2.0);
+    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(st.view.ViewOffsetH[0], Int16(RoundHalfEven(-100 + (w / 2.0) / 2.0)));
+    EXPECT_FALSE(st.guard.UpdatingControls);
+}
+
+TEST_F(EditorFixture, ZoomMenuAndToolbarCommands)
+{
+    make();
+    st.view.ZoomFactor = 1;
+    ed->mnuZoom_Click(0);
+    EXPECT_NEAR(st.view.ZoomFactor, 1.1, 1e-12);
+    ed->mnuZoom_Click(1);
+    EXPECT_NEAR(st.view.ZoomFactor, 0.99, 1e-12);
+    ed->Toolbar2_ButtonClick(QStringLiteral("zoom1-1"));
+    EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 5);
+    ed->Toolbar2_ButtonClick(QStringLiteral("zoomOut"));
+    EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 4.5);
+    ed->scrVh[1]->setValue(50);
+    ed->Toolbar2_ButtonClick(QStringLiteral("center"));
+    EXPECT_EQ(ed->scrVh[1]->value(), 0);
+}
+
+// ---- scroll bars ----------------------------------------------------------------
+
+TEST_F(EditorFixture, ScrollBarsMoveTheViewOffsets)
+{
+    make();
+    container(12390, 8000);
+    ASSERT_EQ(ed->V[0]->scaleWidth(), 400);
+    st.view.ZoomFactor = 2;
+    ed->scrVh[0]->setValue(100);
+    EXPECT_EQ(st.view.ViewOffsetH[0], 0);
+    ed->scrVv[0]->setValue(600);
+    EXPECT_EQ(st.view.ViewOffsetV[0], 600);
+    const int h2 = ed->V[2]->scaleHeight();
+    ed->scrVv[2]->setValue(-40);
+    EXPECT_EQ(st.view.ViewOffsetV[2], Int16(RoundHalfEven(40 + (h2 / 2.0) / 2.0)));
+    // A zoom of 0 leaves the offsets and the redraw still runs.
+    st.view.ZoomFactor = 0;
+    const int before = ed->drawCount;
+    ed->scrVh[0]->setValue(200);
+    EXPECT_EQ(st.view.ViewOffsetH[0], 0);
+    EXPECT_EQ(ed->drawCount, before + 1);
+}
+
+TEST_F(EditorFixture, SideBarsAreInvertedAndFollowThe3DSwitch)
+{
+    make();
+    EXPECT_EQ(ed->scrVv[0]->min(), 600);
+    EXPECT_EQ(ed->scrVv[0]->max(), 0);
+    EXPECT_THROW(ed->scrVv[0]->setValue(-10), RuntimeFailure);
+    ed->mnuView3D_Click();
+    EXPECT_TRUE(st.view.View3D);
+    EXPECT_EQ(ed->scrVv[1]->max(), -600);
+    ed->scrVv[1]->setValue(-300);
+    EXPECT_EQ(st.view.ViewOffsetV[1], -300);
+    ed->mnuView3D_Click();
+    EXPECT_FALSE(st.view.View3D);
+    // The bar below the ground line comes back to 0 and its handler ran.
+    EXPECT_EQ(ed->scrVv[1]->value(), 0);
+    EXPECT_EQ(st.view.ViewOffsetV[1], 0);
+}
+
+TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
+{
+    make();
+    container(12390, 8000);
+    for (VbScrollBar* b : {ed->scrVh[0], ed->scrVh[2], ed->scrVv[2]}) b->setValue(20);
+    int before = ed->drawCount;
+    ed->ResetViewScroll();
+    EXPECT_EQ(ed->drawCount, before + 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ed->scrVh[i]->value(), 0);
+        EXPECT_EQ(ed->scrVv[i]->value(), 0);
+    }
+    const auto offsets = st.view.ViewOffsetH;
+    before = ed->drawCount;
+    ed->ResetViewScroll();
+    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(st.view.ViewOffsetH, offsets);
+}
+
+// ---- switches and grid timer ------------------------------------------------------------
+
+TEST_F(EditorFixture, ViewMenuSwitches)
+{
+    make();
+    ed->mnuViewObjPoints_Click();
+    EXPECT_FALSE(st.view.ShowObjectCentres);
+    ed->mnuViewObjNames_Click();
+    EXPECT_TRUE(st.view.ShowObjectNames);
+    ed->mnuvMittelpunkt_Click();
+    EXPECT_TRUE(st.view.ShowOrigin);
+    ed->mnuView_Click();
+    EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjPoints")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjNames")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuvMittelpunkt")))->isChecked());
+    ed->mnuViewGrid_Click();
+    EXPECT_EQ(ed->chkGrid->value(), 1);
+    EXPECT_TRUE(st.view.GridVisible);
+    ed->mnuView_Click();
+    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewGrid")))->isChecked());
+    ed->setStatusText(QStringLiteral("Grid: Scale 1:10 "));
+    ed->mnuViewGrid_Click();
+    EXPECT_FALSE(st.view.GridVisible);
+    EXPECT_TRUE(ed->statusText().isEmpty());
+}
+
+TEST_F(EditorFixture, GridIn3DModeOnlyInTheTopView)
+{
+    make();
+    ed->mnuView3D_Click();
+    ed->gridDrawCount = {};
+    ed->mnuViewGrid_Click();
+    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{0, 0, 1}));
+    ed->mnuView3D_Click();   // 2D again: the side views get their grid
+    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{1, 1, 1}));
+}
+
+void WaitMs(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST_F(EditorFixture, GridTimerDrawsOnceAfterSeveralZooms)
+{
+    make();
+    WaitMs(300);   // the tick after the load
+    EXPECT_FALSE(ed->timRaster().isActive());
+    ed->chkGrid->setValue(1);
+    ed->gridDrawCount = {};
+    for (int k = 0; k < 5; ++k) {
+        ed->Zoom(QStringLiteral("+"));
+        EXPECT_EQ(ed->statusText(), QStringLiteral("Grid: Waiting..."));
+        EXPECT_TRUE(ed->timRaster().isActive());
+    }
+    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{0, 0, 0}));
+    const int before = ed->drawCount;
+    WaitMs(400);
+    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_FALSE(ed->timRaster().isActive());
+}
+
+TEST_F(EditorFixture, WithoutGridAZoomStartsNoTimer)
+{
+    make();
+    WaitMs(300);
+    ed->Zoom(QStringLiteral("+"));
+    EXPECT_FALSE(ed->timRaster().isActive());
+}
+
+TEST_F(EditorFixture, ObjectVisibilityItems)
+{
+    make();
+    for (int i = 0; i < 3; ++i) {
+        st.scene.Objects[i].InUse = true;
+        st.scene.Objects[i].TypeNo = QStringLiteral("1");
+    }
+    st.sel.SelectedObject = 1;
+    ed->mnuObjVisible_Click(1);
+    EXPECT_EQ(st.scene.Objects[1].Visibility, 2);
+    EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
+    ed->mnuObjVisible_Click(5);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(st.scene.Objects[i].Visibility, 3);
+    EXPECT_EQ(st.scene.Objects[3].Visibility, 0);
+}
+
+// ---- services for the start-up --------------------------------------------------------------
+
+TEST_F(EditorFixture, RecentItemsFollowTheTags)
+{
+    make();
+    st.RecentFileTags[0] = QStringLiteral("/work/house.uvo");
+    ed->recentFilesChanged();
+    EXPECT_TRUE(ed->recentVisible(0));
+    EXPECT_EQ(ed->recentCaption(0), QStringLiteral("&1 - house.uvo"));
+    EXPECT_EQ(ed->recentTag(0), QStringLiteral("/work/house.uvo"));
+    EXPECT_FALSE(ed->recentVisible(1));
+}
+
+TEST_F(EditorFixture, CloseBoxCallsTheHook)
+{
+    make();
+    int calls = 0;
+    ed->closeHook = [&](QCloseEvent* e) {
+        ++calls;
+        e->ignore();
+    };
+    ed->show();
+    ed->close();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ed->isVisible());
+    ed->closeHook = nullptr;
+}
+
+TEST_F(EditorFixture, PlacementInTwips)
+{
+    make();
+    ed->setWindowWidthTwips(9000);
+    ed->setWindowHeightTwips(7500);
+    EXPECT_NEAR(ed->windowWidthTwips(), 9000, Twips::perPixelX());
+    EXPECT_NEAR(ed->windowHeightTwips(), 7500, Twips::perPixelY());
+    ed->fadeStep(100);
+    EXPECT_EQ(ed->viewBackColor(0), QColor(0, 0, 100));
+    ed->endFade();
+    EXPECT_EQ(ed->viewBackColor(0), QColor(0, 0, 192));
+    EXPECT_EQ(ed->viewBackColor(2), QColor(0, 0, 192));
+}
+
+}  // namespace
+}  // namespace uvo
