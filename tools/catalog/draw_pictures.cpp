@@ -153,7 +153,7 @@ void SaveIcon(const QString& path, const Sketch& s, QColor fill, double scale, Q
     img.fill(Qt::transparent);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
-    DrawSketch(g, s, scale, origin, fill, QColor(30, 30, 30), 1.0);
+    DrawSketch(g, s, scale, origin, fill, QColor(40, 40, 40), 0.6);
     g.end();
     img.save(path);
 }
@@ -161,7 +161,7 @@ void SaveIcon(const QString& path, const Sketch& s, QColor fill, double scale, Q
 void SaveInfo(const QString& path, const Sketch& s, QColor fill, double scale, QPointF origin,
               const QString& caption)
 {
-    QImage img(180, 130, QImage::Format_RGB32);
+    QImage img(180, 140, QImage::Format_RGB32);
     img.fill(QColor(236, 240, 248));
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
@@ -173,11 +173,11 @@ void SaveInfo(const QString& path, const Sketch& s, QColor fill, double scale, Q
     g.drawLine(o + QPointF(0, -4), o + QPointF(0, 4));
     DrawLabels(g, s, scale, origin);
     QFont font = g.font();
-    font.setPixelSize(10);
+    font.setPixelSize(9);
     font.setBold(false);
     g.setFont(font);
     g.setPen(QColor(40, 40, 40));
-    g.drawText(QRectF(4, 112, 172, 16), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    g.drawText(QRectF(4, 112, 172, 27), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     g.drawText(QRectF(130, 2, 48, 14), Qt::AlignRight, QStringLiteral("N \u2197"));
     g.end();
     img.save(path);
@@ -214,14 +214,14 @@ int main(int argc, char** argv)
                        label(Frustum(30, 30, 20, 20, 20, 20, 40, 40),
                              {{{0, -15, 44}, "1"}, {{18, 0, 44}, "2"}, {{10, -22, -4}, "3"}, {{-10, -22, -4}, "4"},
                               {{24, 10, 0}, "5"}, {{24, -10, 0}, "6"}, {{-24, 0, 40}, "7"}, {{26, 0, 32}, "8"}, {{-26, -20, 0}, "9"}}),
-                       2.0, {80, 100}, wallFill, "1,2 top; 3-6 base; 7,8 heights; 9 base"});
+                       2.0, {80, 100}, wallFill, "1, 2 top; 3 to 6 base from the middle; 7, 8 heights of the top; 9 height of the base"});
     entries.push_back({"roof1", Roof(40, 40, 15, 15, 35, 15, 0), 0.24, {6, 14},
                        label(Roof(40, 40, 15, 15, 35, 20, 0), {{{0, -19, 18}, "1"}, {{24, 0, 18}, "2"}, {{0, 0, 41}, "3"}, {{-25, -15, 20}, "4"}}),
                        2.0, {80, 108}, roofFill, "1 length, 2 width, 3 ridge, 4 eaves"});
     entries.push_back({"roof3", Roof(40, 16, 15, 15, 35, 15, 0), 0.24, {6, 14},
                        label(Roof(40, 20, 15, 15, 35, 20, 0), {{{0, -19, 16}, "1"}, {{0, 0, 41}, "2"}, {{24, 8, 20}, "3"}, {{24, -8, 20}, "4"},
                                                              {{-12, 0, 36}, "5"}, {{-24, 15, 20}, "6"}, {{-24, -15, 20}, "7"}, {{13, 4, 35}, "8"}}),
-                       2.0, {80, 108}, roofFill, "1 eaves, 2 ridge, 5 ridge h., 6,7 eaves h."});
+                       2.0, {80, 108}, roofFill, "1 eaves, 2 ridge length; 3, 4 eaves from the middle; 5 ridge, 6, 7 eaves heights; 8 ridge shift"});
     entries.push_back({"wall", Plane(40, 30, false), 0.3, {8, 13},
                        label(Plane(40, 30, false), {{{0, 0, -4}, "1"}, {{24, 0, 15}, "2"}}),
                        2.5, {80, 100}, wallFill, "1 width, 2 height"});
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
                        2.8, {80, 100}, green, "1 width, 2 height (crossed faces)"});
     entries.push_back({"cyl", Cylinder(20, 20, 30, 12, false), 0.36, {7, 13},
                        label(Cylinder(20, 20, 30, 16, false), {{{0, -11, -3}, "1"}, {{13, 0, -2}, "2"}, {{0, -11, 33}, "3"}, {{13, 0, 31}, "4"}, {{-14, 0, 15}, "5"}}),
-                       2.4, {80, 100}, metal, "1,2 bottom, 3,4 top diameters, 5 height, 6 segments"});
+                       2.4, {80, 100}, metal, "1, 2 bottom, 3, 4 top diameters, 5 height, 6 segments"});
     {
         // a cylinder on its side: its axis runs east-west
         Sketch s = Cylinder(20, 20, 40, 12, false);
@@ -240,9 +240,9 @@ int main(int argc, char** argv)
         entries.push_back({"hcyl", s, 0.3, {8, 12}, label(i, {{{-24, 0, 10}, "1,2"}, {{24, 0, 10}, "3,4"}, {{0, -12, 22}, "5"}}),
                            2.2, {80, 90}, metal, "1-4 diameters, 5 length, 6 segments"});
     }
-    entries.push_back({"cone", Cylinder(20, 20, 30, 12, true), 0.36, {7, 13},
+    entries.push_back({"cone", Cylinder(22, 22, 30, 6, true), 0.36, {7, 13},
                        label(Cylinder(20, 20, 30, 16, true), {{{0, -11, -3}, "1"}, {{13, 0, -2}, "2"}, {{4, 0, 33}, "3,4"}, {{-14, 0, 15}, "5"}}),
-                       2.4, {80, 100}, metal, "1,2 base, 3,4 apex, 5 height, 6 segments"});
+                       2.4, {80, 100}, metal, "1, 2 base diameters, 3, 4 apex, 5 height, 6 segments"});
     entries.push_back({"custom", Prism(), 0.3, {8, 13}, Prism(), 2.2, {80, 95}, wallFill, "outline drawn in the shape editor"});
     entries.push_back({"lbase", Box(60, 60, 4), 0.2, {7, 11},
                        label(Box(60, 60, 6), {{{0, -30, -5}, "1"}, {{34, 0, 0}, "2"}, {{-34, -30, 3}, "3"}}),
@@ -270,15 +270,16 @@ int main(int argc, char** argv)
         g.end();
         img.save(objects + "lamp.png");
 
-        QImage info(180, 130, QImage::Format_RGB32);
+        QImage info(180, 140, QImage::Format_RGB32);
         info.fill(QColor(20, 24, 48));
         QPainter p(&info);
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(QColor(255, 240, 60));
         p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(90, 55), 14, 14);
+        p.drawEllipse(QPointF(90, 45), 14, 14);
         p.setPen(QColor(255, 255, 200));
-        p.drawText(QRectF(4, 80, 172, 48), Qt::AlignCenter | Qt::TextWordWrap,
+        { QFont f = p.font(); f.setPixelSize(10); p.setFont(f); }
+        p.drawText(QRectF(4, 78, 172, 60), Qt::AlignCenter | Qt::TextWordWrap,
                    QStringLiteral("1,2,3 colour (red, green, blue)\n4 invisible by day, 5 animation,\n6 strong lamp"));
         p.end();
         info.save(objects + "lamp_i.png");
@@ -295,7 +296,7 @@ int main(int argc, char** argv)
         g.end();
         img.save(objects + "line.png");
 
-        QImage info(180, 130, QImage::Format_RGB32);
+        QImage info(180, 140, QImage::Format_RGB32);
         info.fill(QColor(236, 240, 248));
         QPainter p(&info);
         p.setRenderHint(QPainter::Antialiasing);
@@ -307,7 +308,8 @@ int main(int argc, char** argv)
         p.setPen(QColor(160, 0, 0));
         p.drawText(QRectF(120, 10, 58, 16), Qt::AlignCenter, QStringLiteral("1,2,3"));
         p.setPen(QColor(40, 40, 40));
-        p.drawText(QRectF(4, 100, 172, 28), Qt::AlignCenter | Qt::TextWordWrap,
+        { QFont f = p.font(); f.setPixelSize(10); p.setFont(f); }
+        p.drawText(QRectF(4, 104, 172, 34), Qt::AlignCenter | Qt::TextWordWrap,
                    QStringLiteral("1,2,3 end point east, north, up\n4,5,6 colour"));
         p.end();
         info.save(objects + "line_i.png");
