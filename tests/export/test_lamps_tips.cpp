@@ -1,0 +1,162 @@
+// The lamp animation file and the tip of the day.
+#include "model/appstate.h"
+#include "model/failure.h"
+#include "model/fileio.h"
+#include "model/lamps.h"
+#include "model/settings.h"
+#include "model/texts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace uvo {
+namespace {
+
+class RecordingUi : public UiServices {
+public:
+    QStringList combo;
+    int fills = 0;
+    void fillLampCombo(const QStringList& e) override
+    {
+        combo = e;
+        ++fills;
+    }
+};
+
+class LampTipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        QDir().mkpath(tmp.path() + QStringLiteral("/data"));
+        st.AppPath = tmp.path();
+        st.ui = &ui;
+        settings = std::make_unique<SettingsStore>(tmp.path() + QStringLiteral("/s.ini"));
+        st.settings = settings.get();
+    }
+    void lampFile(const QStringList& lines)
+    {
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/data/lamp.dat"), JoinCrLf(lines)));
+    }
+    void tips(const QStringList& lines)
+    {
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines)));
+    }
+    QTemporaryDir tmp;
+    RecordingUi ui;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+};
+
+TEST_F(LampTipTest, ReadsAnimationsUpToTheEndLine)
+{
+    lampFile({"[UVO]", "none", "Slow:1", "Fast:10", "  <END>  ", "Ignored:4"});
+    LampAnimation(st);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.combo, (QStringList{"none", "Slow", "Fast"}));
+    EXPECT_EQ(st.lamps.LampAnimCount, 2);
+    EXPECT_EQ(st.lamps.LampAnims[1], QStringLiteral("1"));
+    EXPECT_EQ(st.lamps.LampAnims[2], QStringLiteral("10"));
+}
+
+TEST_F(LampTipTest, NameEndsAtTheFirstColonAndTheFileMayEndEarly)
+{
+    lampFile({"xuvo", "none", "A:b:c"});
+    LampAnimation(st);
+    EXPECT_EQ(ui.combo, (QStringList{"none", "A"}));
+    EXPECT_EQ(st.lamps.LampAnims[1], QStringLiteral("b:c"));
+    lampFile({"xUvO", "none"});
+    LampAnimation(st);
+    EXPECT_EQ(st.lamps.LampAnimCount, 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LampTipTest, WrongHeaderIsReportedAndReadingGoesOn)
+{
+    lampFile({"lamps", "none", "A:1"});
+    LampAnimation(st);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral(" could have errors!!!")));
+    EXPECT_EQ(st.lamps.LampAnimCount, 1);
+}
+
+TEST_F(LampTipTest, MissingFileGivesOneComboEntry)
+{
+    LampAnimation(st);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("File ") + tmp.path() + QStringLiteral("/data/lamp.dat not found!!!"));
+    EXPECT_EQ(ui.combo, QStringList{QStringLiteral("no animation available")});
+    EXPECT_EQ(st.lamps.LampAnimCount, 0);
+}
+
+TEST_F(LampTipTest, BrokenFilesFailAndKeepTheCountAtZero)
+{
+    QStringList many{"[uvo]", "none"};
+    for (int i = 0; i < 41; ++i) many << QStringLiteral("A%1:%1").arg(i);
+    lampFile(many);
+    EXPECT_THROW(LampAnimation(st), RuntimeFailure);
+    EXPECT_EQ(st.lamps.LampAnimCount, 0);
+    EXPECT_EQ(ui.combo.size(), 42);  // the entries read so far stay in the combo
+    lampFile({"[uvo]", "none", "A:1", "no colon"});
+    EXPECT_THROW(LampAnimation(st), RuntimeFailure);
+    EXPECT_EQ(ui.combo, (QStringList{"none", "A"}));
+}
+
+TEST_F(LampTipTest, ShippedLampFileIsValid)
+{
+    AppState shipped;
+    RecordingUi u;
+    shipped.ui = &u;
+    shipped.AppPath = QStringLiteral(UVO_SOURCE_DIR);
+    LampAnimation(shipped);
+    EXPECT_TRUE(u.messages.isEmpty());
+    EXPECT_GE(shipped.lamps.LampAnimCount, 10);
+    EXPECT_LE(shipped.lamps.LampAnimCount, 40);
+    for (int k = 1; k <= shipped.lamps.LampAnimCount; ++k) {
+        bool ok = false;
+        const int mask = shipped.lamps.LampAnims[k].toInt(&ok, 16);
+        EXPECT_TRUE(ok && mask > 0 && mask <= 0xffff) << k;
+    }
+}
+
+TEST_F(LampTipTest, TipChosenByTheStartCounter)
+{
+    tips({"3", "first", "second", "third"});
+    settings->write(QStringLiteral("Counter"), 7);
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips and hints:\n\nsecond"));
+    settings->write(QStringLiteral("Counter"), 6);
+    ShowTipOfDay(st);
+    EXPECT_TRUE(ui.lastTip.endsWith(QStringLiteral("first")));
+    st.LanguageOffset = 4000;
+    ShowTipOfDay(st);
+    EXPECT_TRUE(ui.lastTip.startsWith(QStringLiteral("\n\nTips und Hinweise:\n\n")));
+}
+
+TEST_F(LampTipTest, MissingOrBrokenTipFile)
+{
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, ProductName());
+    ui.lastTip = QStringLiteral("before");
+    for (const QStringList& bad : {QStringList{"0", "a"}, QStringList{"many", "a"}, QStringList{"5", "a"}}) {
+        tips(bad);
+        settings->write(QStringLiteral("Counter"), 3);
+        EXPECT_THROW(ShowTipOfDay(st), RuntimeFailure);
+        EXPECT_EQ(ui.lastTip, QStringLiteral("before"));
+    }
+}
+
+TEST_F(LampTipTest, ShippedTipsMatchTheirCount)
+{
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/tips.txt"), lines));
+    ASSERT_FALSE(lines.isEmpty());
+    const int n = lines[0].toInt();
+    EXPECT_GE(n, 20);
+    EXPECT_EQ(lines.size(), n + 1);
+    for (int i = 1; i <= n; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << i;
+}
+
+}  // namespace
+}  // namespace uvo
