@@ -255,6 +255,40 @@ TEST(CatalogReader, StringsFileByLanguage)
     EXPECT_TRUE(fx.st.cat.ObjStringsPath.endsWith("data/uvoobjstrings.e.dat"));
 }
 
+TEST(CatalogReader, SideNamesAndPanelTexts)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a"}) + "[b]\r\n<data>\r\nB\r\nb\r\n");
+    fx.read(CatalogWriter().rec("version", "3").type("a").type("b"));
+    ASSERT_EQ(fx.st.cat.ObjTypeCount, 2);
+    ObjectRecord& o = fx.st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = "1";
+    LoadSideNames(fx.st, 0);
+    EXPECT_EQ(o.SideCount, 3);
+    EXPECT_EQ(o.Sides[2].SideName, "S3");
+    QStringList lines;
+    EXPECT_TRUE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "A", "<VALUES>", 2, lines));
+    EXPECT_EQ(lines, (QStringList{"A", "B"}));
+    EXPECT_TRUE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "a", "<hints>", -1, lines, "</hints>"));
+    EXPECT_EQ(lines, QStringList{"h"});
+    EXPECT_TRUE(fx.ui.messages.isEmpty());
+
+    // b has no "<textures>": the message comes once, the names stay empty
+    ObjectRecord& p = fx.st.scene.Objects[1];
+    p.InUse = true;
+    p.TypeNo = "2";
+    p.Sides[0].SideName = "old";
+    LoadSideNames(fx.st, 1);
+    LoadSideNames(fx.st, 1);
+    EXPECT_EQ(p.SideCount, 3);
+    EXPECT_TRUE(p.Sides[0].SideName.isEmpty());
+    EXPECT_EQ(fx.ui.messages.size(), 1);
+    // the search for a marker goes on past the next section's header
+    EXPECT_FALSE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "b", "<values>", 2, lines));
+    EXPECT_TRUE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "a", "<data>", 1, lines));
+}
+
 // ---- The shipped catalogue -------------------------------------------------
 
 struct Shipped {
