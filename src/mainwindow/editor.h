@@ -220,7 +220,7 @@ public:
     QMenu* mnuPopupA = nullptr;
     QMenu* mnuPopupB = nullptr;
     QMenu* mnuGroupAdd = nullptr;
-    std::array<QAction*, 6> mnuRecent{};
+    std::array<QPointer<QAction>, 6> mnuRecent{};
     std::array<QAction*, 3> mnuZoom{};
     std::array<QAction*, 6> mnuObjVisible{};
     std::array<QAction*, 3> mnuAutomatism{};

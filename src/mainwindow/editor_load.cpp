@@ -397,15 +397,15 @@ void Editor::setWindowStateValue(int state)
 
 void Editor::setRecentItem(int i, const QString& tag, const QString& caption)
 {
-    if (i < 0 || i >= 6) return;
+    if (i < 0 || i >= 6 || !mnuRecent[i]) return;
     mnuRecent[i]->setData(tag);
     mnuRecent[i]->setText(caption);
     mnuRecent[i]->setVisible(!tag.isEmpty());
 }
 
-QString Editor::recentTag(int i) const { return i >= 0 && i < 6 ? mnuRecent[i]->data().toString() : QString(); }
-QString Editor::recentCaption(int i) const { return i >= 0 && i < 6 ? mnuRecent[i]->text() : QString(); }
-bool Editor::recentVisible(int i) const { return i >= 0 && i < 6 && mnuRecent[i]->isVisible(); }
+QString Editor::recentTag(int i) const { return i >= 0 && i < 6 && mnuRecent[i] ? mnuRecent[i]->data().toString() : QString(); }
+QString Editor::recentCaption(int i) const { return i >= 0 && i < 6 && mnuRecent[i] ? mnuRecent[i]->text() : QString(); }
+bool Editor::recentVisible(int i) const { return i >= 0 && i < 6 && mnuRecent[i] && mnuRecent[i]->isVisible(); }
 
 void Editor::recentFilesChanged()
 {

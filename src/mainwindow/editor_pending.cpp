@@ -33,7 +33,6 @@ void Editor::mnuOptions_Click() {}
 void Editor::mnuAutomatism_Click(int) {}
 void Editor::mnuBackGroundBMP_Click() {}
 void Editor::mnuLibrary_Click() {}
-void Editor::mnuPreview3d_Click() {}
 void Editor::mnuHelp_Click() {}
 void Editor::mnuHtmlHelp_Click() {}
 void Editor::mnuSkimdoc_Click() {}
@@ -52,13 +51,10 @@ void Editor::butObjVisibility_Click() {}
 void Editor::butRename_Click() {}
 void Editor::butAPI_Click() {}
 void Editor::butSCM_Click() {}
-void Editor::but3dPrev_Click() {}
 void Editor::butPreview_Click() {}
 void Editor::butMacroAssist_Click() {}
 void Editor::butMaxV_Click(int) {}  // the buttons stay disabled
-void Editor::TbrObjects_ButtonClick(int) {}
 void Editor::Toolbar1_ButtonClick(const QString&) {}
-void Editor::icbObject_Click() {}
 void Editor::chkSelGroup_Click() {}
 void Editor::V_MouseDown(int, QMouseEvent*) {}
 void Editor::V_MouseMove(int, QMouseEvent*) {}

@@ -3,8 +3,11 @@
 #include "editor.h"
 
 #include "model/convert.h"
+#include "objectlist.h"
+#include "preview3d.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 
@@ -282,5 +285,24 @@ void Editor::butCenterObject_Click()
                            });
     }
 }
+
+// ---- object list, object toolbar and 3D preview -------------------------------------
+
+void Editor::icbObject_Click()
+{
+    const QString key = icbObject->currentData(kObjectListKeyRole).toString();
+    focusV0();
+    ObjectListClick(st_, key);
+}
+
+void Editor::TbrObjects_ButtonClick(int typeNo) { ObjectToolbarClick(st_, typeNo); }
+
+void Editor::mnuPreview3d_Click()
+{
+    Preview3D(st_, this);
+    focusV0();
+}
+
+void Editor::but3dPrev_Click() { mnuPreview3d_Click(); }
 
 }  // namespace uvo

@@ -1,0 +1,114 @@
+// The control wrappers of the main window: change handlers run when code sets
+// a value, a bar may run from a larger Min to a smaller Max, a dragged thumb
+// reports on release, and twips are kept as placed.
+#include "mainwindow/controls.h"
+#include "model/failure.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace uvo {
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char arg0[] = "test_ui";
+    static char* argv[] = {arg0, nullptr};
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
+}
+
+TEST(VbScrollBarTest, CodeSetsRunTheHandlerOnlyOnChange)
+{
+    EnsureApp();
+    VbScrollBar bar(Qt::Horizontal);
+    bar.setRange2(-1600, 1600);
+    int calls = 0;
+    bar.onChange = [&] { ++calls; };
+    bar.setValue(100);
+    EXPECT_EQ(calls, 1);
+    bar.setValue(100);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(bar.setValue(1601), RuntimeFailure);
+    EXPECT_EQ(bar.value(), 100);
+}
+
+TEST(VbScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
+{
+    EnsureApp();
+    VbScrollBar bar(Qt::Vertical);
+    bar.setRange2(600, 0);
+    EXPECT_TRUE(bar.invertedAppearance());
+    bar.setValue(600);
+    EXPECT_EQ(bar.value(), 600);
+    EXPECT_THROW(bar.setValue(-1), RuntimeFailure);
+    // Widening the range keeps the value; narrowing it moves the value to the
+    // nearest end and runs the handler.
+    int calls = 0;
+    bar.onChange = [&] { ++calls; };
+    bar.setMax(-600);
+    EXPECT_EQ(calls, 0);
+    bar.setValue(-300);
+    EXPECT_EQ(calls, 1);
+    bar.setMax(0);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(VbScrollBarTest, ADraggedThumbReportsOnRelease)
+{
+    EnsureApp();
+    VbScrollBar bar(Qt::Horizontal);
+    bar.setRange2(-1600, 1600);
+    int calls = 0;
+    bar.onChange = [&] { ++calls; };
+    bar.setSliderDown(true);
+    bar.setSliderPosition(50);
+    bar.setSliderPosition(80);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(bar.value(), 0);
+    bar.setSliderDown(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bar.value(), 80);
+    // An arrow step reports at once.
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(VbCheckBoxTest, CodeSetsRunTheClickOnChange)
+{
+    EnsureApp();
+    VbCheckBox box(QStringLiteral("Grid"));
+    int clicks = 0;
+    box.onClick = [&] { ++clicks; };
+    box.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(box.isChecked());
+    box.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    box.click();   // the user
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(TwipsTest, PlacedRectanglesReadBackInTwips)
+{
+    EnsureApp();
+    QWidget parent;
+    QWidget child(&parent);
+    int resizes = 0;
+    Twips::onResize(&child, [&] { ++resizes; });
+    Twips::place(&child, 100.5, 200, 4305, 2565);
+    EXPECT_EQ(Twips::rect(&child), QRectF(100.5, 200, 4305, 2565));
+    EXPECT_EQ(resizes, 1);
+    Twips::move(&child, 300, 400);
+    EXPECT_EQ(resizes, 1);   // a move is no resize
+    EXPECT_EQ(child.geometry().topLeft(), QPoint(Twips::toPxX(300), Twips::toPxY(400)));
+    // A widget moved behind the table's back reports its pixel place.
+    child.setGeometry(10, 10, 20, 20);
+    EXPECT_NEAR(Twips::left(&child), 10 * Twips::perPixelX(), 1e-9);
+}
+
+}  // namespace
+}  // namespace uvo
