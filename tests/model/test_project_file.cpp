@@ -307,8 +307,9 @@ TEST_P(ProjectFormatTest, FormatLineDecides)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], st.text(c.text));
     EXPECT_EQ(ObjectCount(st.scene), 0);
-    if (QLatin1String(c.result) == QLatin1String("import"))
+    if (QLatin1String(c.result) == QLatin1String("import")) {
         EXPECT_EQ(ui.lastStatus, QStringLiteral("I M P O R T"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ProjectFormatTest,
@@ -330,8 +331,8 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok")) << format;
         EXPECT_EQ(st.project.DefScale, format >= 15 ? 2.0f : 1.0f) << format;
         EXPECT_EQ(st.project.ProjectName, format >= 16 ? QStringLiteral("P") : QString()) << format;
-        if (format >= 16) EXPECT_EQ(st.project.CreationDate, QDate(2026, 1, 5));
-        else EXPECT_EQ(st.project.CreationDate, QFileInfo(f).lastModified().date());
+        const QDate expected = format >= 16 ? QDate(2026, 1, 5) : QFileInfo(f).lastModified().date();
+        EXPECT_EQ(st.project.CreationDate, expected) << format;
         EXPECT_EQ(st.project.ScmType, QStringLiteral("XY"));
         EXPECT_EQ(st.view.ZoomFactor, 2.0);
         EXPECT_EQ(st.project.MetresPerUnit, 0.25f);
@@ -556,4 +557,22 @@ TEST_F(ProjectFileTest, ResetProjectDefaults)
     EXPECT_FALSE(st.exp.UsedLandingBase);
     EXPECT_TRUE(st.exp.UsedTransparency);
     EXPECT_EQ(ui.lastCaption, ProductName() + QLatin1Char(' ') + VersionText());
+}
+
+TEST_F(ProjectFileTest, AnUnwritableTargetIsReportedAndNothingChanges)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    st.Modified = true;
+    ui.saveName = Tmp(QStringLiteral("no_such_folder/p.uvo"));
+    QString name;
+    EXPECT_FALSE(SaveProjectFile(st, name));
+    EXPECT_FALSE(QFile::exists(ui.saveName));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].endsWith(st.text(638)));
+    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
+    EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
 }
