@@ -147,4 +147,6 @@ void ObjectToolbarClick(AppState& st, int typeNumber)
     st.uiRef().drawViews();
 }
 
+void ObjectToolbarHint(AppState& st) { st.uiRef().setHintText(st.text(501)); }
+
 }  // namespace uvo

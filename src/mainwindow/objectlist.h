@@ -56,4 +56,7 @@ int ObjectListClick(AppState& st, const QString& key);
 // `typeNumber` (the button's 1-based index), then one more redraw.
 void ObjectToolbarClick(AppState& st, int typeNumber);
 
+// TbrObjects_MouseMove: the hint box gets text 501.
+void ObjectToolbarHint(AppState& st);
+
 }  // namespace uvo

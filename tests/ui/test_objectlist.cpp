@@ -200,3 +200,13 @@ TEST_F(ObjectListTest, ToolbarAtEightyObjectsShowsTheLimitAndStillRedraws)
     EXPECT_EQ(ui.messages[0], Text(550, st.LanguageOffset));
     EXPECT_EQ(ui.draws, 1);
 }
+
+TEST_F(ObjectListTest, PointerOverTheToolbarShowsItsHint)
+{
+    ObjectToolbarHint(st);
+    EXPECT_EQ(ui.lastHint, QStringLiteral("Toolbar: Click on an icon to create a new object"));
+    st.LanguageOffset = kGermanOffset;
+    ObjectToolbarHint(st);
+    EXPECT_EQ(ui.lastHint,
+              QStringLiteral("Werkzeugleiste: Klicken Sie auf ein Symbol um ein neues Objekt zu erstellen"));
+}
