@@ -9,7 +9,6 @@
 
 using namespace uvo;
 
-QString uvo::fixture::ProjectGoldenDir() { return QString(); }
 
 namespace {
 

@@ -12,8 +12,6 @@
 using namespace uvo;
 
 
-// The support library is not linked here; its one function is defined locally.
-QString uvo::fixture::ProjectGoldenDir() { return QString(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,8 +1,3 @@
+// The project fixtures are header-only (the benchmarks and the fuzz target use
+// them without this library); this unit checks that the header compiles alone.
 #include "support/project_fixture.h"
-
-namespace uvo::fixture {
-
-// The folder of the project file test data in the source tree.
-QString ProjectGoldenDir() { return QStringLiteral(UVO_SOURCE_DIR "/tests/model/golden"); }
-
-}  // namespace uvo::fixture

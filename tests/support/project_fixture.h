@@ -12,8 +12,15 @@
 
 namespace uvo::fixture {
 
-// The folder of the project file test data (project_fixture.cpp).
-QString ProjectGoldenDir();
+// The folder of the project file test data in the source tree.
+inline QString ProjectGoldenDir()
+{
+#ifdef UVO_SOURCE_DIR
+    return QStringLiteral(UVO_SOURCE_DIR "/tests/model/golden");
+#else
+    return QString();
+#endif
+}
 
 // Ten types with their keys; everything else of an entry is left empty.
 inline void FillCatalog(CatalogState& cat)
