@@ -1,6 +1,7 @@
 // Construction of the main window: menus, tool bars, views and panels.
 #include "editor.h"
 
+#include "filecommands.h"
 #include "model/texts.h"
 
 #include <QAction>
@@ -77,6 +78,39 @@ Editor::Editor(AppState& st, QWidget* parent) : QMainWindow(parent), st_(st)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusBar1, 1);
     statusBar()->setSizeGripEnabled(true);
+
+    // The File menu's commands work on this window's items.
+    files = new FileCommands(st_, this, this);
+    {
+        FileMenuActions fa;
+        auto act = [this](const char* n) { return qobject_cast<QAction*>(item(QString::fromLatin1(n))); };
+        fa.mnuNew = act("mnuNew");
+        fa.mnuOpen = act("mnuOpen");
+        fa.mnuSave = act("mnuSave");
+        fa.mnuSaveAs = act("mnuSaveAs");
+        fa.mnuSaveAPI = act("mnuSaveAPI");
+        fa.mnuSaveAPIFS2k = act("mnuSaveAPIFS2k");
+        fa.mnuSaveMacro = act("mnuSaveMacro");
+        fa.mnuSaveCityBuilder = act("mnuSaveCityBuilder");
+        fa.mnuViewMacro = act("mnuViewMacro");
+        fa.mnuBGLPrev = act("mnuBGLPrev");
+        for (int i = 0; i < 6; ++i) fa.mnuRecent[i] = mnuRecent[i];
+        fa.mnuEnd = act("mnuEnd");
+        // Ctrl+J stays offered although its menu item is hidden.
+        fa.cityBuilderShortcut = new QAction(this);
+        fa.cityBuilderShortcut->setObjectName(QStringLiteral("shortcutSaveCityBuilder"));
+        fa.cityBuilderShortcut->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
+        fa.cityBuilderShortcut->setShortcutContext(Qt::WindowShortcut);
+        addAction(fa.cityBuilderShortcut);
+        connect(fa.cityBuilderShortcut, &QAction::triggered, this, [this] { mnuSaveCityBuilder_Click(); });
+        files->UseFileMenu(fa);
+    }
+    files->hooks.zoomNothing = [this] { Zoom(QStringLiteral("nothing")); };
+    files->hooks.resetViewScroll = [this] { ResetViewScroll(); };
+    files->hooks.exitProgram = [this] {
+        if (exitHook) exitHook();
+    };
+    files->setAssistantButtons(butMacroAssist, but3dPrev);
 
     timRaster_.setInterval(200);
     connect(&timRaster_, &QTimer::timeout, this, [this] { timRaster_Timer(); });
@@ -812,6 +846,12 @@ void Editor::setHintText(const QString& text)
 void Editor::showViewMacroItem(bool visible)
 {
     if (auto* a = qobject_cast<QAction*>(item(QStringLiteral("mnuViewMacro")))) a->setVisible(visible);
+}
+
+void Editor::startAssistantFlash()
+{
+    UiServices::startAssistantFlash();
+    files->startAssistantFlash();
 }
 
 void Editor::hideViewMacroItem() { showViewMacroItem(false); }

@@ -36,6 +36,8 @@ class QToolButton;
 
 namespace uvo {
 
+class FileCommands;
+
 class Editor : public QMainWindow, public UiServices {
     Q_OBJECT
 public:
@@ -113,6 +115,11 @@ public:
     // Called by the window's close box (closeEvent); it accepts or ignores
     // the event. Without a hook the window closes.
     std::function<void(QCloseEvent*)> closeHook;
+    // File > Exit: the exit path with its save question (ExitProgram(True)).
+    std::function<void()> exitHook;
+    // The File menu's commands and the file toolbar's; they act on this
+    // window's File menu items.
+    FileCommands* files = nullptr;
 
     // ---- UiServices ----------------------------------------------------
     void setStatusText(const QString& text) override;
@@ -131,6 +138,7 @@ public:
     QString saveFileDialog(const QString& filter, const QString& initDir,
                            const QString& defaultName) override;
     QString openFileDialog(const QString& filter, const QString& initDir) override;
+    void startAssistantFlash() override;
 
     // Redraws and grid drawings since the window was made (for tests).
     int drawCount = 0;

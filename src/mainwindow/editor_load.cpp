@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "model/catalog_reader.h"
+#include "filecommands.h"
 #include "objectlist.h"
 #include "model/convert.h"
 #include "model/fileio.h"
@@ -407,15 +408,7 @@ QString Editor::recentTag(int i) const { return i >= 0 && i < 6 && mnuRecent[i] 
 QString Editor::recentCaption(int i) const { return i >= 0 && i < 6 && mnuRecent[i] ? mnuRecent[i]->text() : QString(); }
 bool Editor::recentVisible(int i) const { return i >= 0 && i < 6 && mnuRecent[i] && mnuRecent[i]->isVisible(); }
 
-void Editor::recentFilesChanged()
-{
-    for (int i = 0; i < 6; ++i) {
-        const QString& tag = st_.RecentFileTags[i];
-        setRecentItem(i, tag,
-                      tag.isEmpty() ? QString()
-                                    : QStringLiteral("&%1 - ").arg(i + 1) + Fso::GetFileName(tag));
-    }
-}
+void Editor::recentFilesChanged() { files->UpdateRecentItems(); }
 
 void Editor::printInView(int view, const QString& text)
 {

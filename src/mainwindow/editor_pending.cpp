@@ -4,18 +4,6 @@
 
 namespace uvo {
 
-void Editor::mnuFile_Click() {}
-void Editor::mnuNew_Click() {}
-void Editor::mnuOpen_Click() {}
-void Editor::mnuSave_Click() {}
-void Editor::mnuSaveAs_Click() {}
-void Editor::mnuSaveAPI_Click() {}
-void Editor::mnuSaveMacro_Click() {}
-void Editor::mnuSaveCityBuilder_Click() {}
-void Editor::mnuViewMacro_Click() {}
-void Editor::mnuBGLPrev_Click() {}
-void Editor::mnuRecent_Click(int) {}
-void Editor::mnuEnd_Click() {}
 void Editor::mnuCopy_Click() {}
 void Editor::mnuPaste_Click() {}
 void Editor::mnuDelete_Click() {}
@@ -49,12 +37,8 @@ void Editor::BoxTab_Click(int) {}
 void Editor::butBoxHelp_Click() {}
 void Editor::butObjVisibility_Click() {}
 void Editor::butRename_Click() {}
-void Editor::butAPI_Click() {}
-void Editor::butSCM_Click() {}
-void Editor::butPreview_Click() {}
 void Editor::butMacroAssist_Click() {}
 void Editor::butMaxV_Click(int) {}  // the buttons stay disabled
-void Editor::Toolbar1_ButtonClick(const QString&) {}
 void Editor::chkSelGroup_Click() {}
 void Editor::V_MouseDown(int, QMouseEvent*) {}
 void Editor::V_MouseMove(int, QMouseEvent*) {}

@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "model/convert.h"
+#include "filecommands.h"
 #include "objectlist.h"
 #include "preview3d.h"
 
@@ -304,5 +305,39 @@ void Editor::mnuPreview3d_Click()
 }
 
 void Editor::but3dPrev_Click() { mnuPreview3d_Click(); }
+
+// ---- the File menu and the file and bottom tool bars ----------------------------------
+
+void Editor::mnuFile_Click() { files->mnuFile_Click(); }
+void Editor::mnuNew_Click() { files->mnuNew_Click(); }
+void Editor::mnuOpen_Click() { files->mnuOpen_Click(); }
+void Editor::mnuSave_Click() { files->mnuSave_Click(); }
+void Editor::mnuSaveAs_Click() { files->mnuSaveAs_Click(); }
+void Editor::mnuSaveAPI_Click() { files->mnuSaveAPI_Click(); }
+void Editor::mnuSaveMacro_Click() { files->mnuSaveMacro_Click(); }
+void Editor::mnuSaveCityBuilder_Click() { files->mnuSaveCityBuilder_Click(); }
+void Editor::mnuViewMacro_Click() { files->mnuViewMacro_Click(); }
+void Editor::mnuBGLPrev_Click() { files->mnuBGLPrev_Click(); }
+void Editor::mnuRecent_Click(int index) { files->mnuRecent_Click(index); }
+void Editor::mnuEnd_Click() { files->mnuEnd_Click(); }
+void Editor::Toolbar1_ButtonClick(const QString& key) { files->Toolbar1_ButtonClick(key); }
+
+void Editor::butAPI_Click()
+{
+    mnuSaveAPI_Click();
+    focusV0();
+}
+
+void Editor::butSCM_Click()
+{
+    mnuSaveMacro_Click();
+    focusV0();
+}
+
+void Editor::butPreview_Click()
+{
+    mnuBGLPrev_Click();
+    focusV0();
+}
 
 }  // namespace uvo

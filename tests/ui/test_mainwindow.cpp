@@ -558,6 +558,24 @@ TEST_F(EditorFixture, CloseBoxCallsTheHook)
     ed->closeHook = nullptr;
 }
 
+TEST_F(EditorFixture, ExitItemTakesTheExitPath)
+{
+    make();
+    int exits = 0;
+    ed->exitHook = [&] { ++exits; };
+    qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd")))->trigger();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(EditorFixture, HoverHintsOfTheToolBars)
+{
+    make();
+    ed->Toolbar2_MouseMove();
+    EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
+    ed->TbrObjects_MouseMove();
+    EXPECT_EQ(ed->txtHelp->toPlainText(), st.text(501));
+}
+
 TEST_F(EditorFixture, PlacementInTwips)
 {
     make();
