@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -297,6 +298,8 @@ void DrawObjectCenter(DrawContext& dc, int obj)
     const bool selected = IsSelected(st, obj);
     const bool lamp = st.cat.typeKeyOf(o) == QLatin1String("lamp");
     const double z = vw.ZoomFactor;
+    std::optional<QStaticText> name;
+    int nameWidth = 0;
     for (int v = 0; v < 3; ++v) {
         const QPointF q = ViewPixel(vw, v, dc.ObjDrawPos);
         // Far outside the view a marker position no longer fits 16 bits; it
@@ -316,14 +319,24 @@ void DrawObjectCenter(DrawContext& dc, int obj)
             p.setBrush(Qt::NoBrush);
         }
         if (vw.ShowObjectNames) {
-            QFont f = p.font();
-            f.setBold(selected);
-            p.setFont(f);
-            const QFontMetrics fm(f);
-            const double w = fm.horizontalAdvance(o.ObjectName);
-            const double h = fm.height();
+            const int b = selected ? 1 : 0;
+            if (!dc.nameFont[b]) {
+                QFont f = p.font();
+                f.setBold(selected);
+                dc.nameFont[b] = f;
+                dc.nameMetrics[b].emplace(f);
+            }
+            if (!name) {
+                // Laid out once for the three views.
+                name.emplace(o.ObjectName);
+                name->setTextFormat(Qt::PlainText);
+                name->prepare(QTransform(), *dc.nameFont[b]);
+                nameWidth = dc.nameMetrics[b]->horizontalAdvance(o.ObjectName);
+            }
+            p.setFont(*dc.nameFont[b]);
+            const double h = dc.nameMetrics[b]->height();
             p.setPen(ToQColor(kColorName));
-            p.drawText(QPointF(q.x() - w / 2, q.y() - h + fm.ascent()), o.ObjectName);
+            p.drawStaticText(QPointF(q.x() - nameWidth / 2.0, q.y() - h), *name);
         }
     }
 }

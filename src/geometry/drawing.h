@@ -4,9 +4,12 @@
 
 #include "model/appstate.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace uvo {
 
@@ -18,6 +21,9 @@ struct DrawContext {
     AppState& st;
     std::array<QPainter*, 3> painter{};
     Point3D ObjDrawPos;      // position of the object being drawn
+    // The fonts of the names (0 normal, 1 bold), made at their first use in a redraw.
+    std::array<std::optional<QFont>, 2> nameFont;
+    std::array<std::optional<QFontMetrics>, 2> nameMetrics;
 };
 
 void DrawObject(DrawContext& dc, int obj, std::uint32_t colour);

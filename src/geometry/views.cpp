@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace uvo {
@@ -121,17 +122,29 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
     Scene& sc = st.scene;
 
     // 1. Clear the drawn layers; the grid pictures stay under them.
+    std::array<std::unique_ptr<QPainter>, 3> owned;
+    DrawContext dc{st, {}, {}, {}, {}};
     for (int i = 0; i < 3; ++i) {
         const QSize s = CanvasSize(canvas, i);
-        if (canvas.picture[i].size() != s || canvas.picture[i].format() != QImage::Format_RGB32)
-            canvas.picture[i] = QImage(s, QImage::Format_RGB32);
-        canvas.picture[i].fill(canvas.back[i]);
-    }
-    std::array<std::unique_ptr<QPainter>, 3> owned;
-    DrawContext dc{st, {}, {}};
-    for (int i = 0; i < 3; ++i) {
+        const qint64 gridKey = canvas.grid[i].isNull() ? 0 : canvas.grid[i].cacheKey();
+        QImage& base = canvas.base[i];
+        if (base.size() != s || canvas.baseBack[i] != canvas.back[i] || canvas.baseGridKey[i] != gridKey) {
+            base = QImage(s, QImage::Format_RGB32);
+            base.fill(canvas.back[i]);
+            if (!canvas.grid[i].isNull()) {
+                QPainter gp(&base);
+                gp.drawImage(0, 0, canvas.grid[i]);
+            }
+            canvas.baseBack[i] = canvas.back[i];
+            canvas.baseGridKey[i] = gridKey;
+        }
+        if (canvas.picture[i].size() == s && canvas.picture[i].format() == base.format() &&
+            canvas.picture[i].bytesPerLine() == base.bytesPerLine()) {
+            std::memcpy(canvas.picture[i].bits(), base.constBits(), std::size_t(base.sizeInBytes()));
+        } else {
+            canvas.picture[i] = base.copy();
+        }
         owned[i] = std::make_unique<QPainter>(&canvas.picture[i]);
-        if (!canvas.grid[i].isNull()) owned[i]->drawImage(0, 0, canvas.grid[i]);
         dc.painter[i] = owned[i].get();
     }
 

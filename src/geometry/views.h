@@ -61,6 +61,11 @@ struct ViewCanvas {
     Int16 BgPixelHeight = 0;
     // labTipOfDay is shown exactly when the scene has no object.
     bool tipVisible = true;
+    // The cleared drawn layer of each view (back colour and grid), kept
+    // between redraws while size, colour and grid stay the same.
+    std::array<QImage, 3> base;
+    std::array<qint64, 3> baseGridKey{};
+    std::array<QColor, 3> baseBack;
 };
 
 // ---- view transform -------------------------------------------------------------
