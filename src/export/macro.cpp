@@ -266,6 +266,7 @@ bool BuildText(AppState& st, const QString& fileName, int kind, const MacroStamp
 bool Run(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp, bool write, QString* text)
 {
     UiServices& ui = st.uiRef();
+    if (kind < MacroApi || kind > MacroCityBuilder) return false;
     if (st.exp.Busy) {  // a second export from the message loop of the first
         ui.beep();
         return false;
