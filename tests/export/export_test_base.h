@@ -15,10 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace uvo {
 
 inline QString GoldenDir() { return QStringLiteral(UVO_SOURCE_DIR "/tests/export/golden/"); }

@@ -173,7 +173,6 @@ TEST_F(EdgeTest, UnknownTypeRefusesTheExport)
 TEST_F(EdgeTest, ObjectTurnedToAircraftDoesNotShareAModuleWithOneThatIsNot)
 {
     MacroContext c(st);
-    ObjectRecord& a = st.scene.Objects[1];
     ObjectRecord& b = st.scene.Objects[8];
     EXPECT_TRUE(ObjectsIdentical(c, 1, 8));
     b.RotateToAircraft = true;
@@ -183,7 +182,6 @@ TEST_F(EdgeTest, ObjectTurnedToAircraftDoesNotShareAModuleWithOneThatIsNot)
     EXPECT_FALSE(ObjectsIdentical(c, 1, 8));
     st.project.NoShadowCorrection = true;
     EXPECT_TRUE(ObjectsIdentical(c, 1, 8));
-    (void)a;
 }
 
 TEST_F(EdgeTest, ThreeIdenticalObjectsShareTheLowestModule)
