@@ -2,6 +2,10 @@
 
 #include "dialogs/frmstart.h"
 #include "editor.h"
+#include "model/install.h"
+#include "model/lamps.h"
+#include "model/projectfile.h"
+#include "model/recent.h"
 #include "model/startup.h"
 
 #include <QApplication>
@@ -14,19 +18,8 @@ namespace uvo {
 
 namespace {
 
-double twipsPerPixelX(const QWidget* w)
-{
-    const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
-}
-double twipsPerPixelY(const QWidget* w)
-{
-    const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
-}
-
 // The editor's side of the start-up and the exit.
-class EditorHost : public AppHost, public QObject {
+class EditorHost : public AppHost {
 public:
     explicit EditorHost(AppState& st) : st_(st) {}
 
@@ -55,42 +48,47 @@ public:
             editor_ = new Editor(st_);
             editor_->setAttribute(Qt::WA_DeleteOnClose, false);
             st_.ui = editor_;
-            editor_->installEventFilter(this);
+            editor_->closeHook = [this](QCloseEvent* e) { closeRequest(e); };
+            editor_->exitHook = [this] { ExitProgram(st_, *this, true); };
+            editor_->resize(w, h);
+            editor_->FormLoad();
+        } else {
+            editor_->resize(w, h);
         }
-        editor_->resize(w, h);
     }
     bool editorShown() const override { return editor_ && editor_->isVisible(); }
-    void setWindowState(int state) override
-    {
-        if (state == 2) editor_->setWindowState(Qt::WindowMaximized);
-        else if (state == 1) editor_->setWindowState(Qt::WindowMinimized);
-        else editor_->setWindowState(Qt::WindowNoState);
-    }
-    void setWindowTop(double t) override { editor_->move(editor_->x(), int(t / twipsPerPixelY(editor_))); }
-    void setWindowLeft(double t) override { editor_->move(int(t / twipsPerPixelX(editor_)), editor_->y()); }
-    void setWindowHeight(double t) override
-    {
-        editor_->resize(editor_->width(), int(t / twipsPerPixelY(editor_)));
-    }
-    void setWindowWidth(double t) override
-    {
-        editor_->resize(int(t / twipsPerPixelX(editor_)), editor_->height());
-    }
+    void setWindowState(int state) override { editor_->setWindowStateValue(state); }
+    void setWindowTop(double t) override { editor_->setWindowTopTwips(t); }
+    void setWindowLeft(double t) override { editor_->setWindowLeftTwips(t); }
+    void setWindowHeight(double t) override { editor_->setWindowHeightTwips(t); }
+    void setWindowWidth(double t) override { editor_->setWindowWidthTwips(t); }
     void showEditor() override { editor_->show(); }
+    void printInView(int view, const QString& text) override { editor_->printInView(view, text); }
+    void selectFirstTab() override { editor_->selectFirstTab(); }
+    void fadeStep(int blue) override { editor_->fadeStep(blue); }
+    void endFade() override { editor_->endFade(); }
+    void hideViewMacroItem() override { editor_->hideViewMacroItem(); }
+
+    void installObjectPictures() override { InstallObjectPictures(st_); }
+    void moveDataFiles() override { MoveDataFiles(st_); }
+    void recentFilesUpdate() override { RecentFiles(st_, QStringLiteral("update"), QString()); }
+    void resetProject() override { ResetProject(st_); }
+    QString openProjectFile(const QString& f) override { return OpenProjectFile(st_, f); }
+    void importProjectFile(const QString& f) override { ImportProjectFile(st_, f); }
+    void zoomNothing() override { editor_->Zoom(QStringLiteral("nothing")); }
+    void resetViewScroll() override { editor_->ResetViewScroll(); }
+    void showTipOfDay() override { ShowTipOfDay(st_); }
+    void lampAnimation() override { LampAnimation(st_); }
+    bool askSaveChanges() override { return AskSaveChanges(st_); }
     void appendCaption(const QString& text) override
     {
         editor_->setWindowCaption(editor_->windowTitle() + text);
     }
-    int windowState() const override
-    {
-        if (editor_->isMinimized()) return 1;
-        if (editor_->isMaximized()) return 2;
-        return 0;
-    }
-    double windowTop() const override { return float(editor_->y() * twipsPerPixelY(editor_)); }
-    double windowLeft() const override { return float(editor_->x() * twipsPerPixelX(editor_)); }
-    double windowHeight() const override { return float(editor_->height() * twipsPerPixelY(editor_)); }
-    double windowWidth() const override { return float(editor_->width() * twipsPerPixelX(editor_)); }
+    int windowState() const override { return editor_->windowStateValue(); }
+    double windowTop() const override { return editor_->windowTopTwips(); }
+    double windowLeft() const override { return editor_->windowLeftTwips(); }
+    double windowHeight() const override { return editor_->windowHeightTwips(); }
+    double windowWidth() const override { return editor_->windowWidthTwips(); }
     void unloadWindows() override
     {
         // Top-level dialogs other than the palette and the assistant window.
@@ -105,17 +103,16 @@ public:
     }
     void quit() override { QCoreApplication::exit(0); }
 
-    bool eventFilter(QObject* obj, QEvent* ev) override
+    // The close box of the main window: ask to save (unless the exit is
+    // already running), then leave through ExitProgram.
+    void closeRequest(QCloseEvent* e)
     {
-        // The close box of the main window: ask to save (unless the exit is
-        // already running), then leave through ExitProgram.
-        if (obj == editor_ && ev->type() == QEvent::Close) {
-            if (st_.guard.Exiting) return false;
-            ev->ignore();
-            if (askSaveChanges()) ExitProgram(st_, *this, false);
-            return true;
+        if (st_.guard.Exiting) {
+            e->accept();
+            return;
         }
-        return false;
+        e->ignore();
+        if (askSaveChanges()) ExitProgram(st_, *this, false);
     }
 
 private:
