@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,6 +59,42 @@ const TabDesign kTabs[7] = {
     {"Groups", "", QColor(192, 255, 192)},
     {"Points", "Adjust single points", QColor(230, 228, 185)},
 };
+
+// The pictures of the zoom toolbar: a magnifying glass with "+", "-" or
+// "1:1", and a cross for the home position.
+QIcon zoomPicture(const QString& key)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (key == QLatin1String("center")) {
+        p.setPen(QPen(QColor(0, 0, 160), 2));
+        p.drawLine(10, 2, 10, 18);
+        p.drawLine(2, 10, 18, 10);
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawEllipse(QPointF(10, 10), 3, 3);
+        return QIcon(pm);
+    }
+    p.setPen(QPen(QColor(90, 60, 20), 3));
+    p.drawLine(12, 12, 18, 18);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(220, 240, 255));
+    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+    p.setPen(QPen(Qt::black, 1.6));
+    if (key == QLatin1String("zoomin")) {
+        p.drawLine(5, 8, 11, 8);
+        p.drawLine(8, 5, 8, 11);
+    } else if (key == QLatin1String("zoomOut")) {
+        p.drawLine(5, 8, 11, 8);
+    } else {
+        QFont f;
+        f.setPixelSize(6);
+        p.setFont(f);
+        p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("1:1"));
+    }
+    return QIcon(pm);
+}
 
 }  // namespace
 
@@ -412,7 +449,7 @@ void Editor::buildToolLeft()
     name(Toolbar2, QStringLiteral("Toolbar2"));
     Toolbar2->setOrientation(Qt::Vertical);
     Toolbar2->setIconSize(QSize(16, 16));
-    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const struct { const char* key; const char* tip; const char* text; } zoom[4] = {
         {"zoomin", "Zoom +", "+"},
         {"zoomOut", "Zoom -", "-"},
@@ -420,7 +457,7 @@ void Editor::buildToolLeft()
         {"center", "", "0"},
     };
     for (const auto& z : zoom) {
-        QAction* a = Toolbar2->addAction(QString::fromLatin1(z.text));
+        QAction* a = Toolbar2->addAction(zoomPicture(QString::fromLatin1(z.key)), QString::fromLatin1(z.text));
         a->setToolTip(QString::fromLatin1(z.tip));
         a->setObjectName(QStringLiteral("Toolbar2.") + QString::fromLatin1(z.key));
         named_.insert(a->objectName(), a);

@@ -199,6 +199,34 @@ TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
     EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
 }
 
+TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
+{
+    const QString program = QStringLiteral(UVO_PROGRAM_DIR);
+    if (!QFile::exists(program + QStringLiteral("/data/uvoobj.dat")))
+        GTEST_SKIP() << "the program folder has no catalogue";
+    EnsureApp();
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    AppState st;
+    st.settings = &settings;
+    st.AppPath = program;
+    Editor ed(st);
+    ed.answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+    st.ui = &ed;
+    ed.FormLoad();
+    ASSERT_GT(st.cat.ObjTypeCount, 0);
+    ASSERT_EQ(ed.tbrObjectButtons.size(), st.cat.ObjTypeCount);
+    for (int k = 0; k < st.cat.ObjTypeCount; ++k) {
+        EXPECT_EQ(ed.tbrObjectButtons[k]->toolTip(), st.cat.Catalog[k].ToolTip);
+        EXPECT_TRUE(ed.imlObjects.contains(st.cat.Catalog[k].TypeKey));
+    }
+    EXPECT_TRUE(ed.imlObjects.contains(QStringLiteral("group")));
+    EXPECT_TRUE(ed.messages.isEmpty()) << ed.messages.join(QLatin1Char('|')).toStdString();
+    // The empty scene: the list says so and is disabled.
+    EXPECT_FALSE(ed.icbObject->isEnabled());
+    st.ui = nullptr;
+}
+
 TEST(EditorDescramble, GivesTheProductTexts)
 {
     // "k" is the blank, the factor halves every number.
