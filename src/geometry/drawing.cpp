@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
-#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +68,32 @@ Int16 Clamp16(double v)
 int Byte255(int v) { return std::clamp(v, 0, 255); }
 
 bool IsSelected(const AppState& st, int obj) { return st.sel.SelectedObject == obj; }
+
+// An object's name in orange on a transparent picture as wide as the text's
+// advance and as high as the font; kept in the canvas between redraws.
+QImage NamePicture(DrawContext& dc, const QFont& font, const QFontMetrics& fm, const QString& text)
+{
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    if (dc.canvas) {
+        const auto it = dc.canvas->nameCache.constFind(key);
+        if (it != dc.canvas->nameCache.constEnd()) return *it;
+    }
+    const int w = std::max(1, fm.horizontalAdvance(text));
+    const int h = std::max(1, fm.height());
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(ToQColor(kColorName));
+        p.drawText(QPointF(0, fm.ascent()), text);
+    }
+    if (dc.canvas) {
+        if (dc.canvas->nameCache.size() > 1000) dc.canvas->nameCache.clear();
+        dc.canvas->nameCache.insert(key, img);
+    }
+    return img;
+}
 
 }  // namespace
 
@@ -298,8 +323,7 @@ void DrawObjectCenter(DrawContext& dc, int obj)
     const bool selected = IsSelected(st, obj);
     const bool lamp = st.cat.typeKeyOf(o) == QLatin1String("lamp");
     const double z = vw.ZoomFactor;
-    std::optional<QStaticText> name;
-    int nameWidth = 0;
+    std::optional<QImage> name;
     for (int v = 0; v < 3; ++v) {
         const QPointF q = ViewPixel(vw, v, dc.ObjDrawPos);
         // Far outside the view a marker position no longer fits 16 bits; it
@@ -326,17 +350,9 @@ void DrawObjectCenter(DrawContext& dc, int obj)
                 dc.nameFont[b] = f;
                 dc.nameMetrics[b].emplace(f);
             }
-            if (!name) {
-                // Laid out once for the three views.
-                name.emplace(o.ObjectName);
-                name->setTextFormat(Qt::PlainText);
-                name->prepare(QTransform(), *dc.nameFont[b]);
-                nameWidth = dc.nameMetrics[b]->horizontalAdvance(o.ObjectName);
-            }
-            p.setFont(*dc.nameFont[b]);
-            const double h = dc.nameMetrics[b]->height();
-            p.setPen(ToQColor(kColorName));
-            p.drawStaticText(QPointF(q.x() - nameWidth / 2.0, q.y() - h), *name);
+            const QFontMetrics& fm = *dc.nameMetrics[b];
+            if (!name) name = NamePicture(dc, *dc.nameFont[b], fm, o.ObjectName);
+            p.drawImage(QPoint(Nearest(q.x() - name->width() / 2.0), Nearest(q.y() - name->height())), *name);
         }
     }
 }

@@ -21,6 +21,7 @@ struct DrawContext {
     AppState& st;
     std::array<QPainter*, 3> painter{};
     Point3D ObjDrawPos;      // position of the object being drawn
+    ViewCanvas* canvas = nullptr;  // for the cached name pictures (optional)
     // The fonts of the names (0 normal, 1 bold), made at their first use in a redraw.
     std::array<std::optional<QFont>, 2> nameFont;
     std::array<std::optional<QFontMetrics>, 2> nameMetrics;

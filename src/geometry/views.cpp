@@ -123,7 +123,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
 
     // 1. Clear the drawn layers; the grid pictures stay under them.
     std::array<std::unique_ptr<QPainter>, 3> owned;
-    DrawContext dc{st, {}, {}, {}, {}};
+    DrawContext dc{st, {}, {}, &canvas, {}, {}};
     for (int i = 0; i < 3; ++i) {
         const QSize s = CanvasSize(canvas, i);
         const qint64 gridKey = canvas.grid[i].isNull() ? 0 : canvas.grid[i].cacheKey();

@@ -10,6 +10,7 @@
 #include "model/appstate.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -66,6 +67,8 @@ struct ViewCanvas {
     std::array<QImage, 3> base;
     std::array<qint64, 3> baseGridKey{};
     std::array<QColor, 3> baseBack;
+    // Object names drawn once into small pictures, by font key and name.
+    QHash<QString, QImage> nameCache;
 };
 
 // ---- view transform -------------------------------------------------------------
