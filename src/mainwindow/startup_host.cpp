@@ -74,7 +74,7 @@ public:
     void recentFilesUpdate() override { RecentFiles(st_, QStringLiteral("update"), QString()); }
     void resetProject() override { ResetProject(st_); }
     QString openProjectFile(const QString& f) override { return OpenProjectFile(st_, f); }
-    void importProjectFile(const QString& f) override { ImportProjectFile(st_, f); }
+    bool importProjectFile(const QString& f) override { return ImportProjectFile(st_, f); }
     void zoomNothing() override { editor_->Zoom(QStringLiteral("nothing")); }
     void resetViewScroll() override { editor_->ResetViewScroll(); }
     void showTipOfDay() override { ShowTipOfDay(st_); }

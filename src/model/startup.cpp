@@ -250,7 +250,9 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         const QString name = cmd.projectFile;
         if (!name.isEmpty() && Fso::FileExists(name)) {
             QString result = host.openProjectFile(name);
-            if (result == QLatin1String("import")) host.importProjectFile(name);
+            // An import that did not complete leaves no file to save over.
+            if (result == QLatin1String("import") && !host.importProjectFile(name))
+                result = QStringLiteral("error");
             if (result != QLatin1String("error")) st.CurrentFile = name;
             host.zoomNothing();
             host.resetViewScroll();

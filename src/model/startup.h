@@ -48,7 +48,7 @@ public:
     virtual void recentFilesUpdate() {}
     virtual void resetProject() {}
     virtual QString openProjectFile(const QString& fileName) { return QStringLiteral("error"); }
-    virtual void importProjectFile(const QString& fileName) {}
+    virtual bool importProjectFile(const QString& fileName) { return false; }  // true when read
     virtual void zoomNothing() {}
     virtual void resetViewScroll() {}
     virtual void showTipOfDay() {}

@@ -34,7 +34,8 @@ public:
     void appendCaption(const QString& t) override { caption += t; }
     void resetProject() override { calls << QStringLiteral("reset"); }
     QString openProjectFile(const QString& f) override { opened = f; return openResult; }
-    void importProjectFile(const QString& f) override { calls << QStringLiteral("import ") + f; }
+    bool importProjectFile(const QString& f) override { calls << QStringLiteral("import ") + f; return importOk; }
+    bool importOk = true;
     void fadeStep(int) override { ++fades; }
     void showTipOfDay() override { calls << QStringLiteral("tip"); }
     void lampAnimation() override { calls << QStringLiteral("lamps"); }
@@ -174,6 +175,11 @@ TEST_F(StartFixture, CommandLineProject)
     host.openResult = QStringLiteral("import");
     start({project});
     EXPECT_TRUE(host.calls.contains(QStringLiteral("import ") + project));
+
+    host.importOk = false;  // an import that did not complete
+    st.CurrentFile.clear();
+    start({project});
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
 
     host.openResult = QStringLiteral("error");
     st.CurrentFile.clear();
