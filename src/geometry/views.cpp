@@ -138,7 +138,8 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
             canvas.baseBack[i] = canvas.back[i];
             canvas.baseGridKey[i] = gridKey;
         }
-        if (canvas.picture[i].size() == s && canvas.picture[i].format() == base.format() &&
+        if (canvas.picture[i].isDetached() && canvas.picture[i].size() == s &&
+            canvas.picture[i].format() == base.format() &&
             canvas.picture[i].bytesPerLine() == base.bytesPerLine()) {
             std::memcpy(canvas.picture[i].bits(), base.constBits(), std::size_t(base.sizeInBytes()));
         } else {
