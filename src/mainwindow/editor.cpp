@@ -372,11 +372,13 @@ void Editor::buildToolTop()
 {
     ToolTop = new QWidget(centralWidget());
     name(ToolTop, QStringLiteral("ToolTop"));
-    auto* lay = new QHBoxLayout(ToolTop);
+    // The controls keep their sizes; a narrow window cuts the strip off on the right.
+    auto* strip = new QWidget(ToolTop);
+    auto* lay = new QHBoxLayout(strip);
     lay->setContentsMargins(2, 1, 2, 1);
     lay->setSpacing(4);
 
-    Toolbar1 = new QToolBar(ToolTop);
+    Toolbar1 = new QToolBar(strip);
     name(Toolbar1, QStringLiteral("Toolbar1"));
     Toolbar1->setIconSize(QSize(16, 16));
     const struct { const char* key; const char* tip; QStyle::StandardPixmap pic; } files[3] = {
@@ -393,52 +395,53 @@ void Editor::buildToolTop()
     Toolbar1->installEventFilter(this);
     lay->addWidget(Toolbar1);
 
-    labSelection = new QLabel(QStringLiteral("Select object"), ToolTop);
+    labSelection = new QLabel(QStringLiteral("Select object"), strip);
     name(labSelection, QStringLiteral("labSelection"));
     setTag(labSelection, 681);
     lay->addWidget(labSelection);
-    icbObject = new QComboBox(ToolTop);
+    icbObject = new QComboBox(strip);
     name(icbObject, QStringLiteral("icbObject"));
     icbObject->setMinimumWidth(200);
     icbObject->setIconSize(QSize(16, 16));
     connect(icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
     lay->addWidget(icbObject);
 
-    chkSelGroup = new VbCheckBox(QStringLiteral("Select whole group"), ToolTop);
+    chkSelGroup = new VbCheckBox(QStringLiteral("Select whole group"), strip);
     name(chkSelGroup, QStringLiteral("chkSelGroup"));
     chkSelGroup->onClick = [this] { chkSelGroup_Click(); };
     lay->addWidget(chkSelGroup);
 
-    butRename = new QToolButton(ToolTop);
+    butRename = new QToolButton(strip);
     name(butRename, QStringLiteral("butRename"));
     butRename->setText(QStringLiteral("Rename"));
     butRename->setToolTip(QStringLiteral("Rename"));
     connect(butRename, &QToolButton::clicked, this, [this] { butRename_Click(); });
     lay->addWidget(butRename);
 
-    Check1 = new VbCheckBox(QStringLiteral("3D"), ToolTop);
+    Check1 = new VbCheckBox(QStringLiteral("3D"), strip);
     name(Check1, QStringLiteral("Check1"));
     Check1->onClick = [this] { Check1_Click(); };
     lay->addWidget(Check1);
-    chkGrid = new VbCheckBox(QStringLiteral("Grid"), ToolTop);
+    chkGrid = new VbCheckBox(QStringLiteral("Grid"), strip);
     name(chkGrid, QStringLiteral("chkGrid"));
     setTag(chkGrid, 564);
     chkGrid->onClick = [this] { chkGrid_Click(); };
     lay->addWidget(chkGrid);
 
-    butCenterObject = new QToolButton(ToolTop);
+    butCenterObject = new QToolButton(strip);
     name(butCenterObject, QStringLiteral("butCenterObject"));
     butCenterObject->setText(QStringLiteral("Center"));
     butCenterObject->setToolTip(QStringLiteral("Center view to object"));
     connect(butCenterObject, &QToolButton::clicked, this, [this] { butCenterObject_Click(); });
     lay->addWidget(butCenterObject);
-    butObjVisibility = new QToolButton(ToolTop);
+    butObjVisibility = new QToolButton(strip);
     name(butObjVisibility, QStringLiteral("butObjVisibility"));
     butObjVisibility->setText(QStringLiteral("Hide"));
     butObjVisibility->setToolTip(QStringLiteral("Object visibility"));
     connect(butObjVisibility, &QToolButton::clicked, this, [this] { butObjVisibility_Click(); });
     lay->addWidget(butObjVisibility);
-    lay->addStretch(1);
+    lay->setSizeConstraint(QLayout::SetFixedSize);
+    strip->move(0, 0);
 }
 
 void Editor::buildToolLeft()
@@ -883,6 +886,18 @@ void Editor::setHintText(const QString& text)
 void Editor::showViewMacroItem(bool visible)
 {
     if (auto* a = qobject_cast<QAction*>(item(QStringLiteral("mnuViewMacro")))) a->setVisible(visible);
+}
+
+void Editor::fillLampCombo(const QStringList& entries)
+{
+    cmbEditLamp->clear();
+    cmbEditLamp->addItems(entries);
+}
+
+void Editor::setTipOfDay(const QString& caption)
+{
+    UiServices::setTipOfDay(caption);
+    labTipOfDay->setText(caption);
 }
 
 void Editor::startAssistantFlash()

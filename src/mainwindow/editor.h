@@ -139,6 +139,8 @@ public:
                            const QString& defaultName) override;
     QString openFileDialog(const QString& filter, const QString& initDir) override;
     void startAssistantFlash() override;
+    void fillLampCombo(const QStringList& entries) override;
+    void setTipOfDay(const QString& caption) override;
 
     // Redraws and grid drawings since the window was made (for tests).
     int drawCount = 0;

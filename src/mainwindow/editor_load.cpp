@@ -237,7 +237,8 @@ void Editor::FormResize()
     QWidget* c = centralWidget();
     const double W = Twips::fromPxX(c->width());
     const double H = Twips::fromPxY(c->height());
-    const double topH = Twips::fromPxY(std::max(ToolTop->sizeHint().height(), 26));
+    const QWidget* strip = ToolTop->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const double topH = Twips::fromPxY(std::max(strip ? strip->sizeHint().height() : 0, 26));
     const double bottomH = 615;
     const double leftW = 795;
     Twips::place(ToolTop, 0, 0, W, topH);
