@@ -4,9 +4,11 @@
 #include "geo_fixture.h"
 #include "geometry/drawing.h"
 #include "geometry/views.h"
+#include "model/failure.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -517,6 +519,62 @@ TEST_F(ViewsTest, CenterViewOnObjectSetsBothBarsOnceAndRedraws)
     EXPECT_FALSE(st.guard.UpdatingControls);
     EXPECT_EQ(ui.redraws, 1);
     EXPECT_EQ(ui.statuses.last(), QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray Record(const char* key, const char* value)
+{
+    QByteArray k(key), v(value);
+    return k.leftJustified(8, ' ', true) + v.leftJustified(12, ' ', true);
+}
+
+TEST_F(ViewsTest, CountsComeFromTheOpenCatalogueFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("uvoobj.dat"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Record("version", "3"));
+        f.write(Record("points", "8"));
+        f.write(Record("x", "+ 00 050"));
+        f.write(Record("polygon", "2"));
+        f.write(Record("texture", "0"));
+    }
+    ASSERT_TRUE(st.cat.ObjFile.open(path));
+    CatalogEntry& e = st.cat.Catalog[kCube - 1];
+    e.PointsRecordNo = 3;
+    e.PolygonRecordNo = 5;
+    EXPECT_EQ(CatalogPointCount(st, kCube - 1), 8);
+    EXPECT_EQ(CatalogPolygonCount(st, kCube - 1), 2);
+    CentreViews(st, canvas, 1);
+    AddCube(st, 0, 0, 0, 40, 20, 30);
+    Draw();
+    EXPECT_EQ(st.view.poly.PolyCount, 2);           // the file's count, not the table's six
+    st.cat.ObjFile.close();
+    EXPECT_EQ(CatalogPolygonCount(st, kCube - 1), 6);
+}
+
+TEST_F(ViewsTest, PolygonsBeyondTheEntryAreDrawnButNotListed)
+{
+    CentreViews(st, canvas, 1);
+    CatalogEntry& e = st.cat.Catalog[kCube - 1];
+    QString list = QStringLiteral("22");
+    for (int i = 0; i < 22; ++i) list += QStringLiteral("0%1").arg(i % 8);
+    e.Polygons[0] = Poly(0, list.toLatin1().constData());
+    for (int i = 1; i < 6; ++i) e.Polygons[i].ShowInViews = false;
+    const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
+    st.view.ShowObjectCentres = false;
+    Draw();
+    EXPECT_EQ(st.view.poly.PolyCount, 0);
+    EXPECT_TRUE(Near(V(2), 80, 75, kColorSelected));
+    e.Polygons[0] = Poly(0, "03000133");            // point 33 does not exist
+    EXPECT_THROW(Draw(), RuntimeFailure);
+    (void)s;
 }
 
 }  // namespace
