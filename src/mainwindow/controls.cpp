@@ -122,22 +122,15 @@ VbScrollBar::VbScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, par
     });
 }
 
-int VbScrollBar::toQt(int v) const
-{
-    // Qt's range always runs from the smaller to the larger value; with Min
-    // above Max the bar is drawn inverted, so that its top (left) end holds Min.
-    return v;
-}
-
 void VbScrollBar::applyRange()
 {
     internal_ = true;
+    // Qt's range always runs from the smaller to the larger value; with Min
+    // above Max the bar is drawn inverted, so that its top (left) end holds Min.
     QScrollBar::setRange(std::min(min_, max_), std::max(min_, max_));
-    // The top (left) end shows Min.
-    const bool inverted = min_ > max_;
-    setInvertedAppearance(orientation() == Qt::Vertical ? inverted : inverted);
+    setInvertedAppearance(min_ > max_);
     setInvertedControls(false);
-    QScrollBar::setValue(toQt(value_));
+    QScrollBar::setValue(value_);
     internal_ = false;
 }
 
@@ -155,7 +148,7 @@ void VbScrollBar::setValue(int v)
     if (v == value_) return;
     value_ = v;
     internal_ = true;
-    QScrollBar::setValue(toQt(v));
+    QScrollBar::setValue(v);
     internal_ = false;
     if (onChange) onChange();
 }

@@ -86,7 +86,6 @@ public:
 private:
     void applyRange();
     void fromQt(int qtValue);
-    int toQt(int v) const;
     int min_ = 0;
     int max_ = 100;
     int value_ = 0;

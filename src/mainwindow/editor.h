@@ -338,6 +338,7 @@ private:
     void openCatalogue();
 
     void syncCanvas();
+    void zoomBy(bool absolute, double step);
 
     AppState& st_;
     ViewCanvas canvas_;

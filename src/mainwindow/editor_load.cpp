@@ -68,37 +68,30 @@ void Editor::FormLoad()
 {
     if (loaded_) return;
     ViewState& vw = st_.view;
-    // 1.
     st_.guard.KeyboardActive = true;
     vw.MaxView = -1;
-    // 2.
     setWindowCaption(QStringLiteral("Kestrova ") + VersionText());
-    // 3. Hidden at every load.
+    // Hidden at every load.
     for (const char* n : {"mnuSaveCityBuilder", "mnuDebug2", "mnuAutomatism(0)"})
         if (auto* a = qobject_cast<QAction*>(item(QString::fromLatin1(n)))) a->setVisible(false);
-    // 4.
     labMousePos->setText(DescrambleText(QString::fromLatin1(kScrambledMouseLabel)));
-    // 5.
     vw.ZoomFactor = 1;
     // The oblique skew (0.25, 0.1) and the object colours are the drawing's
     // constants.
-    // 6. Views 0 and 2 start black; the start-up fades them in.
+    // Views 0 and 2 start black; the start-up fades them in.
     setViewBackColor(0, Qt::black);
     setViewBackColor(2, Qt::black);
-    // 7.
     loaded_ = true;
     FormResize();
     ToolBottom_Resize();
     ToolLeft_Resize();
     conV_Resize();
-    // 8. (line breaks are "\n" throughout)
-    // 9.-11. The catalogue.
+    // (line breaks are "\n" throughout)
+    // The catalogue.
     openCatalogue();
-    // 12.
     Zoom(1.5);
-    // 13.
     objectListFill();
-    // 14. The hint text; a missing file leaves the box empty.
+    // The hint text; a missing file leaves the box empty.
     {
         QString hints;
         const QString path = ResolveNoCase(st_.programFile(QStringLiteral("data/Hints.dat")));
@@ -107,9 +100,8 @@ void Editor::FormLoad()
         txtHelpTag = hints;
         txtHelp->setPlainText(hints);
     }
-    // 15.
     setStatusText(DescrambleText(QString::fromLatin1(kScrambledNotice)));
-    // 16. Panel backgrounds take the colour of the view container.
+    // Panel backgrounds take the colour of the view container.
     const QColor back = conV->palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{conProp, conOptions, conValues, ToolTop, conEdit,
                                                       conPoints, fraBottomButtons}) {
@@ -119,9 +111,8 @@ void Editor::FormLoad()
         w->setPalette(p);
     }
     Twips::move(fraValuesInfo, 0, Twips::top(fraValuesInfo));
-    // 17.
     vw.ShowObjectCentres = true;
-    // 18. The twelve value rows from the template row 99.
+    // The twelve value rows from the template row 99.
     {
         const double T = Twips::top(txtValue99);
         const double H = Twips::height(txtValue99);
@@ -153,15 +144,13 @@ void Editor::FormLoad()
             labValueMeters[i]->clear();
         }
     }
-    // 19.
     cmbZBias->clear();
     cmbZBias->addItem(QStringLiteral("0 - normal (recommended)"));
     for (int i = 1; i <= 14; ++i) cmbZBias->addItem(QString::number(i));
     cmbZBias->addItem(QStringLiteral("15 extremly high"));
-    // 20.
     cmbShading->clear();
     for (int n : {742, 743, 744}) cmbShading->addItem(st_.text(n));
-    // 21. Menus loaded from their templates.
+    // Menus loaded from their templates.
     for (int g = 0; g < 80; ++g) {
         mnuGroupList[g] = addItem(mnuGroupAdd, QStringLiteral("mnuGroupList(%1)").arg(g),
                                   QStringLiteral("Group %1").arg(g), 0, [this, g] { mnuGroupList_Click(g); });
@@ -177,7 +166,6 @@ void Editor::FormLoad()
         mnuPopupHelp[k]->setData(QString());
     }
     // (mnuPopupA and mnuPopupB are popups only; they never were in the menu bar.)
-    // 22.
     Language();
     timRaster_.start();
 }
@@ -263,21 +251,18 @@ void Editor::ArrangeViews(int mode)
         const float b = float(Twips::height(butMaxV[0]));
         const float v = float(Twips::width(scrVv[0]));
         const float h = float(Twips::height(scrVh[0]));
-        // 1.
         const float Wv = W / 2 - v;
         const float Hv = H / 2 - b - h;
         if (Wv < 0 || Hv < 0) {
             beep();
             return;
         }
-        // 2.-4.
         V[1]->show();
         Twips::place(V[1], 0, b, Wv, Hv);
         V[0]->show();
         Twips::place(V[0], float(Twips::left(V[1]) + Twips::width(V[1])) + v, b, Wv, Hv);
         V[2]->show();
         Twips::place(V[2], Twips::left(V[0]), float(Twips::top(V[1]) + Twips::height(V[1])) + h + b, Wv, Hv);
-        // 5.
         const float v0Bottom = float(Twips::top(V[0]) + Twips::height(V[0]));
         const auto T = ToInt16(double(v0Bottom + h + float(Twips::height(fraTabs))));
         const auto P = ToInt16(double(IntFloor(double(W / 2))));
@@ -290,18 +275,14 @@ void Editor::ArrangeViews(int mode)
             beep();
             return;
         }
-        // 6.
         if (*PH < 0) {
             beep();
             return;
         }
         for (QWidget* w : std::initializer_list<QWidget*>{conProp, conValues, conOptions, conEdit, conPoints})
             Twips::place(w, 0, *T, *P, *PH);
-        // 7.
         Twips::place(fraTabs, 0, v0Bottom + h, *P, Twips::height(fraTabs));
-        // 8.
         Twips::resize(shpBoxTab, Twips::width(fraTabs), Twips::height(shpBoxTab));
-        // 9.
         for (int i = 0; i < 3; ++i) {
             const QRectF r = Twips::rect(V[i]);
             butMaxV[i]->show();
@@ -320,7 +301,6 @@ void Editor::ArrangeViews(int mode)
             conLibrary->hide();
         }
     }
-    // 10.
     Twips::move(butBoxHelp, float(Twips::width(fraTabs) - Twips::width(butBoxHelp) - 30), 30);
 }
 

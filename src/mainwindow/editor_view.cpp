@@ -18,34 +18,36 @@ namespace uvo {
 
 void Editor::Zoom(const QString& zFaktor)
 {
+    const double z = st_.view.ZoomFactor;
+    if (zFaktor == QLatin1String("+")) zoomBy(false, z / 10);
+    else if (zFaktor == QLatin1String("++")) zoomBy(false, z / 6);
+    else if (zFaktor == QLatin1String("-")) zoomBy(false, -z / 10);
+    else if (zFaktor == QLatin1String("--")) zoomBy(false, -z / 6);
+    else if (IsNumeric(zFaktor)) zoomBy(true, LocaleToDouble(zFaktor));
+    else zoomBy(false, 0);   // "nothing" and anything else
+}
+
+void Editor::Zoom(double n) { zoomBy(true, n); }
+
+// A step, or with `absolute` the new zoom itself (the zoom is first set to 0).
+void Editor::zoomBy(bool absolute, double step)
+{
     ViewState& vw = st_.view;
-    double step = 0;
-    double kept = vw.ZoomFactor;   // the zoom to return to when the result is unusable
-    if (zFaktor == QLatin1String("+")) step = vw.ZoomFactor / 10;
-    else if (zFaktor == QLatin1String("++")) step = vw.ZoomFactor / 6;
-    else if (zFaktor == QLatin1String("-")) step = -vw.ZoomFactor / 10;
-    else if (zFaktor == QLatin1String("--")) step = -vw.ZoomFactor / 6;
-    else if (zFaktor == QLatin1String("nothing")) step = 0;
-    else if (IsNumeric(zFaktor)) {
-        vw.ZoomFactor = 0;
-        step = LocaleToDouble(zFaktor);
-    }
-    // 2.
+    const double kept = vw.ZoomFactor;   // the zoom to return to when the result is unusable
+    if (absolute) vw.ZoomFactor = 0;
     if (step < 0 && vw.ZoomFactor + step < 0.05) {
         vw.ZoomFactor = kept;
         setStatusText(QStringLiteral("---"));
         return;
     }
     if (step >= 0) setStatusText(QString());
-    // 3.
     if (vw.ZoomFactor + step >= 18) step = 0;
-    // 4. A result of 0 or below keeps the old zoom.
+    // A result of 0 or below keeps the old zoom.
     if (vw.ZoomFactor + step <= 0) {
         vw.ZoomFactor = kept;
         step = 0;
     }
     vw.ZoomFactor = vw.ZoomFactor + step;
-    // 5.
     {
         GuardRaise g(st_.guard.UpdatingControls);
         for (int i = 0; i < 3; ++i) {
@@ -53,18 +55,14 @@ void Editor::Zoom(const QString& zFaktor)
             scrVv_Change(i);
         }
     }
-    // 6.
     if (vw.GridVisible) {
         setStatusText(st_.text(570));
         for (int i = 0; i < 3; ++i) clearGrid(i);
         timRaster_.stop();
         timRaster_.start();
     }
-    // 7.
     drawViews();
 }
-
-void Editor::Zoom(double n) { Zoom(PlainNumber(n, false)); }
 
 void Editor::ScrollbarAnpassen()
 {
