@@ -122,6 +122,18 @@ TEST_F(EditorFixture, ATooSmallContainerBeepsAndKeepsThePlaces)
     EXPECT_EQ(Twips::rect(ed->V[0]), before);
 }
 
+TEST_F(EditorFixture, TheTipLabelCoversTheEastView)
+{
+    make();
+    container(12390, 8000);
+    EXPECT_EQ(ed->labTipOfDay->geometry(), QRect(0, 0, ed->V[1]->width(), ed->V[1]->height()));
+    // The empty scene shows the tip.
+    ed->setTipOfDay(QStringLiteral("Tips and hints"));
+    ed->drawViews();
+    EXPECT_FALSE(ed->labTipOfDay->isHidden());
+    EXPECT_EQ(ed->labTipOfDay->text(), QStringLiteral("Tips and hints"));
+}
+
 TEST_F(EditorFixture, TheWindowKeepsItsMinimumSize)
 {
     make();
