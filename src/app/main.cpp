@@ -1,9 +1,45 @@
 #include "mainwindow/startup_host.h"
+#include "model/failure.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+// A run-time failure that no routine handled ends the command that raised
+// it, not the program: the user is told and the editor goes on.
+class UvoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const uvo::RuntimeFailure& f) {
+            report(f.text);
+        } catch (const std::exception& e) {
+            report(QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+
+private:
+    void report(const QString& text)
+    {
+        if (reporting_) return;
+        reporting_ = true;
+        QMessageBox::critical(activeWindow(), QStringLiteral("UVO"), QStringLiteral("Error: ") + text);
+        reporting_ = false;
+    }
+    bool reporting_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    UvoApplication app(argc, argv);
     return uvo::RunEditor(app);
 }
