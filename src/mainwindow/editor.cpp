@@ -1,5 +1,6 @@
 // Construction of the main window: menus, tool bars, views and panels.
 #include "editor.h"
+#include "model/fileio.h"
 
 #include "filecommands.h"
 #include "model/texts.h"
@@ -923,15 +924,27 @@ QString qtFilter(const QString& filter)
 
 QString Editor::saveFileDialog(const QString& filter, const QString& initDir, const QString& defaultName)
 {
-    QString start = initDir;
-    if (!defaultName.isEmpty()) start = initDir.isEmpty() ? defaultName : initDir + defaultName;
-    return QFileDialog::getSaveFileName(this, QString(), start, qtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    // The one common dialog: its name box keeps the last chosen name.
+    QFileDialog dlg(this, QString(), initDir, qtFilter(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks its own question
+    // A name typed without extension gets the one of the first file type.
+    const QString firstPattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    const QString ext = firstPattern.mid(2);
+    if (firstPattern.startsWith(QLatin1String("*.")) && !ext.isEmpty() && !ext.contains(QLatin1Char('*')))
+        dlg.setDefaultSuffix(ext);
+    const QString seed = defaultName.isEmpty() ? Fso::GetFileName(cmdFileName_) : defaultName;
+    if (!seed.isEmpty()) dlg.selectFile(seed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    cmdFileName_ = dlg.selectedFiles().constFirst();
+    return cmdFileName_;
 }
 
 QString Editor::openFileDialog(const QString& filter, const QString& initDir)
 {
-    return QFileDialog::getOpenFileName(this, QString(), initDir, qtFilter(filter));
+    const QString r = QFileDialog::getOpenFileName(this, QString(), initDir, qtFilter(filter));
+    if (!r.isEmpty()) cmdFileName_ = r;
+    return r;
 }
 
 }  // namespace uvo

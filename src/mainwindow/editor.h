@@ -347,6 +347,8 @@ private:
     QTimer timRaster_;
     QList<QPointer<QObject>> tagged_;
     QHash<QString, QPointer<QObject>> named_;
+
+    QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
 };
 
 }  // namespace uvo
