@@ -420,7 +420,8 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
                 ui.messageBox(st.text(528));
                 return Outcome::Refused;
             }
-            if (v > kProjectFormat) {
+            // The format number is taken rounded, halves to even: 17.5 is 18.
+            if (v >= kProjectFormat + 0.5) {
                 ui.messageBox(st.text(527));
                 return Outcome::Refused;
             }

@@ -33,10 +33,11 @@ QString Flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString RawBool(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
 
 // A field of the side line: three characters, or the save fails (the reader
-// takes the columns by position).
+// takes the columns by position). "000" puts a minus sign in front of three
+// digits, so no negative value fits.
 QString Column3(int v, const AppState& st)
 {
-    if (v < -99 || v > 999) throw RuntimeFailure(st.text(2967));
+    if (v < 0 || v > 999) throw RuntimeFailure(st.text(2967));
     return FormatZeros(v, 3);
 }
 
@@ -122,8 +123,10 @@ bool ParseProjectNumber(const QString& text, double& value)
     // No thousands separators are ever written: one "." or "," is the decimal point.
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.count(QLatin1Char('.')) > 1) return false;
+    // Single-precision values are written with an exponent when very small or large ("1E-05").
     for (QChar c : t)
-        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')))
+        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+              || c == QLatin1Char('E') || c == QLatin1Char('e')))
             return false;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
@@ -260,6 +263,9 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         st.CurrentFile = chosen;
     }
     const QString target = fileName;
+    // An existing file whose name differs only in case is the one replaced.
+    const QString existing = ResolveNoCase(target);
+    const QString writePath = existing.isEmpty() ? target : existing;
 
     RefreshGroups(st);
     ui.setStatusText(QStringLiteral("Saving... [") + target + QLatin1Char(']'));
@@ -275,7 +281,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     int errorNumber = 0;
     try {
         const QByteArray bytes = JoinCrLf(ProjectFileLines(st));
-        if (!WriteFileAtomic(target, bytes, &error)) errorNumber = 75;
+        if (!WriteFileAtomic(writePath, bytes, &error)) errorNumber = 75;
     } catch (const RuntimeFailure& f) {
         error = f.text;
         errorNumber = 9;

@@ -67,7 +67,7 @@ bool AskSaveChanges(AppState& st)
     if (ProjectBusy(st)) return false;
     if (!st.scene.Objects[0].InUse || !st.Modified) return true;
     const MsgResult r = st.uiRef().messageBox(st.text(634), MsgButtons::YesNoCancel,
-                                              MsgIcon::Question, st.text(635));
+                                              MsgIcon::None, st.text(635));
     if (r == MsgResult::Cancel) return false;
     if (r == MsgResult::Yes) {
         // The command that asked goes on only when the work is on disk.

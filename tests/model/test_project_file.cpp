@@ -1,6 +1,7 @@
 // The project file: golden bytes of the writer, the save command, the reader
 // of the current formats.
 #include "model/convert.h"
+#include "model/failure.h"
 #include "model/fileio.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
@@ -575,4 +576,86 @@ TEST_F(ProjectFileTest, AnUnwritableTargetIsReportedAndNothingChanges)
     EXPECT_TRUE(st.Modified);
     EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
     EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
+}
+
+TEST_F(ProjectFileTest, ANegativeAreaEdgeDoesNotFitItsColumn)
+{
+    // "000" writes -5 as -005, four characters, which would shift every later
+    // column of the side line: the save refuses it and keeps the old file.
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    ObjectRecord& o = AddObject(st, 0, "cube", QStringLiteral("c"));
+    o.SideCount = 1;
+    o.Sides[0].Y2 = -5;
+    EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
+    const QString existing = Tmp(QStringLiteral("neg.uvo"));
+    ASSERT_TRUE(WriteFileAtomic(existing, "previous"));
+    st.CurrentFile = existing;
+    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_EQ(ReadAll(existing), QByteArray("previous"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].endsWith(st.text(638)));
+}
+
+TEST_F(ProjectFileTest, TheFormatNumberIsTakenRounded)
+{
+    struct Case { const char* line; const char* result; };
+    for (const Case c : {Case{" 17.4", "ok"}, Case{" 17.5", "error"}, Case{" 13.5", "ok"}}) {
+        AppState st;
+        TestUi ui;
+        Prepare(st, ui);
+        const QString f = Tmp(QStringLiteral("r.uvo"));
+        QStringList l = WithObjects(17, {CubeBlock()});
+        l[3] = QLatin1String(c.line);
+        if (QLatin1String(c.line) == QLatin1String(" 13.5"))  // 14: no date, names, scale or folder lines
+            for (const char* drop : {"Date1/5/2026", "ProjectP", "DesignerD", "DefScale2", "TexturePath1:textures/"})
+                l.removeAll(QLatin1String(drop));
+        ASSERT_TRUE(WriteProject(f, l));
+        EXPECT_EQ(OpenProjectFile(st, f), QLatin1String(c.result)) << c.line;
+        if (QLatin1String(c.result) == QLatin1String("error"))
+            EXPECT_EQ(ui.messages, QStringList{st.text(527)}) << c.line;
+        else
+            EXPECT_EQ(ObjectCount(st.scene), 1) << c.line;
+    }
+}
+
+TEST_F(ProjectFileTest, AVerySmallDefaultScaleKeepsItsExponentForm)
+{
+    for (const QLocale& loc : {QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(loc);
+        AppState st;
+        TestUi ui;
+        Prepare(st, ui);
+        AddObject(st, 0, "cube", QStringLiteral("c"));
+        st.project.DefScale = 1.5e-5f;
+        const QStringList lines = ProjectFileLines(st);
+        const QString expected = loc.language() == QLocale::German ? QStringLiteral("DefScale1,5E-05")
+                                                                    : QStringLiteral("DefScale1.5E-05");
+        ASSERT_TRUE(lines.contains(expected)) << lines.filter("DefScale").join(' ').toStdString();
+        const QString f = Tmp(QStringLiteral("e.uvo"));
+        ASSERT_TRUE(WriteProject(f, lines));
+        AppState st2;
+        TestUi ui2;
+        Prepare(st2, ui2);
+        ASSERT_EQ(OpenProjectFile(st2, f), QStringLiteral("ok"));
+        EXPECT_EQ(st2.project.DefScale, 1.5e-5f);
+    }
+}
+
+TEST_F(ProjectFileTest, SavingReplacesTheFileWhoseNameDiffersOnlyInCase)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    const QString onDisk = Tmp(QStringLiteral("proj.uvo"));
+    ASSERT_TRUE(WriteFileAtomic(onDisk, "previous"));
+    st.CurrentFile = Tmp(QStringLiteral("PROJ.UVO"));
+    EXPECT_TRUE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_EQ(ui.dialogs, 0);
+    EXPECT_TRUE(ReadAll(onDisk).startsWith("UV\r\n[Header]\r\n"));
+    EXPECT_EQ(QDir(tmp_.path()).entryList({QStringLiteral("*.uvo"), QStringLiteral("*.UVO")}, QDir::Files),
+              QStringList{QStringLiteral("proj.uvo")});
 }

@@ -113,3 +113,27 @@ TEST_F(AskSaveTest, AnswersDecide)
     EXPECT_EQ(st.CurrentFile, ui.saveName);
     EXPECT_FALSE(st.Modified);
 }
+
+TEST_F(AskSaveTest, TheQuestionHasItsOwnTitleAndNoIcon)
+{
+    class IconUi : public TestUi {
+    public:
+        MsgIcon icon = MsgIcon::Warning;
+        QString title;
+        MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon i, const QString& t) override
+        {
+            icon = i;
+            title = t;
+            TestUi::messageBox(text, buttons, i, t);
+            return MsgResult::No;
+        }
+    };
+    IconUi iconUi;
+    st.ui = &iconUi;
+    AddObject(st, 0, "cube", "c");
+    st.Modified = true;
+    EXPECT_TRUE(AskSaveChanges(st));
+    EXPECT_EQ(iconUi.messages, QStringList{st.text(634)});
+    EXPECT_EQ(iconUi.title, st.text(635));
+    EXPECT_EQ(iconUi.icon, MsgIcon::None);
+}
