@@ -419,8 +419,11 @@ TEST_F(EdgeTest, TexCoordPlaneCodes)
     // v mirrored (FlipV not set): V1 255, V2 55.
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("xnyn"), p), QStringLiteral("   0  55"));
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("xsys"), p), QStringLiteral("  99 255"));
-    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("zxnn"), p), QStringLiteral("   0   0"));
-    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("yxnn"), p), QStringLiteral("   0   0"));
+    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("ynzn"), p), QStringLiteral("  99 255"));
+    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("xszs"), p), QStringLiteral("  99  55"));
+    // Axis pairs other than xy, yz and xz give 0 and 0.
+    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("znxn"), p), QStringLiteral("   0   0"));
+    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("ynxn"), p), QStringLiteral("   0   0"));
 }
 
 }  // namespace
