@@ -319,6 +319,29 @@ TEST_F(RoundTest, RotationsTurnOnlyWhenAsked)
     EXPECT_EQ(o.PointCache[0], (Point3D{5, 0, 10}));
 }
 
+TEST_F(RoundTest, ThreeTurnsRunAboutXThenYThenZ)
+{
+    // Turns about different axes do not commute: the result pins the order
+    // of the three passes, and each pass runs over all points first.
+    const int s = AddCylinder(st, 0, 0, 0, 20, 10, 4);
+    ObjectRecord& o = st.scene.Objects[s];
+    o.RX = 90;
+    o.RY = 90;
+    o.RZ = 90;
+    BuildRoundObjectPolygons(st, s);
+    EXPECT_EQ(o.PointCache[0], (Point3D{-5, 0, -10}));
+    EXPECT_EQ(o.PointCache[1], (Point3D{-5, 10, 0}));
+    EXPECT_EQ(o.PointCache[4], (Point3D{5, 0, -10}));
+    EXPECT_EQ(o.PointsRotation, 90);
+    // The point order and the polygon table do not depend on the turns.
+    EXPECT_EQ(P(kCylinder, 0).PointList, QStringLiteral("0407060504"));
+    EXPECT_EQ(P(kCylinder, 2).PointList, QStringLiteral("0400040501"));
+
+    o.RY = 0;                                     // about X, then about Z
+    BuildRoundObjectPolygons(st, s);
+    EXPECT_EQ(o.PointCache[1], (Point3D{-5, 0, -10}));
+}
+
 TEST_F(RoundTest, RoundPointsDoNotDriftBetweenBuilds)
 {
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, 7);

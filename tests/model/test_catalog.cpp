@@ -454,6 +454,27 @@ TEST(ShippedCatalogue, LandingBaseBorderAndConversionsKeepTheShape)
     EXPECT_EQ(FormulaPoints(s.st.cat.Catalog[roof1], r), FormulaPoints(s.st.cat.Catalog[roof3], r3));
 }
 
+TEST(ShippedCatalogue, CubeDimensionsAreLengthWidthHeight)
+{
+    // The crash box of a cube takes dimensions 1 to 3 as its east-west,
+    // north-south and vertical sizes, standing on the position.
+    Shipped s(1000);
+    const int cube = FindTypeNumber(s.st.cat, "cube") - 1;
+    ASSERT_GE(cube, 0);
+    std::array<Int16, kMaxDims + 1> d{};
+    d[1] = 40; d[2] = 20; d[3] = 30;
+    const auto pts = FormulaPoints(s.st.cat.Catalog[cube], d);
+    ASSERT_FALSE(pts.empty());
+    P3 lo = pts[0], hi = pts[0];
+    for (const P3& p : pts)
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], p[a]);
+            hi[a] = std::max(hi[a], p[a]);
+        }
+    EXPECT_EQ(lo, (P3{-20, -10, 0}));
+    EXPECT_EQ(hi, (P3{20, 10, 30}));
+}
+
 TEST(ShippedCatalogue, SideNames)
 {
     Shipped s(1000);
