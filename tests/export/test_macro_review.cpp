@@ -143,5 +143,23 @@ TEST_F(ModuleTextTest, LandingBaseSubroutine)
     EXPECT_TRUE(st.exp.UsedLandingBase);
 }
 
+TEST_F(ModuleTextTest, PlainNumbersFollowTheLocaleSpacedOnesDoNot)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    st.project.NoVectorJump = true;
+    const QString api = BuildMacroText(st, out(QStringLiteral("harbour.api")), 0, TestStamp());
+    EXPECT_TRUE(api.contains(QStringLiteral("\r\n;defaultscale  1\r\n")));
+    EXPECT_TRUE(api.contains(QStringLiteral("\r\n; %4 = Not used [RefpointScale=1, ObjectScale=0,25]\r\n")));
+    EXPECT_TRUE(api.contains(QStringLiteral("\r\nSetScaleX( :SubEnd %10 0 14 ) ; Scale=0,25\r\n")));
+    st.project.FixedScale = false;
+    st.project.DefScale = 0.5f;
+    const QString var = BuildMacroText(st, out(QStringLiteral("harbour.api")), 0, TestStamp());
+    EXPECT_TRUE(var.contains(QStringLiteral("\r\n;defaultscale  .5\r\n")));
+    const QString cb = BuildMacroText(st, out(QStringLiteral("harbour.obj")), 2, TestStamp());
+    EXPECT_TRUE(cb.contains(QStringLiteral("\r\nScale=0,5\r\n")));
+    EXPECT_TRUE(cb.contains(QStringLiteral("\r\nDispForm=1 ;1=Rectangle, 2=Circle0,5\r\n")));
+    QLocale::setDefault(QLocale::c());
+}
+
 }  // namespace
 }  // namespace uvo
