@@ -122,22 +122,27 @@ VbScrollBar::VbScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, par
     });
 }
 
+// Qt's range always runs from the smaller value at the top (left) end to the
+// larger one. With Min above Max the Qt bar holds the negated values, so that
+// its top (left) end holds Min and the arrows, the trough and the keys move the
+// value towards the end they point to.
+int VbScrollBar::toQt(int v) const { return min_ > max_ ? -v : v; }
+
 void VbScrollBar::applyRange()
 {
     internal_ = true;
-    // Qt's range always runs from the smaller to the larger value; with Min
-    // above Max the bar is drawn inverted, so that its top (left) end holds Min.
-    QScrollBar::setRange(std::min(min_, max_), std::max(min_, max_));
-    setInvertedAppearance(min_ > max_);
+    QScrollBar::setRange(toQt(min_), toQt(max_));
+    setInvertedAppearance(false);
     setInvertedControls(false);
-    QScrollBar::setValue(value_);
+    QScrollBar::setValue(toQt(value_));
     internal_ = false;
 }
 
 void VbScrollBar::fromQt(int qtValue)
 {
-    if (qtValue == value_) return;
-    value_ = qtValue;
+    const int v = toQt(qtValue);
+    if (v == value_) return;
+    value_ = v;
     if (onChange) onChange();
 }
 
@@ -148,7 +153,7 @@ void VbScrollBar::setValue(int v)
     if (v == value_) return;
     value_ = v;
     internal_ = true;
-    QScrollBar::setValue(v);
+    QScrollBar::setValue(toQt(v));
     internal_ = false;
     if (onChange) onChange();
 }

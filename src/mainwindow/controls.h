@@ -86,6 +86,7 @@ public:
 private:
     void applyRange();
     void fromQt(int qtValue);
+    int toQt(int v) const;   // also the way back: the mapping is its own inverse
     int min_ = 0;
     int max_ = 100;
     int value_ = 0;

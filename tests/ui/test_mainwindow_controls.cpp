@@ -39,9 +39,10 @@ TEST(VbScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
     EnsureApp();
     VbScrollBar bar(Qt::Vertical);
     bar.setRange2(600, 0);
-    EXPECT_TRUE(bar.invertedAppearance());
     bar.setValue(600);
     EXPECT_EQ(bar.value(), 600);
+    // The thumb stands at the top end.
+    EXPECT_EQ(bar.sliderPosition(), bar.minimum());
     EXPECT_THROW(bar.setValue(-1), RuntimeFailure);
     // Widening the range keeps the value; narrowing it moves the value to the
     // nearest end and runs the handler.
@@ -54,6 +55,35 @@ TEST(VbScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
     bar.setMax(0);
     EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(calls, 2);
+}
+
+TEST(VbScrollBarTest, MinAboveMaxArrowsAndTroughMoveTowardsTheirEnd)
+{
+    EnsureApp();
+    VbScrollBar bar(Qt::Vertical);
+    bar.setRange2(600, 0);
+    bar.setSmallChange(4);
+    bar.setLargeChange(20);
+    bar.setValue(300);
+    int calls = 0;
+    bar.onChange = [&] { ++calls; };
+    // The lower arrow and a click into the trough below the thumb go towards
+    // Max at the bottom end: the value falls and the thumb moves down.
+    const int before = bar.sliderPosition();
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar.value(), 296);
+    EXPECT_GT(bar.sliderPosition(), before);
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), 276);
+    // The upper arrow goes towards Min at the top.
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar.value(), 280);
+    EXPECT_EQ(calls, 3);
+    // The bottom end stops at Max.
+    bar.setValue(2);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.sliderPosition(), bar.maximum());
 }
 
 TEST(VbScrollBarTest, ADraggedThumbReportsOnRelease)
