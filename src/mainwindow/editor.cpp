@@ -404,6 +404,7 @@ void Editor::buildToolTop()
     name(icbObject, QStringLiteral("icbObject"));
     icbObject->setMinimumWidth(200);
     icbObject->setIconSize(QSize(16, 16));
+    icbObject->setToolTip(QStringLiteral("Select object"));
     connect(icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
     lay->addWidget(icbObject);
 
@@ -496,6 +497,16 @@ void Editor::buildToolBottom()
     txtHelp = new QPlainTextEdit(ToolBottom);
     name(txtHelp, QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
+    // Locked, borderless, Arial 8.25 on the button face colour.
+    txtHelp->setFrameShape(QFrame::NoFrame);
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(8.25);
+        txtHelp->setFont(f);
+        QPalette p = txtHelp->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        txtHelp->setPalette(p);
+    }
     fraBottomButtons = new QFrame(ToolBottom);
     name(fraBottomButtons, QStringLiteral("fraBottomButtons"));
     Twips::place(fraBottomButtons, 0, 0, 2835, 435);

@@ -213,7 +213,10 @@ void Editor::mnuObjVisible_Click(int index)
     if (index >= 0 && index <= 2) {
         const int s = st_.sel.SelectedObject;
         if (s >= 0 && s < kObjectSlots && sc.Objects[s].InUse) sc.Objects[s].Visibility = values[index];
-    } else if (index >= 3 && index <= 5) {
+    } else if (index == 3) {
+        // Every slot, used or not.
+        for (ObjectRecord& o : sc.Objects) o.Visibility = 0;
+    } else if (index >= 4 && index <= 5) {
         const int n = ObjectCount(sc);
         for (int i = 0; i < n; ++i) sc.Objects[i].Visibility = values[index - 3];
     }

@@ -568,6 +568,18 @@ TEST_F(EditorFixture, ObjectVisibilityItems)
     ed->mnuObjVisible_Click(5);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(st.scene.Objects[i].Visibility, 3);
     EXPECT_EQ(st.scene.Objects[3].Visibility, 0);
+    // "All 100% visible" covers every slot, also those not in use.
+    st.scene.Objects[50].Visibility = 3;
+    ed->mnuObjVisible_Click(3);
+    for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.scene.Objects[i].Visibility, 0) << i;
+}
+
+TEST_F(EditorFixture, ObjectListAndHintBoxDesign)
+{
+    make();
+    EXPECT_EQ(ed->icbObject->toolTip(), QStringLiteral("Select object"));
+    EXPECT_TRUE(ed->txtHelp->isReadOnly());
+    EXPECT_EQ(ed->txtHelp->frameShape(), QFrame::NoFrame);
 }
 
 // ---- services for the start-up --------------------------------------------------------------
