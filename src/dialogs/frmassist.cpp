@@ -104,7 +104,8 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     v->addWidget(lstMessages, 1);
     v->addWidget(labMacro[1]);
     v->addLayout(buttons);
-    resize(560, 400);
+    // A fixed tool window: it cannot be resized.
+    setFixedSize(560, 400);
 }
 
 frmAssist& frmAssist::of(AppState& st, QWidget* owner)

@@ -48,6 +48,11 @@ TEST(FrmAssist, ListClickFixAndVersion)
 
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tips, hints and warnings..."));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::Tool));  // not in the task bar
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());  // a fixed window
     EXPECT_EQ(w.labMacro[0]->text(), QStringLiteral("Tips, hints and warnings"));
     EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
     ASSERT_EQ(w.lstMessages->topLevelItemCount(), 1);
