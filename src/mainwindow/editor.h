@@ -155,6 +155,7 @@ public:
     const ViewCanvas& canvas() const { return canvas_; }
     ViewCanvas& canvas() { return canvas_; }
     void printTopView(const QString& text) override;
+    void assistantUpdate(bool rebuilt, bool show) override;
 
     // ---- handlers of later parts (empty until built) -------------------
     void mnuFile_Click();

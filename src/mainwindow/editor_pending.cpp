@@ -37,7 +37,6 @@ void Editor::BoxTab_Click(int) {}
 void Editor::butBoxHelp_Click() {}
 void Editor::butObjVisibility_Click() {}
 void Editor::butRename_Click() {}
-void Editor::butMacroAssist_Click() {}
 void Editor::butMaxV_Click(int) {}  // the buttons stay disabled
 void Editor::chkSelGroup_Click() {}
 void Editor::V_MouseDown(int, QMouseEvent*) {}

@@ -44,12 +44,16 @@ StringTable::StringTable()
             if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
             const QStringList cols = line.split(QLatin1Char('\t'));
             bool ok = false;
-            const int n = cols.value(0).toInt(&ok);
+            QString number = cols.value(0);
+            const bool absolute = number.startsWith(QLatin1Char('='));
+            if (absolute) number.remove(0, 1);
+            const int n = number.toInt(&ok);
             if (!ok || cols.size() < 2) continue;
-            // Row 102 with one text is the product name; with two it is the
-            // File menu's "New" (1102, 4102).
-            if (n == 102 && cols.size() < 3) {
-                texts_.insert(102, unescape(cols[1]));
+            // "=n" names an entry without language offset (the product name).
+            const int key = absolute ? n : n + kEnglishOffset;
+            if (texts_.contains(key)) duplicates_ << QStringLiteral("%1 (%2)").arg(cols[0], name);
+            if (absolute) {
+                texts_.insert(n, unescape(cols[1]));
                 continue;
             }
             texts_.insert(n + kEnglishOffset, unescape(cols[1]));

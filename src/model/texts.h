@@ -1,11 +1,13 @@
 // The string table: every localised text twice, English under n + 1000 and
 // German under n + 4000, n being the relative number the code uses.
 // The rows live in the tab-separated files of src/model/texts/ (one file per
-// area of the program): "n<TAB>English<TAB>German", "\n" for a line break.
+// area of the program): "n<TAB>English<TAB>German", "\n" for a line break;
+// "=n<TAB>text" is an entry without language offset (102, the product name).
 #pragma once
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace uvo {
 
@@ -21,10 +23,13 @@ public:
     QString get(int absolute) const;
     int size() const { return int(texts_.size()); }
     QList<int> numbers() const { return texts_.keys(); }
+    // Numbers that more than one row defines (each should have one place).
+    const QStringList& duplicates() const { return duplicates_; }
 
 private:
     StringTable();
     QHash<int, QString> texts_;
+    QStringList duplicates_;
 };
 
 // The text of relative number n in the language of `languageOffset`.

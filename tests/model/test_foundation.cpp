@@ -139,8 +139,9 @@ TEST(Texts, BothLanguagesAndCaptions)
     EXPECT_EQ(CaptionFromTag(QString(), QStringLiteral("old"), 1000), QStringLiteral("old"));
     EXPECT_EQ(CaptionFromTag(QStringLiteral("Grid"), QStringLiteral("old"), 1000), QStringLiteral("old"));
     EXPECT_THROW(Text(99, 1000), std::exception);
-    // Every number has its text in both languages.
+    // Every number has its text in both languages, and one row only.
     const StringTable& t = StringTable::instance();
+    EXPECT_TRUE(t.duplicates().isEmpty()) << t.duplicates().join(QStringLiteral(", ")).toStdString();
     for (int n : t.numbers()) {
         if (n == 102) continue;
         const int rel = n >= 4000 ? n - 4000 : n - 1000;

@@ -1,0 +1,45 @@
+// The assistant button of the main window opens the assistant on a fresh check list.
+#include "dialogs/frmassist.h"
+#include "mainwindow/editor.h"
+#include "model/settings.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace uvo {
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char arg0[] = "test_ui";
+    static char* argv[] = {arg0, nullptr};
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
+}
+
+TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
+{
+    EnsureApp();
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    AppState st;
+    st.settings = &settings;
+    st.AppPath = dir.path();
+    auto ed = std::make_unique<Editor>(st);
+    ed->answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+    st.ui = ed.get();
+    ed->FormLoad();
+
+    frmAssist& win = frmAssist::of(st, ed.get());
+    EXPECT_FALSE(win.isVisible());
+    ed->butMacroAssist_Click();
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_EQ(win.lstMessages->topLevelItemCount(), int(st.assist.items.size()));
+    st.ui = nullptr;
+}
+
+}  // namespace
+}  // namespace uvo
