@@ -147,7 +147,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         const QString v = st.settings->read(QStringLiteral("PrefFSVersion"));
         if (!v.isEmpty()) {
             const auto n = TextToInt16(v);
-            if (!n) throw RuntimeFailure(QStringLiteral("Type mismatch"));
+            if (!n) throw RuntimeFailure(IsNumeric(v) ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch"));
             st.opts.PrefFSVersion = *n;
         }
     });
@@ -184,6 +184,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     step([&] {
         const QString v = st.settings->read(QStringLiteral("MacroSymbolType"));
         if (!v.isEmpty()) {
+            if (!IsNumeric(v)) throw RuntimeFailure(QStringLiteral("Type mismatch"));
             const auto n = TextToInt16(v);
             if (!n || *n < 0 || *n > 255) throw RuntimeFailure(QStringLiteral("Overflow"));
             st.opts.MacroSymbolType = Byte(*n);
@@ -246,22 +247,34 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
 
     // 20
     step.label = QStringLiteral("Open File of Command Line");
-    step([&] {
+    // Each statement runs on its own, so that after "Yes" to a failure in a
+    // reader the view is still zoomed and the project left unmodified. A read
+    // that failed or an import that did not complete counts as "error": it
+    // leaves no file to save over.
+    {
         const QString name = cmd.projectFile;
-        if (!name.isEmpty() && Fso::FileExists(name)) {
-            QString result = host.openProjectFile(name);
-            // An import that did not complete leaves no file to save over.
-            if (result == QLatin1String("import") && !host.importProjectFile(name))
+        bool exists = false;
+        step([&] { exists = !name.isEmpty() && Fso::FileExists(name); });
+        if (exists) {
+            QString result = QStringLiteral("error");
+            step([&] { result = host.openProjectFile(name); });
+            if (result == QLatin1String("import")) {
                 result = QStringLiteral("error");
-            if (result != QLatin1String("error")) st.CurrentFile = name;
-            host.zoomNothing();
-            host.resetViewScroll();
-            st.Modified = false;
+                step([&] {
+                    if (host.importProjectFile(name)) result = QStringLiteral("import");
+                });
+            }
+            step([&] { if (result != QLatin1String("error")) st.CurrentFile = name; });
+            step([&] { host.zoomNothing(); });
+            step([&] { host.resetViewScroll(); });
+            step([&] { st.Modified = false; });
         } else if (!name.isEmpty()) {
-            const QString msg = st.text(538) + name + st.text(539);
-            for (int v = 0; v < 3; ++v) host.printInView(v, msg);
+            step([&] {
+                const QString msg = st.text(538) + name + st.text(539);
+                for (int v = 0; v < 3; ++v) host.printInView(v, msg);
+            });
         }
-    });
+    }
 
     // 21
     step.label = QStringLiteral("Tip of day");

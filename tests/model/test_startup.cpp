@@ -1,4 +1,5 @@
 #include "model/convert.h"
+#include "model/failure.h"
 #include "model/startup.h"
 
 #include <QDir>
@@ -33,7 +34,15 @@ public:
     void printInView(int v, const QString& t) override { viewText[v] << t; }
     void appendCaption(const QString& t) override { caption += t; }
     void resetProject() override { calls << QStringLiteral("reset"); }
-    QString openProjectFile(const QString& f) override { opened = f; return openResult; }
+    QString openProjectFile(const QString& f) override
+    {
+        opened = f;
+        if (openFails) throw RuntimeFailure(QStringLiteral("Input past end of file"));
+        return openResult;
+    }
+    bool openFails = false;
+    void zoomNothing() override { calls << QStringLiteral("zoom"); }
+    void resetViewScroll() override { calls << QStringLiteral("scroll"); }
     bool importProjectFile(const QString& f) override { calls << QStringLiteral("import ") + f; return importOk; }
     bool importOk = true;
     void fadeStep(int) override { ++fades; }
@@ -185,6 +194,49 @@ TEST_F(StartFixture, CommandLineProject)
     st.CurrentFile.clear();
     start({project});
     EXPECT_TRUE(st.CurrentFile.isEmpty());
+}
+
+TEST_F(StartFixture, ReaderFailureAnsweredYesGoesOnWithTheNextStatement)
+{
+    const QString project = dir.filePath(QStringLiteral("broken.uvo"));
+    QFile f(project);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("UV\r\n");
+    f.close();
+    host.openFails = true;
+    st.Modified = true;
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    EXPECT_EQ(start({project}), StartResult::Done);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Error in Main: Input past end of file\n")));
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" Debug information: Open File of Command Line\n")));
+    // The statements after the failed call still ran; the failed file is not current.
+    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("zoom")));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("scroll")));
+    EXPECT_FALSE(st.Modified);
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("tip")));
+}
+
+TEST_F(StartFixture, NumberSettingsReportTheirKindOfFailure)
+{
+    struct Case { const char* key; const char* value; const char* error; };
+    const Case cases[] = {
+        {"PrefFSVersion", "abc", "Type mismatch"}, {"PrefFSVersion", "99999", "Overflow"},
+        {"MacroSymbolType", "abc", "Type mismatch"}, {"MacroSymbolType", "256", "Overflow"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(settings->fileName());
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("UVO-%1.ini").arg(c.value)));
+        st.settings = settings.get();
+        settings->write(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        ui.messages.clear();
+        ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+        start();
+        ASSERT_FALSE(ui.messages.isEmpty()) << c.key << " " << c.value;
+        EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Error in Main: ") + QString::fromLatin1(c.error) + "\n"))
+            << ui.messages[0].toStdString();
+    }
 }
 
 TEST_F(StartFixture, CommandLineSwitchesAndMissingFile)
