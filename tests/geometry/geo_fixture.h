@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 namespace uvo::geotest {
@@ -14,15 +16,7 @@ namespace uvo::geotest {
 // Fonts need a GUI application; the first test environment that runs makes one.
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance()) return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char arg0[] = "test_geometry";
-        static char* argv[] = {arg0, nullptr};
-        new QGuiApplication(argc, argv);
-    }
+    void SetUp() override { test::EnsureApp<QGuiApplication>(); }
 };
 
 // Type numbers of the fixture catalogue (1-based, as TypeNo holds them).

@@ -2,6 +2,8 @@
 // and the failures of the projection.
 #include "geometry/render.h"
 
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,15 +18,7 @@ namespace {
 // The renderer prints its texts with the application's font.
 class RenderGuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance()) return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char arg0[] = "test_geometry";
-        static char* argv[] = {arg0, nullptr};
-        new QGuiApplication(argc, argv);
-    }
+    void SetUp() override { test::EnsureApp<QGuiApplication>(); }
 };
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
 

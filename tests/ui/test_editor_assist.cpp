@@ -6,19 +6,15 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace uvo {
 namespace {
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "test_ui";
-    static char* argv[] = {arg0, nullptr};
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
-}
+void EnsureApp() { test::EnsureApp<QApplication>(); }
 
 TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
 {

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -22,15 +24,7 @@ using namespace uvo;
 
 namespace {
 
-void App()
-{
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+void App() { test::EnsureApp<QApplication>(); }
 
 // The window stand-in: file dialogs answer from queues, message boxes from
 // `answers` (or the defaults), everything is counted.

@@ -6,21 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 using namespace uvo;
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return test::EnsureApp<QApplication>(); }
 
 struct WindowUi : UiServices {
     frmAssist* window = nullptr;

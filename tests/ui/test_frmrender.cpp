@@ -3,6 +3,8 @@
 #include "dialogs/frmrender.h"
 #include "mainwindow/preview3d.h"
 
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,15 +21,7 @@ namespace {
 
 class RenderWidgetsEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance()) return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char arg0[] = "test_ui";
-        static char* argv[] = {arg0, nullptr};
-        new QApplication(argc, argv);
-    }
+    void SetUp() override { test::EnsureApp<QApplication>(); }
 };
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new RenderWidgetsEnvironment);
 

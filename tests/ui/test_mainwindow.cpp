@@ -23,19 +23,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace uvo {
 namespace {
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "test_ui";
-    static char* argv[] = {arg0, nullptr};
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
-}
+void EnsureApp() { test::EnsureApp<QApplication>(); }
 
 // An editor on an empty program folder (no catalogue): the load tells which
 // file is missing and goes on.

@@ -6,18 +6,14 @@
 
 #include <QApplication>
 #include <QWidget>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 namespace uvo {
 namespace {
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "test_ui";
-    static char* argv[] = {arg0, nullptr};
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) new QApplication(argc, argv);
-}
+void EnsureApp() { test::EnsureApp<QApplication>(); }
 
 TEST(VbScrollBarTest, CodeSetsRunTheHandlerOnlyOnChange)
 {

@@ -4,21 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include "support/test_app.h"
+
 #include <gtest/gtest.h>
 
 using namespace uvo;
 
 namespace {
 
-void App()
-{
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+void App() { test::EnsureApp<QApplication>(); }
 
 class CountingUi : public UiServices {
 public:
