@@ -16,6 +16,33 @@
 
 namespace uvo {
 
+// The loaded dialogs, shown or hidden, in this order (the texture dialog's
+// unload stores the recent textures); the palette and the assistant window
+// stay. Then any other window still shown, and last the main window.
+void UnloadWindows(QWidget* mainWindow)
+{
+    static const char* const order[] = {"frmAbout",   "frmCustObj", "frmFileProp",
+                                        "frmObjList", "frmOptions", "frmRender",
+                                        "frmTexCopy", "frmReport",  "frmTexture"};
+    const auto formName = [](QWidget* w) {
+        const QString n = QString::fromLatin1(w->metaObject()->className());
+        return n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
+    };
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != mainWindow) tops << w;
+    for (const char* name : order)
+        for (const QPointer<QWidget>& w : tops)
+            if (w && formName(w) == QLatin1String(name)) w->close();
+    for (const QPointer<QWidget>& w : tops) {
+        if (!w || !w->isVisible()) continue;
+        const QString n = formName(w);
+        if (n == QLatin1String("frmPalette") || n == QLatin1String("frmAssist")) continue;
+        w->close();
+    }
+    if (mainWindow) mainWindow->close();
+}
+
 namespace {
 
 // The editor's side of the start-up and the exit.
@@ -89,18 +116,7 @@ public:
     double windowLeft() const override { return editor_->windowLeftTwips(); }
     double windowHeight() const override { return editor_->windowHeightTwips(); }
     double windowWidth() const override { return editor_->windowWidthTwips(); }
-    void unloadWindows() override
-    {
-        // Top-level dialogs other than the palette and the assistant window.
-        const auto tops = QApplication::topLevelWidgets();
-        for (QWidget* w : tops) {
-            if (w == editor_ || !w->isVisible()) continue;
-            const QString n = QString::fromLatin1(w->metaObject()->className());
-            if (n.contains(QLatin1String("frmPalette")) || n.contains(QLatin1String("frmAssist"))) continue;
-            w->close();
-        }
-        editor_->close();
-    }
+    void unloadWindows() override { UnloadWindows(editor_); }
     void quit() override { QCoreApplication::exit(0); }
 
     // The close box of the main window: ask to save (unless the exit is
