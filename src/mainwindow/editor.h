@@ -151,6 +151,7 @@ public:
     // The grid pictures: DrawGrid for one view, and emptying one.
     void drawGrid(int view);
     void clearGrid(int view);
+    void drawShownGrids();  // the grid of every view that shows one, when the grid is on
     // What the drawing last put into the three views.
     const ViewCanvas& canvas() const { return canvas_; }
     ViewCanvas& canvas() { return canvas_; }

@@ -310,13 +310,7 @@ void Editor::conV_Resize()
 {
     ArrangeViews(st_.view.MaxView);
     ScrollbarAnpassen();
-    if (st_.view.GridVisible) {
-        if (!st_.view.View3D) {
-            drawGrid(0);
-            drawGrid(1);
-        }
-        drawGrid(2);
-    }
+    drawShownGrids();
     drawViews();
 }
 

@@ -116,13 +116,7 @@ void Editor::scrVv_Change(int i)
 void Editor::timRaster_Timer()
 {
     timRaster_.stop();
-    if (st_.view.GridVisible) {
-        if (!st_.view.View3D) {
-            drawGrid(0);
-            drawGrid(1);
-        }
-        drawGrid(2);
-    }
+    drawShownGrids();
     drawViews();
 }
 
@@ -131,11 +125,7 @@ void Editor::chkGrid_Click()
     const int v = chkGrid->value();
     if (v == 1) {
         st_.view.GridVisible = true;
-        if (!st_.view.View3D) {
-            drawGrid(0);
-            drawGrid(1);
-        }
-        drawGrid(2);
+        drawShownGrids();
     } else if (v == 0) {
         st_.view.GridVisible = false;
         setStatusText(QString());
@@ -261,6 +251,17 @@ void Editor::drawGrid(int view)
     ++gridDrawCount[view];
     syncCanvas();
     DrawGrid(st_, canvas_, view);
+}
+
+void Editor::drawShownGrids()
+{
+    // The side views carry no grid in the 3D look.
+    if (!st_.view.GridVisible) return;
+    if (!st_.view.View3D) {
+        drawGrid(0);
+        drawGrid(1);
+    }
+    drawGrid(2);
 }
 
 void Editor::clearGrid(int view)
