@@ -130,7 +130,7 @@ TEST(Settings, KeysWithoutRegardToCaseAndTextValues)
 
 TEST(Texts, BothLanguagesAndCaptions)
 {
-    EXPECT_EQ(ProductName(), QStringLiteral("UVO"));
+    EXPECT_EQ(ProductName(), QStringLiteral("Kestrova"));
     EXPECT_EQ(Text(564, 1000), QStringLiteral("Grid"));
     EXPECT_EQ(Text(564, 4000), QStringLiteral("Raster"));
     EXPECT_EQ(Text(539, 4000), QStringLiteral(" wurde nicht gefunden!"));

@@ -339,7 +339,7 @@ TEST_F(EditorFixture, LanguageSetsTheEnglishCaptions)
     EXPECT_EQ(ed->butSCM->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
     EXPECT_EQ(ed->but3dPrev->toolTip(), QStringLiteral("3d Preview"));
     EXPECT_EQ(ed->butPreview->toolTip(), QStringLiteral("Preview (FS2000)"));
-    EXPECT_EQ(ProductName(), QStringLiteral("UVO"));
+    EXPECT_EQ(ProductName(), QStringLiteral("Kestrova"));
 }
 
 TEST_F(EditorFixture, LanguageSetsTheGermanCaptions)
