@@ -73,6 +73,19 @@ TEST(Convert, NumberForms)
         EXPECT_EQ(PlainNumber(0.25), QStringLiteral("0.25"));
         EXPECT_EQ(PlainNumber(1500), QStringLiteral("1500"));
         EXPECT_EQ(PlainNumber(1.0 / 3.0), QStringLiteral("0.3333333"));
+        // The exponent form: single precision from 10^7 up and below 10^-4
+        // (double precision from 10^15), upper-case E with a sign and two digits.
+        struct Case { double v; bool single; const char* text; };
+        const Case cases[] = {
+            {9999999, true, "9999999"},     {1e7, true, "1E+07"},
+            {12345678, true, "1.234568E+07"}, {1000000, true, "1000000"},
+            {0.0001, true, "0.0001"},       {0.00001, true, "1E-05"},
+            {-0.000025, true, "-2.5E-05"},  {1e14, false, "100000000000000"},
+            {1e15, false, "1E+15"},         {-0.0, true, "0"},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(PlainNumber(c.v, c.single), QString::fromLatin1(c.text)) << c.v;
+        EXPECT_EQ(SpacedNumber(0.00001), QStringLiteral(" 1E-05"));
     }
     {
         LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
