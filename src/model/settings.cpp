@@ -35,7 +35,11 @@ QString SettingsStore::read(const QString& key) const
 {
     const QString k = actualKey(key);
     if (k.isEmpty()) return QString();
-    return s_->value(QString::fromLatin1(kSection) + QLatin1Char('/') + k).toString();
+    const QVariant v = s_->value(QString::fromLatin1(kSection) + QLatin1Char('/') + k);
+    // A value typed into the file by hand with a comma and without quotes
+    // comes back as a list; it is still one text.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
 }
 
 void SettingsStore::write(const QString& key, const QString& value)

@@ -139,6 +139,17 @@ TEST(Settings, KeysWithoutRegardToCaseAndTextValues)
     const QByteArray ini = f.readAll();
     EXPECT_TRUE(ini.contains("[UVO]"));
     EXPECT_EQ(ini.count("uvo="), 1);
+    f.close();
+
+    // Texts with commas stay one text, also when typed into the file by hand.
+    s.write(QStringLiteral("Credits"), QStringLiteral("Made by A, B and C"));
+    EXPECT_EQ(s.read(QStringLiteral("credits")), QStringLiteral("Made by A, B and C"));
+    const QString hand = dir.filePath(QStringLiteral("hand.ini"));
+    QFile h(hand);
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write("[UVO]\nCredits=Me, you\n");
+    h.close();
+    EXPECT_EQ(SettingsStore(hand).read(QStringLiteral("Credits")), QStringLiteral("Me, you"));
 }
 
 TEST(Texts, BothLanguagesAndCaptions)
