@@ -3,6 +3,9 @@
 #include "support/test_app.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include "model/settings.h"
+#include "mainwindow/viewbox.h"
 #include <QCloseEvent>
 #include <QStringList>
 #include <QWidget>
@@ -62,6 +65,34 @@ TEST(ExitUnload, LoadedDialogsInOrderShownOrHiddenPaletteAndAssistantStay)
                                      QStringLiteral("frmTexture"), QStringLiteral("Editor")}));
     EXPECT_TRUE(palette.isVisible());
     EXPECT_TRUE(assist.isVisible());
+}
+
+TEST(StartHost, TextPrintedAfterTheNewProjectStaysAfterTheFade)
+{
+    uvo::test::EnsureApp<QApplication>();
+    QTemporaryDir dir;
+    uvo::SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    uvo::AppState st;
+    st.settings = &settings;
+    st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+    uvo::EditorHost host(st);
+    host.answer = [](const QString&, uvo::MsgButtons) { return uvo::MsgResult::Ok; };
+    host.loadEditor(500, 400);
+    uvo::Editor* ed = host.editor();
+    ASSERT_NE(ed, nullptr);
+    host.showEditor();
+    QApplication::processEvents();
+    host.resetProject();
+    host.endFade();
+    const QImage plain = ed->V[1]->picture().copy();
+    host.printInView(1, QStringLiteral("File /nowhere/x.uvo not found!"));
+    host.endFade();
+    EXPECT_NE(ed->V[1]->picture(), plain);   // the text is still in the view
+    host.resetProject();                      // a new project clears it
+    host.endFade();
+    EXPECT_EQ(ed->V[1]->picture(), plain);
+    st.ui = nullptr;
+    delete ed;
 }
 
 #include "test_startup_host.moc"
