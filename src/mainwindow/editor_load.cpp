@@ -401,8 +401,8 @@ void Editor::fadeStep(int blue)
 {
     setViewBackColor(0, QColor(0, 0, std::clamp(blue, 0, 255)));
     setViewBackColor(2, QColor(0, 0, std::clamp(blue, 0, 255)));
+    V[2]->repaint();  // the top view first
     V[0]->repaint();
-    V[2]->repaint();
 }
 
 void Editor::endFade()
