@@ -1,5 +1,6 @@
 // Render of a full polygon list (1501 entries) into a 640 x 480 picture, as at
 // every key press or bar click of the preview window.
+#include "bench_main.h"
 #include "geometry/render.h"
 
 #include <benchmark/benchmark.h>
@@ -60,14 +61,4 @@ BENCHMARK(BM_RenderFullList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+UVO_BENCHMARK_GUI_MAIN()

@@ -1,6 +1,8 @@
 // One full redraw of the three views with a scene of 80 objects of every type
 // (cylinders of 16 segments), into three views of 800 x 600 pixels.
+#include "bench_main.h"
 #include "geometry/views.h"
+#include "support/geo_catalog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,48 +10,9 @@
 #include <cstdlib>
 
 using namespace uvo;
+using uvo::geotest::FillCatalog;
 
 namespace {
-
-void SetFormula(CatalogEntry& e, int p, int axis, int dimIndex, int percent, bool negate)
-{
-    e.DimIndex[axis][p] = Int16(dimIndex);
-    e.Percent[axis][p] = Int16(percent);
-    e.Negate[p][axis] = negate;
-}
-
-CatalogPolygon Poly(int side, const char* list)
-{
-    CatalogPolygon p;
-    p.SideIndex = Int16(side);
-    p.PointList = QString::fromLatin1(list);
-    p.ShowInViews = true;
-    p.Orientation = true;
-    return p;
-}
-
-void FillCatalog(CatalogState& cat)
-{
-    const char* keys[] = {"cube", "cylinder", "cone", "custom", "lamp", "line", "hcylinder"};
-    cat.Catalog.assign(8, CatalogEntry{});
-    cat.ObjTypeCount = 7;
-    for (int i = 0; i < 7; ++i) cat.Catalog[i].TypeKey = QString::fromLatin1(keys[i]);
-    CatalogEntry& e = cat.Catalog[0];
-    e.NumPoints = 8;
-    const int sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
-    for (int p = 0; p < 8; ++p) {
-        SetFormula(e, p, 0, 0, 50, sx[p % 4] < 0);
-        SetFormula(e, p, 1, 1, 50, sy[p % 4] < 0);
-        SetFormula(e, p, 2, 2, p < 4 ? 0 : 100, false);
-    }
-    const char* lists[] = {"0400010203", "0404050607", "0400010504",
-                           "0401020605", "0402030706", "0403000407"};
-    for (int i = 0; i < 6; ++i) e.Polygons[i] = Poly(i, lists[i]);
-    for (int t : {1, 2, 3, 6}) {
-        cat.Catalog[t].Polygons[0].ShowInViews = true;
-        cat.Catalog[t].Polygons[1].ShowInViews = true;
-    }
-}
 
 void FillScene(AppState& st)
 {
@@ -124,13 +87,4 @@ BENCHMARK(BM_DrawViews)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+UVO_BENCHMARK_GUI_MAIN()
