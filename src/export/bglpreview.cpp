@@ -5,6 +5,7 @@
 #include "model/appstate.h"
 #include "model/failure.h"
 #include "model/fileio.h"
+#include "model/userfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,9 +55,7 @@ QByteArray ReadWhole(const QString& path)
 
 QString DefaultScasmWorkFolder()
 {
-    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty()) cache = QDir::homePath() + QStringLiteral("/.cache");
-    return WithTrailingSlash(cache) + QStringLiteral("Tarnwick/UVO/scasm/");
+    return UserCacheFolder() + QStringLiteral("scasm/");
 }
 
 QString ScasmCompilerFile(const AppState& st)

@@ -69,6 +69,8 @@ struct AppState {
     std::array<QString, 6> RecentFileTags;
     std::array<QString, 10> RecentTexTags;
     std::array<QString, 16> BmpCacheList;
+    // A texture bitmap is being prepared (a conversion lets window events run).
+    bool PreparingBitmap = false;
 
     std::array<std::array<Int16, 2>, 3> ValueLimits{};
     double CameraDistance = 1000;

@@ -32,6 +32,8 @@ public:
     }
     // Lets the message loop run once.
     virtual void processEvents() {}
+    // A bitmap conversion is under way: the texture dialog's format line shows `text`.
+    virtual void setConversionProgress(const QString& text) {}
     virtual void beep() {}
 
     // Main window services that the core calls.

@@ -1,9 +1,11 @@
 #include "startup.h"
 
+#include "bitmaps.h"
 #include "convert.h"
 #include "failure.h"
 #include "fileio.h"
 #include "texts.h"
+#include "userfiles.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -373,15 +375,29 @@ bool ExitProgram(AppState& st, AppHost& host, bool askSave)
 void BMPCache(AppState& st, const QString& name, const QString& actionIn)
 {
     const QString action = actionIn.toLower();
+    auto& list = st.BmpCacheList;
     if (action == QLatin1String("open")) {
-        for (int i = 0; i < 16; ++i)
-            st.BmpCacheList[i] = st.settings->read(QStringLiteral("BMPCache") + FormatZeros(i, 2));
+        // The list names copies in the cache folder only: a name with a
+        // folder part is dropped.
+        for (int i = 0; i < 16; ++i) {
+            const QString entry = st.settings->read(QStringLiteral("BMPCache") + FormatZeros(i, 2));
+            list[i] = IsBareFileName(entry) ? entry : QString();
+        }
     } else if (action == QLatin1String("save")) {
         for (int i = 0; i < 16; ++i)
-            st.settings->write(QStringLiteral("BMPCache") + FormatZeros(i, 2), st.BmpCacheList[i]);
+            st.settings->write(QStringLiteral("BMPCache") + FormatZeros(i, 2), list[i]);
     } else if (action == QLatin1String("add")) {
-        for (int i = 15; i > 0; --i) st.BmpCacheList[i] = st.BmpCacheList[i - 1];
-        st.BmpCacheList[0] = name;
+        if (!IsBareFileName(name)) return;
+        int k = -1;
+        for (int i = 0; i < 16 && k < 0; ++i)
+            if (list[i].compare(name, Qt::CaseInsensitive) == 0) k = i;
+        if (k < 0) {
+            // A new name: the oldest copy drops off the list and is deleted.
+            if (IsBareFileName(list[15])) Fso::DeleteFile(ConvertedCopyPath(list[15]));
+            k = 15;
+        }
+        for (int i = k; i > 0; --i) list[i] = list[i - 1];
+        list[0] = name.toLower();
     } else {
         st.uiRef().messageBox(QStringLiteral("Unknown Action in BMPCache ( ") + actionIn + QStringLiteral(" )"),
                               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("UVO Internal Error"));

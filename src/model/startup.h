@@ -82,7 +82,10 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
 // otherwise the settings are stored, the windows unloaded and host.quit() called.
 bool ExitProgram(AppState& st, AppHost& host, bool askSave);
 
-// The list of converted bitmaps: "open", "save", "add" (compared in lower case).
+// The list of converted bitmaps (st.BmpCacheList, entry 0 the newest): "open"
+// reads it from the settings, "save" writes it, "add" moves a name to the
+// front in lower case; a new name deletes the copy of the oldest entry from
+// the cache folder. The action is compared in lower case.
 void BMPCache(AppState& st, const QString& name, const QString& action);
 
 }  // namespace uvo
