@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "fileio.h"
+#include "userfiles.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -19,6 +20,7 @@ QString TexVariantName(const QString& file, const QString& suffix)
 QString TexVariantPath(const AppState& st, const QString& file, const QString& suffix)
 {
     const QString name = TexVariantName(file, suffix);
+    if (!IsBareFileName(name)) return QString();  // never a path out of the texture folders
     for (const QString& folder : st.opts.TexturePaths) {
         if (folder.isEmpty()) continue;  // an unset folder holds nothing
         const QString path = WithTrailingSlash(folder) + name;

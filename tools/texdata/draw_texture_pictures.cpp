@@ -52,10 +52,11 @@ double Sweep(int x, int y)
     return (a + M_PI) / (2 * M_PI);
 }
 
-// An 8-bit tile whose colour runs around its centre through the stops in 64 shades.
+// An 8-bit tile whose colour runs around its centre through the stops in 65
+// shades (an odd number, so that the middle stop is one of them).
 QImage SweepTile(const QVector<QColor>& stops)
 {
-    constexpr int kShades = 64;
+    constexpr int kShades = 65;
     QImage img(64, 64, QImage::Format_Indexed8);
     QVector<QRgb> table;
     for (int k = 0; k < kShades; ++k) table << Ramp(stops, double(k) / (kShades - 1)).rgb();
