@@ -313,6 +313,9 @@ PreparedTexture PrepareTextureBitmap(AppState& st, const QString& pathIn)
     }
     QByteArray texture, head;
     if (!ReadAll(path, texture) || !ReadAll(header, head)) return r;
+    // A texture of fewer than 256 x 256 bytes gets its missing pixels in
+    // colour 0, so that no row of the picture is left to chance.
+    if (texture.size() < kRawTexturePixels) texture.append(kRawTexturePixels - texture.size(), '\0');
     const QString picture = UserCacheFolder() + QLatin1String(kRawTexturePicture);
     if (!EnsureFolderOf(picture) || !WriteFileAtomic(picture, head + texture)) return r;
     r.lines.hint = st.text(660) + QStringLiteral(": ") + name + QStringLiteral(" ( %1 ) ");

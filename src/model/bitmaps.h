@@ -25,6 +25,7 @@ constexpr int kMaxBitmapSide = 4096;
 // raw texture (256 x 256 bytes and a little more or less).
 constexpr qint64 kRawTextureMinSize = 65400;
 constexpr qint64 kRawTextureMaxSize = 65700;
+constexpr qint64 kRawTexturePixels = 256 * 256;
 // data/header.dat must hold at least this many bytes.
 constexpr qint64 kMinHeaderFileSize = 10;
 // A converted copy: a 54-byte header, then 3 bytes per pixel.
@@ -108,7 +109,8 @@ QString ConvertedCopyPath(const QString& fileName);
 //   cache folder (again when the source's date differs from the copy's) and
 //   the copy moves to the front of the converted-bitmap list.
 // - 65400..65700 bytes without "BM": the FS98 raw texture behind the bytes of
-//   data/header.dat, written as texture.bmp in the user's cache folder.
+//   data/header.dat, written as texture.bmp in the user's cache folder (a
+//   texture of fewer than 65536 bytes filled up with 0 bytes).
 // - anything else: text 659 and nothing to show.
 // A call while another runs beeps and is refused.
 PreparedTexture PrepareTextureBitmap(AppState& st, const QString& path);

@@ -90,21 +90,21 @@ AreaMoveResult AreaPointerMove(TexAreaEdit& a, Qt::MouseButtons buttons, double 
         show = false;
         switch (a.DragMode) {
         case 0:
-            a.X1 = Clamp(x, l.MinX1, l.MaxX1);
-            a.Y1 = Clamp(y, l.MinY1, l.MaxY1);
-            break;
         case 1:
-            a.X2 = Clamp(x, l.MinX2, l.MaxX2);
-            a.Y1 = Clamp(y, l.MinY1, l.MaxY1);
-            break;
         case 2:
-            a.X2 = Clamp(x, l.MinX2, l.MaxX2);
-            a.Y2 = Clamp(y, l.MinY2, l.MaxY2);
+        case 3: {
+            // Corners 0 and 3 lie on the left edge, 0 and 1 on the top edge.
+            const int corner = a.DragMode;
+            if (corner == 0 || corner == 3)
+                a.X1 = Clamp(x, l.MinX1, l.MaxX1);
+            else
+                a.X2 = Clamp(x, l.MinX2, l.MaxX2);
+            if (corner == 0 || corner == 1)
+                a.Y1 = Clamp(y, l.MinY1, l.MaxY1);
+            else
+                a.Y2 = Clamp(y, l.MinY2, l.MaxY2);
             break;
-        case 3:
-            a.X1 = Clamp(x, l.MinX1, l.MaxX1);
-            a.Y2 = Clamp(y, l.MinY2, l.MaxY2);
-            break;
+        }
         case kAreaDragWhole: {
             double dx = x - a.AnchorX;
             double dy = y - a.AnchorY;

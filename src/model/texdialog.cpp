@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace uvo {
 
@@ -44,7 +45,34 @@ Int16 AreaValue(double v) { return ToInt16(v).value_or(0); }
 
 QString Zeros3(int v) { return FormatZeros(v, 3); }
 
+// The side labels are 795 twips wide; 5 pixels lie between two thumbnails.
+constexpr int kThumbnailLabelWidth = 795;
+
+int Pixels5(double twipsPerPixel) { return int(std::lround(5 * twipsPerPixel)); }
+
 }  // namespace
+
+QString MissingTextureFolderMessage(const AppState& st)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString folder = st.settings ? st.settings->read(QStringLiteral("texture%1").arg(i)) : QString();
+        if (folder.isEmpty() || !Fso::FolderExists(folder))
+            return QStringLiteral("Texture path %1 not found. Please set up a correct texture path. "
+                                  "Menu Project->Options...->Paths")
+                .replace(QLatin1String("%1"), folder);
+    }
+    return QString();
+}
+
+int ThumbnailLeft(int side, double twipsPerPixel)
+{
+    return 60 + side * (kThumbnailLabelWidth + Pixels5(twipsPerPixel));
+}
+
+int ThumbnailStripWidth(int sides, double twipsPerPixel)
+{
+    return ThumbnailLeft(std::max(sides, 1) - 1, twipsPerPixel) + kThumbnailLabelWidth + Pixels5(twipsPerPixel);
+}
 
 QStringList TextureFileList(const AppState& st, const QString& pattern)
 {

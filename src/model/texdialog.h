@@ -20,6 +20,19 @@ namespace uvo {
 struct AppState;
 struct TexAreaEdit;
 
+// ---- Opening ---------------------------------------------------------------
+
+// OpenTextureEditor's check of the settings "texture0" and "texture1": the
+// message for the first that names no existing folder (also when it is
+// empty), "" when both exist.
+QString MissingTextureFolderMessage(const AppState& st);
+
+// The thumbnail strip, in twips: the left edge of side i's thumbnail
+// (60 + i x (795 + 5 pixels)), and the width of the strip of `sides`
+// thumbnails, which ends 5 pixels after the last side's label.
+int ThumbnailLeft(int side, double twipsPerPixel);
+int ThumbnailStripWidth(int sides, double twipsPerPixel);
+
 // ---- File list -----------------------------------------------------------
 
 // The pattern that lists every file.

@@ -230,7 +230,11 @@ TEST_F(BitmapTest, RawTexturesAreShownThroughTheHeaderFile)
         }
         EXPECT_EQ(p.picture, UserCacheFolder() + "texture.bmp");
         EXPECT_EQ(p.lines.hint, QStringLiteral("FS98 texture: ground.r8 ( %1 ) "));
-        EXPECT_EQ(Read(p.picture), ShippedHeader() + raw);
+        // A short texture is filled up to 256 x 256 pixels in colour 0.
+        EXPECT_EQ(Read(p.picture), ShippedHeader() + raw + QByteArray(std::max<qint64>(0, 65536 - c.size), '\0'));
+        const TexturePicture t = LoadTexturePicture(st, file);
+        ASSERT_TRUE(t.ok);
+        EXPECT_EQ(t.loadedSize, QSize(256, 256));
     }
 
     // A whole raw texture loads as a 256 x 256 picture, top row first, in the header's colours.

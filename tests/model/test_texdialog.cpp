@@ -309,3 +309,24 @@ TEST_F(TexDialogTest, RecentTexturesFromTheSettingsAreBareNames)
     EXPECT_EQ(settings->read("RecentTex1"), "wall.bmp");
     EXPECT_EQ(settings->read("RecentTex9"), "");
 }
+
+TEST_F(TexDialogTest, TheOpeningChecksBothTextureFolders)
+{
+    EXPECT_EQ(MissingTextureFolderMessage(st),
+              "Texture path  not found. Please set up a correct texture path. Menu Project->Options...->Paths");
+    settings->write("texture0", path("tex0") + "/");
+    settings->write("texture1", path("nowhere") + "/");
+    EXPECT_EQ(MissingTextureFolderMessage(st), "Texture path " + path("nowhere") +
+                                                   "/ not found. Please set up a correct texture path. "
+                                                   "Menu Project->Options...->Paths");
+    settings->write("texture1", path("TEX1"));  // any case, with or without the final "/"
+    EXPECT_EQ(MissingTextureFolderMessage(st), "");
+}
+
+TEST(TexStripTest, ThumbnailsOf37Sides)
+{
+    EXPECT_EQ(ThumbnailLeft(0, 15), 60);
+    EXPECT_EQ(ThumbnailLeft(1, 15), 930);
+    EXPECT_EQ(ThumbnailStripWidth(37, 15), 32250);
+    EXPECT_EQ(ThumbnailStripWidth(1, 15), 930);
+}
