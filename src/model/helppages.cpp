@@ -20,27 +20,60 @@ bool IsHelpPageName(const QString& name)
            ext.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
 }
 
-QString SafeHelpPagePath(const QString& helpFolder, const QString& page)
+namespace {
+
+// The canonical help folder, ending in "/"; "" when it does not exist.
+QString CanonicalRoot(const QString& helpFolder)
 {
-    if (helpFolder.isEmpty() || page.isEmpty()) return QString();
+    if (helpFolder.isEmpty()) return QString();
     const QString folder = ResolveNoCase(helpFolder);
     if (folder.isEmpty()) return QString();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty() || !QFileInfo(root).isDir()) return QString();
+    const QFileInfo info(folder);
+    const QString root = info.canonicalFilePath();
+    if (root.isEmpty() || !info.isDir()) return QString();
+    return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+}
 
+// The rule for an existing file `found` of the folder `root`: its canonical
+// path lies inside the folder, and it is a page by the name it is opened
+// under as well as by the name of the file a link leads to.
+QString PageInside(const QString& root, const QFileInfo& found)
+{
+    if (!IsHelpPageName(found.fileName())) return QString();
+    const QString canonical = found.canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(root) || !IsHelpPageName(canonical))
+        return QString();
+    if (!QFileInfo(canonical).isFile()) return QString();
+    return canonical;
+}
+
+}  // namespace
+
+QString SafeHelpPagePath(const QString& helpFolder, const QString& page)
+{
+    const QString root = CanonicalRoot(helpFolder);
+    if (root.isEmpty() || page.isEmpty()) return QString();
     const QString local = ToLocalSeparators(page);
-    const QString joined = QDir::isAbsolutePath(local) ? local : QDir(folder).filePath(local);
+    const QString joined = QDir::isAbsolutePath(local) ? local : QDir(root).filePath(local);
     const QString found = ResolveNoCase(joined);
     if (found.isEmpty()) return QString();
-    const QFileInfo info(found);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isFile()) return QString();
-    // Inside the folder, and a page by the name it is opened under as well
-    // as by the name of the file a link leads to.
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    if (!canonical.startsWith(prefix)) return QString();
-    if (!IsHelpPageName(info.fileName()) || !IsHelpPageName(canonical)) return QString();
-    return canonical;
+    return PageInside(root, QFileInfo(found));
+}
+
+QStringList SafeHelpPages(const QString& helpFolder)
+{
+    const QString root = CanonicalRoot(helpFolder);
+    if (root.isEmpty()) return {};
+    QStringList pages;
+    const QFileInfoList entries =
+        QDir(root).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& e : entries) {
+        if (!IsHelpPageName(e.fileName())) continue;
+        // A plain file listed in the folder lies inside it; only a link needs
+        // the canonical path.
+        if (!e.isSymLink() || !PageInside(root, e).isEmpty()) pages << e.fileName();
+    }
+    return pages;
 }
 
 QString DecodeHelpPage(const QByteArray& bytes)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace uvo {
 
@@ -22,6 +23,11 @@ bool IsHelpPageName(const QString& name);
 // anything else: a missing file, a link or "../" leading out of the folder,
 // a folder, "x.htm.exe".
 QString SafeHelpPagePath(const QString& helpFolder, const QString& page);
+
+// The pages of a help folder that SafeHelpPagePath lets open, as file names
+// without folder, sorted by name without regard to case; empty when the
+// folder does not exist.
+QStringList SafeHelpPages(const QString& helpFolder);
 
 // A page's text: UTF-8 when the bytes are valid UTF-8 (a leading byte-order
 // mark is dropped), otherwise Windows-1252.

@@ -19,17 +19,7 @@ QString FolderMissingText(const QString& folder)
     return QStringLiteral("Sorry! I couldn't find the path <") + folder + QStringLiteral("> :-(");
 }
 
-QStringList ListHelpPages(const QString& folder)
-{
-    const QString real = ResolveNoCase(folder);
-    if (real.isEmpty()) return {};
-    QDir dir(real);
-    QStringList pages;
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names)
-        if (IsHelpPageName(name) && !SafeHelpPagePath(real, name).isEmpty()) pages << name;
-    return pages;
-}
+QStringList ListHelpPages(const QString& folder) { return SafeHelpPages(folder); }
 
 QString ReadHelpPage(const QString& path)
 {
@@ -38,24 +28,23 @@ QString ReadHelpPage(const QString& path)
     return DecodeHelpPage(f.readAll());
 }
 
-bool PageContains(const QString& page, const QString& lowerNeedle)
+bool PageContains(const QString& page, const QString& needle)
 {
-    const QString body = VernichteHTMLTags(page).toLower();
-    if (lowerNeedle.isEmpty()) return !body.isEmpty();
-    return body.contains(lowerNeedle);
+    const QString body = VernichteHTMLTags(page);
+    if (needle.isEmpty()) return !body.isEmpty();
+    return body.contains(needle, Qt::CaseInsensitive);
 }
 
 SearchEnd SearchHelpPages(const QString& folder, const QString& text, const SearchHooks& hooks)
 {
     const QString real = ResolveNoCase(folder);
     const QStringList pages = ListHelpPages(folder);
-    const QString needle = text.toLower();
     if (hooks.clear) hooks.clear();
     qsizetype found = 0;
     const qsizetype count = pages.size();
     for (qsizetype i = 0; i < count; ++i) {
         const QString page = ReadHelpPage(QDir(real).filePath(pages[i]));
-        if (PageContains(page, needle)) {
+        if (PageContains(page, text)) {
             ++found;
             if (hooks.hit) hooks.hit({pages[i], GetHTMLTitle(page)});
         }

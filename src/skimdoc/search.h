@@ -28,10 +28,10 @@ QStringList ListHelpPages(const QString& folder);
 // be read.
 QString ReadHelpPage(const QString& path);
 
-// True when the page's visible text, lower-cased, contains `lowerNeedle`
-// (already lower-cased). An empty needle matches every page that has some
-// text outside its tags.
-bool PageContains(const QString& page, const QString& lowerNeedle);
+// True when the page's visible text contains `needle` without regard to case
+// (also inside a longer word). An empty needle matches every page that has
+// some text outside its tags.
+bool PageContains(const QString& page, const QString& needle);
 
 struct SearchHit {
     QString file;   // file name without folder: the item's key and text
