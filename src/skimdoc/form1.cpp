@@ -155,7 +155,8 @@ void Form1::butSearch_Click()
         QCoreApplication::processEvents();
         return !closing_;
     };
-    SearchHelpPages(dateien_, txtSearch->text(), hooks);
+    if (SearchHelpPages(dateien_, txtSearch->text(), hooks) == SearchEnd::Done)
+        lstResult->resizeColumnToContents(0);  // whole file names
     busy_ = false;
 }
 
