@@ -1,0 +1,91 @@
+// The help finder's window: a search box, the Search button, the list of
+// pages whose text contains the search text and a status label. Closing the
+// window ends the program, also during a search.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace uvo {
+class SettingsStore;
+}
+
+namespace uvo::skimdoc {
+
+// The message when the desktop could not be asked to open a page.
+inline constexpr const char* kLinkFailed =
+    "Beim aufrufen des Links ist ein unbekannter Fehler aufgetreten. :-(";
+
+// The places that the resize handler gives the controls, in twips of the
+// window's inner area (width w, height h). Sizes that would come out below
+// zero in a very small window are zero.
+struct Form1Places {
+    double listWidth;   // lstResult
+    double listHeight;
+    double buttonLeft;  // butSearch
+    double textWidth;   // txtSearch
+    double labelTop;    // labSearch
+};
+struct Form1Fixed {
+    double textLeft = 0;      // txtSearch
+    double buttonWidth = 1035;
+    double listLeft = 0;      // lstResult
+    double listTop = 360;
+    double labelHeight = 195;
+};
+Form1Places Form1Layout(double w, double h, const Form1Fixed& fixed);
+
+// The program's icon: a magnifying glass over a page, drawn at `size` pixels.
+QImage SkimdocIcon(int size);
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    // The help folder comes from the setting AppPath of `settings`.
+    explicit Form1(const SettingsStore& settings, QWidget* parent = nullptr);
+
+    // Handlers.
+    void butSearch_Click();
+    void lstResult_Click();
+    void lstResult_DblClick();
+    void Form_Resize();
+
+    // The link opener: the page is handed to the desktop's default viewer as
+    // a file URL; a failing request shows kLinkFailed.
+    void OpenLink(const QString& file);
+
+    bool searching() const { return busy_; }
+    // The folder of the last search that found its folder ("" before).
+    QString listedFolder() const { return dateien_; }
+
+    // A message box with an OK button and no icon; tests replace it.
+    std::function<void(const QString& text, const QString& title)> messageBox;
+
+    // Controls (tests read them).
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* butSearch = nullptr;
+    QTreeWidget* lstResult = nullptr;
+    QLabel* labSearch = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    void setStatus(const QString& text);
+
+    const SettingsStore& settings_;
+    QString dateien_;        // the folder the file list was last pointed at
+    bool busy_ = false;      // a search is running
+    bool closing_ = false;   // the window was closed; a running search stops
+};
+
+}  // namespace uvo::skimdoc

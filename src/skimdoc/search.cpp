@@ -1,0 +1,58 @@
+#include "search.h"
+
+#include "htmltext.h"
+#include "model/fileio.h"
+#include "model/helppages.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace uvo::skimdoc {
+
+QString HelpSearchFolder(const QString& appPath)
+{
+    return HelpFolderOf(appPath.isEmpty() ? QString::fromLatin1(kNotInstalled) : appPath);
+}
+
+QString FolderMissingText(const QString& folder)
+{
+    return QStringLiteral("Sorry! I couldn't find the path <") + folder + QStringLiteral("> :-(");
+}
+
+QStringList ListHelpPages(const QString& folder) { return SafeHelpPages(folder); }
+
+QString ReadHelpPage(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return DecodeHelpPage(f.readAll());
+}
+
+bool PageContains(const QString& page, const QString& needle)
+{
+    const QString body = VernichteHTMLTags(page);
+    if (needle.isEmpty()) return !body.isEmpty();
+    return body.contains(needle, Qt::CaseInsensitive);
+}
+
+SearchEnd SearchHelpPages(const QString& folder, const QString& text, const SearchHooks& hooks)
+{
+    const QString real = ResolveNoCase(folder);
+    const QStringList pages = ListHelpPages(folder);
+    if (hooks.clear) hooks.clear();
+    qsizetype found = 0;
+    const qsizetype count = pages.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString page = ReadHelpPage(QDir(real).filePath(pages[i]));
+        if (PageContains(page, text)) {
+            ++found;
+            if (hooks.hit) hooks.hit({pages[i], GetHTMLTitle(page)});
+        }
+        if (hooks.status) hooks.status(QString::number(i * 100 / count) + QLatin1Char('%'));
+        if (hooks.pump && !hooks.pump()) return SearchEnd::Abandoned;
+    }
+    if (hooks.status) hooks.status(QStringLiteral("Found: ") + QString::number(found));
+    return SearchEnd::Done;
+}
+
+}  // namespace uvo::skimdoc
