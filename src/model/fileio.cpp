@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace uvo {
 
@@ -209,21 +214,115 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
     return true;
 }
 
-bool WriteFileAtomic(const QString& path, const QByteArray& data, QString* error)
+qint64 FileWriteOps::write(QFile& file, const char* data, qint64 size) { return file.write(data, size); }
+
+bool FileWriteOps::flush(QFile& file) { return file.flush(); }
+
+bool FileWriteOps::sync(QFile& file) { return ::fsync(file.handle()) == 0; }
+
+bool FileWriteOps::rename(const QString& from, const QString& to)
 {
-    QSaveFile f(ToLocalSeparators(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+namespace {
+
+FileWriteOps* g_writeOps = nullptr;
+
+FileWriteOps& WriteOps()
+{
+    static FileWriteOps system;
+    return g_writeOps ? *g_writeOps : system;
+}
+
+// The reason of the call that just failed.
+QString Reason(const QFile* file = nullptr)
+{
+    const int e = errno;
+    if (e != 0) return QString::fromLocal8Bit(std::strerror(e));
+    return file && !file->errorString().isEmpty() ? file->errorString() : QStringLiteral("Unknown error");
+}
+
+}  // namespace
+
+FileWriteOps* SetFileWriteOps(FileWriteOps* ops)
+{
+    FileWriteOps* before = g_writeOps;
+    g_writeOps = ops;
+    return before;
+}
+
+bool WriteFileAtomic(const QString& pathIn, const QByteArray& data, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
         return false;
+    };
+    QString path = ToLocalSeparators(pathIn);
+    const QString existing = ResolveNoCase(path);
+    if (!existing.isEmpty()) path = existing;
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty()) info = QFileInfo(path = target);
     }
-    if (f.write(data) != data.size()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
-        return false;
+    if (info.isDir()) return fail(QStringLiteral("%1 is a folder").arg(path));
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir()) return fail(QStringLiteral("The folder %1 does not exist").arg(folder));
+    const bool replaces = info.exists();
+    struct stat old {};
+    if (replaces) {
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(path, Reason()));
+        if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+            return fail(QStringLiteral("%1: %2").arg(path, Reason()));
     }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
+
+    // The temporary file beside the target, so that the rename stays on one
+    // file system. New files get the usual permissions (the umask applies),
+    // a replaced file keeps its own.
+    QString temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+        temp = folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".uvo-")
+               + QString::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(QStringLiteral("%1 cannot be created in %2: %3").arg(info.fileName(), folder, Reason()));
+    }
+    if (fd < 0) return fail(QStringLiteral("No temporary file could be created in %1").arg(folder));
+    if (replaces) ::fchmod(fd, old.st_mode & 07777);
+
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(temp).constData());
+        return fail(QStringLiteral("%1 cannot be created: %2").arg(temp, file.errorString()));
+    }
+    const auto abandon = [&](const QString& why) {
+        file.close();
+        ::unlink(QFile::encodeName(temp).constData());
+        return fail(QStringLiteral("%1 could not be written: %2").arg(path, why));
+    };
+    FileWriteOps& ops = WriteOps();
+    errno = 0;
+    if (ops.write(file, data.constData(), data.size()) != data.size()) return abandon(Reason(&file));
+    errno = 0;
+    if (!ops.flush(file)) return abandon(Reason(&file));
+    errno = 0;
+    if (!ops.sync(file)) return abandon(Reason(&file));
+    file.close();
+    errno = 0;
+    if (!ops.rename(temp, path)) {
+        const QString why = Reason();
+        ::unlink(QFile::encodeName(temp).constData());
+        return fail(QStringLiteral("%1 could not be replaced: %2").arg(path, why));
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

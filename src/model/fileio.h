@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -37,9 +38,28 @@ bool MoveFile(const QString& from, const QString& to, QString* error = nullptr);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 
 // Writes a whole file atomically: a temporary file in the same folder is
-// written and flushed, then renamed over the target. On failure the old file
-// stays as it was and `error` says why.
+// written, flushed and synced to the disk, each step checked, then renamed
+// over the target. It reports success only when every byte is on the disk.
+// On any failure the old file stays as it was, the temporary file is removed
+// and `error` says why. An existing file whose name differs only in case is
+// the one replaced; a link is followed, so the file it names is replaced.
+// An existing file that is write-protected, or a folder, is refused.
 bool WriteFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// The calls below WriteFileAtomic that put the bytes on the disk. The
+// program uses the system's; a test puts its own in place to make one of
+// them fail (a short write, a failing flush, sync or rename). A failing call
+// leaves errno set to its reason.
+class FileWriteOps {
+public:
+    virtual ~FileWriteOps() = default;
+    virtual qint64 write(QFile& file, const char* data, qint64 size);
+    virtual bool flush(QFile& file);
+    virtual bool sync(QFile& file);                                // fsync(2)
+    virtual bool rename(const QString& from, const QString& to);  // rename(2)
+};
+// Puts `ops` in place (nullptr: the system's again); returns the one before.
+FileWriteOps* SetFileWriteOps(FileWriteOps* ops);
 // Lines joined with CR LF (each line followed by CR LF), encoded in Windows-1252.
 QByteArray JoinCrLf(const QStringList& lines);
 

@@ -1,0 +1,125 @@
+// The project save and every macro kind on a disk that refuses the bytes:
+// the old file stays byte for byte, no temporary file is left, the error is
+// shown, and nothing says the file was saved.
+#include "export/export_test_base.h"
+#include "model/projectfile.h"
+#include "support/write_faults.h"
+
+#include <QFileInfo>
+
+namespace uvo {
+namespace {
+
+using test::FolderEntries;
+using test::kWriteFaults;
+using test::ScopedWriteFault;
+using test::WriteFault;
+using test::WriteFaultName;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+struct RecordingUi : UiServices {
+    QStringList statuses;
+    QStringList hints;
+    void setStatusText(const QString& t) override
+    {
+        UiServices::setStatusText(t);
+        statuses << t;
+    }
+    void setHintText(const QString& t) override
+    {
+        UiServices::setHintText(t);
+        hints << t;
+    }
+};
+
+class AtomicWritersTest : public ExportTest {
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        st.ui = &rec;
+        folder = root + QStringLiteral("/out");
+    }
+    RecordingUi rec;
+    QString folder;
+};
+
+TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
+{
+    const QString file = folder + QStringLiteral("/tower.uvo");
+    const QByteArray old = "UV\r\n17\r\nthe project as it was saved before\r\n";
+    for (WriteFault fault : kWriteFaults) {
+        SCOPED_TRACE(WriteFaultName(fault));
+        Put(file, old);
+        st.CurrentFile = file;
+        st.Modified = true;
+        rec.messages.clear();
+        rec.statuses.clear();
+        QString name = file;
+        {
+            ScopedWriteFault inject(fault);
+            EXPECT_FALSE(SaveProjectFile(st, name));
+        }
+        EXPECT_EQ(ReadAll(file), old);
+        EXPECT_EQ(FolderEntries(folder), QStringList{QStringLiteral("tower.uvo")});
+        ASSERT_EQ(rec.messages.size(), 1);
+        EXPECT_TRUE(rec.messages[0].contains(file)) << rec.messages[0].toStdString();
+        EXPECT_TRUE(rec.messages[0].endsWith(st.text(638))) << rec.messages[0].toStdString();
+        for (const QString& s : rec.statuses) EXPECT_FALSE(s.startsWith(QLatin1String("Saved"))) << s.toStdString();
+        EXPECT_TRUE(st.Modified);
+    }
+    // The same save without a fault goes through and says so.
+    QString name = file;
+    EXPECT_TRUE(SaveProjectFile(st, name));
+    EXPECT_TRUE(ReadAll(file).startsWith("UV\r\n"));
+    EXPECT_NE(ReadAll(file), old);
+    EXPECT_EQ(rec.lastStatus, QStringLiteral("Saved: ") + file);
+}
+
+TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
+{
+    const struct {
+        int kind;
+        const char* name;
+    } kinds[] = {{MacroApi, "tower.api"}, {MacroAsd, "tower.scm"}, {MacroCityBuilder, "tower.obj"}};
+    for (const auto& k : kinds) {
+        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(k.name);
+        const QByteArray old = "; the macro exported before\r\n";
+        for (WriteFault fault : kWriteFaults) {
+            SCOPED_TRACE(std::string(k.name) + ", " + WriteFaultName(fault));
+            Put(file, old);
+            st.exp.LastMacroFile = QStringLiteral("/earlier/macro.api");
+            rec.messages.clear();
+            rec.hints.clear();
+            {
+                ScopedWriteFault inject(fault);
+                EXPECT_FALSE(SaveMacro(st, file, k.kind, TestStamp()));
+            }
+            EXPECT_EQ(ReadAll(file), old);
+            EXPECT_EQ(FolderEntries(folder), QStringList{QString::fromLatin1(k.name)});
+            ASSERT_EQ(rec.messages.size(), 1);
+            EXPECT_TRUE(rec.messages[0].startsWith(QStringLiteral("The file ") + file)) << rec.messages[0].toStdString();
+            EXPECT_EQ(st.exp.LastMacroFile, QStringLiteral("/earlier/macro.api"));
+            for (const QString& h : rec.hints) EXPECT_FALSE(h.startsWith(st.text(517))) << h.toStdString();
+        }
+        EXPECT_TRUE(SaveMacro(st, file, k.kind, TestStamp()));
+        EXPECT_NE(ReadAll(file), old);
+        EXPECT_EQ(st.exp.LastMacroFile, file);
+        QFile::remove(file);
+    }
+}
+
+}  // namespace
+}  // namespace uvo
