@@ -1,33 +1,107 @@
 #include "settings.h"
 
 #include "convert.h"
+#include "fileio.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace uvo {
 
+namespace {
+
+QString Section() { return QString::fromLatin1(SettingsStore::kSection) + QLatin1Char('/'); }
+
+// The INI text of the values, as QSettings writes it. QSettings writes it
+// into a scratch file, which is read back and compared with the values
+// before its bytes are used: a scratch file cut short is never taken.
+bool IniBytes(const QMap<QString, QVariant>& values, QByteArray& bytes, QString& error)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        error = QStringLiteral("No scratch folder for the settings: %1").arg(scratch.errorString());
+        return false;
+    }
+    const QString file = scratch.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) s.setValue(it.key(), it.value());
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            error = QStringLiteral("The settings could not be prepared in %1").arg(file);
+            return false;
+        }
+    }
+    {
+        QSettings back(file, QSettings::IniFormat);
+        const QStringList keys = back.allKeys();
+        bool same = keys.size() == values.size();
+        for (const QString& k : keys) same = same && values.value(k) == back.value(k);
+        if (!same) {
+            error = QStringLiteral("The settings could not be prepared in %1").arg(file);
+            return false;
+        }
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(file, f.errorString());
+        return false;
+    }
+    bytes = f.readAll();
+    return true;
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore()
-    : s_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QString::fromLatin1(kOrganisation),
-                                     QString::fromLatin1(kApplication)))
+    : path_(QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kOrganisation),
+                      QString::fromLatin1(kApplication))
+                .fileName())
 {
+    load();
 }
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : s_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString& iniFile) : path_(iniFile) { load(); }
+
+SettingsStore::~SettingsStore() { sync(); }
+
+void SettingsStore::load()
 {
+    const QSettings s(path_, QSettings::IniFormat);
+    for (const QString& k : s.allKeys()) values_.insert(k, s.value(k));
 }
 
-SettingsStore::~SettingsStore() { s_->sync(); }
+void SettingsStore::changed()
+{
+    dirty_ = true;
+    // Written when the message loop next runs, as QSettings does.
+    if (syncQueued_ || !QCoreApplication::instance()) return;
+    syncQueued_ = true;
+    const std::weak_ptr<int> alive = alive_;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive] {
+            if (alive.expired()) return;
+            syncQueued_ = false;
+            sync();
+        },
+        Qt::QueuedConnection);
+}
 
 QString SettingsStore::actualKey(const QString& key) const
 {
-    s_->beginGroup(QString::fromLatin1(kSection));
-    const QStringList keys = s_->childKeys();
-    s_->endGroup();
-    for (const QString& k : keys)
-        if (k.compare(key, Qt::CaseInsensitive) == 0) return k;
+    const QString section = Section();
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
+        const QString& k = it.key();
+        if (k.size() == section.size() + key.size() && k.startsWith(section) &&
+            QStringView(k).mid(section.size()).compare(key, Qt::CaseInsensitive) == 0)
+            return k;
+    }
     return QString();
 }
 
@@ -35,7 +109,7 @@ QString SettingsStore::read(const QString& key) const
 {
     const QString k = actualKey(key);
     if (k.isEmpty()) return QString();
-    const QVariant v = s_->value(QString::fromLatin1(kSection) + QLatin1Char('/') + k);
+    const QVariant v = values_.value(k);
     // A value typed into the file by hand with a comma and without quotes
     // comes back as a list; it is still one text.
     if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
@@ -45,9 +119,9 @@ QString SettingsStore::read(const QString& key) const
 void SettingsStore::write(const QString& key, const QString& value)
 {
     const QString old = actualKey(key);
-    const QString section = QString::fromLatin1(kSection) + QLatin1Char('/');
-    if (!old.isEmpty() && old != key) s_->remove(section + old);
-    s_->setValue(section + key, value);
+    if (!old.isEmpty()) values_.remove(old);
+    values_.insert(Section() + key, value);
+    changed();
 }
 
 void SettingsStore::write(const QString& key, bool value) { write(key, BoolText(value)); }
@@ -59,13 +133,28 @@ void SettingsStore::write(const QString& key, double value) { write(key, PlainNu
 void SettingsStore::remove(const QString& key)
 {
     const QString k = actualKey(key);
-    if (!k.isEmpty()) s_->remove(QString::fromLatin1(kSection) + QLatin1Char('/') + k);
+    if (k.isEmpty()) return;
+    values_.remove(k);
+    changed();
 }
 
 bool SettingsStore::contains(const QString& key) const { return !actualKey(key).isEmpty(); }
 
-void SettingsStore::sync() { s_->sync(); }
+bool SettingsStore::sync(QString* error)
+{
+    if (!dirty_) return true;
+    QString why;
+    QByteArray bytes;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) why = QStringLiteral("The folder %1 cannot be created").arg(folder);
+    else if (IniBytes(values_, bytes, why) && WriteFileAtomic(path_, bytes, &why)) {
+        dirty_ = false;
+        return true;
+    }
+    if (error) *error = why;
+    return false;
+}
 
-QString SettingsStore::fileName() const { return s_->fileName(); }
+QString SettingsStore::fileName() const { return path_; }
 
 }  // namespace uvo

@@ -2,14 +2,17 @@
 // section "UVO", keys compared without regard to case.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <memory>
 
-class QSettings;
-
 namespace uvo {
 
+// The values are held in memory and written to an INI file in the form
+// QSettings reads: the whole file at once through WriteFileAtomic, so a
+// full disk never leaves a cut or empty settings file behind. A change is
+// written when the message loop next runs, at sync(), and when the store ends.
 class SettingsStore {
 public:
     // The user's store: an INI file in the user's configuration folder
@@ -18,6 +21,8 @@ public:
     // A store in a given INI file (tests, tools).
     explicit SettingsStore(const QString& iniFile);
     ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The value of key, "" when the key is missing.
     QString read(const QString& key) const;
@@ -28,7 +33,10 @@ public:
     void write(const QString& key, double value);  // single-precision values, locale form
     void remove(const QString& key);
     bool contains(const QString& key) const;
-    void sync();
+    // Writes the file when something changed. False when it could not be
+    // written (`error` says why); the file then stays as it was and the
+    // values are kept for the next try.
+    bool sync(QString* error = nullptr);
     QString fileName() const;
 
     static constexpr const char* kOrganisation = "Tarnwick";
@@ -36,8 +44,14 @@ public:
     static constexpr const char* kSection = "UVO";
 
 private:
-    QString actualKey(const QString& key) const;
-    std::unique_ptr<QSettings> s_;
+    void load();
+    void changed();
+    QString actualKey(const QString& key) const;  // the stored "UVO/Key", "" none
+    QString path_;
+    QMap<QString, QVariant> values_;  // every key of the file, with its section
+    bool dirty_ = false;
+    bool syncQueued_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace uvo

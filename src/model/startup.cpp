@@ -29,6 +29,8 @@ qint64 AppHost::monotonicMs() const
 
 namespace {
 
+constexpr int kTextSettingsNotSaved = 2900;
+
 // The one error question of the start-up: every statement runs through it.
 class StepGuard {
 public:
@@ -364,7 +366,10 @@ bool ExitProgram(AppState& st, AppHost& host, bool askSave)
     s.write(QStringLiteral("texture0"), st.opts.TexturePaths[0]);
     s.write(QStringLiteral("texture1"), st.opts.TexturePaths[1]);
     BMPCache(st, QString(), QStringLiteral("save"));
-    s.sync();
+    QString error;
+    if (!s.sync(&error))
+        st.uiRef().messageBox(st.text(kTextSettingsNotSaved).replace(QLatin1String("%1"), error),
+                              MsgButtons::Ok, MsgIcon::Critical);
 
     host.unloadWindows();
     st.guard.Exiting = false;

@@ -1,6 +1,7 @@
 #include "model/convert.h"
 #include "model/failure.h"
 #include "model/startup.h"
+#include "support/write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,6 +328,37 @@ TEST_F(StartFixture, ShutDownCancelledWritesNothing)
     EXPECT_FALSE(host.quitCalled);
     EXPECT_FALSE(settings->contains(QStringLiteral("NoBltFeature")));
     EXPECT_FALSE(settings->contains(QStringLiteral("WindowState")));
+}
+
+TEST_F(StartFixture, ShutDownOnAFailingDiskKeepsTheSettingsFileAndSaysSo)
+{
+    settings->write(QStringLiteral("RecentFile0"), QStringLiteral("/p/old.uvo"));
+    ASSERT_TRUE(settings->sync());
+    QFile f(settings->fileName());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    st.RecentFileTags[0] = QStringLiteral("/p/new.uvo");
+    for (test::WriteFault fault : test::kWriteFaults) {
+        SCOPED_TRACE(test::WriteFaultName(fault));
+        ui.messages.clear();
+        {
+            test::ScopedWriteFault inject(fault);
+            ExitProgram(st, host, false);
+        }
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The settings could not be saved: ") +
+                                              settings->fileName()))
+            << ui.messages[0].toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        EXPECT_EQ(test::FolderEntries(dir.path()), QStringList({QStringLiteral("UVO.ini"), QStringLiteral("program")}));
+        EXPECT_TRUE(host.quitCalled);  // the exit goes on
+    }
+    // The values are kept and written at the next chance.
+    EXPECT_TRUE(settings->sync());
+    EXPECT_EQ(SettingsStore(settings->fileName()).read(QStringLiteral("RecentFile0")), QStringLiteral("/p/new.uvo"));
 }
 
 TEST(BmpCache, UnknownActionIsReported)
