@@ -19,7 +19,7 @@ int PolygonCount(AppState& st, const CatalogEntry& e)
     int n = -1;
     if (st.cat.ObjFile.isOpen() && e.PolygonRecordNo > 1) {
         ObjFileRecord rec;
-        if (st.cat.ObjFile.read(e.PolygonRecordNo - 1, rec)) n = int(std::floor(Val(rec.value())));
+        if (st.cat.ObjFile.read(e.PolygonRecordNo - 1, rec)) n = FitFloor<Int16>(Val(rec.value())).get(QStringLiteral("polygon count of %1").arg(e.TypeKey));
     }
     if (n < 0) {  // a catalogue filled without its data file: the polygons it holds
         n = 0;

@@ -1,5 +1,9 @@
 #include "catalog.h"
 
+#include "convert.h"
+
+#include <cmath>
+
 namespace uvo {
 
 QString ObjFileRecord::key() const
@@ -47,7 +51,9 @@ int ObjDataFile::intValue(int n)
 {
     ObjFileRecord r;
     if (!read(n, r)) return 0;
-    return int(r.value().toDouble());
+    // The value's integer part (towards zero); 0 when it is no number or beyond 32 bits.
+    const Checked<double> v = TextToNumber(r.value(), NumberForm::Plain);
+    return v.ok() ? FitFloor<std::int32_t>(std::trunc(v.value)).valueOr(0) : 0;
 }
 
 }  // namespace uvo

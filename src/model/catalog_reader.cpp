@@ -35,26 +35,22 @@ const QString kFormulaError = QStringLiteral("FATAL ERROR - Error in UVO object 
 // A number as the catalogue writes it: blanks around it allowed.
 bool RecordNumber(const QString& text, double& v)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok;
+    const Checked<double> n = TextToNumber(text, NumberForm::Plain);
+    v = n.value;
+    return n.ok();
 }
 
-int IntPart(const QString& text)
+// The integer part of a record's value, in the catalogue's 16-bit fields;
+// an error when it is no number or does not fit.
+Checked<Int16> IntPart(const QString& text)
 {
-    double v = 0;
-    if (!RecordNumber(text, v)) return 0;
-    return int(IntFloor(v));
+    const Checked<double> n = TextToNumber(text, NumberForm::Plain);
+    if (!n.ok()) return {0, n.error};
+    return FitFloor<Int16>(n.value);
 }
 
-int AsInteger(const QString& text)
-{
-    double v = 0;
-    if (!RecordNumber(text, v)) return 0;
-    return int(RoundHalfEven(v));
-}
+// A record's value as a 16-bit integer, halves to even.
+Checked<Int16> AsInteger(const QString& text) { return TextToInteger(text, NumberForm::Plain); }
 
 // Finds the line index just after `marker` in the section of `typeKey`;
 // -1 when the header or the marker is missing.
@@ -197,7 +193,11 @@ CatalogImages ObjFileRead(AppState& st)
     for (int i = 0; i < count; ++i) {
         CatalogEntry& e = cat.Catalog[i];
         bool seenObject = false;
+        bool recordsBeyond = false;
         while (file.read(r, rec)) {
+            // The record numbers live in 16-bit fields: a type further into
+            // the file than they reach cannot be used.
+            if (r + 1 > 32767) recordsBeyond = true;
             const QString key = rec.key();
             const QString value = rec.value();
             if (key == QLatin1String("object") && !seenObject) {
@@ -215,14 +215,15 @@ CatalogImages ObjFileRead(AppState& st)
                 e.TexturesRecordNo = Int16(r);
             } else if (key == QLatin1String("points")) {
                 e.PointsRecordNo = Int16(r + 1);
-                e.NumPoints = Int16(std::clamp(IntPart(value), -1, 1000));
+                const Checked<Int16> n = IntPart(value);
+                e.NumPoints = n.ok() ? std::clamp<Int16>(n.value, -1, 1000) : Int16(-1);
             } else if (key == QLatin1String("polygon")) {
                 e.PolygonRecordNo = Int16(r + 1);
             }
             ++r;
             if (value.toLower() == QLatin1String("polyend") || value == QLatin1String("EOF")) break;
         }
-        if (e.NumPoints < 0 || e.NumPoints > kMaxPoints || e.PointsRecordNo == 0 ||
+        if (recordsBeyond || e.NumPoints < 0 || e.NumPoints > kMaxPoints || e.PointsRecordNo == 0 ||
             e.PolygonRecordNo == 0 || e.ValuesRecordNo == 0 || e.TexturesRecordNo == 0)
             refused[i] = true;
     }
@@ -250,8 +251,9 @@ CatalogImages ObjFileRead(AppState& st)
         CatalogEntry& e = cat.Catalog[i];
         if (refused[i]) continue;
         if (!file.read(e.PolygonRecordNo - 1, rec)) { refused[i] = true; continue; }
-        const int p = AsInteger(rec.value());
-        if (p < 0 || p > kMaxPolygons) { refused[i] = true; continue; }
+        const Checked<Int16> pc = AsInteger(rec.value());
+        const int p = pc.value;
+        if (!pc.ok() || p < 0 || p > kMaxPolygons) { refused[i] = true; continue; }
         int q = e.PolygonRecordNo;
         bool ok = true;
         for (int k = 0; k < p && ok; ++k) {
@@ -261,7 +263,15 @@ CatalogImages ObjFileRead(AppState& st)
                 if (rec.key() == QLatin1String("texture")) break;
             }
             if (!ok) break;
-            poly.SideIndex = Int16(std::clamp(IntPart(rec.value()), 0, kMaxSides - 1));
+            // A value that is no 16-bit number refuses the type.
+            const auto whole = [&](const QString& text, int& out) {
+                const Checked<Int16> n = IntPart(text);
+                out = n.value;
+                return n.ok();
+            };
+            int side = 0;
+            if (!whole(rec.value(), side)) { ok = false; break; }
+            poly.SideIndex = Int16(std::clamp(side, 0, kMaxSides - 1));
             auto next = [&](QString& v) {
                 if (!file.read(q++, rec)) return false;
                 v = rec.value();
@@ -273,22 +283,25 @@ CatalogImages ObjFileRead(AppState& st)
             if (!next(v)) { ok = false; break; }
             poly.Orientation = TextToBool(v).value_or(false);
             if (!next(v)) { ok = false; break; }
-            const int corners = IntPart(v);
-            if (corners < 0 || corners > kMaxPolyCorners) { ok = false; break; }
+            int corners = 0;
+            if (!whole(v, corners) || corners < 0 || corners > kMaxPolyCorners) { ok = false; break; }
             poly.PointList = FormatZeros(corners, 2);
             for (int c = 0; c < corners; ++c) {
                 if (!next(v)) { ok = false; break; }
-                const int idx = IntPart(v);
-                if (idx < 0 || idx >= kMaxPoints) { ok = false; break; }
+                int idx = 0;
+                if (!whole(v, idx) || idx < 0 || idx >= kMaxPoints) { ok = false; break; }
                 poly.PointList += FormatZeros(idx, 2);
             }
             if (!ok) break;
             if (!next(v)) { ok = false; break; }
-            const int mode = IntPart(v);
+            int mode = 0;
+            if (!whole(v, mode)) { ok = false; break; }
             if (mode == 0) poly.ShowInViews = false;
             else if (mode == 1 || mode == 2) poly.ShowInViews = true;
             if (!next(v)) { ok = false; break; }
-            poly.Order = Int16(std::clamp(IntPart(v), -1, 1000));
+            int order = 0;
+            if (!whole(v, order)) { ok = false; break; }
+            poly.Order = Int16(std::clamp(order, -1, 1000));
         }
         if (!ok) refused[i] = true;
     }
@@ -299,8 +312,9 @@ CatalogImages ObjFileRead(AppState& st)
         CatalogEntry& e = cat.Catalog[i];
         if (refused[i]) continue;
         if (!file.read(e.PointsRecordNo - 1, rec)) { refused[i] = true; continue; }
-        const int m = AsInteger(rec.value());
-        if (m < 0 || m > kMaxPoints) { refused[i] = true; continue; }
+        const Checked<Int16> mc = AsInteger(rec.value());
+        const int m = mc.value;
+        if (!mc.ok() || m < 0 || m > kMaxPoints) { refused[i] = true; continue; }
         int q = e.PointsRecordNo;
         for (int p = 0; p < m && !fatal && !refused[i]; ++p) {
             for (int a = 0; a < 3; ++a) {
@@ -312,11 +326,15 @@ CatalogImages ObjFileRead(AppState& st)
                     fatal = true;
                     break;
                 }
-                const int d = int(IntFloor(idx));
-                if (d < 0 || d > kMaxDimIndex) { refused[i] = true; break; }
+                const Checked<Int16> d = FitFloor<Int16>(idx);
+                const Checked<Int16> percent = FitFloor<Int16>(pct);
+                if (!d.ok() || !percent.ok() || d.value < 0 || d.value > kMaxDimIndex) {
+                    refused[i] = true;
+                    break;
+                }
                 e.Negate[p][a] = raw.at(0) == QLatin1Char('-');
-                e.DimIndex[a][p] = Int16(d);
-                e.Percent[a][p] = Int16(IntFloor(pct));
+                e.DimIndex[a][p] = d.value;
+                e.Percent[a][p] = percent.value;
             }
         }
     }
@@ -354,7 +372,7 @@ int ReadDimensionCount(AppState& st, int catIndex)
 {
     const CatalogEntry* e = st.cat.entry(catIndex);
     if (!e || !st.cat.ObjFile.read(e->ValuesRecordNo, st.cat.ObjFileRec)) return 0;
-    return std::clamp(AsInteger(st.cat.ObjFileRec.value()), 0, kMaxDims);
+    return std::clamp<int>(AsInteger(st.cat.ObjFileRec.value()).valueOr(0), 0, kMaxDims);
 }
 
 int ReadDimensionDefaults(AppState& st, int catIndex, std::array<Int16, kMaxDims + 1>& dims)
@@ -364,7 +382,7 @@ int ReadDimensionDefaults(AppState& st, int catIndex, std::array<Int16, kMaxDims
     const int n = ReadDimensionCount(st, catIndex);
     for (int k = 1; k <= n; ++k) {
         if (!st.cat.ObjFile.read(e->ValuesRecordNo + 2 * k, st.cat.ObjFileRec)) break;
-        dims[k] = Int16(std::clamp(AsInteger(st.cat.ObjFileRec.value()), -32768, 32767));
+        dims[k] = AsInteger(st.cat.ObjFileRec.value()).valueOr(0);  // a damaged default counts as 0
     }
     return n;
 }
@@ -379,7 +397,7 @@ void LoadSideNames(AppState& st, int slot)
 
     int sides = 0;
     if (st.cat.ObjFile.read(e->TexturesRecordNo, st.cat.ObjFileRec))
-        sides = AsInteger(st.cat.ObjFileRec.value());
+        sides = AsInteger(st.cat.ObjFileRec.value()).valueOr(0);
     const bool round = IsRoundTypeKey(key);
     if (round) {
         int segments = o.Dims[6];

@@ -1,57 +1,123 @@
 #include "convert.h"
 
+#include "failure.h"
+
 #include <QLocale>
+#include <utility>
 #include <cmath>
 #include <limits>
 
 namespace uvo {
 
-std::int64_t RoundHalfEven(double v)
+QString NumberErrorText(NumberError e)
 {
-    return static_cast<std::int64_t>(std::nearbyint(v));  // default rounding mode: to even
+    switch (e) {
+    case NumberError::TypeMismatch: return QStringLiteral("Type mismatch");
+    case NumberError::Overflow: return QStringLiteral("Overflow");
+    case NumberError::None: break;
+    }
+    return QString();
 }
 
-std::int64_t IntFloor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+void ThrowNumberError(NumberError e, const QString& where)
+{
+    QString text = NumberErrorText(e);
+    if (!where.isEmpty()) text += QStringLiteral(" (") + where + QLatin1Char(')');
+    throw RuntimeFailure(text);
+}
 
-std::int64_t RoundHalfUp(double v) { return static_cast<std::int64_t>(std::floor(v + 0.5)); }
+namespace {
+
+// One attempt to read a number: fits, no number, or too large for a double
+// (Qt then gives an infinity and no success).
+NumberError Attempt(const QLocale& locale, const QString& t, double& v)
+{
+    bool ok = false;
+    v = locale.toDouble(t, &ok);
+    if (ok) return std::isfinite(v) ? NumberError::None : NumberError::TypeMismatch;
+    return std::isinf(v) ? NumberError::Overflow : NumberError::TypeMismatch;
+}
+
+const QLocale& PlainLocale()
+{
+    static const QLocale plain = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    return plain;
+}
+
+}  // namespace
+
+Checked<double> TextToNumber(const QString& text, NumberForm form)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {0.0, NumberError::TypeMismatch};
+    double v = 0;
+    NumberError e = NumberError::TypeMismatch;
+    if (form == NumberForm::Plain) {
+        e = Attempt(PlainLocale(), t, v);
+    } else {
+        // The user's locale first, then the point, then a comma as the point.
+        NumberError worst = NumberError::TypeMismatch;
+        QString alt = t;
+        alt.replace(QLatin1Char(','), QLatin1Char('.'));
+        for (const auto& [locale, candidate] : {std::pair<QLocale, QString>{QLocale(), t},
+                                                std::pair<QLocale, QString>{QLocale::c(), t},
+                                                std::pair<QLocale, QString>{QLocale::c(), alt}}) {
+            e = Attempt(locale, candidate, v);
+            if (e == NumberError::None) break;
+            if (e == NumberError::Overflow) worst = e;
+        }
+        if (e != NumberError::None) e = worst;
+    }
+    if (e != NumberError::None) return {0.0, e};
+    return {v, NumberError::None};
+}
+
+Checked<float> FitSingle(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+        return {0.0f, NumberError::Overflow};
+    return {float(v), NumberError::None};
+}
+
+Checked<std::int16_t> TextToInteger(const QString& text, NumberForm form)
+{
+    const Checked<double> n = TextToNumber(text, form);
+    if (!n.ok()) return {0, n.error};
+    return FitHalfEven<std::int16_t>(n.value);
+}
+
+std::int64_t RoundHalfEven(double v) { return FitHalfEven<std::int64_t>(v).get(); }
+
+std::int64_t IntFloor(double v) { return FitFloor<std::int64_t>(v).get(); }
+
+std::int64_t RoundHalfUp(double v) { return FitFloor<std::int64_t>(v + 0.5).get(); }
 
 std::optional<std::int16_t> ToInt16(double v)
 {
-    if (!std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return static_cast<std::int16_t>(r);
+    const auto r = FitHalfEven<std::int16_t>(v);
+    if (!r.ok()) return std::nullopt;
+    return r.value;
 }
 
 double LocaleToDouble(const QString& text, bool* ok)
 {
-    const QString t = text.trimmed();
-    bool good = false;
-    double v = QLocale().toDouble(t, &good);
-    if (!good) v = QLocale::c().toDouble(t, &good);
-    if (!good) {
-        QString alt = t;
-        alt.replace(QLatin1Char(','), QLatin1Char('.'));
-        v = QLocale::c().toDouble(alt, &good);
-    }
-    if (ok) *ok = good;
-    return good ? v : 0.0;
+    const Checked<double> n = TextToNumber(text);
+    if (ok) *ok = n.ok();
+    return n.value;
 }
 
 std::optional<std::int16_t> TextToInt16(const QString& text)
 {
-    bool ok = false;
-    const double v = LocaleToDouble(text, &ok);
-    if (!ok) return std::nullopt;
-    return ToInt16(v);
+    const auto n = TextToInteger(text);
+    if (!n.ok()) return std::nullopt;
+    return n.value;
 }
 
-bool IsNumeric(const QString& text)
-{
-    bool ok = false;
-    LocaleToDouble(text, &ok);
-    return ok;
-}
+bool IsNumeric(const QString& text) { return TextToNumber(text).ok(); }
 
 double Val(const QString& text)
 {
@@ -67,7 +133,7 @@ double Val(const QString& text)
         int base = k == QLatin1Char('H') ? 16 : k == QLatin1Char('O') ? 8 : 0;
         if (base) {
             i += 2;
-            long long v = 0;
+            double v = 0;  // a double: no digit count can overflow it
             while (i < n) {
                 const int d = QString(s[i]).toInt(nullptr, base);
                 bool ok = false;

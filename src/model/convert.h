@@ -5,12 +5,64 @@
 
 #include <QDate>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace uvo {
 
-// Rounding rules.
+// ---- The checked conversion ------------------------------------------------
+// Every number read from a file or the settings goes through TextToNumber,
+// and into its target type through FitHalfEven, FitFloor or FitSingle. A text
+// that is no number is the failure "Type mismatch", a value that does not fit
+// its target type the failure "Overflow"; "nan" and "inf" are no numbers. No
+// conversion is ever left to an undefined cast.
+enum class NumberError { None, TypeMismatch, Overflow };
+// "Type mismatch", "Overflow" ("" for None): the texts of the run-time failures.
+QString NumberErrorText(NumberError e);
+[[noreturn]] void ThrowNumberError(NumberError e, const QString& where);
+
+template <typename T>
+struct Checked {
+    T value{};
+    NumberError error = NumberError::None;
+    bool ok() const { return error == NumberError::None; }
+    // The value; otherwise throws the RuntimeFailure of the error, with
+    // `where` after it in brackets when given.
+    T get(const QString& where = QString()) const
+    {
+        if (!ok()) ThrowNumberError(error, where);
+        return value;
+    }
+    T valueOr(T fallback) const { return ok() ? value : fallback; }
+};
+
+// The forms of numbers in text.
+enum class NumberForm {
+    User,   // the user's locale, also read with "." or "," as decimal separator (settings)
+    Plain,  // "." as decimal separator, no group separators (data files, the same everywhere)
+};
+// Blanks around the number are allowed. A finite double, or TypeMismatch
+// (no number, "nan", "inf"), or Overflow (beyond the range of a double).
+Checked<double> TextToNumber(const QString& text, NumberForm form = NumberForm::User);
+
+// A value rounded halves to even (the rule of every conversion of a fraction
+// into an integer field) or down (Int) into an integer type; Overflow when
+// the result does not fit, or for nan and inf.
+template <typename T>
+Checked<T> FitHalfEven(double v);
+template <typename T>
+Checked<T> FitFloor(double v);
+// A value into single precision; Overflow beyond its range.
+Checked<float> FitSingle(double v);
+
+// Text to a 16-bit integer (halves to even): the two steps above in one.
+Checked<std::int16_t> TextToInteger(const QString& text, NumberForm form = NumberForm::User);
+
+// Rounding rules; each throws the Overflow failure for a result beyond
+// 64 bits, nan or inf.
 std::int64_t RoundHalfEven(double v);   // every conversion of a fraction to an integer field
 std::int64_t IntFloor(double v);        // Int: towards minus infinity
 std::int64_t RoundHalfUp(double v);     // halves away from minus infinity (x + 0.5, floored)
@@ -24,9 +76,10 @@ std::optional<std::int16_t> TextToInt16(const QString& text);
 // ignored, reading stops at the first character that cannot continue a number.
 double Val(const QString& text);
 
-// IsNumeric: the text is a number in the user's locale (or with "." as decimal separator).
+// IsNumeric: the text is a number in the user's locale (or with "." as
+// decimal separator) that fits a double (TextToNumber gives no error).
 bool IsNumeric(const QString& text);
-// A number in the user's locale (also accepted with "." or "," as separator); 0 when none.
+// TextToNumber in the user's form; 0 (and *ok false) when it gives an error.
 double LocaleToDouble(const QString& text, bool* ok = nullptr);
 
 // Masks: "0"-digit masks ("00", "000", "0000") pad with zeros after the sign;
@@ -49,5 +102,34 @@ QString BoolText(bool b);
 std::optional<bool> TextToBool(const QString& text);
 // Booleans as 16-bit values: -1 true, 0 false.
 inline std::int16_t BoolValue(bool b) { return b ? -1 : 0; }
+
+// ---- template definitions ----
+
+namespace detail {
+template <typename T>
+Checked<T> FitRounded(double r)
+{
+    // Both ends as doubles: the lowest value is a power of two (exact), and
+    // the first value beyond the highest is max + 1, exact as well (for 64
+    // bits the double of max already is 2^63).
+    static_assert(std::is_integral_v<T>);
+    constexpr double lo = double(std::numeric_limits<T>::min());
+    constexpr double beyond = double(std::numeric_limits<T>::max()) + 1.0;
+    if (!(r >= lo && r < beyond)) return {T{}, NumberError::Overflow};  // nan fails both
+    return {static_cast<T>(r), NumberError::None};
+}
+}  // namespace detail
+
+template <typename T>
+Checked<T> FitHalfEven(double v)
+{
+    return detail::FitRounded<T>(std::nearbyint(v));  // the default rounding mode: to even
+}
+
+template <typename T>
+Checked<T> FitFloor(double v)
+{
+    return detail::FitRounded<T>(std::floor(v));
+}
 
 }  // namespace uvo

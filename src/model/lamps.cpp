@@ -66,12 +66,10 @@ void LampAnimation(AppState& st)
 
 QString TipOfDayCaption(AppState& st)
 {
-    bool ok = false;
+    // The counter as a 16-bit integer; one that is missing (or, typed in by
+    // hand, no 16-bit number) counts as 0.
     int c = 0;
-    if (st.settings) {
-        const double v = LocaleToDouble(st.settings->read(QStringLiteral("Counter")), &ok);
-        if (ok && v >= -32768 && v <= 32767) c = int(RoundHalfEven(v));
-    }
+    if (st.settings) c = TextToInteger(st.settings->read(QStringLiteral("Counter"))).valueOr(0);
     const QString path = st.programFile(QStringLiteral("tips.txt"));
     if (!Fso::FileExists(path)) return ProductName();
     TextStreamIn in;
@@ -79,12 +77,10 @@ QString TipOfDayCaption(AppState& st)
     if (!in.open(ResolveNoCase(path), &error))
         throw RuntimeFailure(QStringLiteral("File ") + path + QStringLiteral(": ") + error);
     const QString first = in.readLine().trimmed();
-    bool numOk = false;
-    const double nv = LocaleToDouble(first, &numOk);
-    if (!numOk) throw RuntimeFailure(QStringLiteral("Type mismatch (first line of %1)").arg(path));
-    const std::int64_t n = RoundHalfEven(nv);
+    // The tip count: a 16-bit integer ("Type mismatch" or "Overflow" otherwise).
+    const int n = TextToInteger(first).get(QStringLiteral("first line of %1").arg(path));
     if (n == 0) throw RuntimeFailure(QStringLiteral("Division by zero (tip count 0 in %1)").arg(path));
-    if (n < 0 || n > 32767) throw RuntimeFailure(QStringLiteral("Overflow (tip count in %1)").arg(path));
+    if (n < 0) throw RuntimeFailure(QStringLiteral("Overflow (tip count in %1)").arg(path));
     // The remainder keeps the sign of the counter, as a negative counter after
     // an overflow of the start count would give; such a tip line does not exist.
     const int want = int(c % n);

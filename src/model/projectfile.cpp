@@ -128,10 +128,9 @@ bool ParseProjectNumber(const QString& text, double& value)
         if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
               || c == QLatin1Char('E') || c == QLatin1Char('e')))
             return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    value = v;
+    const Checked<double> v = TextToNumber(t, NumberForm::Plain);
+    if (!v.ok()) return false;
+    value = v.value;
     return true;
 }
 

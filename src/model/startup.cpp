@@ -64,13 +64,21 @@ private:
     AppState& st_;
 };
 
+// A setting applied only when its text is a number: nothing when it is not.
 std::optional<double> numericSetting(const AppState& st, const QString& key)
 {
-    const QString v = st.settings->read(key);
-    bool ok = false;
-    const double d = LocaleToDouble(v, &ok);
-    if (!ok || v.trimmed().isEmpty()) return std::nullopt;
-    return d;
+    const Checked<double> n = TextToNumber(st.settings->read(key));
+    if (!n.ok()) return std::nullopt;
+    return n.value;
+}
+
+// A setting in an integer type: its failure when it is no number or does not fit.
+template <typename T>
+T integerSetting(const QString& text)
+{
+    const Checked<double> n = TextToNumber(text);
+    if (!n.ok()) ThrowNumberError(n.error, QString());
+    return FitHalfEven<T>(n.value).get();
 }
 
 bool boolFromText(const QString& text)
@@ -133,14 +141,17 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     step.label = QStringLiteral("Resize Windows");
     step([&] { host.loadEditor(500, 400); });
 
-    // 8: window placement, each value only when numeric
+    // 8: window placement, each value only when numeric: the state as an
+    // integer, the others in single precision (a value beyond either is the
+    // Overflow failure). The window brings them within the screen.
     step([&] {
-        if (auto v = numericSetting(st, QStringLiteral("WindowState"))) host.setWindowState(int(RoundHalfEven(*v)));
+        if (auto v = numericSetting(st, QStringLiteral("WindowState")))
+            host.setWindowState(FitHalfEven<Int16>(*v).get());
     });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowTop"))) host.setWindowTop(float(*v)); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowLeft"))) host.setWindowLeft(float(*v)); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowHeight"))) host.setWindowHeight(float(*v)); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowWidth"))) host.setWindowWidth(float(*v)); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowTop"))) host.setWindowTop(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowLeft"))) host.setWindowLeft(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowHeight"))) host.setWindowHeight(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowWidth"))) host.setWindowWidth(FitSingle(*v).get()); });
 
     // 9
     step([&] {
@@ -149,11 +160,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     });
     step([&] {
         const QString v = st.settings->read(QStringLiteral("PrefFSVersion"));
-        if (!v.isEmpty()) {
-            const auto n = TextToInt16(v);
-            if (!n) throw RuntimeFailure(IsNumeric(v) ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch"));
-            st.opts.PrefFSVersion = *n;
-        }
+        if (!v.isEmpty()) st.opts.PrefFSVersion = integerSetting<Int16>(v);
     });
 
     // 10: legacy keys of the program texture folder ("texture" wins over "VOD")
@@ -187,12 +194,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     });
     step([&] {
         const QString v = st.settings->read(QStringLiteral("MacroSymbolType"));
-        if (!v.isEmpty()) {
-            if (!IsNumeric(v)) throw RuntimeFailure(QStringLiteral("Type mismatch"));
-            const auto n = TextToInt16(v);
-            if (!n || *n < 0 || *n > 255) throw RuntimeFailure(QStringLiteral("Overflow"));
-            st.opts.MacroSymbolType = Byte(*n);
-        }
+        if (!v.isEmpty()) st.opts.MacroSymbolType = integerSetting<Byte>(v);
     });
     step([&] {
         const QString v = st.settings->read(QStringLiteral("StartWithPointNullForEveryModule"));
@@ -202,9 +204,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     // 13: start counter; a value that is no number counts as 0, and the
     // counter stays at the largest 16-bit value instead of overflowing.
     step([&] {
-        bool ok = false;
-        double stored = LocaleToDouble(st.settings->read(QStringLiteral("Counter")), &ok);
-        if (!ok || !std::isfinite(stored)) stored = 0;
+        const double stored = TextToNumber(st.settings->read(QStringLiteral("Counter"))).valueOr(0);
         const double next = std::floor(stored) + 1;
         startCount = int(std::clamp(next, -32768.0, 32767.0));
         st.settings->write(QStringLiteral("Counter"), startCount);

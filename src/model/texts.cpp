@@ -87,18 +87,16 @@ QString VersionText()
 
 int LanguageOffsetFromSetting(const QString& value)
 {
-    bool ok = false;
-    const double v = LocaleToDouble(value, &ok);
-    if (ok && v == 4000.0) return kGermanOffset;
+    const Checked<double> v = TextToNumber(value);
+    if (v.ok() && v.value == 4000.0) return kGermanOffset;
     return kEnglishOffset;
 }
 
 QString CaptionFromTag(const QString& tag, const QString& currentCaption, int languageOffset)
 {
-    bool ok = false;
-    const double v = LocaleToDouble(tag, &ok);
-    if (!ok || tag.trimmed().isEmpty()) return currentCaption;
-    return Text(int(std::trunc(v)), languageOffset);
+    const Checked<double> v = TextToNumber(tag);
+    if (!v.ok()) return currentCaption;
+    return Text(FitFloor<std::int32_t>(std::trunc(v.value)).get(), languageOffset);
 }
 
 }  // namespace uvo

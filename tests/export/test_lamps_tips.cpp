@@ -147,6 +147,30 @@ TEST_F(LampTipTest, MissingOrBrokenTipFile)
     }
 }
 
+TEST_F(LampTipTest, TipCountBeyondItsTypeIsTheConversionsFailure)
+{
+    settings->write(QStringLiteral("Counter"), 3);
+    const struct {
+        const char* first;
+        const char* failure;
+    } cases[] = {{"1e38", "Overflow"}, {"32768", "Overflow"}, {"1e400", "Overflow"},
+                 {"inf", "Type mismatch"}, {"nan", "Type mismatch"}, {"-inf", "Type mismatch"}};
+    for (const auto& c : cases) {
+        tips({c.first, "a", "b"});
+        try {
+            ShowTipOfDay(st);
+            ADD_FAILURE() << c.first << ": no failure";
+        } catch (const RuntimeFailure& f) {
+            EXPECT_TRUE(f.text.startsWith(QString::fromLatin1(c.failure) + QStringLiteral(" ("))) << f.text.toStdString();
+        }
+    }
+    // A counter typed in by hand beyond 16 bits counts as 0.
+    tips({"2", "even", "odd"});
+    settings->write(QStringLiteral("Counter"), QStringLiteral("1e38"));
+    ShowTipOfDay(st);
+    EXPECT_TRUE(ui.lastTip.endsWith(QStringLiteral("even")));
+}
+
 TEST_F(LampTipTest, ShippedTipsMatchTheirCount)
 {
     QStringList lines;

@@ -225,6 +225,10 @@ TEST_F(StartFixture, NumberSettingsReportTheirKindOfFailure)
     const Case cases[] = {
         {"PrefFSVersion", "abc", "Type mismatch"}, {"PrefFSVersion", "99999", "Overflow"},
         {"MacroSymbolType", "abc", "Type mismatch"}, {"MacroSymbolType", "256", "Overflow"},
+        {"MacroSymbolType", "-1", "Overflow"},       {"WindowState", "3.4e39", "Overflow"},
+        {"WindowState", "40000", "Overflow"},        {"WindowWidth", "3.4e39", "Overflow"},
+        {"WindowTop", "-1e39", "Overflow"},          {"PrefFSVersion", "1e400", "Overflow"},
+        {"PrefFSVersion", "nan", "Type mismatch"},
     };
     for (const Case& c : cases) {
         QFile::remove(settings->fileName());
