@@ -94,6 +94,7 @@ public:
     void setWindowLeftTwips(double t);
     void setWindowWidthTwips(double t);
     void setWindowHeightTwips(double t);
+    void placeWithinScreen(double left, double top, double width, double height);  // pixels
     int windowStateValue() const;
     void setWindowStateValue(int state);
     // Recent-file items mnuRecent(0..5): tag (full path) and caption.

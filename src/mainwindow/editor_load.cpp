@@ -7,6 +7,7 @@
 #include "objectlist.h"
 #include "model/convert.h"
 #include "model/fileio.h"
+#include "model/placement.h"
 #include "model/texts.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -352,10 +355,20 @@ double Editor::windowTopTwips() const { return float(Twips::fromPxY(geometry().y
 double Editor::windowLeftTwips() const { return float(Twips::fromPxX(geometry().x())); }
 double Editor::windowWidthTwips() const { return float(Twips::fromPxX(width())); }
 double Editor::windowHeightTwips() const { return float(Twips::fromPxY(height())); }
-void Editor::setWindowTopTwips(double t) { move(x(), Twips::toPxY(t)); }
-void Editor::setWindowLeftTwips(double t) { move(Twips::toPxX(t), y()); }
-void Editor::setWindowWidthTwips(double t) { resize(Twips::toPxX(t), height()); }
-void Editor::setWindowHeightTwips(double t) { resize(width(), Twips::toPxY(t)); }
+// A stored value replaces one side of the window's rectangle; the whole
+// rectangle is then brought within the screen (ClampWindowRect).
+void Editor::placeWithinScreen(double left, double top, double width, double height)
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect r = ClampWindowRect(left, top, width, height, s ? s->availableGeometry() : QRect(),
+                                    QSize(Twips::toPxX(4000), Twips::toPxY(4000)));
+    move(r.topLeft());
+    resize(r.size());
+}
+void Editor::setWindowTopTwips(double t) { placeWithinScreen(x(), t / Twips::perPixelY(), width(), height()); }
+void Editor::setWindowLeftTwips(double t) { placeWithinScreen(t / Twips::perPixelX(), y(), width(), height()); }
+void Editor::setWindowWidthTwips(double t) { placeWithinScreen(x(), y(), t / Twips::perPixelX(), height()); }
+void Editor::setWindowHeightTwips(double t) { placeWithinScreen(x(), y(), width(), t / Twips::perPixelY()); }
 
 int Editor::windowStateValue() const
 {

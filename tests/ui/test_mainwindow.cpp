@@ -631,6 +631,18 @@ TEST_F(EditorFixture, PlacementInTwips)
     ed->setWindowHeightTwips(7500);
     EXPECT_NEAR(ed->windowWidthTwips(), 9000, Twips::perPixelX());
     EXPECT_NEAR(ed->windowHeightTwips(), 7500, Twips::perPixelY());
+    // Stored values beyond the screen are brought within it.
+    const QRect avail = ed->screen()->availableGeometry();
+    ed->setWindowWidthTwips(2147483648.0);
+    ed->setWindowHeightTwips(1e7);
+    ed->setWindowLeftTwips(3.4e38);
+    ed->setWindowTopTwips(-1e30);
+    EXPECT_EQ(ed->width(), avail.width());
+    EXPECT_EQ(ed->height(), avail.height());
+    EXPECT_EQ(ed->pos(), avail.topLeft());
+    ed->setWindowWidthTwips(9000);
+    ed->setWindowLeftTwips(1e9);
+    EXPECT_EQ(ed->x() + ed->width(), avail.x() + avail.width());
     ed->fadeStep(100);
     EXPECT_EQ(ed->viewBackColor(0), QColor(0, 0, 100));
     ed->endFade();
