@@ -5,7 +5,10 @@
 #include "texts.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+
+#include <vector>
 
 // The built-in pictures live in a resource of this static library; it is
 // registered on first use (Q_INIT_RESOURCE must be called outside a namespace).
@@ -27,6 +30,8 @@ constexpr int kTextFile = 538;
 constexpr int kTextNotFound = 539;
 constexpr int kTextTypeRefused = 2981;
 constexpr int kTextStringsSupport = 2982;
+constexpr int kTextTypesRefused = 2901;
+constexpr int kTextTypesMore = 2902;
 constexpr int kMaxDimIndex = kMaxDims - 1;  // formulas name Dims(1)..Dims(12)
 
 const QString kStringsError = QStringLiteral("Error - uvobjstrings.dat - Object Information not found");
@@ -65,6 +70,54 @@ int FindMarker(const QStringList& lines, const QString& typeKey, const QString& 
     while (i < lines.size() && lines[i].toLower() != m) ++i;
     if (i >= lines.size()) return -1;
     return i + 1;
+}
+
+// The "<data>" lines of a strings file for many types at once: where each
+// section header first appears, and from every line the next marker line,
+// so that a catalogue of many types reads the file in one pass.
+class MarkerIndex {
+public:
+    MarkerIndex(const QStringList& lines, const QString& marker) : next_(size_t(lines.size()) + 1, -1)
+    {
+        const QString m = marker.toLower();
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            const QString l = lines[i].toLower();
+            next_[size_t(i)] = l == m ? int(i) : next_[size_t(i) + 1];
+            if (l.startsWith(QLatin1Char('['))) header_.insert(l, int(i));  // the first one wins
+        }
+    }
+    // The index just after the marker of typeKey's section; -1 when missing.
+    int find(const QString& typeKey) const
+    {
+        const auto it = header_.constFind(QLatin1Char('[') + typeKey.toLower() + QLatin1Char(']'));
+        if (it == header_.constEnd()) return -1;
+        const int at = next_[size_t(it.value()) + 1];
+        return at < 0 ? -1 : at + 1;
+    }
+
+private:
+    std::vector<int> next_;
+    QHash<QString, int> header_;
+};
+
+// One message for all refused types: up to ten names (each once; a type
+// without a key has none), then how many more.
+QString RefusedTypesMessage(const AppState& st, const QStringList& keys)
+{
+    constexpr int kNamed = 10;
+    if (keys.size() == 1) return st.text(kTextTypeRefused).replace(QStringLiteral("%1"), keys[0]);
+    QStringList named;
+    for (const QString& k : keys) {
+        if (named.size() == kNamed) break;
+        const QString quoted = QLatin1Char('"') + k + QLatin1Char('"');
+        if (!k.isEmpty() && !named.contains(quoted)) named << quoted;
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (keys.size() > named.size())
+        list += st.text(kTextTypesMore).replace(QStringLiteral("%1"), QString::number(keys.size() - named.size()));
+    return st.text(kTextTypesRefused)
+        .replace(QStringLiteral("%1"), QString::number(keys.size()))
+        .replace(QStringLiteral("%2"), list);
 }
 
 QImage LoadIcon(const QString& path)
@@ -232,9 +285,11 @@ CatalogImages ObjFileRead(AppState& st)
     QStringList lines;
     const bool haveStrings = ReadTextLines(ResolveNoCase(cat.ObjStringsPath), lines);
     bool stringsReported = false;
+    const MarkerIndex data(lines, QStringLiteral("<data>"));
     for (int i = 0; i < count; ++i) {
         CatalogEntry& e = cat.Catalog[i];
-        const int at = haveStrings ? FindMarker(lines, e.TypeKey, QStringLiteral("<data>")) : -1;
+        if (refused[i]) continue;
+        const int at = haveStrings ? data.find(e.TypeKey) : -1;
         if (at < 0 || at + 1 >= lines.size()) {
             if (!stringsReported) {
                 ui.messageBox(kStringsError + st.text(kTextStringsSupport));
@@ -339,16 +394,15 @@ CatalogImages ObjFileRead(AppState& st)
         }
     }
 
-    // Types that break the limits of the program are left out, with a message
-    // naming each; the others stay usable.
+    // Types that break the limits of the program are left out, with one
+    // message naming them; the others stay usable.
     std::vector<CatalogEntry> kept;
+    QStringList refusedKeys;
     for (int i = 0; i < count; ++i) {
-        if (refused[i]) {
-            ui.messageBox(st.text(kTextTypeRefused).replace(QStringLiteral("%1"), cat.Catalog[i].TypeKey));
-            continue;
-        }
-        kept.push_back(cat.Catalog[i]);
+        if (refused[i]) refusedKeys << cat.Catalog[i].TypeKey;
+        else kept.push_back(cat.Catalog[i]);
     }
+    if (!refusedKeys.isEmpty()) ui.messageBox(RefusedTypesMessage(st, refusedKeys));
     kept.push_back(CatalogEntry{});
     cat.Catalog = std::move(kept);
     cat.ObjTypeCount = Int16(cat.Catalog.size() - 1);

@@ -212,9 +212,53 @@ TEST(CatalogReader, TypeBeyondTheLimitsIsLeftOutByName)
     EXPECT_EQ(fx.st.cat.ObjTypeCount, 2);
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok2"), 2);
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "big"), 0);
-    ASSERT_EQ(fx.ui.messages.size(), 2);
-    EXPECT_TRUE(fx.ui.messages[0].contains("big"));
-    EXPECT_TRUE(fx.ui.messages[1].contains("far"));
+    // One message names both.
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    EXPECT_TRUE(fx.ui.messages[0].startsWith("These 2 object types in uvoobj.dat exceed the limits of UVO"));
+    EXPECT_TRUE(fx.ui.messages[0].endsWith("are not available: \"big\", \"far\"."));
+}
+
+TEST(CatalogReader, ManyBrokenTypesGiveOneMessage)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"ok1", "ok2"}));
+    CatalogWriter w;
+    w.rec("version", "3").type("ok1");
+    // 40,000 records that each open a type. A type ends only at its
+    // "polyend", so the first takes every record up to the last type's end,
+    // and the 31,998 counted after it (the count stops at 32,000) find none.
+    for (int i = 0; i < 40000; ++i) w.rec("object", QStringLiteral("bogus%1").arg(i));
+    w.type("ok2");
+    fx.read(w);
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    const QString& m = fx.ui.messages[0];
+    EXPECT_TRUE(m.startsWith("These 31999 object types in uvoobj.dat")) << m.left(80).toStdString();
+    EXPECT_TRUE(m.endsWith("are not available: \"bogus0\" and 31998 more.")) << m.right(160).toStdString();
+    EXPECT_EQ(fx.st.cat.ObjTypeCount, 1);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok1"), 1);
+
+    // Many broken types with names: ten named, then the rest counted.
+    Fixture many;
+    CatalogWriter mw;
+    mw.rec("version", "3");
+    QStringList keys;
+    for (int i = 0; i < 25; ++i) {
+        keys << QStringLiteral("t%1").arg(i);
+        mw.type(keys.last(), "x.png", "+ 00 050", 1, 22);
+    }
+    many.strings(StringsFor(keys));
+    many.read(mw);
+    ASSERT_EQ(many.ui.messages.size(), 1);
+    EXPECT_TRUE(many.ui.messages[0].endsWith(
+        "\"t0\", \"t1\", \"t2\", \"t3\", \"t4\", \"t5\", \"t6\", \"t7\", \"t8\", \"t9\" and 15 more."))
+        << many.ui.messages[0].toStdString();
+
+    // One refused type keeps the message of one.
+    Fixture one;
+    one.strings(StringsFor({"ok1", "big"}));
+    one.read(CatalogWriter().rec("version", "3").type("ok1").type("big", "x.png", "+ 00 050", 1, 22));
+    ASSERT_EQ(one.ui.messages.size(), 1);
+    EXPECT_EQ(one.ui.messages[0], one.st.text(2981).replace("%1", "big"));
 }
 
 TEST(CatalogReader, MissingStringsSectionFallsBackOnce)
