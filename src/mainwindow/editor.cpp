@@ -1,6 +1,7 @@
 // Construction of the main window: menus, tool bars, views and panels.
 #include "editor.h"
 #include "model/fileio.h"
+#include "model/hints.h"
 
 #include "filecommands.h"
 #include "model/texts.h"
@@ -892,7 +893,7 @@ void Editor::setProgress(bool visible, int value)
 void Editor::setHintText(const QString& text)
 {
     UiServices::setHintText(text);
-    txtHelp->setPlainText(text);
+    txtHelp->setPlainText(HintBoxText(text));
 }
 
 void Editor::showViewMacroItem(bool visible)

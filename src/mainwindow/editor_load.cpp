@@ -7,6 +7,7 @@
 #include "objectlist.h"
 #include "model/convert.h"
 #include "model/fileio.h"
+#include "model/hints.h"
 #include "model/placement.h"
 #include "model/texts.h"
 
@@ -95,14 +96,8 @@ void Editor::FormLoad()
     Zoom(1.5);
     objectListFill();
     // The hint text; a missing file leaves the box empty.
-    {
-        QString hints;
-        const QString path = ResolveNoCase(st_.programFile(QStringLiteral("data/Hints.dat")));
-        QFile f(path);
-        if (!path.isEmpty() && f.open(QIODevice::ReadOnly)) hints = Cp1252Decode(f.readAll());
-        txtHelpTag = hints;
-        txtHelp->setPlainText(hints);
-    }
+    txtHelpTag = ReadHintsFile(st_);
+    txtHelp->setPlainText(HintBoxText(txtHelpTag));
     setStatusText(DescrambleText(QString::fromLatin1(kScrambledNotice)));
     // Panel backgrounds take the colour of the view container.
     const QColor back = conV->palette().color(QPalette::Window);

@@ -1,6 +1,7 @@
 // The main window: layout of the view container, captions in both languages,
 // zoom limits, the view scroll bars and the grid timer.
 #include "mainwindow/editor.h"
+#include "model/hints.h"
 #include "model/convert.h"
 #include "model/failure.h"
 #include "model/settings.h"
@@ -622,6 +623,24 @@ TEST_F(EditorFixture, HoverHintsOfTheToolBars)
     EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
     ed->TbrObjects_MouseMove();
     EXPECT_EQ(ed->txtHelp->toPlainText(), st.text(501));
+}
+
+TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QFile f(dir.filePath(QStringLiteral("data/Hints.dat")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1000000, 'w') + "\r\nWelcome to UVO.\r\n");
+    f.close();
+    make();
+    const QStringList shown = ed->txtHelp->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[0], QString(kHintLineLimit, QLatin1Char('w')) + QChar(0x2026));
+    EXPECT_EQ(shown[1], QStringLiteral("Welcome to UVO."));
+    EXPECT_EQ(ed->txtHelpTag.size(), 1000000 + 19);  // the tag keeps the whole text
+
+    ed->setHintText(QString(300000, QLatin1Char('h')));
+    EXPECT_EQ(ed->txtHelp->toPlainText().size(), kHintLineLimit + 1);
 }
 
 TEST_F(EditorFixture, PlacementInTwips)
