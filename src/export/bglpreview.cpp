@@ -18,6 +18,8 @@ namespace uvo {
 
 namespace {
 
+constexpr int kTextScasmNotSet = 2903;
+
 QString Setting(const AppState& st, const char* key)
 {
     return st.settings ? ToLocalSeparators(st.settings->read(QString::fromLatin1(key))) : QString();
@@ -60,9 +62,20 @@ QString DefaultScasmWorkFolder()
 
 QString ScasmCompilerFile(const AppState& st)
 {
-    const QString file = Setting(st, "SCASM") + QStringLiteral("scasm.exe");
-    // A bare name stands for the current folder, never for a search of PATH.
-    return QFileInfo(Existing(file)).absoluteFilePath();
+    // Only a full folder path: an empty or relative setting would name the
+    // folder the program was started in, and nothing is run from there.
+    const QString folder = Setting(st, "SCASM").trimmed();
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return QString();
+    return QFileInfo(Existing(WithTrailingSlash(folder) + QStringLiteral("scasm.exe"))).absoluteFilePath();
+}
+
+QString FindOnPath(const QString& program)
+{
+    // Only the full folders of PATH: an empty entry or "." means the current folder.
+    QStringList folders;
+    for (const QString& d : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(d)) folders << d;
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(program, folders);
 }
 
 bool ResolveScasmLaunch(const QString& compilerFile, const QString& source, const QString& bgl,
@@ -77,7 +90,7 @@ bool ResolveScasmLaunch(const QString& compilerFile, const QString& source, cons
     const QStringList args{source, bgl, QStringLiteral("-l")};
     const bool windows = IsWindowsProgram(compilerFile);
     if (windows) {
-        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        const QString wine = FindOnPath(QStringLiteral("wine"));
         if (!wine.isEmpty()) {
             launch.program = wine;
             launch.arguments = QStringList{info.absoluteFilePath()} + args;
@@ -125,6 +138,10 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
     try {
         // The compiler and how to run it.
         const QString compiler = ScasmCompilerFile(st);
+        if (compiler.isEmpty()) {
+            ui.messageBox(st.text(kTextScasmNotSet), MsgButtons::Ok, MsgIcon::Critical);
+            return BglPreviewResult::CompilerMissing;
+        }
         const QString workFolder =
             WithTrailingSlash(config.workFolder.isEmpty() ? DefaultScasmWorkFolder() : config.workFolder);
         const QString scaFile = workFolder + QStringLiteral("previewSCA.tmp");

@@ -42,8 +42,12 @@ enum class BglPreviewResult {
 };
 
 // The compiler file named by the SCASM setting: the setting followed by
-// "scasm.exe", matched without regard to case.
+// "scasm.exe", matched without regard to case; "" when the setting names no
+// full folder path (empty or relative).
 QString ScasmCompilerFile(const AppState& st);
+
+// A program in one of the full folders of PATH; "" when none has it.
+QString FindOnPath(const QString& program);
 
 // How to run compilerFile on source and bgl: directly when it can be
 // executed, through wine (found on PATH) when it is a Windows program.

@@ -189,12 +189,41 @@ TEST_F(BglPreviewTest, MissingCompilerWritesNoMacro)
                                         QStringLiteral("scasm.exe not found")}));
     EXPECT_EQ(macroCalls, 0);
 
-    // An unset folder: the bare name in the current folder is tried, never PATH.
-    settings->write(QStringLiteral("SCASM"), QString());
+}
+
+TEST_F(BglPreviewTest, NothingIsRunFromTheCurrentFolder)
+{
+    // A compiler planted in the folder the program was started in.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scasmDir));
+    Compiler("printf 'planted ran\r\n' > scaerror.log");
+    const QString notSet = st.text(2903);
+    for (const char* setting : {"", "  ", "./", "SCASM folder/"}) {
+        SCOPED_TRACE(setting);
+        settings->write(QStringLiteral("SCASM"), QString::fromLatin1(setting));
+        ui.messages.clear();
+        EXPECT_EQ(BglPreview(st, config), BglPreviewResult::CompilerMissing);
+        EXPECT_EQ(ui.messages, QStringList{notSet});
+        EXPECT_TRUE(notSet.contains(QStringLiteral("setting SCASM")));
+        EXPECT_FALSE(QFile::exists(rec + QStringLiteral("args")));
+        EXPECT_EQ(macroCalls, 0);
+    }
+
+    // A Windows compiler and a "wine" in the current folder that an empty or
+    // "." entry of PATH would find: it is not taken.
+    settings->write(QStringLiteral("SCASM"), scasmDir);
+    QFile::remove(scasmDir + QStringLiteral("scasm.exe"));
+    WriteFile(scasmDir + QStringLiteral("scasm.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+    WriteFile(scasmDir + QStringLiteral("wine"), "#!/bin/sh\ntouch '" + rec.toUtf8() + "args'\n", true);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", ".::bin");
     ui.messages.clear();
-    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::CompilerMissing);
-    EXPECT_EQ(ui.messages, QStringList({QStringLiteral("File ") + QDir::currentPath() +
-                                        QStringLiteral("/scasm.exe not found")}));
+    const BglPreviewResult r = BglPreview(st, config);
+    qputenv("PATH", oldPath);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(r, BglPreviewResult::CompilerMissing);
+    EXPECT_EQ(ui.messages, QStringList({QStringLiteral("File wine not found")}));
+    EXPECT_FALSE(QFile::exists(rec + QStringLiteral("args")));
 }
 
 TEST_F(BglPreviewTest, CompilerNameMatchedWithoutCase)
