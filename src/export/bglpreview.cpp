@@ -19,6 +19,39 @@ namespace uvo {
 namespace {
 
 constexpr int kTextScasmNotSet = 2903;
+constexpr int kTextFinished = 2904;
+constexpr int kTextExitCode = 2905;
+constexpr int kTextCrashed = 2906;
+constexpr int kTextFinishedNoLog = 2907;
+constexpr int kTextRunningLogShown = 2908;
+constexpr int kTextRunningNoLog = 2909;
+constexpr int kTextNotStarted = 2910;
+
+// Watches the compiler's log: settled once it holds something and has not
+// grown for the settle time. An empty log says nothing yet: the compiler may
+// have opened it and write it at its end.
+class LogWatch {
+public:
+    LogWatch(const QString& path, int settleMs) : path_(path), settleMs_(settleMs) {}
+    bool settled(qint64 nowMs)
+    {
+        const QString found = ResolveNoCase(path_);
+        const QFileInfo info(found);
+        const qint64 size = !found.isEmpty() && info.isFile() ? info.size() : -1;
+        if (size != size_) {
+            size_ = size;
+            since_ = nowMs;
+            return false;
+        }
+        return size_ > 0 && nowMs - since_ >= settleMs_;
+    }
+
+private:
+    QString path_;
+    int settleMs_;
+    qint64 size_ = -1;
+    qint64 since_ = 0;
+};
 
 QString Setting(const AppState& st, const char* key)
 {
@@ -199,7 +232,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
             delete proc;
             proc = nullptr;
             ui.setProgress(false, 0);
-            ui.setStatusText(QStringLiteral("SCASM could not be started: ") + why);
+            ui.setStatusText(st.text(kTextNotStarted).replace(QLatin1String("%1"), why));
             ui.messageBox(QStringLiteral("Error: ") + why + QStringLiteral(" (") + launch.program +
                               QLatin1Char(')'),
                           MsgButtons::Ok);
@@ -211,12 +244,17 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
                        QStringLiteral("Location: N52* 50'    W25* 3'    [Go to Airport -> \"UVO Preview\"] "));
         ui.processEvents();
 
+        // The wait ends when the compiler has exited, when its log has come
+        // and not grown for the settle time (a compiler under Wine may run on
+        // long after it wrote its log), or at the time limit.
         QElapsedTimer clock;
         clock.start();
         ui.setProgress(true, 100);
+        LogWatch watch(logFile, config.settleMs);
         for (;;) {
             ui.processEvents();
             if (proc->state() == QProcess::NotRunning) break;
+            if (watch.settled(clock.elapsed())) break;
             ui.setStatusText(QStringLiteral("Waiting for Scasm: ") +
                              QString::number(clock.elapsed() / 1000 + 1));
             if (clock.elapsed() > config.maxWaitMs) break;
@@ -224,33 +262,33 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         }
         ui.processEvents();
 
+        // A log that is there is shown and checked, however the wait ended.
+        const QString log = ResolveNoCase(logFile);
+        const bool haveLog = !log.isEmpty() && QFileInfo(log).isFile();
+        if (haveLog) {
+            const QString text = Cp1252Decode(ReadWhole(log));
+            ui.printTopView(st.text(109) + QStringLiteral(": \n") + text);
+            st.exp.CompilerLog = text;
+        }
+
         BglPreviewResult result;
         if (proc->state() != QProcess::NotRunning) {
-            // Left to finish on its own; its log is not shown.
+            // Left to finish on its own.
             QObject::connect(proc, &QProcess::finished, proc, &QObject::deleteLater);
             proc = nullptr;
-            ui.setStatusText(QStringLiteral("SCASM is still running; its log is not shown."));
-            result = BglPreviewResult::TimedOut;
+            ui.setStatusText(st.text(haveLog ? kTextRunningLogShown : kTextRunningNoLog));
+            result = haveLog ? BglPreviewResult::StillRunning : BglPreviewResult::TimedOut;
         } else {
             const bool ok = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0;
             if (proc->exitStatus() != QProcess::NormalExit)
-                ui.setStatusText(QStringLiteral("SCASM crashed."));
+                ui.setStatusText(st.text(kTextCrashed));
             else if (!ok)
-                ui.setStatusText(QStringLiteral("SCASM ended with exit code %1.").arg(proc->exitCode()));
+                ui.setStatusText(st.text(kTextExitCode).replace(QLatin1String("%1"), QString::number(proc->exitCode())));
             else
-                ui.setStatusText(QStringLiteral("SCASM finished."));
+                ui.setStatusText(st.text(haveLog ? kTextFinished : kTextFinishedNoLog));
             delete proc;
             proc = nullptr;
             result = ok ? BglPreviewResult::Finished : BglPreviewResult::CompilerFailed;
-
-            const QString log = ResolveNoCase(logFile);
-            if (!log.isEmpty() && QFileInfo(log).isFile()) {
-                const QString text = Cp1252Decode(ReadWhole(log));
-                ui.printTopView(st.text(109) + QStringLiteral(": \n") + text);
-                st.exp.CompilerLog = text;
-            } else if (ok) {
-                ui.setStatusText(QStringLiteral("SCASM finished without writing a log."));
-            }
         }
 
         ui.setProgress(false, 0);

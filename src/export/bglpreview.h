@@ -25,6 +25,9 @@ struct BglPreviewConfig {
     QString workFolder;
     // The longest wait for the compiler, in milliseconds.
     int maxWaitMs = 5000;
+    // How long a log that holds something must stay the same before the
+    // wait ends without the compiler's exit, in milliseconds.
+    int settleMs = 1000;
     // The macro writer; empty = SaveMacro.
     std::function<bool(AppState&, const QString&, int)> saveMacro;
 };
@@ -36,7 +39,8 @@ enum class BglPreviewResult {
     StartFailed,       // the compiler could not be started
     Finished,          // the compiler ended with exit code 0
     CompilerFailed,    // the compiler ended with another code or crashed
-    TimedOut,          // still running after the longest wait; no log shown
+    StillRunning,      // the compiler still runs; its log was there and is shown
+    TimedOut,          // still running after the longest wait, without a log
     Error,             // a file could not be read or written
     Busy,              // a preview is already under way (beep)
 };

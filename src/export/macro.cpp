@@ -65,7 +65,9 @@ QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const Ma
           << QStringLiteral("; Filename: ") + Fso::GetFileName(fileName)
           << QStringLiteral("; Project:  ") + pr.ProjectName
           << QStringLiteral("; Designer: ") + pr.DesignerName
-          << QStringLiteral("; Date:     ") + FormatDateYYMMDD(pr.CreationDate)
+          // A project never saved has no date yet: today's, as its first save will write.
+          << QStringLiteral("; Date:     ") +
+                 FormatDateYYMMDD(pr.CreationDate.isValid() ? pr.CreationDate : stamp.now.date())
           << QStringLiteral("; Update:   ") + FormatDateYYMMDD(stamp.now.date())
           << QStringLiteral("; Credits:  ") + Credits(st)
           << QStringLiteral("; Macro generated using UVO ") + stamp.version

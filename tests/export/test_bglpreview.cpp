@@ -12,6 +12,9 @@
 #include <memory>
 #include <utility>
 
+#include <csignal>
+#include <sys/types.h>
+
 using namespace uvo;
 
 namespace {
@@ -274,9 +277,93 @@ TEST_F(BglPreviewTest, SlowCompilerIsNotWaitedForLongerThanTheLongestWait)
     config.maxWaitMs = 300;
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::TimedOut);
     EXPECT_TRUE(ui.statuses.contains(QStringLiteral("Waiting for Scasm: 1")));
-    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running; its log is not shown."));
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running and has written no log."));
     EXPECT_TRUE(ui.lastTopViewText.isEmpty());
     EXPECT_TRUE(st.exp.CompilerLog.isEmpty());
+}
+
+// The stand-ins of the wait: each writes its log at another moment. Those
+// that run on are ended by the test, by the process id they leave.
+class BglPreviewWaitTest : public BglPreviewTest {
+protected:
+    void TearDown() override
+    {
+        bool ok = false;
+        const qint64 pid = QString::fromLatin1(ReadFile(rec + QStringLiteral("pid"))).trimmed().toLongLong(&ok);
+        if (ok && pid > 1) ::kill(pid_t(pid), SIGTERM);
+    }
+    // The stand-in's body after it has left its process id.
+    void Stand(const QByteArray& body) { Compiler("echo $$ > '" + rec.toUtf8() + "pid'\n" + body); }
+    bool waitedPast(int seconds) const
+    {
+        for (int s = seconds; s <= 60; ++s)
+            if (ui.statuses.contains(QStringLiteral("Waiting for Scasm: %1").arg(s))) return true;
+        return false;
+    }
+};
+
+TEST_F(BglPreviewWaitTest, LogWrittenAtOnceWhileTheCompilerRunsOnIsShownAndChecked)
+{
+    // As SCASM under Wine: the log at once, then a long time until Wine ends.
+    Stand("printf 'Line 14: CORRUPTED POLYGON\\r\\n' > scaerror.log\nexec sleep 60");
+    config.maxWaitMs = 20000;
+    config.settleMs = 300;
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::StillRunning);
+    EXPECT_FALSE(waitedPast(5));  // the settled log ended the wait, not the limit
+    EXPECT_EQ(st.exp.CompilerLog, QStringLiteral("Line 14: CORRUPTED POLYGON\r\n"));
+    EXPECT_EQ(ui.lastTopViewText, QStringLiteral("Preview (FS2000): \nLine 14: CORRUPTED POLYGON\r\n"));
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running; its log is shown."));
+    ASSERT_EQ(st.assist.items.size(), 1);
+    EXPECT_EQ(st.assist.items[0].key, QStringLiteral("TexPoly"));
+    EXPECT_EQ(ui.assistantFlashes, 1);
+    EXPECT_FALSE(ui.progressVisible);
+}
+
+TEST_F(BglPreviewWaitTest, LogStillRunningAtTheTimeLimitIsShown)
+{
+    // A log that keeps growing never settles: the limit ends the wait, and
+    // what the log holds then is shown.
+    Stand("while true; do printf 'x' >> scaerror.log; sleep 0.05; done");
+    config.maxWaitMs = 600;
+    config.settleMs = 400;
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::StillRunning);
+    EXPECT_TRUE(st.exp.CompilerLog.startsWith(QLatin1Char('x')));
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running; its log is shown."));
+}
+
+TEST_F(BglPreviewWaitTest, LogThatGrowsIsShownWhole)
+{
+    Stand("printf 'part 1\\r\\n' > scaerror.log\nsleep 0.1\nprintf 'part 2\\r\\n' >> scaerror.log\n"
+          "sleep 0.1\nprintf 'part 3\\r\\n' >> scaerror.log\nexec sleep 60");
+    config.maxWaitMs = 20000;
+    config.settleMs = 1000;
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::StillRunning);
+    EXPECT_EQ(st.exp.CompilerLog, QStringLiteral("part 1\r\npart 2\r\npart 3\r\n"));
+}
+
+TEST_F(BglPreviewWaitTest, LogWrittenLateJustBeforeTheExit)
+{
+    // An empty log opened at the start says nothing yet; the words come at the end.
+    Stand(": > scaerror.log\nsleep 0.6\nprintf 'Line 2: Illegal vector detected\\r\\n' > scaerror.log\nexit 0");
+    config.maxWaitMs = 20000;
+    config.settleMs = 200;
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::Finished);
+    EXPECT_EQ(st.exp.CompilerLog, QStringLiteral("Line 2: Illegal vector detected\r\n"));
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM finished."));
+    ASSERT_EQ(st.assist.items.size(), 1);
+    EXPECT_EQ(st.assist.items[0].key, QStringLiteral("ShadePoly"));
+}
+
+TEST_F(BglPreviewWaitTest, NoLogAtAll)
+{
+    Stand("exec sleep 60");
+    config.maxWaitMs = 400;
+    EXPECT_EQ(BglPreview(st, config), BglPreviewResult::TimedOut);
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("SCASM is still running and has written no log."));
+    EXPECT_TRUE(ui.lastTopViewText.isEmpty());
+    EXPECT_TRUE(st.exp.CompilerLog.isEmpty());
+    EXPECT_TRUE(st.assist.items.isEmpty());  // the assistant still ran
+    EXPECT_FALSE(ui.progressVisible);
 }
 
 TEST_F(BglPreviewTest, SecondPreviewDuringTheWaitIsRefused)
