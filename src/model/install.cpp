@@ -4,6 +4,7 @@
 #include "fileio.h"
 #include "texts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,49 @@ bool SafeRelativeName(const QString& entry)
     return true;
 }
 
+// The data files MoveDataFiles puts into data/, in its order.
+constexpr const char* kDataFiles[] = {"uvoobj.dat", "uvoobjstrings.dat", "uvoobjstrings.e.dat",
+                                      "Uvobgl.dat", "uvopal.dat",        "UVOprev.dat",
+                                      "Header.dat", "Hints.dat",         "lamp.dat"};
+
+bool Within(const QString& canonicalPath, const QString& canonicalFolder)
+{
+    return !canonicalFolder.isEmpty() && canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+// A program: an executable file that begins as one (a binary or a script).
+bool IsProgram(const QFileInfo& info)
+{
+    if (!info.isExecutable()) return false;
+    QFile f(info.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(4);
+    return head == "\x7f" "ELF" || head.startsWith("#!");
+}
+
+// What the installation list may move into objects/: a file that lies in
+// the program folder after every link is followed, and that is none of the
+// program's own files: not a program (the editor itself, the help finder),
+// not the list, not a data file or anything in data/.
+bool MayInstall(const AppState& st, const QString& source)
+{
+    const QString root = QFileInfo(st.AppPath).canonicalFilePath();
+    const QFileInfo info(source);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !Within(real, root)) return false;
+    if (IsProgram(QFileInfo(real))) return false;
+    if (QCoreApplication::instance() &&
+        real == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        return false;
+    if (Within(real, QFileInfo(root + QStringLiteral("/data")).canonicalFilePath())) return false;
+    if (real == QFileInfo(ResolveNoCase(st.programFile(QStringLiteral("SetupInfo.dat")))).canonicalFilePath())
+        return false;
+    const QString name = QFileInfo(real).fileName();
+    for (const char* f : kDataFiles)
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0) return false;
+    return true;
+}
+
 QString FileDate(const QString& path)
 {
     return QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
@@ -47,13 +91,18 @@ void InstallObjectPictures(AppState& st)
         return;
     }
     const QString objects = st.programFile(QStringLiteral("objects"));
+    const QString root = QFileInfo(st.AppPath).canonicalFilePath();
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line == QLatin1String("end")) break;
         if (!SafeRelativeName(line)) continue;
         const QString src = st.programFile(ToLocalSeparators(line.trimmed()));
         if (!Fso::FileExists(src)) continue;
+        if (!MayInstall(st, ResolveNoCase(src))) continue;
         if (!Fso::FolderExists(objects)) Fso::CreateFolder(objects);
+        // objects/ itself must lie in the program folder (it may be a link).
+        const QString objectsReal = QFileInfo(ResolveNoCase(objects)).canonicalFilePath();
+        if (objectsReal != root && !Within(objectsReal, root)) return;
         const QString dst = WithTrailingSlash(ResolveNoCase(objects).isEmpty() ? objects : ResolveNoCase(objects)) +
                             Fso::GetFileName(src);
         if (Fso::FileExists(dst)) continue;  // the picture stays where it is
@@ -68,6 +117,12 @@ void MoveDataFile(AppState& st, const QString& name)
     const QString src = ResolveNoCase(want);
     const QString dataFolder = ResolveNoCase(st.programFile(QStringLiteral("data")));
     const QString target = WithTrailingSlash(dataFolder) + name;
+    // Nothing that resolves outside the program folder moves: not a link to
+    // a file elsewhere, nor into a data/ that leads elsewhere.
+    const QString root = QFileInfo(st.AppPath).canonicalFilePath();
+    if (!Within(QFileInfo(src).canonicalFilePath(), root) ||
+        !Within(QFileInfo(dataFolder).canonicalFilePath(), root))
+        return;
 
     if (Fso::FileExists(target)) {
         const QString existing = ResolveNoCase(target);
@@ -102,10 +157,7 @@ void MoveDataFiles(AppState& st)
         Fso::CreateFolder(data);
         st.uiRef().messageBox(ToLocalSeparators(data));
     }
-    static const char* const files[] = {"uvoobj.dat", "uvoobjstrings.dat", "uvoobjstrings.e.dat",
-                                        "Uvobgl.dat", "uvopal.dat",        "UVOprev.dat",
-                                        "Header.dat", "Hints.dat",         "lamp.dat"};
-    for (const char* f : files) MoveDataFile(st, QLatin1String(f));
+    for (const char* f : kDataFiles) MoveDataFile(st, QLatin1String(f));
 }
 
 }  // namespace uvo

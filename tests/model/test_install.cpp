@@ -139,3 +139,77 @@ TEST_F(Folder, ReplaceAsksWithBothDates)
 }
 
 }  // namespace
+
+namespace {
+
+// The program's own files and everything outside the program folder stay
+// where they are, whatever the list names.
+TEST_F(Folder, ListNeverMovesTheProgramItsDataOrAnythingOutside)
+{
+    QTemporaryDir outside;
+    QFile secret(outside.path() + "/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("not ours");
+    secret.close();
+    put("uvo", "\x7f" "ELF\x02\x01\x01");
+    QFile::setPermissions(path("uvo"), QFile::permissions(path("uvo")) | QFileDevice::ExeOwner);
+    put("skimdoc", "#!/bin/sh\n");
+    QFile::setPermissions(path("skimdoc"), QFile::permissions(path("skimdoc")) | QFileDevice::ExeOwner);
+    put("data/uvoobj.dat", "catalogue");
+    put("data/other.bmp", "in data");
+    put("uvoobj.dat", "new catalogue for data/");
+    put("Hints.DAT", "new hints for data/");
+    put("pic.png", "P");
+    ASSERT_TRUE(QFile::link(outside.path(), path("link")));
+    ASSERT_TRUE(QFile::link(outside.path() + "/secret.txt", path("outside.png")));
+    ASSERT_TRUE(QFile::link(path("pic.png"), path("inner.png")));
+    put("SetupInfo.dat",
+        "move files\r\nuvo\r\nskimdoc\r\ndata/uvoobj.dat\r\ndata/other.bmp\r\nuvoobj.dat\r\nhints.dat\r\n"
+        "SetupInfo.dat\r\nlink/secret.txt\r\noutside.png\r\ninner.png\r\npic.png\r\nend\r\n");
+    InstallObjectPictures(st);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    for (const char* stays : {"uvo", "skimdoc", "data/uvoobj.dat", "data/other.bmp", "uvoobj.dat", "Hints.DAT",
+                              "SetupInfo.dat"})
+        EXPECT_TRUE(QFileInfo(path(stays)).isFile()) << stays;
+    EXPECT_TRUE(QFileInfo(path("outside.png")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside.path() + "/secret.txt"));
+    EXPECT_FALSE(QFileInfo::exists(path("objects/secret.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path("objects/outside.png")));
+    // A link that stays inside moves as a link; a plain picture moves.
+    EXPECT_TRUE(QFileInfo(path("objects/inner.png")).isSymLink());
+    EXPECT_EQ(get("objects/pic.png"), "P");
+    EXPECT_EQ(QDir(path("objects")).entryList(QDir::Files | QDir::System), QStringList({"inner.png", "pic.png"}));
+}
+
+TEST_F(Folder, ObjectsFolderThatLeadsOutsideGetsNothing)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), path("objects")));
+    put("pic.png", "P");
+    put("SetupInfo.dat", "move files\r\npic.png\r\n");
+    InstallObjectPictures(st);
+    EXPECT_EQ(get("pic.png"), "P");
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Folder, DataFileThatLeadsOutsideStays)
+{
+    QTemporaryDir outside;
+    QFile elsewhere(outside.path() + "/lamp.dat");
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.write("someone else's");
+    elsewhere.close();
+    QDir(dir.path()).mkpath("data");
+    ASSERT_TRUE(QFile::link(outside.path() + "/lamp.dat", path("lamp.dat")));
+    put("Hints.dat", "hints");
+    MoveDataFiles(st);
+    EXPECT_TRUE(QFileInfo(path("lamp.dat")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(path("data/lamp.dat")));
+    EXPECT_EQ(get("data/Hints.dat"), "hints");
+}
+
+}  // namespace
