@@ -102,14 +102,6 @@ QString ScasmCompilerFile(const AppState& st)
     return QFileInfo(Existing(WithTrailingSlash(folder) + QStringLiteral("scasm.exe"))).absoluteFilePath();
 }
 
-QString FindOnPath(const QString& program)
-{
-    // Only the full folders of PATH: an empty entry or "." means the current folder.
-    QStringList folders;
-    for (const QString& d : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(d)) folders << d;
-    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(program, folders);
-}
 
 bool ResolveScasmLaunch(const QString& compilerFile, const QString& source, const QString& bgl,
                         ScasmLaunch& launch, QString& missing)
@@ -123,7 +115,7 @@ bool ResolveScasmLaunch(const QString& compilerFile, const QString& source, cons
     const QStringList args{source, bgl, QStringLiteral("-l")};
     const bool windows = IsWindowsProgram(compilerFile);
     if (windows) {
-        const QString wine = FindOnPath(QStringLiteral("wine"));
+        const QString wine = FindProgramOnPath(QStringLiteral("wine"));
         if (!wine.isEmpty()) {
             launch.program = wine;
             launch.arguments = QStringList{info.absoluteFilePath()} + args;

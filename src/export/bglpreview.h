@@ -50,9 +50,6 @@ enum class BglPreviewResult {
 // full folder path (empty or relative).
 QString ScasmCompilerFile(const AppState& st);
 
-// A program in one of the full folders of PATH; "" when none has it.
-QString FindOnPath(const QString& program);
-
 // How to run compilerFile on source and bgl: directly when it can be
 // executed, through wine (found on PATH) when it is a Windows program.
 // False when neither is possible; `missing` then names what is missing

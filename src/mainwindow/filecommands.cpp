@@ -7,10 +7,10 @@
 #include "model/fileio.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
+#include "model/texteditor.h"
 #include "model/texts.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -186,10 +186,11 @@ void FileCommands::mnuViewMacro_Click()
 {
     const QString path = ResolveNoCase(st_.exp.LastMacroFile);
     if (st_.exp.LastMacroFile.isEmpty() || !Fso::FileExists(path)) return;
-    // The desktop's viewer for text files; no shell, no command text.
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (hooks.openUrl) hooks.openUrl(url);
-    else QDesktopServices::openUrl(url);
+    // The desktop's text editor, whatever the macro's extension; no shell.
+    QString message;
+    const bool opened = hooks.openTextEditor ? hooks.openTextEditor(path, message)
+                                             : OpenInTextEditor(st_, path, message);
+    if (!opened) st_.uiRef().messageBox(message, MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void FileCommands::mnuEnd_Click()

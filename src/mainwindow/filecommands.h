@@ -17,7 +17,6 @@
 #include <QToolBar>
 #include <QString>
 #include <QTimer>
-#include <QUrl>
 #include <array>
 #include <functional>
 
@@ -54,7 +53,8 @@ public:
         std::function<void(int)> showFileProperties;  // default: st.uiRef().showFileProperties
         std::function<void()> bglPreview;          // File > Preview (FS2000); default: BglPreview
         std::function<void()> exitProgram;         // File > Exit (ExitProgram with the question)
-        std::function<bool(const QUrl&)> openUrl;  // default: QDesktopServices::openUrl
+        // Opens a file in the text editor; false with the message to show.
+        std::function<bool(const QString& file, QString& message)> openTextEditor;  // default: OpenInTextEditor
     };
 
     // `dialogParent` owns the menu's window shortcuts (may be null in tests).

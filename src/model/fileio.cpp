@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -185,6 +186,18 @@ bool MoveFile(const QString& from, const QString& to, QString* error)
 }
 
 }  // namespace Fso
+
+QString FindProgramOnPath(const QString& program)
+{
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo info(program);
+        return info.isAbsolute() && info.isFile() && info.isExecutable() ? program : QString();
+    }
+    QStringList folders;
+    for (const QString& d : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(d)) folders << d;
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(program, folders);
+}
 
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
 {

@@ -34,6 +34,11 @@ bool CreateFolder(const QString& path);
 bool MoveFile(const QString& from, const QString& to, QString* error = nullptr);
 }  // namespace Fso
 
+// A program in one of the full folders of PATH (an empty entry or "." would
+// mean the current folder, and nothing is run from there); "" when none has
+// it. A name with a "/" is taken as it is when it is an absolute path.
+QString FindProgramOnPath(const QString& program);
+
 // Reads a Windows-1252 text file as lines (CR LF, LF or CR endings).
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 

@@ -105,7 +105,11 @@ protected:
         cmds = std::make_unique<FileCommands>(st);
         cmds->hooks.zoomNothing = [this] { ++zooms; };
         cmds->hooks.resetViewScroll = [this] { ++scrollResets; };
-        cmds->hooks.openUrl = [this](const QUrl& u) { opened << u; return true; };
+        cmds->hooks.openTextEditor = [this](const QString& file, QString& message) {
+            opened << file;
+            message = editorMessage;
+            return editorMessage.isEmpty();
+        };
         cmds->hooks.exitProgram = [this] { ++exits; };
     }
     QString Tmp(const QString& name) const { return tmp.filePath(name); }
@@ -145,7 +149,8 @@ protected:
     DialogUi ui;
     std::unique_ptr<FileCommands> cmds;
     int zooms = 0, scrollResets = 0, exits = 0;
-    QList<QUrl> opened;
+    QStringList opened;
+    QString editorMessage;  // the text editor opens when empty
 };
 
 }  // namespace
@@ -421,13 +426,21 @@ TEST_F(FileMenuTest, ViewMacroOpensTheLastMacroWithTheDesktopViewer)
     cmds->mnuFile_Click();
     EXPECT_EQ(acts.mnuViewMacro->text(), QStringLiteral("Open Tower.api with Notepad"));
     EXPECT_TRUE(acts.mnuViewMacro->isEnabled());
+    ui.messages.clear();
     cmds->mnuViewMacro_Click();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(st.exp.LastMacroFile));
+    EXPECT_EQ(opened[0], st.exp.LastMacroFile);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    // No editor: its message is shown.
+    editorMessage = QStringLiteral("No text editor is set up");
+    cmds->mnuViewMacro_Click();
+    EXPECT_EQ(ui.messages, QStringList{editorMessage});
+    editorMessage.clear();
 
     QFile::remove(st.exp.LastMacroFile);
     cmds->mnuViewMacro_Click();
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.size(), 2);
     cmds->mnuFile_Click();
     EXPECT_EQ(acts.mnuViewMacro->text(), QStringLiteral(" "));
     EXPECT_FALSE(acts.mnuViewMacro->isEnabled());
