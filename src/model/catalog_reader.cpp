@@ -61,13 +61,15 @@ Checked<Int16> AsInteger(const QString& text) { return TextToInteger(text, Numbe
 // -1 when the header or the marker is missing.
 int FindMarker(const QStringList& lines, const QString& typeKey, const QString& marker)
 {
-    const QString header = QLatin1Char('[') + typeKey.toLower() + QLatin1Char(']');
+    const QString header = QLatin1Char('[') + typeKey + QLatin1Char(']');
+    const auto same = [](const QString& line, const QString& want) {
+        return line.size() == want.size() && line.compare(want, Qt::CaseInsensitive) == 0;
+    };
     int i = 0;
-    while (i < lines.size() && lines[i].toLower() != header) ++i;
+    while (i < lines.size() && !same(lines[i], header)) ++i;
     if (i >= lines.size()) return -1;
     ++i;
-    const QString m = marker.toLower();
-    while (i < lines.size() && lines[i].toLower() != m) ++i;
+    while (i < lines.size() && !same(lines[i], marker)) ++i;
     if (i >= lines.size()) return -1;
     return i + 1;
 }
@@ -139,24 +141,30 @@ bool IsRoundTypeKey(const QString& lowerKey)
 
 QImage NoPictureImage()
 {
-    ::InitCatalogResource();
-    QImage img(QStringLiteral(":/catalog/NoPicture.png"));
-    if (img.isNull()) {
-        img = QImage(16, 16, QImage::Format_ARGB32);
-        img.fill(Qt::gray);
-    }
-    return img;
+    static const QImage picture = [] {
+        ::InitCatalogResource();
+        QImage img(QStringLiteral(":/catalog/NoPicture.png"));
+        if (img.isNull()) {
+            img = QImage(16, 16, QImage::Format_ARGB32);
+            img.fill(Qt::gray);
+        }
+        return img;
+    }();
+    return picture;
 }
 
 QImage GroupImage()
 {
-    ::InitCatalogResource();
-    QImage img(QStringLiteral(":/catalog/Group.png"));
-    if (img.isNull()) {
-        img = QImage(16, 16, QImage::Format_ARGB32);
-        img.fill(Qt::darkGreen);
-    }
-    return img;
+    static const QImage picture = [] {
+        ::InitCatalogResource();
+        QImage img(QStringLiteral(":/catalog/Group.png"));
+        if (img.isNull()) {
+            img = QImage(16, 16, QImage::Format_ARGB32);
+            img.fill(Qt::darkGreen);
+        }
+        return img;
+    }();
+    return picture;
 }
 
 int FindTypeNumber(const CatalogState& cat, const QString& name)
@@ -467,8 +475,9 @@ void LoadSideNames(AppState& st, int slot)
 
     QStringList names;
     if (!ReadCatalogTexts(st.cat.ObjStringsPath, e->TypeKey, QStringLiteral("<textures>"), sides, names)) {
+        // Once per strings file: an export or a texture dialog asks for many types.
         static QSet<QString> reported;
-        const QString tag = st.cat.ObjStringsPath + QLatin1Char('|') + key;
+        const QString tag = st.cat.ObjStringsPath;
         if (!reported.contains(tag)) {
             reported.insert(tag);
             st.uiRef().messageBox(kStringsError + st.text(kTextStringsSupport));

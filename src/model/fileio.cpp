@@ -28,14 +28,11 @@ constexpr char16_t kHigh[32] = {
 
 QString Cp1252Decode(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char ch : bytes) {
         const unsigned char b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80])
-            out += QChar(kHigh[b - 0x80]);
-        else
-            out += QChar(char16_t(b));
+        *to++ = b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
     }
     return out;
 }
@@ -77,6 +74,18 @@ QString ResolveNoCase(const QString& pathIn)
     const QString path = ToLocalSeparators(pathIn);
     if (path.isEmpty()) return QString();
     if (QFileInfo::exists(path)) return path;
+    // Mostly the folder is there as written and only the last name may
+    // differ in case: one listing of that folder, no walk from the root.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && slash + 1 < path.size() && QFileInfo(path.left(slash)).isDir()) {
+        const QString name = path.mid(slash + 1);
+        if (name == QLatin1String(".") || name == QLatin1String("..")) return QString();
+        const QStringList entries =
+            QDir(path.left(slash)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& e : entries)
+            if (e.compare(name, Qt::CaseInsensitive) == 0) return path.left(slash + 1) + e;
+        return QString();
+    }
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString cur = absolute ? QStringLiteral("/") : QStringLiteral(".");
@@ -209,21 +218,15 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
         return false;
     }
     const QString text = Cp1252Decode(f.readAll());
-    QString cur;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            lines << cur;
-            cur.clear();
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        } else if (c == QLatin1Char('\n')) {
-            lines << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
-    if (!cur.isEmpty()) lines << cur;
+    if (start < text.size()) lines << text.mid(start);
     return true;
 }
 
