@@ -20,9 +20,10 @@ QString Section() { return QString::fromLatin1(SettingsStore::kSection) + QLatin
 // The INI text of the values, as QSettings writes it. QSettings writes it
 // into a scratch file, which is read back and compared with the values
 // before its bytes are used: a scratch file cut short is never taken.
-bool IniBytes(const QMap<QString, QVariant>& values, QByteArray& bytes, QString& error)
+bool IniBytes(const QMap<QString, QVariant>& values, const QString& folder, QByteArray& bytes, QString& error)
 {
-    QTemporaryDir scratch;
+    // Beside the settings file, so that it depends on no other disk.
+    QTemporaryDir scratch(folder + QStringLiteral("/.settings-XXXXXX"));
     if (!scratch.isValid()) {
         error = QStringLiteral("No scratch folder for the settings: %1").arg(scratch.errorString());
         return false;
@@ -147,7 +148,7 @@ bool SettingsStore::sync(QString* error)
     QByteArray bytes;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) why = QStringLiteral("The folder %1 cannot be created").arg(folder);
-    else if (IniBytes(values_, bytes, why) && WriteFileAtomic(path_, bytes, &why)) {
+    else if (IniBytes(values_, folder, bytes, why) && WriteFileAtomic(path_, bytes, &why)) {
         dirty_ = false;
         return true;
     }
