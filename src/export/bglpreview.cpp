@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <vector>
+
 namespace uvo {
 
 namespace {
@@ -26,6 +28,21 @@ constexpr int kTextFinishedNoLog = 2907;
 constexpr int kTextRunningLogShown = 2908;
 constexpr int kTextRunningNoLog = 2909;
 constexpr int kTextNotStarted = 2910;
+
+// A compiler still running when the wait ends finishes on its own: its
+// process object is kept here until it has ended (and is then deleted at a
+// later preview); it is neither killed nor waited for when the program ends.
+void KeepRunning(QProcess* proc)
+{
+    static auto* running = new std::vector<QProcess*>;  // for the life of the program
+    std::erase_if(*running, [](QProcess* p) {
+        p->waitForFinished(0);  // notices an end without the message loop
+        if (p->state() != QProcess::NotRunning) return false;
+        delete p;
+        return true;
+    });
+    if (proc) running->push_back(proc);
+}
 
 // Watches the compiler's log: settled once it holds something and has not
 // grown for the settle time. An empty log says nothing yet: the compiler may
@@ -159,6 +176,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         explicit Running(bool& flag) : f(flag) { f = true; }
         ~Running() { f = false; }
     } runningScope(running);
+    KeepRunning(nullptr);  // the processes of earlier previews that have ended go
     QProcess* proc = nullptr;
     try {
         // The compiler and how to run it.
@@ -265,8 +283,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
 
         BglPreviewResult result;
         if (proc->state() != QProcess::NotRunning) {
-            // Left to finish on its own.
-            QObject::connect(proc, &QProcess::finished, proc, &QObject::deleteLater);
+            KeepRunning(proc);
             proc = nullptr;
             ui.setStatusText(st.text(haveLog ? kTextRunningLogShown : kTextRunningNoLog));
             result = haveLog ? BglPreviewResult::StillRunning : BglPreviewResult::TimedOut;
