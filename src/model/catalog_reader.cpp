@@ -139,31 +139,32 @@ bool IsRoundTypeKey(const QString& lowerKey)
            lowerKey == QLatin1String("cone") || lowerKey == QLatin1String("custom");
 }
 
+namespace {
+
+// A built-in picture of the resource, loaded once; a plain square in its
+// place should the resource be missing.
+QImage BuiltInPicture(const QString& resource, Qt::GlobalColor fallback)
+{
+    ::InitCatalogResource();
+    QImage img(resource);
+    if (img.isNull()) {
+        img = QImage(16, 16, QImage::Format_ARGB32);
+        img.fill(fallback);
+    }
+    return img;
+}
+
+}  // namespace
+
 QImage NoPictureImage()
 {
-    static const QImage picture = [] {
-        ::InitCatalogResource();
-        QImage img(QStringLiteral(":/catalog/NoPicture.png"));
-        if (img.isNull()) {
-            img = QImage(16, 16, QImage::Format_ARGB32);
-            img.fill(Qt::gray);
-        }
-        return img;
-    }();
+    static const QImage picture = BuiltInPicture(QStringLiteral(":/catalog/NoPicture.png"), Qt::gray);
     return picture;
 }
 
 QImage GroupImage()
 {
-    static const QImage picture = [] {
-        ::InitCatalogResource();
-        QImage img(QStringLiteral(":/catalog/Group.png"));
-        if (img.isNull()) {
-            img = QImage(16, 16, QImage::Format_ARGB32);
-            img.fill(Qt::darkGreen);
-        }
-        return img;
-    }();
+    static const QImage picture = BuiltInPicture(QStringLiteral(":/catalog/Group.png"), Qt::darkGreen);
     return picture;
 }
 

@@ -10,24 +10,13 @@
 namespace uvo {
 namespace {
 
+using test::FileBytes;
 using test::FolderEntries;
+using test::PutFile;
 using test::kWriteFaults;
 using test::ScopedWriteFault;
 using test::WriteFault;
 using test::WriteFaultName;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 struct RecordingUi : UiServices {
     QStringList statuses;
@@ -62,7 +51,7 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
     const QByteArray old = "UV\r\n17\r\nthe project as it was saved before\r\n";
     for (WriteFault fault : kWriteFaults) {
         SCOPED_TRACE(WriteFaultName(fault));
-        Put(file, old);
+        PutFile(file, old);
         st.CurrentFile = file;
         st.Modified = true;
         rec.messages.clear();
@@ -72,7 +61,7 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
             ScopedWriteFault inject(fault);
             EXPECT_FALSE(SaveProjectFile(st, name));
         }
-        EXPECT_EQ(ReadAll(file), old);
+        EXPECT_EQ(FileBytes(file), old);
         EXPECT_EQ(FolderEntries(folder), QStringList{QStringLiteral("tower.uvo")});
         ASSERT_EQ(rec.messages.size(), 1);
         EXPECT_TRUE(rec.messages[0].contains(file)) << rec.messages[0].toStdString();
@@ -83,8 +72,8 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
     // The same save without a fault goes through and says so.
     QString name = file;
     EXPECT_TRUE(SaveProjectFile(st, name));
-    EXPECT_TRUE(ReadAll(file).startsWith("UV\r\n"));
-    EXPECT_NE(ReadAll(file), old);
+    EXPECT_TRUE(FileBytes(file).startsWith("UV\r\n"));
+    EXPECT_NE(FileBytes(file), old);
     EXPECT_EQ(rec.lastStatus, QStringLiteral("Saved: ") + file);
 }
 
@@ -99,7 +88,7 @@ TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
         const QByteArray old = "; the macro exported before\r\n";
         for (WriteFault fault : kWriteFaults) {
             SCOPED_TRACE(std::string(k.name) + ", " + WriteFaultName(fault));
-            Put(file, old);
+            PutFile(file, old);
             st.exp.LastMacroFile = QStringLiteral("/earlier/macro.api");
             rec.messages.clear();
             rec.hints.clear();
@@ -107,7 +96,7 @@ TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
                 ScopedWriteFault inject(fault);
                 EXPECT_FALSE(SaveMacro(st, file, k.kind, TestStamp()));
             }
-            EXPECT_EQ(ReadAll(file), old);
+            EXPECT_EQ(FileBytes(file), old);
             EXPECT_EQ(FolderEntries(folder), QStringList{QString::fromLatin1(k.name)});
             ASSERT_EQ(rec.messages.size(), 1);
             EXPECT_TRUE(rec.messages[0].startsWith(QStringLiteral("The file ") + file)) << rec.messages[0].toStdString();
@@ -115,7 +104,7 @@ TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
             for (const QString& h : rec.hints) EXPECT_FALSE(h.startsWith(st.text(517))) << h.toStdString();
         }
         EXPECT_TRUE(SaveMacro(st, file, k.kind, TestStamp()));
-        EXPECT_NE(ReadAll(file), old);
+        EXPECT_NE(FileBytes(file), old);
         EXPECT_EQ(st.exp.LastMacroFile, file);
         QFile::remove(file);
     }

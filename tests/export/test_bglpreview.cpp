@@ -2,6 +2,7 @@
 #include "export/bglpreview.h"
 #include "model/appstate.h"
 #include "model/settings.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <sys/types.h>
 
 using namespace uvo;
+using uvo::test::FileBytes;
+using uvo::test::PutFile;
 
 namespace {
 
@@ -37,23 +40,6 @@ struct PreviewUi : UiServices {
     void setProgress(bool visible, int) override { progressVisible = visible; }
 };
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& data, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(data);
-    f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-}
-
 const QByteArray kTemplate =
     "; test frame\r\nMacro( {UVOfilename} N52:50:00 W25:03:00 0 {UVOscale} 0 )\r\n; again {UVOfilename}";
 
@@ -72,7 +58,7 @@ protected:
         QDir().mkpath(projDir);
         QDir().mkpath(bglDir);
         QDir().mkpath(scasmDir);
-        WriteFile(root + QStringLiteral("program/data/UVOprev.dat"), kTemplate);
+        PutFile(root + QStringLiteral("program/data/UVOprev.dat"), kTemplate);
 
         settings = std::make_unique<SettingsStore>(root + QStringLiteral("settings.ini"));
         settings->write(QStringLiteral("SCASM"), scasmDir);
@@ -92,7 +78,7 @@ protected:
             macroKind = kind;
             s.exp.CompilerLog.clear();
             if (!writeMacro) return false;
-            WriteFile(file, "; the macro\r\n");
+            PutFile(file, "; the macro\r\n");
             return true;
         };
     }
@@ -102,7 +88,7 @@ protected:
     void Compiler(const QByteArray& body, const QString& name = QStringLiteral("scasm.exe"))
     {
         const QByteArray r = rec.toUtf8();
-        WriteFile(scasmDir + name,
+        PutFile(scasmDir + name,
                   "#!/bin/sh\n"
                   "pwd > '" + r + "cwd'\n"
                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + r + "args'\n"
@@ -112,7 +98,7 @@ protected:
 
     QStringList Args() const
     {
-        QString a = QString::fromUtf8(ReadFile(rec + QStringLiteral("args")));
+        QString a = QString::fromUtf8(FileBytes(rec + QStringLiteral("args")));
         a.chop(1);
         return a.isEmpty() ? QStringList() : a.split(QLatin1Char('\n'));
     }
@@ -141,10 +127,10 @@ TEST_F(BglPreviewTest, CompilesShowsAndChecksTheLog)
     EXPECT_EQ(macroKind, 0);
     EXPECT_EQ(Args(), QStringList({work + QStringLiteral("previewSCA.tmp"),
                                    bglDir + QStringLiteral("UVOprev.bgl"), QStringLiteral("-l")}));
-    EXPECT_EQ(QString::fromUtf8(ReadFile(rec + QStringLiteral("cwd"))).trimmed(),
+    EXPECT_EQ(QString::fromUtf8(FileBytes(rec + QStringLiteral("cwd"))).trimmed(),
               QFileInfo(work).canonicalFilePath());
     const QString api = projDir + QStringLiteral("previewAPI.tmp");
-    EXPECT_EQ(ReadFile(rec + QStringLiteral("source")),
+    EXPECT_EQ(FileBytes(rec + QStringLiteral("source")),
               "; test frame\r\nMacro( \"" + api.toUtf8() +
                   "\" N52:50:00 W25:03:00 0 1 0 )\r\n; again \"" + api.toUtf8() + "\"");
 
@@ -164,7 +150,7 @@ TEST_F(BglPreviewTest, CompilesShowsAndChecksTheLog)
 
 TEST_F(BglPreviewTest, OldLogIsDeletedAndNoLogShowsNothing)
 {
-    WriteFile(work + QStringLiteral("SCAERROR.LOG"), "old: corrupted polygon\r\n");
+    PutFile(work + QStringLiteral("SCAERROR.LOG"), "old: corrupted polygon\r\n");
     Compiler("exit 0");
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::Finished);
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("SCAERROR.LOG")));
@@ -216,8 +202,8 @@ TEST_F(BglPreviewTest, NothingIsRunFromTheCurrentFolder)
     // "." entry of PATH would find: it is not taken.
     settings->write(QStringLiteral("SCASM"), scasmDir);
     QFile::remove(scasmDir + QStringLiteral("scasm.exe"));
-    WriteFile(scasmDir + QStringLiteral("scasm.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
-    WriteFile(scasmDir + QStringLiteral("wine"), "#!/bin/sh\ntouch '" + rec.toUtf8() + "args'\n", true);
+    PutFile(scasmDir + QStringLiteral("scasm.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+    PutFile(scasmDir + QStringLiteral("wine"), "#!/bin/sh\ntouch '" + rec.toUtf8() + "args'\n", true);
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", ".::bin");
     ui.messages.clear();
@@ -251,7 +237,7 @@ TEST_F(BglPreviewTest, MissingTemplateAfterTheMacro)
 TEST_F(BglPreviewTest, StaleMacroIsNeverCompiled)
 {
     Compiler("exit 0");
-    WriteFile(projDir + QStringLiteral("previewAPI.tmp"), "; an earlier preview\r\n");
+    PutFile(projDir + QStringLiteral("previewAPI.tmp"), "; an earlier preview\r\n");
     writeMacro = false;  // the export stopped (empty scene, missing folder, write failure)
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::MacroNotWritten);
     EXPECT_FALSE(QFile::exists(projDir + QStringLiteral("previewAPI.tmp")));
@@ -262,7 +248,7 @@ TEST_F(BglPreviewTest, StaleMacroIsNeverCompiled)
 
 TEST_F(BglPreviewTest, CompilerThatCannotStart)
 {
-    WriteFile(scasmDir + QStringLiteral("scasm.exe"), "#!/nonexistent/interpreter\n", true);
+    PutFile(scasmDir + QStringLiteral("scasm.exe"), "#!/nonexistent/interpreter\n", true);
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::StartFailed);
     EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("SCASM could not be started: ")));
     EXPECT_FALSE(ui.lastHint.startsWith(QStringLiteral("Compiled:")));
@@ -289,7 +275,7 @@ protected:
     void TearDown() override
     {
         bool ok = false;
-        const qint64 pid = QString::fromLatin1(ReadFile(rec + QStringLiteral("pid"))).trimmed().toLongLong(&ok);
+        const qint64 pid = QString::fromLatin1(FileBytes(rec + QStringLiteral("pid"))).trimmed().toLongLong(&ok);
         if (ok && pid > 1) ::kill(pid_t(pid), SIGTERM);
     }
     // The stand-in's body after it has left its process id.
@@ -380,7 +366,7 @@ TEST_F(BglPreviewTest, SecondPreviewDuringTheWaitIsRefused)
 
 TEST_F(BglPreviewTest, WindowsCompilerRunsThroughWine)
 {
-    WriteFile(scasmDir + QStringLiteral("scasm.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
+    PutFile(scasmDir + QStringLiteral("scasm.exe"), QByteArray("MZ\x90\0\3\0\0\0", 8));
     const QByteArray oldPath = qgetenv("PATH");
     const QString bin = root + QStringLiteral("bin dir/");
     QDir().mkpath(bin);
@@ -391,7 +377,7 @@ TEST_F(BglPreviewTest, WindowsCompilerRunsThroughWine)
     EXPECT_EQ(macroCalls, 0);
 
     const QByteArray r = rec.toUtf8();
-    WriteFile(bin + QStringLiteral("wine"),
+    PutFile(bin + QStringLiteral("wine"),
               "#!/bin/sh\npwd > '" + r + "cwd'\n"
               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + r + "args'\n"
               "printf 'no errors\\r\\n' > scaerror.log\n",
@@ -408,7 +394,7 @@ TEST_F(BglPreviewTest, WindowsCompilerRunsThroughWine)
 
 TEST_F(BglPreviewTest, PlainFileThatIsNoProgram)
 {
-    WriteFile(scasmDir + QStringLiteral("scasm.exe"), "just text\n");
+    PutFile(scasmDir + QStringLiteral("scasm.exe"), "just text\n");
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::CompilerMissing);
     EXPECT_EQ(ui.messages, QStringList({QStringLiteral("File ") + scasmDir +
                                         QStringLiteral("scasm.exe not found")}));
@@ -433,7 +419,7 @@ TEST(BglPreviewTemplate, ShippedTemplateHasBothPlaceholders)
 TEST_F(BglPreviewTest, EmptySceneThroughTheMacroWriterCompilesNothing)
 {
     Compiler("exit 0");
-    WriteFile(projDir + QStringLiteral("previewAPI.tmp"), "; an earlier preview\r\n");
+    PutFile(projDir + QStringLiteral("previewAPI.tmp"), "; an earlier preview\r\n");
     config.saveMacro = nullptr;  // the program's own macro writer
     EXPECT_EQ(BglPreview(st, config), BglPreviewResult::MacroNotWritten);
     ASSERT_EQ(ui.messages.size(), 2);

@@ -15,19 +15,6 @@ using namespace uvo::test;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 const QByteArray kOld = "UV\r\nthe old project, byte for byte\r\n";
 
 class AtomicWriteTest : public ::testing::Test {
@@ -36,7 +23,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath(QStringLiteral("tower.uvo"));
-        Put(file, kOld);
+        PutFile(file, kOld);
     }
     QTemporaryDir dir;
     QString file;
@@ -47,7 +34,7 @@ TEST_F(AtomicWriteTest, ReplacesTheFileAndKeepsItsPermissions)
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     QString error;
     ASSERT_TRUE(WriteFileAtomic(file, "new bytes", &error)) << error.toStdString();
-    EXPECT_EQ(ReadAll(file), "new bytes");
+    EXPECT_EQ(FileBytes(file), "new bytes");
     const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -71,7 +58,7 @@ TEST_F(AtomicWriteTest, EveryInjectedFailureLeavesTheOldFileAndNoTemporaryFile)
                 ScopedWriteFault inject(fault);
                 EXPECT_FALSE(WriteFileAtomic(file, data, &error));
             }
-            EXPECT_EQ(ReadAll(file), kOld);
+            EXPECT_EQ(FileBytes(file), kOld);
             EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("tower.uvo")});
             EXPECT_TRUE(error.contains(file)) << error.toStdString();
             const char* reason = fault == WriteFault::Sync     ? "Input/output error"
@@ -82,7 +69,7 @@ TEST_F(AtomicWriteTest, EveryInjectedFailureLeavesTheOldFileAndNoTemporaryFile)
     }
     // With the system's calls back in place the write goes through.
     EXPECT_TRUE(WriteFileAtomic(file, "after"));
-    EXPECT_EQ(ReadAll(file), "after");
+    EXPECT_EQ(FileBytes(file), "after");
 }
 
 // A real refusal of the kernel: the file-size limit makes write(2) fail with
@@ -105,7 +92,7 @@ TEST_F(AtomicWriteTest, KernelRefusingTheBytesLeavesTheOldFile)
     EXPECT_FALSE(buffered);
     EXPECT_FALSE(direct);
     EXPECT_TRUE(errorBuffered.contains(QLatin1String("File too large"))) << errorBuffered.toStdString();
-    EXPECT_EQ(ReadAll(file), kOld);
+    EXPECT_EQ(FileBytes(file), kOld);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("tower.uvo")});
 }
 
@@ -124,13 +111,13 @@ TEST_F(AtomicWriteTest, ReplacesTheFileWhoseNameDiffersInCaseAndFollowsLinks)
 {
     ASSERT_TRUE(WriteFileAtomic(dir.filePath(QStringLiteral("TOWER.UVO")), "by another case"));
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("tower.uvo")});
-    EXPECT_EQ(ReadAll(file), "by another case");
+    EXPECT_EQ(FileBytes(file), "by another case");
 
     const QString link = dir.filePath(QStringLiteral("link.uvo"));
     ASSERT_TRUE(QFile::link(file, link));
     ASSERT_TRUE(WriteFileAtomic(link, "through the link"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadAll(file), "through the link");
+    EXPECT_EQ(FileBytes(file), "through the link");
 }
 
 }  // namespace

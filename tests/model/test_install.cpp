@@ -2,6 +2,7 @@
 // program folder.
 #include "model/failure.h"
 #include "model/install.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,10 +148,7 @@ namespace {
 TEST_F(Folder, ListNeverMovesTheProgramItsDataOrAnythingOutside)
 {
     QTemporaryDir outside;
-    QFile secret(outside.path() + "/secret.txt");
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("not ours");
-    secret.close();
+    test::PutFile(outside.path() + "/secret.txt", "not ours");
     put("uvo", "\x7f" "ELF\x02\x01\x01");
     QFile::setPermissions(path("uvo"), QFile::permissions(path("uvo")) | QFileDevice::ExeOwner);
     put("skimdoc", "#!/bin/sh\n");
@@ -192,17 +190,10 @@ TEST_F(Folder, ObjectsFolderThatLeadsOutsideGetsNothing)
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Folder, DataFileThatLeadsOutsideStays)
 {
     QTemporaryDir outside;
-    QFile elsewhere(outside.path() + "/lamp.dat");
-    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
-    elsewhere.write("someone else's");
-    elsewhere.close();
+    test::PutFile(outside.path() + "/lamp.dat", "someone else's");
     QDir(dir.path()).mkpath("data");
     ASSERT_TRUE(QFile::link(outside.path() + "/lamp.dat", path("lamp.dat")));
     put("Hints.dat", "hints");

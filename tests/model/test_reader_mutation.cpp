@@ -16,6 +16,7 @@
 #include "model/placement.h"
 #include "model/settings.h"
 #include "model/startup.h"
+#include "support/files.h"
 #include "support/mutate.h"
 
 #include <QDir>
@@ -36,13 +37,6 @@ QByteArray Shipped(const char* rel)
     QFile f(QStringLiteral(UVO_PROGRAM_DIR "/") + QString::fromLatin1(rel));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     return f.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
 // Counts the message boxes; answers Yes to the start-up's error question.
@@ -87,8 +81,8 @@ struct ReaderRun {
 void CatalogueCase(ReaderRun& run, const QByteArray& catalogue, const QByteArray& strings, int language, int c)
 {
     SCOPED_TRACE(std::string(run.reader) + " case " + std::to_string(c));
-    Put(run.program() + QStringLiteral("/data/uvoobj.dat"), catalogue);
-    Put(run.program() + (language == 4000 ? QStringLiteral("/data/uvoobjstrings.dat")
+    PutFile(run.program() + QStringLiteral("/data/uvoobj.dat"), catalogue);
+    PutFile(run.program() + (language == 4000 ? QStringLiteral("/data/uvoobjstrings.dat")
                                           : QStringLiteral("/data/uvoobjstrings.e.dat")),
         strings);
     CountingUi ui;
@@ -178,7 +172,7 @@ TEST(ReaderMutation, LampAnimations)
     for (int c = 0; c < n; ++c) {
         run.watch.at(c);
         SCOPED_TRACE("lamp.dat case " + std::to_string(c));
-        Put(run.program() + QStringLiteral("/data/lamp.dat"), m.lines(lamps));
+        PutFile(run.program() + QStringLiteral("/data/lamp.dat"), m.lines(lamps));
         CountingUi ui;
         AppState st;
         st.ui = &ui;
@@ -208,7 +202,7 @@ TEST(ReaderMutation, TipOfTheDay)
     for (int c = 0; c < n; ++c) {
         run.watch.at(c);
         SCOPED_TRACE("tips.txt case " + std::to_string(c));
-        Put(run.program() + QStringLiteral("/tips.txt"), m.lines(tips));
+        PutFile(run.program() + QStringLiteral("/tips.txt"), m.lines(tips));
         settings.write(QStringLiteral("Counter"), m.chance(70) ? QString::number(m.below(40000))
                                                                : QString::fromLatin1(m.edgeValue()));
         CountingUi ui;
@@ -236,7 +230,7 @@ TEST(ReaderMutation, HintText)
     for (int c = 0; c < n; ++c) {
         run.watch.at(c);
         SCOPED_TRACE("Hints.dat case " + std::to_string(c));
-        Put(run.program() + QStringLiteral("/data/Hints.dat"), m.lines(hints, 5, 1000000));
+        PutFile(run.program() + QStringLiteral("/data/Hints.dat"), m.lines(hints, 5, 1000000));
         AppState st;
         st.AppPath = run.program();
         const QString shown = HintBoxText(ReadHintsFile(st));
@@ -331,7 +325,7 @@ TEST(ReaderMutation, SettingsFileBytes)
     const int n = MutationCases(300);
     for (int c = 0; c < n; ++c) {
         run.watch.at(c);
-        Put(ini, m.lines(good, 4));
+        PutFile(ini, m.lines(good, 4));
         SettingsStore settings(ini);
         StartCase(run, settings, c);
         ++run.cases;
@@ -346,7 +340,7 @@ TEST(ReaderMutation, InstallationList)
     ReaderRun run("SetupInfo.dat");
     const QString prog = run.program();
     const QString outside = run.dir.path() + QStringLiteral("/outside");
-    Put(outside + QStringLiteral("/secret.txt"), "not ours");
+    PutFile(outside + QStringLiteral("/secret.txt"), "not ours");
     // The program's own files, which never move.
     const QList<QPair<QString, QByteArray>> own = {
         {QStringLiteral("uvo"), QByteArray("\x7f" "ELF\x02\x01\x01")},
@@ -356,7 +350,7 @@ TEST(ReaderMutation, InstallationList)
         {QStringLiteral("Hints.dat"), QByteArray("new hints")},
         {QStringLiteral("uvoobj.dat"), QByteArray("new catalogue")},
     };
-    for (const auto& [name, bytes] : own) Put(prog + QLatin1Char('/') + name, bytes);
+    for (const auto& [name, bytes] : own) PutFile(prog + QLatin1Char('/') + name, bytes);
     for (const char* exe : {"uvo", "skimdoc"})
         QFile::setPermissions(prog + QLatin1Char('/') + QLatin1String(exe),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -374,10 +368,10 @@ TEST(ReaderMutation, InstallationList)
         run.watch.at(c);
         SCOPED_TRACE("SetupInfo.dat case " + std::to_string(c));
         QDir(prog + QStringLiteral("/objects")).removeRecursively();
-        for (const QString& p : pictures) Put(prog + QLatin1Char('/') + p, "picture");
+        for (const QString& p : pictures) PutFile(prog + QLatin1Char('/') + p, "picture");
         QByteArray list = m.lines(good);
         for (int k = m.below(4); k > 0; --k) list.insert(m.chance(50) ? 12 : list.size(), pool[m.below(20)] + "\r\n");
-        Put(prog + QStringLiteral("/SetupInfo.dat"), list);
+        PutFile(prog + QStringLiteral("/SetupInfo.dat"), list);
         CountingUi ui;
         AppState st;
         st.ui = &ui;

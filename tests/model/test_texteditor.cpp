@@ -2,6 +2,7 @@
 // tests make, and started without a shell.
 #include "model/appstate.h"
 #include "model/texteditor.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,18 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace uvo;
+using uvo::test::PutFile;
 
 namespace {
-
-void Put(const QString& path, const QByteArray& text, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(text);
-    f.close();
-    if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
 
 DesktopEntry Entry(const QString& exec)
 {
@@ -82,7 +74,7 @@ protected:
             return desktopAnswer;
         };
         for (const char* p : {"gedit", "kate", "vim", "x-terminal-emulator"})
-            Put(bin + QString::fromLatin1(p), "#!/bin/sh\n", true);
+            PutFile(bin + QString::fromLatin1(p), "#!/bin/sh\n", true);
         oldPath = qgetenv("PATH");
         qputenv("PATH", (bin + QStringLiteral(":") + QString::fromLocal8Bit(oldPath)).toLocal8Bit());
     }
@@ -90,7 +82,7 @@ protected:
 
     void App(const QString& where, const QString& id, const QByteArray& body)
     {
-        Put(where + id, "[Desktop Entry]\nType=Application\n" + body);
+        PutFile(where + id, "[Desktop Entry]\nType=Application\n" + body);
     }
 
     QTemporaryDir tmp;
@@ -106,7 +98,7 @@ TEST_F(TextEditorLookupTest, DefaultOfTheMimeAppsListsForPlainTextWhateverTheExt
 {
     App(sysApps, QStringLiteral("org.gnome.gedit.desktop"), "Name=Text Editor\nExec=gedit %U\n");
     App(sysApps, QStringLiteral("blender.desktop"), "Name=Blender\nExec=blender %f\nMimeType=model/obj;\n");
-    Put(root + QStringLiteral("/config/mimeapps.list"),
+    PutFile(root + QStringLiteral("/config/mimeapps.list"),
         "[Default Applications]\nmodel/obj=blender.desktop\ntext/plain=gone.desktop;org.gnome.gedit.desktop;\n");
     EditorLaunch launch;
     QString why;
@@ -122,7 +114,7 @@ TEST_F(TextEditorLookupTest, TheDesktopsOwnAnswerComesFirst)
     App(apps, QStringLiteral("kde-kate.desktop").replace(QStringLiteral("kde-"), QStringLiteral("kde/")),
         "Name=Kate\nExec=kate -b %u\n");
     App(sysApps, QStringLiteral("org.gnome.gedit.desktop"), "Name=gedit\nExec=gedit %U\n");
-    Put(root + QStringLiteral("/config/mimeapps.list"),
+    PutFile(root + QStringLiteral("/config/mimeapps.list"),
         "[Default Applications]\ntext/plain=org.gnome.gedit.desktop\n");
     desktopAnswer = QStringLiteral("kde-kate.desktop");  // the id of kde/kate.desktop
     EditorLaunch launch;
@@ -139,7 +131,7 @@ TEST_F(TextEditorLookupTest, EntriesThatAreNotInstalledAreSkipped)
     App(apps, QStringLiteral("noprogram.desktop"), "Name=No program\nExec=no-such-editor %f\n");
     App(sysApps, QStringLiteral("vim.desktop"),
         "Name=Vim\nTryExec=vim\nExec=vim %F\nTerminal=true\nMimeType=text/x-c;text/plain;\n");
-    Put(root + QStringLiteral("/config/mimeapps.list"),
+    PutFile(root + QStringLiteral("/config/mimeapps.list"),
         "[Default Applications]\ntext/plain=hidden.desktop;nothere.desktop;noprogram.desktop\n");
     EditorLaunch launch;
     QString why;
@@ -168,12 +160,12 @@ TEST_F(TextEditorLookupTest, NoEditorGivesTheMessage)
 TEST_F(TextEditorLookupTest, TheEditorStartsWithTheFileAsOneArgument)
 {
     const QString record = root + QStringLiteral("/record");
-    Put(bin + QStringLiteral("gedit"),
+    PutFile(bin + QStringLiteral("gedit"),
         "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + ".part'\n"
         "mv '" + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n",
         true);
     App(sysApps, QStringLiteral("gedit.desktop"), "Name=gedit\nExec=gedit %f\n");
-    Put(root + QStringLiteral("/config/mimeapps.list"), "[Default Applications]\ntext/plain=gedit.desktop\n");
+    PutFile(root + QStringLiteral("/config/mimeapps.list"), "[Default Applications]\ntext/plain=gedit.desktop\n");
     const QString odd = root + QStringLiteral("/my macros/$(touch pwned); Tower.obj");
     AppState st;
     QString message;
@@ -188,7 +180,7 @@ TEST_F(TextEditorLookupTest, TheEditorStartsWithTheFileAsOneArgument)
 
     // A program that cannot be started gives the other message.
     QFile::setPermissions(bin + QStringLiteral("gedit"), QFileDevice::ReadOwner);
-    Put(bin + QStringLiteral("broken"), "#!/nonexistent/interpreter\n", true);
+    PutFile(bin + QStringLiteral("broken"), "#!/nonexistent/interpreter\n", true);
     App(sysApps, QStringLiteral("gedit.desktop"), "Name=Broken\nExec=broken %f\n");
     EXPECT_FALSE(OpenInTextEditor(st, odd, message, lookup));
     EXPECT_TRUE(message.startsWith(QStringLiteral("The text editor Broken could not be started."))) << message.toStdString();

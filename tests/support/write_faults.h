@@ -4,9 +4,8 @@
 #pragma once
 
 #include "model/fileio.h"
+#include "support/files.h"
 
-#include <QDir>
-#include <QStringList>
 #include <cerrno>
 
 namespace uvo::test {
@@ -71,13 +70,5 @@ private:
     FaultyWriteOps ops_;
     FileWriteOps* before_ = nullptr;
 };
-
-// Every entry of a folder, hidden ones included (a temporary file left
-// behind would show here).
-inline QStringList FolderEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 }  // namespace uvo::test
