@@ -1,22 +1,35 @@
-// One full redraw of the three views with a scene of 80 objects of every type
-// (cylinders of 16 segments), into three views of 800 x 600 pixels.
+// One full redraw of the three views with a scene of 1 to 80 objects of every
+// type (cylinders of 16 segments), into three views of 800 x 600 pixels, beside
+// two baselines that draw the same outlines with the same clear: the bare
+// pixel writes of a textbook line algorithm ("direct") and plain QPainter
+// polygons ("painter").
+//
+//   build-bench/bench/bench_views --benchmark_filter=BM_DrawViews
+//
+// prints per scene size the redraw's time, the baselines' medians and the
+// ratios x_direct and x_painter. NONAMES=1 leaves the object names out.
 #include "bench_main.h"
+#include "bench_pair.h"
 #include "geometry/views.h"
+#include "model/convert.h"
 #include "support/geo_catalog.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPolygon>
 #include <cstdlib>
+#include <vector>
 
 using namespace uvo;
 using uvo::geotest::FillCatalog;
 
 namespace {
 
-void FillScene(AppState& st)
+void FillScene(AppState& st, int count)
 {
-    for (int i = 0; i < kMaxObjects; ++i) {
+    for (int i = 0; i < count; ++i) {
         ObjectRecord& o = st.scene.Objects[i];
         const int type = i % 7 + 1;
         o.InUse = true;
@@ -56,34 +69,121 @@ void FillScene(AppState& st)
             break;
         }
     }
-    st.sel.SelectedObject = 3;
+    st.sel.SelectedObject = Int16(count > 3 ? 3 : 0);
     st.view.ShowObjectNames = std::getenv("NONAMES") == nullptr;
     st.view.ShowOrigin = true;
 }
 
-void BM_DrawViews(benchmark::State& state)
+// The outlines of the last redraw in pixels, per view, from the polygon list.
+using Outlines = std::array<std::vector<QPolygon>, 3>;
+
+Outlines OutlinesOf(const AppState& st)
 {
-    AppState st;
-    UiServices ui;
-    st.ui = &ui;
-    FillCatalog(st.cat);
-    FillScene(st);
-    ViewCanvas canvas;
-    st.view.ZoomFactor = 1.5;
-    for (int i = 0; i < 3; ++i) {
-        canvas.size[i] = QSize(800, 600);
-        st.view.ViewOffsetH[i] = Int16(400 / 1.5);
+    Outlines out;
+    const PolyListState& pl = st.view.poly;
+    for (int v = 0; v < 3; ++v) {
+        for (int k = 0; k < pl.PolyCount; ++k) {
+            const PolyListEntry& e = pl.PolyList[k];
+            QPolygon poly(e.VertexCount);
+            for (int i = 0; i < e.VertexCount; ++i) {
+                const QPointF q = WorldToView(st.view, v, e.Vertex[i].X, e.Vertex[i].Y, e.Vertex[i].Z);
+                poly[i] = QPoint(int(RoundHalfEven(q.x())), int(RoundHalfEven(q.y())));
+            }
+            out[v].push_back(poly);
+        }
     }
-    st.view.ViewOffsetV[2] = Int16(300 / 1.5);
-    st.view.GridVisible = true;
-    for (int i = 0; i < 3; ++i) DrawGrid(st, canvas, i);
-    for (auto _ : state) {
+    return out;
+}
+
+// A textbook Bresenham line, both ends included, every pixel checked
+// against the picture's edges.
+void BareLine(QRgb* bits, int stride, int w, int h, QPoint a, QPoint b, QRgb c)
+{
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;
+    const int dy = -std::abs(b.y() - y), sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) bits[y * stride + x] = c;
+        if (x == b.x() && y == b.y()) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+struct Bench {
+    explicit Bench(int count)
+    {
+        st.ui = &ui;
+        FillCatalog(st.cat);
+        FillScene(st, count);
+        st.view.ZoomFactor = 1.5;
+        for (int i = 0; i < 3; ++i) {
+            canvas.size[i] = QSize(800, 600);
+            st.view.ViewOffsetH[i] = Int16(400 / 1.5);
+            plain[i] = QImage(800, 600, QImage::Format_RGB32);
+        }
+        st.view.ViewOffsetV[2] = Int16(300 / 1.5);
+        st.view.GridVisible = true;
+        for (int i = 0; i < 3; ++i) DrawGrid(st, canvas, i);
+        DrawViews(st, canvas);
+        outlines = OutlinesOf(st);
+    }
+
+    void Direct()
+    {
+        const QRgb c = qRgb(224, 224, 224);
+        for (int v = 0; v < 3; ++v) {
+            QImage& img = plain[v];
+            img.fill(canvas.back[v]);
+            QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
+            const int stride = int(img.bytesPerLine() / 4);
+            for (const QPolygon& p : outlines[v])
+                for (int i = 0; i < p.size(); ++i)
+                    BareLine(bits, stride, img.width(), img.height(), p[i], p[(i + 1) % p.size()], c);
+        }
+        benchmark::DoNotOptimize(plain[2].constBits());
+    }
+
+    void Painter()
+    {
+        for (int v = 0; v < 3; ++v) {
+            QImage& img = plain[v];
+            img.fill(canvas.back[v]);
+            QPainter p(&img);
+            p.setPen(QColor(224, 224, 224));
+            p.setBrush(Qt::NoBrush);
+            for (const QPolygon& poly : outlines[v]) p.drawPolygon(poly);
+        }
+        benchmark::DoNotOptimize(plain[2].constBits());
+    }
+
+    void Redraw()
+    {
         DrawViews(st, canvas);
         benchmark::DoNotOptimize(canvas.picture[2].constBits());
     }
-    state.counters["polygons"] = st.view.poly.PolyCount;
+
+    AppState st;
+    UiServices ui;
+    ViewCanvas canvas;
+    Outlines outlines;
+    std::array<QImage, 3> plain;
+};
+
+void BM_DrawViews(benchmark::State& state)
+{
+    Bench b(int(state.range(0)));
+    bench::RunPaired(state, [&] { b.Redraw(); },
+                     {{"direct", [&] { b.Direct(); }}, {"painter", [&] { b.Painter(); }}});
+    state.counters["polygons"] = b.st.view.poly.PolyCount;
 }
-BENCHMARK(BM_DrawViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawViews)
+    ->ArgName("objects")
+    ->Arg(1)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
