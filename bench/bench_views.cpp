@@ -7,7 +7,8 @@
 //   build-bench/bench/bench_views --benchmark_filter=BM_DrawViews
 //
 // prints per scene size the redraw's time, the baselines' medians and the
-// ratios x_direct and x_painter. NONAMES=1 leaves the object names out.
+// ratios x_direct and x_painter. NONAMES=1 leaves the object names out;
+// WORKONLY=1 runs the redraw alone (for profiling it).
 #include "bench_main.h"
 #include "bench_pair.h"
 #include "geometry/views.h"
@@ -122,7 +123,8 @@ struct Bench {
         for (int i = 0; i < 3; ++i) {
             canvas.size[i] = QSize(800, 600);
             st.view.ViewOffsetH[i] = Int16(400 / 1.5);
-            plain[i] = QImage(800, 600, QImage::Format_RGB32);
+            direct[i] = QImage(800, 600, QImage::Format_RGB32);
+            painted[i] = QImage(800, 600, QImage::Format_RGB32);
         }
         st.view.ViewOffsetV[2] = Int16(300 / 1.5);
         st.view.GridVisible = true;
@@ -135,7 +137,7 @@ struct Bench {
     {
         const QRgb c = qRgb(224, 224, 224);
         for (int v = 0; v < 3; ++v) {
-            QImage& img = plain[v];
+            QImage& img = direct[v];
             img.fill(canvas.back[v]);
             QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
             const int stride = int(img.bytesPerLine() / 4);
@@ -143,20 +145,20 @@ struct Bench {
                 for (int i = 0; i < p.size(); ++i)
                     BareLine(bits, stride, img.width(), img.height(), p[i], p[(i + 1) % p.size()], c);
         }
-        benchmark::DoNotOptimize(plain[2].constBits());
+        benchmark::DoNotOptimize(direct[2].constBits());
     }
 
     void Painter()
     {
         for (int v = 0; v < 3; ++v) {
-            QImage& img = plain[v];
+            QImage& img = painted[v];
             img.fill(canvas.back[v]);
             QPainter p(&img);
             p.setPen(QColor(224, 224, 224));
             p.setBrush(Qt::NoBrush);
             for (const QPolygon& poly : outlines[v]) p.drawPolygon(poly);
         }
-        benchmark::DoNotOptimize(plain[2].constBits());
+        benchmark::DoNotOptimize(painted[2].constBits());
     }
 
     void Redraw()
@@ -169,14 +171,18 @@ struct Bench {
     UiServices ui;
     ViewCanvas canvas;
     Outlines outlines;
-    std::array<QImage, 3> plain;
+    // Each task draws into pictures of its own, so that none finds the
+    // others' pictures in the cache.
+    std::array<QImage, 3> direct, painted;
 };
 
 void BM_DrawViews(benchmark::State& state)
 {
     Bench b(int(state.range(0)));
-    bench::RunPaired(state, [&] { b.Redraw(); },
-                     {{"direct", [&] { b.Direct(); }}, {"painter", [&] { b.Painter(); }}});
+    std::vector<bench::Baseline> baselines;
+    if (!std::getenv("WORKONLY"))
+        baselines = {{"direct", [&] { b.Direct(); }}, {"painter", [&] { b.Painter(); }}};
+    bench::RunPaired(state, [&] { b.Redraw(); }, baselines);
     state.counters["polygons"] = b.st.view.poly.PolyCount;
 }
 BENCHMARK(BM_DrawViews)

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace uvo {
 
@@ -34,25 +35,26 @@ const CatalogEntry* EntryOf(const AppState& st, const ObjectRecord& o)
     return &st.cat.Catalog[std::size_t(RoundHalfEven(ci))];
 }
 
-// Pixel position of a world point in one view, in the form the polygon
-// outlines use: Z * coordinates + Z * offset.
-QPointF PolygonPixel(const ViewState& vw, int view, double x, double y, double z)
-{
-    const double zf = vw.ZoomFactor;
-    const double a = vw.View3D ? vw.ObliqueSkewH : 0.0;
-    const double b = vw.View3D ? vw.ObliqueSkewV : 0.0;
-    const double g = vw.GroundLineY;
-    switch (view) {
-    case 0:
-        return QPointF(zf * (x - a * y) + zf * vw.ViewOffsetH[0],
-                       g - (zf * (z + b * y) - zf * vw.ViewOffsetV[0]));
-    case 1:
-        return QPointF(zf * (-y - a * x) + zf * vw.ViewOffsetH[1],
-                       g - (zf * (z + b * x) - zf * vw.ViewOffsetV[1]));
-    default:
-        return QPointF(zf * x + zf * vw.ViewOffsetH[2], zf * (-y) + zf * vw.ViewOffsetV[2]);
+// Pixel positions of world points in one view, in the form the polygon
+// outlines use: Z * coordinates + Z * offset, rounded to the nearest.
+struct PolygonProjection {
+    PolygonProjection(const ViewState& vw, int view)
+        : view(view), zf(vw.ZoomFactor), a(vw.View3D ? vw.ObliqueSkewH : 0.0),
+          b(vw.View3D ? vw.ObliqueSkewV : 0.0), g(vw.GroundLineY),
+          offH(vw.ZoomFactor * vw.ViewOffsetH[view]), offV(vw.ZoomFactor * vw.ViewOffsetV[view])
+    {
     }
-}
+    QPoint operator()(double x, double y, double z) const
+    {
+        switch (view) {
+        case 0: return QPoint(Nearest(zf * (x - a * y) + offH), Nearest(g - (zf * (z + b * y) - offV)));
+        case 1: return QPoint(Nearest(zf * (-y - a * x) + offH), Nearest(g - (zf * (z + b * x) - offV)));
+        default: return QPoint(Nearest(zf * x + offH), Nearest(zf * (-y) + offV));
+        }
+    }
+    int view;
+    double zf, a, b, g, offH, offV;
+};
 
 QPointF ViewPixel(const ViewState& vw, int view, const Point3D& p)
 {
@@ -69,15 +71,60 @@ int Byte255(int v) { return std::clamp(v, 0, 255); }
 
 bool IsSelected(const AppState& st, int obj) { return st.sel.SelectedObject == obj; }
 
+// What the drawing tells apart by the lower-cased type key.
+enum Kind : std::int8_t { kOther, kLine, kLamp, kCylinder, kHCylinder, kCone, kCustom };
+
+Kind KindOf(DrawContext& dc, int ci)
+{
+    const auto& cat = dc.st.cat.Catalog;
+    if (ci < 0 || ci >= int(cat.size())) return kOther;
+    if (dc.kinds.size() != cat.size()) dc.kinds.assign(cat.size(), -1);
+    std::int8_t& k = dc.kinds[std::size_t(ci)];
+    if (k < 0) {
+        const QString key = cat[std::size_t(ci)].TypeKey.toLower();
+        static const std::pair<const char*, Kind> names[] = {
+            {"line", kLine},           {"lamp", kLamp}, {"cylinder", kCylinder},
+            {"hcylinder", kHCylinder}, {"cone", kCone}, {"custom", kCustom}};
+        k = kOther;
+        for (const auto& [name, kind] : names)
+            if (key == QLatin1String(name)) k = kind;
+    }
+    return Kind(k);
+}
+
+// The kind by the object's type key as the catalogue names it for lamps and
+// lines (typeKeyOf).
+Kind KeyKindOf(DrawContext& dc, const ObjectRecord& o)
+{
+    const int ci = o.catIndex();
+    return dc.st.cat.entry(ci) ? KindOf(dc, ci) : kOther;
+}
+
+// The two-digit number of a point list at position i; false where the text
+// holds no number there.
+inline bool TwoDigits(const QString& list, qsizetype i, int& value)
+{
+    if (i + 2 <= list.size()) {
+        const char16_t c0 = list.constData()[i].unicode(), c1 = list.constData()[i + 1].unicode();
+        if (c0 >= u'0' && c0 <= u'9' && c1 >= u'0' && c1 <= u'9') {
+            value = (c0 - u'0') * 10 + (c1 - u'0');
+            return true;
+        }
+    }
+    bool ok = false;
+    value = list.mid(i, 2).toInt(&ok);
+    return ok;
+}
+
 // An object's name in orange on a transparent picture as wide as the text's
 // advance and as high as the font; kept in the canvas between redraws.
-QImage NamePicture(DrawContext& dc, const QFont& font, const QFontMetrics& fm, const QString& text)
+PixelStamp& NamePicture(DrawContext& dc, int bold, const QString& text)
 {
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    if (dc.canvas) {
-        const auto it = dc.canvas->nameCache.constFind(key);
-        if (it != dc.canvas->nameCache.constEnd()) return *it;
-    }
+    QHash<QString, PixelStamp>& cache = dc.canvas.names[bold];
+    const auto it = cache.find(text);
+    if (it != cache.end()) return *it;
+    const QFont& font = *dc.nameFont[bold];
+    const QFontMetrics& fm = *dc.nameMetrics[bold];
     const int w = std::max(1, fm.horizontalAdvance(text));
     const int h = std::max(1, fm.height());
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -88,12 +135,12 @@ QImage NamePicture(DrawContext& dc, const QFont& font, const QFontMetrics& fm, c
         p.setPen(ToQColor(kColorName));
         p.drawText(QPointF(0, fm.ascent()), text);
     }
-    if (dc.canvas) {
-        if (dc.canvas->nameCache.size() > 1000) dc.canvas->nameCache.clear();
-        dc.canvas->nameCache.insert(key, img);
-    }
-    return img;
+    if (cache.size() > 1000) cache.clear();
+    return *cache.insert(text, StampOf(img));
 }
+
+// The round types' drawing once the object's catalogue index and kind are known.
+void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind kind);
 
 }  // namespace
 
@@ -121,6 +168,34 @@ int CatalogPointCount(AppState& st, int catIndex)
     return m;
 }
 
+DrawContext::DrawContext(AppState& state, ViewCanvas& views) : st(state), canvas(views) {}
+
+DrawContext::~DrawContext() = default;
+
+QPainter& DrawContext::painter(int view)
+{
+    std::unique_ptr<QPainter>& p = painters_[std::size_t(view)];
+    if (!p) p = std::make_unique<QPainter>(&canvas.picture[std::size_t(view)]);
+    return *p;
+}
+
+void DrawContext::painted(int view, const QRectF& area)
+{
+    const QRectF r = area.normalized();
+    if (!std::isfinite(r.left()) || !std::isfinite(r.right()) || !std::isfinite(r.top()) ||
+        !std::isfinite(r.bottom()))
+        return;
+    auto px = [](double v) { return qint64(std::clamp(v, -1e9, 1e9)); };
+    MarkPixels(pixels[std::size_t(view)], px(std::floor(r.left())) - 2, px(std::floor(r.top())) - 2,
+               px(std::ceil(r.right())) + 2, px(std::ceil(r.bottom())) + 2);
+}
+
+void DrawContext::finish()
+{
+    for (auto& p : painters_)
+        if (p) p->end();
+}
+
 void DrawObject(DrawContext& dc, int obj, std::uint32_t colour)
 {
     AppState& st = dc.st;
@@ -128,19 +203,20 @@ void DrawObject(DrawContext& dc, int obj, std::uint32_t colour)
     ObjectRecord& o = st.scene.Objects[obj];
     const CatalogEntry* e = EntryOf(st, o);
     if (!e) return;   // an unknown type is not drawn at all
-    const QString key = e->TypeKey.toLower();
-    if (key == QLatin1String("line") || key == QLatin1String("lamp")) {
+    const int ci = int(e - st.cat.Catalog.data());
+    const Kind kind = KindOf(dc, ci);
+    if (kind == kLine || kind == kLamp) {
         DrawLampLine(dc, obj, colour);
         DrawObjectCenter(dc, obj);
         return;
     }
-    if (IsRoundObject(st, obj)) {
-        DrawRoundObject(dc, obj, colour);
+    st.cat.CurCatIndex = Int16(ci);
+    if (kind == kCylinder || kind == kHCylinder || kind == kCone || kind == kCustom) {
+        dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
+        DrawRoundOf(dc, obj, colour, ci, kind);
         return;
     }
     dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
-    const int ci = int(e - st.cat.Catalog.data());
-    st.cat.CurCatIndex = Int16(ci);
     if (o.PointsDirty) {
         CalcObjectPoints(st, obj);
         o.PointsDirty = false;
@@ -169,12 +245,11 @@ void DrawLampLine(DrawContext& dc, int obj, std::uint32_t colour)
     const ViewState& vw = st.view;
     ObjectRecord& o = st.scene.Objects[obj];
     dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
-    const QString key = st.cat.typeKeyOf(o);
+    const bool line = KeyKindOf(dc, o) == kLine;
     const double z = vw.ZoomFactor;
     for (int v = 0; v < 3; ++v) {
-        QPainter& p = *dc.painter[v];
         const QPointF a = ViewPixel(vw, v, dc.ObjDrawPos);
-        if (key == QLatin1String("line")) {
+        if (line) {
             const QPointF b = WorldToView(vw, v, double(o.X) + o.Dims[1], double(o.Y) + o.Dims[2],
                                           double(o.Z) + o.Dims[3]);
             QPoint pa, pb;
@@ -185,14 +260,14 @@ void DrawLampLine(DrawContext& dc, int obj, std::uint32_t colour)
                 pa = QPoint(int(std::floor(a.x())), int(std::floor(a.y())));
                 pb = QPoint(int(std::floor(b.x())), int(std::floor(b.y())));
             }
-            p.setPen(ToQColor(colour));
-            p.setBrush(Qt::NoBrush);
-            p.drawLine(pa, pb);
+            PixelLine(dc.pixels[v], pa, pb, OpaquePixel(colour));
         } else {
+            QPainter& p = dc.painter(v);
             const double r = IsSelected(st, obj) ? z * 1.0 : z * 0.5;
             p.setPen(ToQColor(colour));
             p.setBrush(QColor(Byte255(o.Dims[1]), Byte255(o.Dims[2]), Byte255(o.Dims[3])));
             p.drawEllipse(a, r, r);
+            dc.painted(v, QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r));
             p.setBrush(Qt::NoBrush);
         }
     }
@@ -205,7 +280,8 @@ void DrawPolygon(DrawContext& dc, int obj, const QString& pointList, std::uint32
     ViewState& vw = st.view;
     PolyListState& pl = vw.poly;
     const ObjectRecord& o = st.scene.Objects[obj];
-    const int n = pointList.left(2).toInt();
+    int n = 0;
+    if (!TwoDigits(pointList, 0, n)) n = 0;
     // Entries beyond the list's end or with more corners than an entry holds
     // are drawn but not listed.
     const bool room = pl.PolyCount >= 0 && pl.PolyCount < kPolyListSize;
@@ -217,17 +293,14 @@ void DrawPolygon(DrawContext& dc, int obj, const QString& pointList, std::uint32
     PolyListEntry* entry = listed ? &pl.PolyList[pl.PolyCount] : nullptr;
     if (entry) entry->VertexCount = Int16(std::max(n, 0));
 
-    std::vector<Point3D> world;
-    world.reserve(std::max(n, 0));
+    auto& world = dc.corners;
+    const Point3D at = dc.ObjDrawPos;
     for (int i = 0; i < n; ++i) {
-        bool ok = false;
-        const int k = pointList.mid(2 * i + 2, 2).toInt(&ok);
-        if (!ok || k < 0 || k >= kMaxPoints) Subscript();
+        int k = 0;
+        if (!TwoDigits(pointList, 2 * i + 2, k) || k < 0 || k >= kMaxPoints) Subscript();
         const Point3D& c = o.PointCache[k];
-        world.push_back(c);
-        if (entry)
-            entry->Vertex[i] = Vector3{double(dc.ObjDrawPos.X) + c.X, double(dc.ObjDrawPos.Y) + c.Y,
-                                       double(dc.ObjDrawPos.Z) + c.Z};
+        world[i] = Vector3{double(at.X) + c.X, double(at.Y) + c.Y, double(at.Z) + c.Z};
+        if (entry) entry->Vertex[i] = world[i];
     }
     if (entry && pl.Collect3D) {
         const int ci = o.catIndex();
@@ -235,18 +308,14 @@ void DrawPolygon(DrawContext& dc, int obj, const QString& pointList, std::uint32
             Subscript();
         entry->Orientation = st.cat.Catalog[ci].Polygons[polyIndex].Orientation;
     }
-    QPolygon screen(std::max(n, 0));
-    for (int v = 0; v < 3; ++v) {
-        for (int i = 0; i < n; ++i) {
-            const QPointF q = PolygonPixel(vw, v, double(dc.ObjDrawPos.X) + world[i].X,
-                                           double(dc.ObjDrawPos.Y) + world[i].Y,
-                                           double(dc.ObjDrawPos.Z) + world[i].Z);
-            screen[i] = QPoint(Nearest(q.x()), Nearest(q.y()));
+    if (n > 0) {
+        const QRgb value = OpaquePixel(colour);
+        auto& screen = dc.screen;
+        for (int v = 0; v < 3; ++v) {
+            const PolygonProjection project(vw, v);
+            for (int i = 0; i < n; ++i) screen[i] = project(world[i].X, world[i].Y, world[i].Z);
+            PixelOutline(dc.pixels[v], screen.data(), n, value);
         }
-        QPainter& p = *dc.painter[v];
-        p.setPen(ToQColor(colour));
-        p.setBrush(Qt::NoBrush);
-        if (n > 0) p.drawPolygon(screen);
     }
     if (listed) ++pl.PolyCount;
 }
@@ -258,12 +327,16 @@ void DrawPointMark(DrawContext& dc, const Point3D& point, std::uint32_t colour, 
     for (int v = 0; v < 3; ++v) {
         const QPointF q = ViewPixel(vw, v, point);
         const QPoint c(Clamp16(q.x()), Clamp16(q.y()));
-        QPainter& p = *dc.painter[v];
-        p.setPen(ToQColor(colour));
-        p.setBrush(ToQColor(colour));
-        if (r > 2) p.drawEllipse(QPointF(c), r, r);
-        else p.fillRect(c.x() - 2, c.y() - 2, 4, 4, ToQColor(colour));
-        p.setBrush(Qt::NoBrush);
+        if (r > 2) {
+            QPainter& p = dc.painter(v);
+            p.setPen(ToQColor(colour));
+            p.setBrush(ToQColor(colour));
+            p.drawEllipse(QPointF(c), r, r);
+            dc.painted(v, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+            p.setBrush(Qt::NoBrush);
+        } else {
+            PixelRect(dc.pixels[v], c.x() - 2, c.y() - 2, 4, 4, OpaquePixel(colour));
+        }
     }
 }
 
@@ -276,16 +349,24 @@ void DrawRoundObject(DrawContext& dc, int obj, std::uint32_t colour)
     const CatalogEntry* e = EntryOf(st, o);
     if (!e) return;
     const int ci = int(e - st.cat.Catalog.data());
+    DrawRoundOf(dc, obj, colour, ci, KindOf(dc, ci));
+}
+
+namespace {
+
+void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind kind)
+{
+    AppState& st = dc.st;
+    ObjectRecord& o = st.scene.Objects[obj];
     st.cat.CurCatIndex = Int16(ci);
-    const QString key = e->TypeKey.toLower();
     int f = 0;
-    if (key == QLatin1String("cylinder")) f = o.Dims[6] + 2;
-    else if (key == QLatin1String("cone")) f = o.Dims[6] + 1;
-    else if (key == QLatin1String("custom")) {
+    if (kind == kCylinder) f = o.Dims[6] + 2;
+    else if (kind == kCone) f = o.Dims[6] + 1;
+    else if (kind == kCustom) {
         if (obj >= kShapeSlots) Subscript();
         f = st.scene.CustomShapes[obj].PointCount + 2;
     }
-    BuildRoundObjectPolygons(st, obj);
+    BuildRoundObjectPolygons(st, obj, &dc.canvas.roundMemo);
     int last = 2 * f;
     if (2 * f > kMaxPolygons - 1) {
         st.uiRef().setHintText(QStringLiteral("Error, too many polygons. UVO can't display the object"));
@@ -315,44 +396,54 @@ void DrawRoundObject(DrawContext& dc, int obj, std::uint32_t colour)
     DrawObjectCenter(dc, obj);
 }
 
+}  // namespace
+
 void DrawObjectCenter(DrawContext& dc, int obj)
 {
     AppState& st = dc.st;
     ViewState& vw = st.view;
     const ObjectRecord& o = st.scene.Objects[obj];
     const bool selected = IsSelected(st, obj);
-    const bool lamp = st.cat.typeKeyOf(o) == QLatin1String("lamp");
+    const bool lamp = KeyKindOf(dc, o) == kLamp;
     const double z = vw.ZoomFactor;
-    std::optional<QImage> name;
+    PixelStamp* name = nullptr;
     for (int v = 0; v < 3; ++v) {
         const QPointF q = ViewPixel(vw, v, dc.ObjDrawPos);
         // Far outside the view a marker position no longer fits 16 bits; it
         // is kept at the nearest 16-bit value.
         if (obj < kShapeSlots) vw.ObjScreenPos[v][obj] = Point2D{Clamp16(q.x()), Clamp16(q.y())};
-        QPainter& p = *dc.painter[v];
         if (vw.ShowObjectCentres && !lamp) {
-            const QColor green = ToQColor(kColorMarker);
             if (z * 0.5 > 2) {
-                p.setPen(green);
+                QPainter& p = dc.painter(v);
+                p.setPen(ToQColor(kColorMarker));
                 p.setBrush(selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
                 p.drawEllipse(q, z * 0.5, z * 0.5);
+                dc.painted(v, QRectF(q.x() - z * 0.5, q.y() - z * 0.5, z, z));
+                p.setBrush(Qt::NoBrush);
             } else {
                 const QPoint c(Nearest(q.x()), Nearest(q.y()));
-                p.fillRect(c.x() - 1, c.y() - 1, 3, 3, green);
+                PixelRect(dc.pixels[v], c.x() - 1, c.y() - 1, 3, 3, OpaquePixel(kColorMarker));
             }
-            p.setBrush(Qt::NoBrush);
         }
         if (vw.ShowObjectNames) {
             const int b = selected ? 1 : 0;
             if (!dc.nameFont[b]) {
-                QFont f = p.font();
+                // The pictures kept from earlier redraws hold the names in
+                // the views' font; another font starts them afresh.
+                const QFont base;
+                if (!(dc.canvas.namesFont == base)) {
+                    dc.canvas.names[0].clear();
+                    dc.canvas.names[1].clear();
+                    dc.canvas.namesFont = base;
+                }
+                QFont f = base;
                 f.setBold(selected);
                 dc.nameFont[b] = f;
                 dc.nameMetrics[b].emplace(f);
             }
-            const QFontMetrics& fm = *dc.nameMetrics[b];
-            if (!name) name = NamePicture(dc, *dc.nameFont[b], fm, o.ObjectName);
-            p.drawImage(QPoint(Nearest(q.x() - name->width() / 2.0), Nearest(q.y() - name->height())), *name);
+            if (!name) name = &NamePicture(dc, b, o.ObjectName);
+            PixelStampAt(dc.pixels[v], *name, Nearest(q.x() - name->width / 2.0),
+                         Nearest(q.y() - name->height), dc.canvas.cleared[v].plain);
         }
     }
 }

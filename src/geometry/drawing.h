@@ -1,30 +1,54 @@
-// Drawing of one object into the three views, called by DrawViews. Each
-// routine paints through the painters of the three views of a redraw.
+// Drawing of one object into the three views, called by DrawViews. Outlines,
+// lines and dots are written straight into the pictures (pixels.h); circles,
+// pictures and text go through a painter of the view, begun at its first use.
 #pragma once
 
 #include "model/appstate.h"
+#include "pixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace uvo {
 
 struct ViewCanvas;
 
-// The painters of one redraw, one per view, and the scratch state of the
-// object being drawn.
+// The pictures of one redraw and the scratch state of the object being drawn.
 struct DrawContext {
+    DrawContext(AppState& state, ViewCanvas& views);
+    ~DrawContext();
+
+    // The painter of a view, begun on its picture at the first call.
+    QPainter& painter(int view);
+    // Notes that the painter of a view draws within the rectangle (the
+    // pixels under it and two more around it).
+    void painted(int view, const QRectF& area);
+    // Ends the painters; the pictures are complete.
+    void finish();
+
     AppState& st;
-    std::array<QPainter*, 3> painter{};
+    ViewCanvas& canvas;
+    std::array<PixelTarget, 3> pixels{};
     Point3D ObjDrawPos;      // position of the object being drawn
-    ViewCanvas* canvas = nullptr;  // for the cached name pictures (optional)
     // The fonts of the names (0 normal, 1 bold), made at their first use in a redraw.
     std::array<std::optional<QFont>, 2> nameFont;
     std::array<std::optional<QFontMetrics>, 2> nameMetrics;
+    // The lower-cased type key of each catalogue entry sorted into the kinds
+    // that the drawing tells apart, worked out once per redraw (-1 not yet).
+    std::vector<std::int8_t> kinds;
+    // The corners of the polygon being drawn, in the world and in a view
+    // (at most 99: the count has two digits).
+    std::array<Vector3, 100> corners;
+    std::array<QPoint, 100> screen;
+
+private:
+    std::array<std::unique_ptr<QPainter>, 3> painters_;
 };
 
 void DrawObject(DrawContext& dc, int obj, std::uint32_t colour);

@@ -4,7 +4,9 @@
 #include "model/failure.h"
 #include "vecmath.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace uvo {
 
@@ -70,6 +72,98 @@ QString Reversed(const QString& pointList)
     return r;
 }
 
+enum RoundKind { kNotRound = -1, kCylinderKind, kHCylinderKind, kConeKind, kCustomKind };
+
+RoundKind KindOfKey(const QString& key)
+{
+    if (key == QLatin1String("cylinder")) return kCylinderKind;
+    if (key == QLatin1String("hcylinder")) return kHCylinderKind;
+    if (key == QLatin1String("cone")) return kConeKind;
+    if (key == QLatin1String("custom")) return kCustomKind;
+    return kNotRound;
+}
+
+// The polygon table of a round type for one shape (cone, cylinder types,
+// custom prism) and segment or corner count. Each table is made once; the
+// tables written from it share its texts, so that writing an unchanged table
+// again only compares them.
+struct TableEntry {
+    QString pointList;
+    QString cornerCode;
+    int show = -1;   // ShowInViews: -1 left as it is (the caps), else 0 or 1
+};
+struct RoundTable {
+    int count = 0;   // 2 * PC entries
+    std::array<TableEntry, kMaxPolygons> entries;
+};
+
+constexpr int kTableCounts = 17;   // n = 0 .. 16
+
+std::unique_ptr<RoundTable> MakeTable(bool cone, bool custom, int n)
+{
+    auto t = std::make_unique<RoundTable>();
+    const int pc = cone ? n + 1 : n + 2;
+    t->count = 2 * pc;
+    // Heap copies, so that the tables written from these texts share them.
+    const QString capCode = QString::fromLatin1("a/xnyn");
+    const QString sideCode = QString::fromLatin1("a/*nxn");
+    const QString innerCode = QString::fromLatin1("ai/xnxn");
+    auto cap = [&](int entry, const QString& list) { t->entries[entry] = {list, capCode, -1}; };
+    auto side = [&](int entry, const QString& list) { t->entries[entry] = {list, sideCode, 1}; };
+    if (cone) {
+        QString base = Two(n);
+        for (int i = 0; i < n; ++i) base += Two(i);
+        cap(0, base);
+        for (int k = 0; k < n; ++k)
+            side(k + 1, QString::fromLatin1("03") + Two(k) + Two(n) + Two(k + 1 < n ? k + 1 : 0));
+    } else {
+        QString c0 = Two(n), c1 = Two(n);
+        if (custom) {
+            for (int i = n; i <= 2 * n - 1; ++i) c0 += Two(i);
+            for (int i = n - 1; i >= 0; --i) c1 += Two(i);
+        } else {
+            for (int i = 2 * n - 1; i >= n; --i) c0 += Two(i);
+            for (int i = 0; i < n; ++i) c1 += Two(i);
+        }
+        cap(0, c0);
+        cap(1, c1);
+        for (int k = 0; k < n; ++k) {
+            const bool last = k == n - 1;
+            QString l = QString::fromLatin1("04");
+            if (custom) {
+                if (last) l += Two(0) + Two(n) + Two(2 * n - 1) + Two(n - 1);
+                else l += Two(k + 1) + Two(n + k + 1) + Two(n + k) + Two(k);
+            } else {
+                if (last) l += Two(n - 1) + Two(2 * n - 1) + Two(n) + Two(0);
+                else l += Two(k) + Two(n + k) + Two(n + k + 1) + Two(k + 1);
+            }
+            side(k + 2, l);
+        }
+    }
+    for (int l = 0; l < pc; ++l) t->entries[pc + l] = {Reversed(t->entries[l].pointList), innerCode, 0};
+    return t;
+}
+
+const RoundTable& TableFor(bool cone, bool custom, int n)
+{
+    using Tables = std::array<std::unique_ptr<RoundTable>, 3 * kTableCounts>;
+    static const Tables tables = [] {
+        Tables all;
+        for (int n = 0; n < kTableCounts; ++n) {
+            all[n] = MakeTable(true, false, n);
+            all[kTableCounts + n] = MakeTable(false, false, n);
+            all[2 * kTableCounts + n] = MakeTable(false, true, n);
+        }
+        return all;
+    }();
+    return *tables[(cone ? 0 : custom ? 2 : 1) * kTableCounts + n];
+}
+
+void Share(QString& to, const QString& from)
+{
+    if (!to.isSharedWith(from)) to = from;
+}
+
 }  // namespace
 
 bool IsRoundObject(AppState& st, int index)
@@ -117,15 +211,16 @@ void BuildRoundObjectPoints(AppState& st, int index)
     }
 }
 
-void BuildRoundObjectPolygons(AppState& st, int index)
+void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
 {
     ObjectRecord& o = Slot(st, index);
     const int ci = SetCurCat(st, o);
     if (ci < 0 || ci >= int(st.cat.Catalog.size())) Subscript();
     const QString key = KeyOf(st, ci);
-    const bool cone = key == QLatin1String("cone");
-    const bool custom = key == QLatin1String("custom");
-    const bool hcyl = key == QLatin1String("hcylinder");
+    const RoundKind kind = KindOfKey(key);
+    const bool cone = kind == kConeKind;
+    const bool custom = kind == kCustomKind;
+    const bool hcyl = kind == kHCylinderKind;
 
     int n = 0;
     if (custom) {
@@ -143,86 +238,70 @@ void BuildRoundObjectPolygons(AppState& st, int index)
     const int pc = cone ? n + 1 : n + 2;
     const int e = cone ? n : 2 * n - 1;
 
-    BuildRoundObjectPoints(st, index);
-    st.cat.CurCatIndex = Int16(ci);
-    o.PointsDirty = false;
-    o.PointsRotation = 0;
-
-    if (hcyl) {
-        for (int i = 0; i <= e; ++i) {
-            Point3D& p = o.PointCache[i];
-            p.Z = Nearest16(double(p.Z) + double(o.Dims[5]) / 2.0);
-            RotatePoint(p.Y, p.Z, 0, 0, 270);
-            p.Y = Checked16(-double(p.Y));
-        }
+    // The points follow from the type, the dimensions, the outline and the
+    // turns alone: the same values give the same points.
+    RoundBuildMemo::Inputs inputs;
+    RoundBuildMemo::Entry* remembered = nullptr;
+    if (memo && kind != kNotRound) {
+        inputs.kind = kind;
+        for (int d = 0; d < 6; ++d) inputs.dims[d] = o.Dims[d + 1];
+        inputs.RX = o.RX;
+        inputs.RY = o.RY;
+        inputs.RZ = o.RZ;
+        if (custom) inputs.shape = st.scene.CustomShapes[index];
+        remembered = &memo->built[std::size_t(index)];
     }
+    if (remembered && remembered->valid && remembered->inputs == inputs) {
+        std::copy(remembered->points.begin(), remembered->points.begin() + (e + 1), o.PointCache.begin());
+        st.cat.CurCatIndex = Int16(ci);
+        o.PointsDirty = false;
+        o.PointsRotation = remembered->rotation;
+    } else {
+        if (remembered) remembered->valid = false;
+        BuildRoundObjectPoints(st, index);
+        st.cat.CurCatIndex = Int16(ci);
+        o.PointsDirty = false;
+        o.PointsRotation = 0;
 
-    if (o.RZ != 0 || o.RX > 0 || o.RY > 0) {
-        const Int16 ax = Nearest16(-double(o.RX));
-        const Int16 ay = Nearest16(-double(o.RY));
-        const Int16 az = Nearest16(-double(o.RZ));
-        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].Y, o.PointCache[i].Z, 0, 0, ax);
-        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Z, 0, 0, ay);
-        for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Y, 0, 0, az);
-        o.PointsRotation = o.RZ;
+        if (hcyl) {
+            for (int i = 0; i <= e; ++i) {
+                Point3D& p = o.PointCache[i];
+                p.Z = Nearest16(double(p.Z) + double(o.Dims[5]) / 2.0);
+                RotatePoint(p.Y, p.Z, 0, 0, 270);
+                p.Y = Checked16(-double(p.Y));
+            }
+        }
+
+        if (o.RZ != 0 || o.RX > 0 || o.RY > 0) {
+            const Int16 ax = Nearest16(-double(o.RX));
+            const Int16 ay = Nearest16(-double(o.RY));
+            const Int16 az = Nearest16(-double(o.RZ));
+            for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].Y, o.PointCache[i].Z, 0, 0, ax);
+            for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Z, 0, 0, ay);
+            for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Y, 0, 0, az);
+            o.PointsRotation = o.RZ;
+        }
+        if (remembered) {
+            remembered->inputs = inputs;
+            remembered->points = o.PointCache;
+            remembered->rotation = o.PointsRotation;
+            remembered->valid = true;
+        }
     }
 
     if (2 * pc > kMaxPolygons) Subscript();
+    const RoundTable& table = TableFor(cone, custom, n);
     auto& polys = st.cat.Catalog[ci].Polygons;
-    auto side = [&](int entry, const QString& list) {
-        CatalogPolygon& p = polys[entry];
-        p.PointList = list;
-        p.CornerCode = QStringLiteral("a/*nxn");
-        p.SideIndex = Int16(entry);
-        p.ShowInViews = true;
+    for (int i = 0; i < table.count; ++i) {
+        const TableEntry& t = table.entries[i];
+        CatalogPolygon& p = polys[i];
+        Share(p.PointList, t.pointList);
+        Share(p.CornerCode, t.cornerCode);
+        p.SideIndex = Int16(i);
+        if (t.show >= 0) p.ShowInViews = t.show != 0;
         p.Orientation = true;
-    };
-    auto cap = [&](int entry, const QString& list) {
-        CatalogPolygon& p = polys[entry];
-        p.PointList = list;
-        p.CornerCode = QStringLiteral("a/xnyn");
-        p.SideIndex = Int16(entry);
-        p.Orientation = true;
-    };
-    if (cone) {
-        QString base = Two(n);
-        for (int i = 0; i < n; ++i) base += Two(i);
-        cap(0, base);
-        for (int k = 0; k < n; ++k)
-            side(k + 1, QStringLiteral("03") + Two(k) + Two(n) + Two(k + 1 < n ? k + 1 : 0));
-    } else {
-        QString c0 = Two(n), c1 = Two(n);
-        if (custom) {
-            for (int i = n; i <= 2 * n - 1; ++i) c0 += Two(i);
-            for (int i = n - 1; i >= 0; --i) c1 += Two(i);
-        } else {
-            for (int i = 2 * n - 1; i >= n; --i) c0 += Two(i);
-            for (int i = 0; i < n; ++i) c1 += Two(i);
-        }
-        cap(0, c0);
-        cap(1, c1);
-        for (int k = 0; k < n; ++k) {
-            const bool last = k == n - 1;
-            QString l = QStringLiteral("04");
-            if (custom) {
-                if (last) l += Two(0) + Two(n) + Two(2 * n - 1) + Two(n - 1);
-                else l += Two(k + 1) + Two(n + k + 1) + Two(n + k) + Two(k);
-            } else {
-                if (last) l += Two(n - 1) + Two(2 * n - 1) + Two(n) + Two(0);
-                else l += Two(k) + Two(n + k) + Two(n + k + 1) + Two(k + 1);
-            }
-            side(k + 2, l);
-        }
+        p.Order = Int16(2 * pc - 1 - i);
     }
-    for (int l = 0; l < pc; ++l) {
-        CatalogPolygon& p = polys[pc + l];
-        p.PointList = Reversed(polys[l].PointList);
-        p.SideIndex = Int16(pc + l);
-        p.ShowInViews = false;
-        p.Orientation = true;
-        p.CornerCode = QStringLiteral("ai/xnxn");
-    }
-    for (int i = 0; i < 2 * pc; ++i) polys[i].Order = Int16(2 * pc - 1 - i);
 }
 
 }  // namespace uvo

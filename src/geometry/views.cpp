@@ -10,8 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <utility>
 
 namespace uvo {
 
@@ -32,7 +31,7 @@ QSize CanvasSize(const ViewCanvas& c, int view)
 // Paints the project's background picture into its view. Any problem skips
 // the picture silently; a picture that failed to load is tried again at the
 // next redraw.
-void DrawBackground(AppState& st, ViewCanvas& canvas, std::array<QPainter*, 3>& painters)
+void DrawBackground(AppState& st, ViewCanvas& canvas, DrawContext& dc)
 {
     const ProjectHeader& pj = st.project;
     const ViewState& vw = st.view;
@@ -61,7 +60,124 @@ void DrawBackground(AppState& st, ViewCanvas& canvas, std::array<QPainter*, 3>& 
     else top = vw.GroundLineY + z * (double(vw.ViewOffsetV[v]) - pj.BgY);
     const QRectF target(left, top, z * pj.BgWidth, z * double(h));
     if (!std::isfinite(target.width()) || !std::isfinite(target.height())) return;
-    painters[v]->drawImage(target, canvas.bgImage);
+    dc.painter(v).drawImage(target, canvas.bgImage);
+    dc.painted(v, target);
+}
+
+// The picture of a view for this redraw: the last one again while nobody
+// shares it, else the spare one once the window has let go of it, else a new
+// one; either way opaque and of the view's size. Its state goes with it.
+QImage& FreshPicture(ViewCanvas& canvas, int view, QSize size)
+{
+    auto usable = [&](const QImage& img) {
+        return img.size() == size && img.format() == QImage::Format_RGB32 && img.isDetached();
+    };
+    QImage& pic = canvas.picture[view];
+    if (!usable(pic)) {
+        std::swap(pic, canvas.spare[view]);
+        std::swap(canvas.pictureState[view], canvas.spareState[view]);
+        if (!usable(pic)) {
+            pic = QImage(size, QImage::Format_RGB32);
+            canvas.pictureState[view].valid = false;
+        }
+    }
+    return pic;
+}
+
+// The cleared layer of a view, made anew when size, colour or grid changed:
+// the grid composed over the back colour once, and what differs kept.
+const ViewCanvas::ClearedLayer& ClearedLayerOf(ViewCanvas& canvas, int view, QSize size)
+{
+    ViewCanvas::ClearedLayer& layer = canvas.cleared[view];
+    const QImage& grid = canvas.grid[view];
+    const qint64 gridKey = grid.isNull() ? 0 : grid.cacheKey();
+    if (layer.valid && layer.size == size && layer.back == canvas.back[view] && layer.gridKey == gridKey)
+        return layer;
+    QImage base(size, QImage::Format_RGB32);
+    base.fill(canvas.back[view]);
+    const QRgb plain = base.pixel(0, 0);
+    if (!grid.isNull()) {
+        QPainter gp(&base);
+        gp.drawImage(0, 0, grid);
+    }
+    const PixelTarget t = PixelsOf(base);
+    TileMarks tiles;
+    tiles.reset(t.width, t.height);
+    std::vector<std::pair<qsizetype, QRgb>> dots;
+    std::vector<std::uint32_t> tileOf;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const qsizetype i = y * t.stride + x;
+            if (t.bits[i] == plain) continue;
+            dots.emplace_back(i, t.bits[i]);
+            tileOf.push_back(std::uint32_t((y / kTileHeight) * tiles.columns + x / kTileWidth));
+        }
+    // The dots tile by tile, in pixel order within a tile.
+    const std::size_t tileCount = tiles.marked.size();
+    layer.tileDots.assign(tileCount + 1, 0);
+    for (std::uint32_t k : tileOf) ++layer.tileDots[k + 1];
+    for (std::size_t k = 0; k < tileCount; ++k) layer.tileDots[k + 1] += layer.tileDots[k];
+    layer.dots.assign(dots.size(), {});
+    std::vector<std::uint32_t> next(layer.tileDots.begin(), layer.tileDots.end() - 1);
+    for (std::size_t k = 0; k < dots.size(); ++k) layer.dots[next[tileOf[k]]++] = dots[k];
+    layer.plain = plain;
+    layer.size = size;
+    layer.back = canvas.back[view];
+    layer.gridKey = gridKey;
+    layer.valid = true;
+    ++layer.generation;
+    return layer;
+}
+
+// Clears a view's picture to its cleared layer. A picture that holds the
+// same layer and only what the last redraw drew into it gets back only the
+// tiles drawn into; any other is filled whole.
+void ClearView(ViewCanvas& canvas, int view, QImage& pic)
+{
+    const ViewCanvas::ClearedLayer& layer = ClearedLayerOf(canvas, view, pic.size());
+    ViewCanvas::PictureState& state = canvas.pictureState[view];
+    TileMarks& marks = state.marks;
+    const bool partial = state.valid && state.layer == layer.generation && state.key == pic.cacheKey() &&
+                         marks.width == pic.width() && marks.height == pic.height();
+    state.valid = false;
+    const PixelTarget t = PixelsOf(pic);
+    if (!partial) {
+        pic.fill(canvas.back[view]);
+        for (const auto& [i, value] : layer.dots) t.bits[i] = value;
+        marks.reset(pic.width(), pic.height());
+        return;
+    }
+    for (int r = 0; r < marks.rows; ++r) {
+        for (int c = 0; c < marks.columns; ++c) {
+            std::uint8_t& m = marks.marked[std::size_t(r) * marks.columns + c];
+            if (!m) continue;
+            m = 0;
+            const int x0 = c * kTileWidth, x1 = std::min(x0 + kTileWidth, t.width);
+            const int y0 = r * kTileHeight, y1 = std::min(y0 + kTileHeight, t.height);
+            for (int y = y0; y < y1; ++y) {
+                QRgb* row = t.bits + y * t.stride + x0;
+                if (x1 - x0 == kTileWidth) {
+                    for (int k = 0; k < kTileWidth; ++k) row[k] = layer.plain;
+                } else {
+                    std::fill(row, row + (x1 - x0), layer.plain);
+                }
+            }
+            const std::size_t tile = std::size_t(r) * marks.columns + c;
+            for (std::uint32_t k = layer.tileDots[tile]; k < layer.tileDots[tile + 1]; ++k)
+                t.bits[layer.dots[k].first] = layer.dots[k].second;
+        }
+    }
+}
+
+// Notes what each picture now holds, for the next redraw's clearing.
+void KeepPictureStates(ViewCanvas& canvas)
+{
+    for (int i = 0; i < 3; ++i) {
+        ViewCanvas::PictureState& state = canvas.pictureState[i];
+        state.layer = canvas.cleared[i].generation;
+        state.key = canvas.picture[i].cacheKey();
+        state.valid = true;
+    }
 }
 
 }  // namespace
@@ -122,31 +238,12 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
     Scene& sc = st.scene;
 
     // 1. Clear the drawn layers; the grid pictures stay under them.
-    std::array<std::unique_ptr<QPainter>, 3> owned;
-    DrawContext dc{st, {}, {}, &canvas, {}, {}};
+    DrawContext dc(st, canvas);
     for (int i = 0; i < 3; ++i) {
-        const QSize s = CanvasSize(canvas, i);
-        const qint64 gridKey = canvas.grid[i].isNull() ? 0 : canvas.grid[i].cacheKey();
-        QImage& base = canvas.base[i];
-        if (base.size() != s || canvas.baseBack[i] != canvas.back[i] || canvas.baseGridKey[i] != gridKey) {
-            base = QImage(s, QImage::Format_RGB32);
-            base.fill(canvas.back[i]);
-            if (!canvas.grid[i].isNull()) {
-                QPainter gp(&base);
-                gp.drawImage(0, 0, canvas.grid[i]);
-            }
-            canvas.baseBack[i] = canvas.back[i];
-            canvas.baseGridKey[i] = gridKey;
-        }
-        if (canvas.picture[i].isDetached() && canvas.picture[i].size() == s &&
-            canvas.picture[i].format() == base.format() &&
-            canvas.picture[i].bytesPerLine() == base.bytesPerLine()) {
-            std::memcpy(canvas.picture[i].bits(), base.constBits(), std::size_t(base.sizeInBytes()));
-        } else {
-            canvas.picture[i] = base.copy();
-        }
-        owned[i] = std::make_unique<QPainter>(&canvas.picture[i]);
-        dc.painter[i] = owned[i].get();
+        QImage& pic = FreshPicture(canvas, i, CanvasSize(canvas, i));
+        ClearView(canvas, i, pic);
+        dc.pixels[i] = PixelsOf(pic);
+        dc.pixels[i].marks = &canvas.pictureState[i].marks;
     }
 
     // 2. A zoom of 0 or below would divide by zero later: keep the last one.
@@ -164,7 +261,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
 
     // 5. Background picture.
     try {
-        DrawBackground(st, canvas, dc.painter);
+        DrawBackground(st, canvas, dc);
     } catch (...) {
         // The picture is left out; the redraw goes on.
     }
@@ -203,35 +300,42 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
     // 10. Origin marks.
     if (vw.ShowOrigin) {
         for (int i = 0; i < 2; ++i) {
-            QPainter& p = *dc.painter[i];
+            QPainter& p = dc.painter(i);
             const double ox = z * vw.ViewOffsetH[i];
             const double oy = vw.GroundLineY + z * vw.ViewOffsetV[i];
             if (!vw.View3D) {
                 p.setPen(ToQColor(kColorGroundLine));
                 p.drawLine(QPointF(0, oy), QPointF(CanvasSize(canvas, i).width(), oy));
+                dc.painted(i, QRectF(0, oy, CanvasSize(canvas, i).width(), 0));
             }
             p.setPen(ToQColor(kColorOrigin));
             p.drawPoint(QPointF(ox, oy));
+            dc.painted(i, QRectF(ox, oy, 0, 0));
         }
-        QPainter& p = *dc.painter[2];
+        QPainter& p = dc.painter(2);
         const double ox = z * vw.ViewOffsetH[2];
         const double oy = z * vw.ViewOffsetV[2];
         p.setPen(ToQColor(kColorOriginCross));
         p.drawLine(QPointF(ox - 10, oy), QPointF(ox + 10, oy));
         p.drawLine(QPointF(ox, oy + 10), QPointF(ox, oy - 10));
+        dc.painted(2, QRectF(ox - 10, oy - 10, 20, 20));
     }
 
     // 11. The count of hidden objects in the top view.
     if (hidden >= 1) {
-        QPainter& p = *dc.painter[2];
+        QPainter& p = dc.painter(2);
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
         const QFontMetrics fm(f);
-        p.drawText(QPointF(0, fm.ascent()), QString::number(hidden) + QLatin1Char(' ') + st.text(739));
+        const QString text = QString::number(hidden) + QLatin1Char(' ') + st.text(739);
+        p.drawText(QPointF(0, fm.ascent()), text);
+        dc.painted(2, QRectF(fm.boundingRect(text)).translated(0, fm.ascent()) |
+                          QRectF(0, 0, fm.horizontalAdvance(text), fm.height()));
     }
-    for (auto& p : owned) p->end();
+    dc.finish();
+    KeepPictureStates(canvas);
 }
 
 void DrawGrid(AppState& st, ViewCanvas& canvas, int view)

@@ -8,14 +8,20 @@
 #pragma once
 
 #include "model/appstate.h"
+#include "pixels.h"
+#include "round.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace uvo {
 
@@ -62,13 +68,42 @@ struct ViewCanvas {
     Int16 BgPixelHeight = 0;
     // labTipOfDay is shown exactly when the scene has no object.
     bool tipVisible = true;
-    // The cleared drawn layer of each view (back colour and grid), kept
-    // between redraws while size, colour and grid stay the same.
-    std::array<QImage, 3> base;
-    std::array<qint64, 3> baseGridKey{};
-    std::array<QColor, 3> baseBack;
-    // Object names drawn once into small pictures, by font key and name.
-    QHash<QString, QImage> nameCache;
+    // The cleared drawn layer of each view is the back colour with the grid
+    // dots set into it: the dots as composed over the back colour (pixel
+    // index and value, tile by tile), kept while size, colour and grid stay
+    // the same; each new layer has a new generation.
+    struct ClearedLayer {
+        bool valid = false;
+        std::uint64_t generation = 0;
+        QSize size;
+        QColor back;
+        qint64 gridKey = 0;
+        QRgb plain = 0;   // the back colour as stored in the picture
+        std::vector<std::pair<qsizetype, QRgb>> dots;
+        std::vector<std::uint32_t> tileDots;   // first dot of each tile, and the end
+    };
+    std::array<ClearedLayer, 3> cleared;
+    // What a picture holds besides its cleared layer: the tiles the last
+    // redraw drew into it, on the layer of that generation, as long as its
+    // cache key shows that nothing else has written to it since.
+    struct PictureState {
+        bool valid = false;
+        std::uint64_t layer = 0;
+        qint64 key = 0;
+        TileMarks marks;
+    };
+    std::array<PictureState, 3> pictureState;
+    // The picture of each view that the last redraw but one drew into. The
+    // window shows the last one, so the next redraw draws into this one
+    // once the window has let go of it, instead of copying a shared picture.
+    std::array<QImage, 3> spare;
+    std::array<PictureState, 3> spareState;
+    // Object names drawn once into small pictures (0 normal, 1 bold), by
+    // name, in the font namesFont (bold for 1).
+    std::array<QHash<QString, PixelStamp>, 2> names;
+    QFont namesFont;
+    // The points of the round objects as their last build left them.
+    RoundBuildMemo roundMemo;
 };
 
 // ---- view transform -------------------------------------------------------------

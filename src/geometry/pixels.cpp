@@ -1,0 +1,266 @@
+#include "pixels.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace uvo {
+
+void TileMarks::reset(int w, int h)
+{
+    width = std::max(0, w);
+    height = std::max(0, h);
+    columns = (width + kTileWidth - 1) / kTileWidth;
+    rows = (height + kTileHeight - 1) / kTileHeight;
+    marked.assign(std::size_t(columns) * std::size_t(rows), 0);
+}
+
+PixelTarget PixelsOf(QImage& img)
+{
+    const QImage::Format f = img.format();
+    if (img.isNull() || (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+                         f != QImage::Format_ARGB32_Premultiplied))
+        return {};
+    PixelTarget t;
+    t.bits = reinterpret_cast<QRgb*>(img.bits());
+    t.stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+    t.width = img.width();
+    t.height = img.height();
+    return t;
+}
+
+namespace {
+
+// A line whose two ends lie inside the picture: no clipping.
+void InsideLine(const PixelTarget& t, int ax, int ay, int bx, int by, QRgb value)
+{
+    const bool xMajor = std::abs(bx - ax) >= std::abs(by - ay);
+    int M0 = xMajor ? ax : ay, m0 = xMajor ? ay : ax;
+    int M1 = xMajor ? bx : by, m1 = xMajor ? by : bx;
+    if (M0 > M1) {
+        std::swap(M0, M1);
+        std::swap(m0, m1);
+    }
+    const int dM = M1 - M0, dm = m1 - m0;
+    const qsizetype stepMajor = xMajor ? 1 : t.stride;
+    const qsizetype stepMinor = xMajor ? t.stride : 1;
+    const qsizetype jump = dm >= 0 ? stepMinor : -stepMinor;
+    const int D = 2 * dM, inc = 2 * std::abs(dm);
+    int f = dm >= 0 ? dM : dM - 1;   // the error at the first pixel, as in PixelLine
+    qsizetype i = qsizetype(m0) * stepMinor + qsizetype(M0) * stepMajor;
+    for (int k = 0; k <= dM; ++k) {
+        t.bits[i] = value;
+        i += stepMajor;
+        f -= inc;
+        if (f < 0) {
+            f += D;
+            i += jump;
+        }
+    }
+}
+
+
+// A line that may run outside the picture; marks nothing.
+void ClippedLine(const PixelTarget& t, QPoint a, QPoint b, QRgb value)
+{
+    using ll = long long;
+    const ll ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    if (std::max(ax, bx) < 0 || std::min(ax, bx) >= t.width || std::max(ay, by) < 0 ||
+        std::min(ay, by) >= t.height)
+        return;
+    // Walk along the longer axis ("major") from the end with the smaller
+    // major coordinate; the other coordinate ("minor") follows the line.
+    const bool xMajor = std::llabs(bx - ax) >= std::llabs(by - ay);
+    ll M0 = xMajor ? ax : ay, m0 = xMajor ? ay : ax;
+    ll M1 = xMajor ? bx : by, m1 = xMajor ? by : bx;
+    if (M0 > M1) {
+        std::swap(M0, M1);
+        std::swap(m0, m1);
+    }
+    const ll dM = M1 - M0, dm = m1 - m0;
+    if (dM == 0) {   // both ends on one pixel, inside by the test above
+        t.bits[ay * t.stride + ax] = value;
+        return;
+    }
+    const ll limMajor = xMajor ? t.width : t.height;
+    const ll limMinor = xMajor ? t.height : t.width;
+    const qsizetype stepMajor = xMajor ? 1 : t.stride;
+    const qsizetype stepMinor = xMajor ? t.stride : 1;
+
+    // At step s the minor offset is dm * s / dM rounded to the nearest
+    // integer, halves down: q = ceil((2 dm s - dM) / D) with D = 2 dM, and
+    // the error e = q D - (2 dm s - dM) lies in 0 .. D - 1.
+    const ll D = 2 * dM;
+    auto minorAt = [&](ll s, ll& err) -> ll {
+        if (s == 0 || s == dM) {
+            err = dM;
+            return s == 0 ? 0 : dm;
+        }
+        // Far outside the picture the products no longer fit 64 bits.
+        constexpr ll kSmall = ll(1) << 30;
+        if (std::llabs(dm) < kSmall && s < kSmall) {
+            const ll n = 2 * dm * s - dM;
+            ll q = n / D;
+            if (n % D != 0 && n > 0) ++q;
+            err = q * D - n;
+            return q;
+        }
+        const __int128 n = __int128(2) * dm * s - dM;
+        __int128 q = n / D;
+        if (n % D != 0 && n > 0) ++q;
+        err = ll(q * D - n);
+        return ll(q);
+    };
+    const ll s0 = std::max<ll>(0, -M0);
+    const ll s1 = std::min<ll>(dM, limMajor - 1 - M0);
+    if (s0 > s1) return;
+    ll e0 = 0, e1 = 0;
+    const ll first = m0 + minorAt(s0, e0);
+    const ll last = m0 + minorAt(s1, e1);
+    // One error counter for both slopes: f drops by inc per step, and below 0
+    // the minor coordinate moves one pixel in its direction.
+    const ll inc = 2 * std::llabs(dm);
+    ll f = dm >= 0 ? e0 : D - 1 - e0;
+    const ll count = s1 - s0 + 1;
+    if (first >= 0 && first < limMinor && last >= 0 && last < limMinor) {
+        qsizetype i = qsizetype(first) * stepMinor + qsizetype(M0 + s0) * stepMajor;
+        const qsizetype jump = dm >= 0 ? stepMinor : -stepMinor;
+        for (ll k = 0; k < count; ++k) {
+            t.bits[i] = value;
+            i += stepMajor;
+            f -= inc;
+            if (f < 0) {
+                f += D;
+                i += jump;
+            }
+        }
+        return;
+    }
+    const ll dir = dm >= 0 ? 1 : -1;
+    ll minor = first, major = M0 + s0;
+    for (ll k = 0; k < count; ++k, ++major) {
+        if (minor >= 0 && minor < limMinor)
+            t.bits[xMajor ? minor * t.stride + major : major * t.stride + minor] = value;
+        f -= inc;
+        if (f < 0) {
+            f += D;
+            minor += dir;
+        }
+    }
+}
+
+}  // namespace
+
+void PixelLine(const PixelTarget& t, QPoint a, QPoint b, QRgb value)
+{
+    if (!t.bits) return;
+    if (unsigned(a.x()) < unsigned(t.width) && unsigned(b.x()) < unsigned(t.width) &&
+        unsigned(a.y()) < unsigned(t.height) && unsigned(b.y()) < unsigned(t.height))
+        InsideLine(t, a.x(), a.y(), b.x(), b.y(), value);
+    else
+        ClippedLine(t, a, b, value);
+    MarkPixels(t, std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+               std::max(a.y(), b.y()));
+}
+
+void PixelOutline(const PixelTarget& t, const QPoint* corners, int n, QRgb value)
+{
+    if (!t.bits || n <= 0) return;
+    int x0 = corners[0].x(), x1 = x0, y0 = corners[0].y(), y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, corners[i].x());
+        x1 = std::max(x1, corners[i].x());
+        y0 = std::min(y0, corners[i].y());
+        y1 = std::max(y1, corners[i].y());
+    }
+    const bool inside = x0 >= 0 && y0 >= 0 && x1 < t.width && y1 < t.height;
+    for (int i = 0; i < n; ++i) {
+        const QPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
+        if (inside) InsideLine(t, a.x(), a.y(), b.x(), b.y(), value);
+        else ClippedLine(t, a, b, value);
+    }
+    MarkPixels(t, x0, y0, x1, y1);
+}
+
+void PixelRect(const PixelTarget& t, int x, int y, int w, int h, QRgb value)
+{
+    using ll = long long;
+    if (!t.bits) return;
+    const ll x0 = std::max<ll>(x, 0), x1 = std::min<ll>(ll(x) + w, t.width);
+    const ll y0 = std::max<ll>(y, 0), y1 = std::min<ll>(ll(y) + h, t.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    MarkPixels(t, x0, y0, x1 - 1, y1 - 1);
+    for (ll r = y0; r < y1; ++r) std::fill(t.bits + r * t.stride + x0, t.bits + r * t.stride + x1, value);
+}
+
+namespace {
+
+// The painter's product of the channels of x with an alpha a, each rounded
+// as (c a + (c a >> 8) + 128) >> 8.
+inline QRgb ByteMul(QRgb x, std::uint32_t a)
+{
+    std::uint64_t t = ((std::uint64_t(x) | (std::uint64_t(x) << 24)) & 0x00ff00ff00ff00ffull) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00ff00ff00ff00ffull;
+    return QRgb(t) | QRgb(t >> 24);
+}
+
+// Source over: for a source of full alpha the product is 0, so that the
+// source replaces the pixel below.
+inline QRgb Over(QRgb src, QRgb dst) { return src + ByteMul(dst, 255 - (src >> 24)); }
+
+}  // namespace
+
+PixelStamp StampOf(const QImage& premultiplied)
+{
+    PixelStamp s;
+    if (premultiplied.format() != QImage::Format_ARGB32_Premultiplied) return s;
+    s.width = premultiplied.width();
+    s.height = premultiplied.height();
+    for (int y = 0; y < s.height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < s.width; ++x)
+            if (line[x]) s.pixels.push_back({std::int16_t(x), std::int16_t(y), line[x]});
+    }
+    return s;
+}
+
+void PixelStampAt(const PixelTarget& t, PixelStamp& stamp, int x, int y, QRgb ground)
+{
+    if (!t.bits) return;
+    const std::size_t n = stamp.pixels.size();
+    if (stamp.onGround.size() != n || stamp.ground != ground) {
+        stamp.ground = ground;
+        stamp.onGround.resize(n);
+        for (std::size_t k = 0; k < n; ++k) stamp.onGround[k] = Over(stamp.pixels[k].value, ground);
+    }
+    const bool inside = x >= 0 && y >= 0 && qint64(x) + stamp.width <= t.width &&
+                        qint64(y) + stamp.height <= t.height;
+    MarkPixels(t, x, y, qint64(x) + stamp.width - 1, qint64(y) + stamp.height - 1);
+    if (!inside) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const PixelStamp::Pixel& p = stamp.pixels[k];
+            const qint64 px = qint64(x) + p.x, py = qint64(y) + p.y;
+            if (px < 0 || py < 0 || px >= t.width || py >= t.height) continue;
+            QRgb& d = t.bits[py * t.stride + px];
+            d = d == ground ? stamp.onGround[k] : Over(p.value, d);
+        }
+        return;
+    }
+    if (stamp.stride != t.stride || stamp.offsets.size() != n) {
+        stamp.stride = t.stride;
+        stamp.offsets.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+            stamp.offsets[k] = stamp.pixels[k].y * t.stride + stamp.pixels[k].x;
+    }
+    QRgb* const corner = t.bits + qsizetype(y) * t.stride + x;
+    // Ask for all rows at once rather than waiting for each in turn.
+    for (int r = 0; r < stamp.height; ++r)
+        for (int c = 0; c < stamp.width; c += 16) __builtin_prefetch(corner + r * t.stride + c, 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        QRgb& d = corner[stamp.offsets[k]];
+        const QRgb composed = Over(stamp.pixels[k].value, d);
+        d = d == ground ? stamp.onGround[k] : composed;
+    }
+}
+
+}  // namespace uvo
