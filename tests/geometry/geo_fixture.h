@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <set>
+#include <utility>
+
 namespace uvo::geotest {
 
 // Fonts need a GUI application; the first test environment that runs makes one.
@@ -43,6 +47,42 @@ inline bool AnyPixel(const QImage& img, const QRect& r, std::uint32_t rgb)
         for (int x = r.left(); x <= r.right(); ++x)
             if (At(img, x, y) == want) return true;
     return false;
+}
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// The rule worked out point by point: along the longer axis (x when both are
+// equal) one pixel per step from end to end, the one nearest to the exact
+// line between the two pixel centres, of two equally near the one with the
+// smaller coordinate; only those inside w x h.
+inline PixelSet RulePixels(QPoint a, QPoint b, int w, int h)
+{
+    PixelSet s;
+    const long long dx = (long long)b.x() - a.x(), dy = (long long)b.y() - a.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long start = xMajor ? a.x() : a.y(), limit = xMajor ? w : h;
+    const long long dir = (xMajor ? dx : dy) >= 0 ? 1 : -1;
+    // Only the steps whose major coordinate lies inside the picture.
+    const long long k0 = std::max(0LL, dir > 0 ? -start : start - limit + 1);
+    const long long k1 = std::min(steps, dir > 0 ? limit - 1 - start : start);
+    for (long long k = k0; k <= k1; ++k) {
+        // The major coordinate moves by one per step, the minor one by
+        // minorDelta / steps; nearest of floor and ceil, ties downwards.
+        const long long major = start + k * dir;
+        const long long m0 = xMajor ? a.y() : a.x(), dm = xMajor ? dy : dx;
+        long long minor = m0;
+        if (steps > 0) {
+            const __int128 num = __int128(m0) * steps + __int128(dm) * k;   // minor * steps
+            __int128 lo = num / steps;
+            if (num % steps != 0 && num < 0) --lo;
+            const __int128 dLo = num - lo * steps, dHi = (lo + 1) * steps - num;
+            minor = (long long)(dHi < dLo ? lo + 1 : lo);
+        }
+        const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+        if (x >= 0 && y >= 0 && x < w && y < h) s.insert({int(x), int(y)});
+    }
+    return s;
 }
 
 }  // namespace uvo::geotest

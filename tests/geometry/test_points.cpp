@@ -373,4 +373,72 @@ TEST_F(RoundTest, HalfCylinderIsBuiltFromTheCylinderOncePerBuild)
     EXPECT_EQ(o.PointCache[1], (Point3D{0, 10, -5}));
 }
 
+// With a memo, every build gives what a build without one gives: through
+// changes of the turns, the dimensions, the outline, the segment count and
+// the type, after the points were overwritten in between (the export puts
+// the unturned ones back), and for half cylinders built again and again.
+TEST_F(RoundTest, TheMemoGivesTheSameBuildAsNone)
+{
+    RoundBuildMemo memo;
+    AppState fresh;
+    FillCatalog(fresh.cat);
+    UiServices freshUi;
+    fresh.ui = &freshUi;
+    const int cyl = AddCylinder(st, 0, 0, 0, 20, 10, 8);
+    const int cone = AddObject(st, kCone, 5, 5, 0);
+    st.scene.Objects[cone].Dims = {0, 20, 16, 3, -2, 30, 6};
+    const int cust = AddObject(st, kCustom);
+    CustomShape& cs = st.scene.CustomShapes[cust];
+    cs.PointCount = 4;
+    cs.ShapeHeight = 9;
+    cs.Pt[1] = {10, 0};
+    cs.Pt[2] = {10, 10};
+    cs.Pt[3] = {0, 10};
+    cs.Pt[11] = {8, 0};
+    cs.Pt[12] = {8, 8};
+    cs.Pt[13] = {0, 8};
+    const int half = AddObject(st, kHCylinder);
+    st.scene.Objects[half].Dims = {0, 20, 20, 20, 20, 10, 5};
+    st.scene.Objects[half].RZ = 10;
+
+    auto buildAll = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (int s : {cyl, cone, cust, half}) {
+            fresh.scene = st.scene;
+            fresh.cat.Catalog = st.cat.Catalog;
+            BuildRoundObjectPolygons(fresh, s);
+            BuildRoundObjectPolygons(st, s, &memo);
+            const ObjectRecord& a = st.scene.Objects[s];
+            const ObjectRecord& b = fresh.scene.Objects[s];
+            EXPECT_EQ(a.PointCache, b.PointCache) << s;
+            EXPECT_EQ(a.PointsRotation, b.PointsRotation) << s;
+            EXPECT_EQ(a.PointsDirty, b.PointsDirty) << s;
+            EXPECT_EQ(a.Dims, b.Dims) << s;
+            EXPECT_EQ(st.cat.CurCatIndex, fresh.cat.CurCatIndex) << s;
+            for (std::size_t t = 0; t < st.cat.Catalog.size(); ++t)
+                EXPECT_EQ(st.cat.Catalog[t].Polygons, fresh.cat.Catalog[t].Polygons) << s << " " << t;
+        }
+    };
+    buildAll("first build");
+    buildAll("unchanged");
+    st.scene.Objects[cyl].RZ = 25;
+    st.scene.Objects[cone].RX = 40;
+    buildAll("turned");
+    st.scene.Objects[cyl].Dims[6] = 12;
+    st.scene.Objects[cone].Dims[4] = 7;
+    buildAll("other segments and apex");
+    BuildRoundObjectPoints(st, cyl);
+    buildAll("points overwritten");
+    cs.Pt[2] = {12, 12};
+    buildAll("outline changed");
+    st.scene.Objects[cone].Dims[6] = 20;
+    freshUi.lastStatus.clear();
+    ui.lastStatus.clear();
+    buildAll("too many segments");
+    EXPECT_EQ(ui.lastStatus, QStringLiteral("Wrong value for sides in Obj1"));
+    st.scene.Objects[cyl].TypeNo = QString::number(kCone);
+    buildAll("type changed");
+    buildAll("half cylinder again");
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
+#include <vector>
 
 using namespace uvo;
 using namespace uvo::geotest;
@@ -381,6 +383,140 @@ TEST_F(BackgroundTest, EastViewAndFailures)
     EXPECT_NE(At(V(1), 102, 117), red);
     EXPECT_EQ(st.view.poly.PolyCount, 6);           // objects drawn as usual
     EXPECT_TRUE(canvas.bgTag.isEmpty());
+}
+
+// The outlines are the line rule's pixels between the corners' pixels
+// (geometry/pixels.h): one pixel per step along the longer axis, the one
+// nearest to the straight edge between the centres of the two corner pixels,
+// of two equally near the upper or left one, and every corner lit. The
+// painter that drew them before set the steps of edges running down to the
+// right half a pixel late and left out the lowest pixel of a corner between
+// two steep edges. The rule puts every pixel where the edge between the
+// corners runs, and the same whichever way round it is drawn, so that faces
+// sharing an edge show one line and a pointed corner keeps its tip.
+TEST_F(ViewsTest, OutlinesAreTheLineRulesPixels)
+{
+    CentreViews(st, canvas, 1);
+    const int cube = AddCube(st, -30, 10, 0, 24, 50, 30);
+    st.scene.Objects[cube].RZ = 20;
+    AddCylinder(st, 40, -10, 15, 36, 20, 16);
+    st.sel.SelectedObject = 9;   // nothing selected
+    st.view.ShowObjectCentres = false;
+    Draw();
+    ASSERT_EQ(st.view.poly.PolyCount, 6 + 18);
+    for (int v = 0; v < 3; ++v) {
+        PixelSet expected, corners;
+        for (int k = 0; k < st.view.poly.PolyCount; ++k) {
+            const PolyListEntry& e = st.view.poly.PolyList[k];
+            std::vector<QPoint> px;
+            for (int i = 0; i < e.VertexCount; ++i) {
+                const QPointF q = WorldToView(st.view, v, e.Vertex[i].X, e.Vertex[i].Y, e.Vertex[i].Z);
+                px.emplace_back(int(std::lround(q.x())), int(std::lround(q.y())));
+                corners.insert({px.back().x(), px.back().y()});
+            }
+            for (std::size_t i = 0; i < px.size(); ++i) {
+                const PixelSet edge = RulePixels(px[i], px[(i + 1) % px.size()], 200, 150);
+                expected.insert(edge.begin(), edge.end());
+            }
+        }
+        PixelSet drawn;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (At(V(v), x, y) == ToQColor(kColorObject)) drawn.insert({x, y});
+        EXPECT_EQ(drawn, expected) << "view " << v;
+        for (const auto& c : corners) EXPECT_TRUE(drawn.count(c)) << "view " << v << " corner " << c.first << "," << c.second;
+    }
+}
+
+// A scene with something of every kind: outlines, a line, a lamp, centre
+// markers (one of a half cylinder, which has no outline), a point mark and, in
+// the first variant only, names, the origin marks, a hidden object and the
+// background picture. The two variants lie in different parts of the views;
+// variant 2 is the empty scene. The grid of the top view is made once, at a
+// zoom of 3.
+void BusyScene(AppState& st, ViewCanvas& canvas, int variant, const QString& background)
+{
+    if (canvas.grid[2].isNull()) {
+        st.view.ZoomFactor = 3;
+        DrawGrid(st, canvas, 2);
+    }
+    st.scene = Scene{};
+    CentreViews(st, canvas, variant == 0 ? 3 : 6);
+    st.view.ShowObjectNames = variant == 0;
+    st.view.ShowOrigin = variant == 0;
+    st.project.BgVisible = variant == 0;
+    st.project.BgFile = background;
+    st.project.BgViewIndex = 2;
+    st.project.BgX = 20;
+    st.project.BgY = -14;
+    st.project.BgWidth = 8;
+    if (variant == 2) return;
+    const Int16 s = Int16(variant == 0 ? -1 : 1);
+    AddCube(st, Int16(14 * s), Int16(-4 * s), 0, 6, 4, 5);
+    const int line = AddObject(st, kLine, Int16(6 * s), Int16(-8 * s), 2);
+    st.scene.Objects[line].Dims[1] = 5;
+    st.scene.Objects[line].Dims[2] = 3;
+    st.scene.Objects[line].Dims[3] = 4;
+    const int lamp = AddObject(st, kLamp, Int16(2 * s), Int16(9 * s), Int16(variant == 0 ? 12 : 3));
+    st.scene.Objects[lamp].Dims[1] = 255;
+    const int cust = AddObject(st, kCustom, Int16(10 * s), Int16(8 * s), Int16(variant == 0 ? 8 : 0));
+    CustomShape& cs = st.scene.CustomShapes[cust];
+    cs.PointCount = 3;
+    cs.ShapeHeight = 4;
+    cs.Pt[1] = {4, 0};
+    cs.Pt[2] = {0, 4};
+    cs.Pt[11] = {4, 0};
+    cs.Pt[12] = {0, 4};
+    const int half = AddObject(st, kHCylinder, Int16(-4 * s), Int16(-11 * s), 6);
+    st.scene.Objects[half].Dims[6] = 8;
+    const int hidden = AddCube(st, 0, 0, 0, 4, 4, 4);
+    st.scene.Objects[hidden].Visibility = 3;
+    st.sel.SelectedObject = Int16(variant == 0 ? cust : lamp);
+    st.view.PointIndex = 1;
+}
+
+// Each redraw clears only the tiles that the redraw before drew into. What it
+// leaves is what a redraw into new pictures gives: from one scene to
+// another, while the window holds the last pictures (the redraw then draws
+// into the ones before), and after something else wrote into a picture.
+TEST_F(ViewsTest, ARedrawOverAnEarlierOneEqualsOneIntoNewPictures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage img(10, 5, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 0));
+    const QString background = dir.filePath(QStringLiteral("Back.png"));
+    ASSERT_TRUE(img.save(background));
+    auto fresh = [&](int variant) {
+        AppState other;
+        FillCatalog(other.cat);
+        RecordingUi otherUi;
+        other.ui = &otherUi;
+        ViewCanvas c;
+        BusyScene(other, c, variant, background);
+        DrawViews(other, c);
+        return c.picture;
+    };
+    const std::array<QImage, 3> want[3] = {fresh(0), fresh(1), fresh(2)};
+    auto same = [&](int variant, const char* step) {
+        for (int v = 0; v < 3; ++v) EXPECT_TRUE(V(v) == want[variant][v]) << step << ", view " << v;
+    };
+    for (int variant : {0, 2, 1, 2, 0, 1, 0}) {
+        BusyScene(st, canvas, variant, background);
+        Draw();
+        same(variant, "alone");
+    }
+    // As the window does: it holds the pictures of the last redraw.
+    std::array<QImage, 3> shown = canvas.picture;
+    for (int variant : {1, 0, 2, 2, 1, 1}) {
+        BusyScene(st, canvas, variant, background);
+        Draw();
+        same(variant, "shown");
+        shown = canvas.picture;
+    }
+    canvas.picture[1].setPixel(100, 2, qRgb(255, 0, 0));
+    Draw();
+    same(1, "written into");
 }
 
 TEST_F(ViewsTest, PolygonListWithAndWithoutCollect3D)
