@@ -262,10 +262,13 @@ void DrawLampLine(DrawContext& dc, int obj, std::uint32_t colour)
             }
             PixelLine(dc.pixels[v], pa, pb, OpaquePixel(colour));
         } else {
-            QPainter& p = dc.painter(v);
             const double r = IsSelected(st, obj) ? z * 1.0 : z * 0.5;
+            const QColor fill(Byte255(o.Dims[1]), Byte255(o.Dims[2]), Byte255(o.Dims[3]));
+            if (StampCircle(dc.pixels[v], dc.canvas.circles, a, r, OpaquePixel(colour), true, fill.rgb()))
+                continue;
+            QPainter& p = dc.painter(v);
             p.setPen(ToQColor(colour));
-            p.setBrush(QColor(Byte255(o.Dims[1]), Byte255(o.Dims[2]), Byte255(o.Dims[3])));
+            p.setBrush(fill);
             p.drawEllipse(a, r, r);
             dc.painted(v, QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r));
             p.setBrush(Qt::NoBrush);
@@ -328,6 +331,9 @@ void DrawPointMark(DrawContext& dc, const Point3D& point, std::uint32_t colour, 
         const QPointF q = ViewPixel(vw, v, point);
         const QPoint c(Clamp16(q.x()), Clamp16(q.y()));
         if (r > 2) {
+            if (StampCircle(dc.pixels[v], dc.canvas.circles, QPointF(c), r, OpaquePixel(colour), true,
+                            OpaquePixel(colour)))
+                continue;
             QPainter& p = dc.painter(v);
             p.setPen(ToQColor(colour));
             p.setBrush(ToQColor(colour));
@@ -414,12 +420,15 @@ void DrawObjectCenter(DrawContext& dc, int obj)
         if (obj < kShapeSlots) vw.ObjScreenPos[v][obj] = Point2D{Clamp16(q.x()), Clamp16(q.y())};
         if (vw.ShowObjectCentres && !lamp) {
             if (z * 0.5 > 2) {
-                QPainter& p = dc.painter(v);
-                p.setPen(ToQColor(kColorMarker));
-                p.setBrush(selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-                p.drawEllipse(q, z * 0.5, z * 0.5);
-                dc.painted(v, QRectF(q.x() - z * 0.5, q.y() - z * 0.5, z, z));
-                p.setBrush(Qt::NoBrush);
+                if (!StampCircle(dc.pixels[v], dc.canvas.circles, q, z * 0.5, OpaquePixel(kColorMarker),
+                                 selected, 0xff000000u)) {
+                    QPainter& p = dc.painter(v);
+                    p.setPen(ToQColor(kColorMarker));
+                    p.setBrush(selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                    p.drawEllipse(q, z * 0.5, z * 0.5);
+                    dc.painted(v, QRectF(q.x() - z * 0.5, q.y() - z * 0.5, z, z));
+                    p.setBrush(Qt::NoBrush);
+                }
             } else {
                 const QPoint c(Nearest(q.x()), Nearest(q.y()));
                 PixelRect(dc.pixels[v], c.x() - 1, c.y() - 1, 3, 3, OpaquePixel(kColorMarker));

@@ -1,6 +1,8 @@
 #include "pixels.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace uvo {
@@ -175,8 +177,11 @@ void PixelOutline(const PixelTarget& t, const QPoint* corners, int n, QRgb value
     const bool inside = x0 >= 0 && y0 >= 0 && x1 < t.width && y1 < t.height;
     for (int i = 0; i < n; ++i) {
         const QPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
-        if (inside) InsideLine(t, a.x(), a.y(), b.x(), b.y(), value);
-        else ClippedLine(t, a, b, value);
+        if (inside || (unsigned(a.x()) < unsigned(t.width) && unsigned(b.x()) < unsigned(t.width) &&
+                       unsigned(a.y()) < unsigned(t.height) && unsigned(b.y()) < unsigned(t.height)))
+            InsideLine(t, a.x(), a.y(), b.x(), b.y(), value);
+        else
+            ClippedLine(t, a, b, value);
     }
     MarkPixels(t, x0, y0, x1, y1);
 }
@@ -221,6 +226,11 @@ PixelStamp StampOf(const QImage& premultiplied)
         for (int x = 0; x < s.width; ++x)
             if (line[x]) s.pixels.push_back({std::int16_t(x), std::int16_t(y), line[x]});
     }
+    // Those of full alpha first: they only replace what is below.
+    std::stable_partition(s.pixels.begin(), s.pixels.end(),
+                          [](const PixelStamp::Pixel& p) { return p.value >= 0xff000000u; });
+    s.opaque = std::size_t(std::count_if(s.pixels.begin(), s.pixels.end(),
+                                         [](const PixelStamp::Pixel& p) { return p.value >= 0xff000000u; }));
     return s;
 }
 
@@ -228,11 +238,6 @@ void PixelStampAt(const PixelTarget& t, PixelStamp& stamp, int x, int y, QRgb gr
 {
     if (!t.bits) return;
     const std::size_t n = stamp.pixels.size();
-    if (stamp.onGround.size() != n || stamp.ground != ground) {
-        stamp.ground = ground;
-        stamp.onGround.resize(n);
-        for (std::size_t k = 0; k < n; ++k) stamp.onGround[k] = Over(stamp.pixels[k].value, ground);
-    }
     const bool inside = x >= 0 && y >= 0 && qint64(x) + stamp.width <= t.width &&
                         qint64(y) + stamp.height <= t.height;
     MarkPixels(t, x, y, qint64(x) + stamp.width - 1, qint64(y) + stamp.height - 1);
@@ -242,25 +247,68 @@ void PixelStampAt(const PixelTarget& t, PixelStamp& stamp, int x, int y, QRgb gr
             const qint64 px = qint64(x) + p.x, py = qint64(y) + p.y;
             if (px < 0 || py < 0 || px >= t.width || py >= t.height) continue;
             QRgb& d = t.bits[py * t.stride + px];
-            d = d == ground ? stamp.onGround[k] : Over(p.value, d);
+            d = Over(p.value, d);
         }
         return;
     }
-    if (stamp.stride != t.stride || stamp.offsets.size() != n) {
+    if (stamp.stride != t.stride || stamp.ground != ground || stamp.placed.size() != n) {
         stamp.stride = t.stride;
-        stamp.offsets.resize(n);
-        for (std::size_t k = 0; k < n; ++k)
-            stamp.offsets[k] = stamp.pixels[k].y * t.stride + stamp.pixels[k].x;
+        stamp.ground = ground;
+        stamp.placed.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const PixelStamp::Pixel& p = stamp.pixels[k];
+            stamp.placed[k] = {p.y * t.stride + p.x, p.value, Over(p.value, ground)};
+        }
     }
     QRgb* const corner = t.bits + qsizetype(y) * t.stride + x;
-    // Ask for all rows at once rather than waiting for each in turn.
-    for (int r = 0; r < stamp.height; ++r)
-        for (int c = 0; c < stamp.width; c += 16) __builtin_prefetch(corner + r * t.stride + c, 1);
-    for (std::size_t k = 0; k < n; ++k) {
-        QRgb& d = corner[stamp.offsets[k]];
-        const QRgb composed = Over(stamp.pixels[k].value, d);
-        d = d == ground ? stamp.onGround[k] : composed;
+    const PixelStamp::Placed* p = stamp.placed.data();
+    for (std::size_t k = 0; k < stamp.opaque; ++k) corner[p[k].offset] = p[k].value;
+    for (std::size_t k = stamp.opaque; k < n; ++k) {
+        QRgb& d = corner[p[k].offset];
+        d = d == ground ? p[k].onGround : Over(p[k].value, d);
     }
+}
+
+bool StampCircle(const PixelTarget& t, CircleStamps& stamps, QPointF centre, double radius, QRgb pen,
+                 bool filled, QRgb brush)
+{
+    constexpr double kLargest = 32;
+    const double cx = centre.x(), cy = centre.y();
+    if (!t.bits || !(radius >= 0 && radius <= kLargest) || !(std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6))
+        return false;
+    // The centre's pixel in the stamp, with room for the circle and its pen
+    // around it.
+    const double mid = std::ceil(radius) + 4;
+    const double px = std::floor(cx), py = std::floor(cy);
+    const CircleStamps::Key key{cx - px, cy - py, radius, pen, filled ? brush : 0, filled};
+    // The painter's sums give the same outcome moved by whole pixels only
+    // while they are exact: for a centre and radius in 256ths of a pixel.
+    // (At other places, an edge of the circle computed as 6.9999999999999991
+    // at one place and as 5 at the other falls on different pixels.)
+    auto fine = [](double v) { return std::floor(v * 256) == v * 256; };
+    if (!fine(key.fx) || !fine(key.fy) || !fine(radius)) return false;
+    // At the picture's edges the painter cuts the circle before it fills it.
+    if (cx - radius - 2 < 0 || cy - radius - 2 < 0 || cx + radius + 2 >= t.width || cy + radius + 2 >= t.height)
+        return false;
+    PixelStamp* stamp = nullptr;
+    for (auto& [k, s] : stamps.kept)
+        if (k == key) stamp = &s;
+    if (!stamp) {
+        const int size = int(2 * mid) + 2;
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setPen(QColor::fromRgba(pen));
+            if (filled) p.setBrush(QColor::fromRgba(brush));
+            p.drawEllipse(QPointF(mid + key.fx, mid + key.fy), radius, radius);
+        }
+        if (stamps.kept.size() >= 256) stamps.kept.clear();
+        stamps.kept.emplace_back(key, StampOf(img));
+        stamp = &stamps.kept.back().second;
+    }
+    PixelStampAt(t, *stamp, int(px - mid), int(py - mid), 0);
+    return true;
 }
 
 }  // namespace uvo

@@ -92,15 +92,44 @@ struct PixelStamp {
     };
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
-    // Each pixel composed over the one value `ground` (the cleared view
-    // below most names), made at the first use over that value.
-    QRgb ground = 0;
-    std::vector<QRgb> onGround;
-    // The pixels' places from the top left corner in a picture of `stride`.
+    std::vector<Pixel> pixels;   // those of full alpha first
+    std::size_t opaque = 0;      // how many have full alpha
+    // The pixels as placed in a picture of `stride`, each with its value
+    // composed over `ground` (the cleared view below most names).
+    struct Placed {
+        qsizetype offset;   // from the top left corner
+        QRgb value;
+        QRgb onGround;
+    };
     qsizetype stride = 0;
-    std::vector<qsizetype> offsets;
+    QRgb ground = 0;
+    std::vector<Placed> placed;
 };
+
+// Circles as the painter draws them without antialiasing (a one-pixel pen
+// and an optional solid fill), each drawn once into a small picture and kept
+// as a stamp for its radius, its colours and where in a pixel its centre
+// lies: moved by whole pixels the painter gives the same pixels, as long as
+// centre and radius are whole 256ths of a pixel (as at the zooms 1.5, 2.5 or
+// 5 of the views).
+struct CircleStamps {
+    struct Key {
+        double fx = 0, fy = 0;   // the centre's place within its pixel
+        double radius = 0;
+        QRgb pen = 0;
+        QRgb brush = 0;
+        bool filled = false;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<std::pair<Key, PixelStamp>> kept;
+};
+
+// Draws the circle of the painter's drawEllipse(centre, radius, radius) with
+// the pen and, when filled, the brush colour; false (nothing drawn) where
+// only a painter can draw it: at the picture's edges, larger than a stamp, or
+// with a centre or radius between 256ths.
+bool StampCircle(const PixelTarget& t, CircleStamps& stamps, QPointF centre, double radius, QRgb pen,
+                 bool filled, QRgb brush);
 
 // The stamp of a picture of Format_ARGB32_Premultiplied (empty for others).
 PixelStamp StampOf(const QImage& premultiplied);

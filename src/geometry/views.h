@@ -102,6 +102,8 @@ struct ViewCanvas {
     // name, in the font namesFont (bold for 1).
     std::array<QHash<QString, PixelStamp>, 2> names;
     QFont namesFont;
+    // The circles of lamps, markers and point marks as stamps.
+    CircleStamps circles;
     // The points of the round objects as their last build left them.
     RoundBuildMemo roundMemo;
 };

@@ -157,6 +157,41 @@ TEST(PixelStampTest, SameAsThePainter)
     EXPECT_EQ(ours, theirs);
 }
 
+// A circle stamped into a view gives the pixels of the painter's circle there,
+// for centres anywhere within a pixel in 256ths (as zooms such as 1.5 or 2.5
+// place them), radii below a pixel and up to the largest stamp, filled or
+// not. At other zooms and at the picture's edges the painter draws.
+TEST(CircleStampTest, SameAsThePainter)
+{
+    std::mt19937 rng(7);
+    const double zooms[] = {0.5, 0.75, 1, 1.5, 2.5, 3.25, 5, 6, 12.25, 0.7, 1.3, 1.65};
+    CircleStamps stamps;
+    QImage ours = Blank(160, 120), theirs = Blank(160, 120);
+    const PixelTarget t = PixelsOf(ours);
+    int drawn = 0;
+    for (int n = 0; n < 1200; ++n) {
+        const double z = zooms[n % 12];
+        const QPointF centre(z * std::uniform_int_distribution<int>(-1, int(160 / z))(rng) + (n % 3 == 0 ? 0.5 : 0),
+                             z * std::uniform_int_distribution<int>(-1, int(120 / z))(rng));
+        const double radius = z * (n % 2 ? 0.5 : 1.0);
+        const bool filled = n % 5 != 0;
+        const QRgb pen = n % 4 ? 0xff00ff00u : 0xffffff00u, brush = 0xff000000u | (n * 2654435761u >> 8);
+        const bool stamped = StampCircle(t, stamps, centre, radius, pen, filled, brush);
+        const bool inside = centre.x() - radius >= 2 && centre.y() - radius >= 2 &&
+                            centre.x() + radius + 2 < 160 && centre.y() + radius + 2 < 120;
+        EXPECT_EQ(stamped, n % 12 < 9 && inside) << z;
+        if (!stamped) continue;
+        ++drawn;
+        QPainter p(&theirs);
+        p.setPen(QColor::fromRgba(pen));
+        if (filled) p.setBrush(QColor::fromRgba(brush));
+        p.drawEllipse(centre, radius, radius);
+    }
+    EXPECT_GT(drawn, 600);
+    EXPECT_EQ(ours, theirs);
+    EXPECT_FALSE(StampCircle(t, stamps, QPointF(10, 10), 40, 0xff00ff00u, false, 0));   // too large
+}
+
 TEST(TileMarksTest, MarksTheTilesUnderWhatIsDrawn)
 {
     QImage img = Blank(100, 30);
