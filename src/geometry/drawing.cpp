@@ -139,6 +139,22 @@ PixelStamp& NamePicture(DrawContext& dc, int bold, const QString& text)
     return *cache.insert(text, StampOf(img));
 }
 
+// A circle in a view as the painter draws it with the pen colour and the
+// brush: stamped where a stamp gives the painter's pixels, else painted.
+void Circle(DrawContext& dc, int view, QPointF centre, double r, std::uint32_t pen, const QBrush& brush)
+{
+    const bool filled = brush.style() != Qt::NoBrush;
+    if (StampCircle(dc.pixels[view], dc.canvas.circles, centre, r, OpaquePixel(pen), filled,
+                    filled ? brush.color().rgb() : 0))
+        return;
+    QPainter& p = dc.painter(view);
+    p.setPen(ToQColor(pen));
+    p.setBrush(brush);
+    p.drawEllipse(centre, r, r);
+    dc.painted(view, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    p.setBrush(Qt::NoBrush);
+}
+
 // The round types' drawing once the object's catalogue index and kind are known.
 void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind kind);
 
@@ -263,15 +279,7 @@ void DrawLampLine(DrawContext& dc, int obj, std::uint32_t colour)
             PixelLine(dc.pixels[v], pa, pb, OpaquePixel(colour));
         } else {
             const double r = IsSelected(st, obj) ? z * 1.0 : z * 0.5;
-            const QColor fill(Byte255(o.Dims[1]), Byte255(o.Dims[2]), Byte255(o.Dims[3]));
-            if (StampCircle(dc.pixels[v], dc.canvas.circles, a, r, OpaquePixel(colour), true, fill.rgb()))
-                continue;
-            QPainter& p = dc.painter(v);
-            p.setPen(ToQColor(colour));
-            p.setBrush(fill);
-            p.drawEllipse(a, r, r);
-            dc.painted(v, QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r));
-            p.setBrush(Qt::NoBrush);
+            Circle(dc, v, a, r, colour, QColor(Byte255(o.Dims[1]), Byte255(o.Dims[2]), Byte255(o.Dims[3])));
         }
     }
 }
@@ -331,15 +339,7 @@ void DrawPointMark(DrawContext& dc, const Point3D& point, std::uint32_t colour, 
         const QPointF q = ViewPixel(vw, v, point);
         const QPoint c(Clamp16(q.x()), Clamp16(q.y()));
         if (r > 2) {
-            if (StampCircle(dc.pixels[v], dc.canvas.circles, QPointF(c), r, OpaquePixel(colour), true,
-                            OpaquePixel(colour)))
-                continue;
-            QPainter& p = dc.painter(v);
-            p.setPen(ToQColor(colour));
-            p.setBrush(ToQColor(colour));
-            p.drawEllipse(QPointF(c), r, r);
-            dc.painted(v, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-            p.setBrush(Qt::NoBrush);
+            Circle(dc, v, QPointF(c), r, colour, ToQColor(colour));
         } else {
             PixelRect(dc.pixels[v], c.x() - 2, c.y() - 2, 4, 4, OpaquePixel(colour));
         }
@@ -420,15 +420,7 @@ void DrawObjectCenter(DrawContext& dc, int obj)
         if (obj < kShapeSlots) vw.ObjScreenPos[v][obj] = Point2D{Clamp16(q.x()), Clamp16(q.y())};
         if (vw.ShowObjectCentres && !lamp) {
             if (z * 0.5 > 2) {
-                if (!StampCircle(dc.pixels[v], dc.canvas.circles, q, z * 0.5, OpaquePixel(kColorMarker),
-                                 selected, 0xff000000u)) {
-                    QPainter& p = dc.painter(v);
-                    p.setPen(ToQColor(kColorMarker));
-                    p.setBrush(selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-                    p.drawEllipse(q, z * 0.5, z * 0.5);
-                    dc.painted(v, QRectF(q.x() - z * 0.5, q.y() - z * 0.5, z, z));
-                    p.setBrush(Qt::NoBrush);
-                }
+                Circle(dc, v, q, z * 0.5, kColorMarker, selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
             } else {
                 const QPoint c(Nearest(q.x()), Nearest(q.y()));
                 PixelRect(dc.pixels[v], c.x() - 1, c.y() - 1, 3, 3, OpaquePixel(kColorMarker));
