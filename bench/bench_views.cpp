@@ -161,15 +161,19 @@ struct Bench {
         benchmark::DoNotOptimize(painted[2].constBits());
     }
 
+    // As in the editor, the window holds the pictures of the last redraw
+    // while the next one draws.
     void Redraw()
     {
         DrawViews(st, canvas);
-        benchmark::DoNotOptimize(canvas.picture[2].constBits());
+        shown = canvas.picture;
+        benchmark::DoNotOptimize(shown[2].constBits());
     }
 
     AppState st;
     UiServices ui;
     ViewCanvas canvas;
+    std::array<QImage, 3> shown;
     Outlines outlines;
     // Each task draws into pictures of its own, so that none finds the
     // others' pictures in the cache.
