@@ -32,24 +32,35 @@ PixelTarget PixelsOf(QImage& img)
 
 namespace {
 
-// A line whose two ends lie inside the picture: no clipping.
-void InsideLine(const PixelTarget& t, int ax, int ay, int bx, int by, QRgb value)
+// The ends of a line along its longer axis ("major", x where both are
+// equal), the end with the smaller major coordinate first; the other
+// coordinate ("minor") follows the line.
+template <class T>
+struct Axes {
+    bool xMajor;
+    T M0, m0, M1, m1;
+};
+
+template <class T>
+Axes<T> AlongLongerAxis(T ax, T ay, T bx, T by)
 {
-    const bool xMajor = std::abs(bx - ax) >= std::abs(by - ay);
-    int M0 = xMajor ? ax : ay, m0 = xMajor ? ay : ax;
-    int M1 = xMajor ? bx : by, m1 = xMajor ? by : bx;
-    if (M0 > M1) {
-        std::swap(M0, M1);
-        std::swap(m0, m1);
+    const bool xMajor = (bx > ax ? bx - ax : ax - bx) >= (by > ay ? by - ay : ay - by);
+    Axes<T> a{xMajor, xMajor ? ax : ay, xMajor ? ay : ax, xMajor ? bx : by, xMajor ? by : bx};
+    if (a.M0 > a.M1) {
+        std::swap(a.M0, a.M1);
+        std::swap(a.m0, a.m1);
     }
-    const int dM = M1 - M0, dm = m1 - m0;
-    const qsizetype stepMajor = xMajor ? 1 : t.stride;
-    const qsizetype stepMinor = xMajor ? t.stride : 1;
-    const qsizetype jump = dm >= 0 ? stepMinor : -stepMinor;
-    const int D = 2 * dM, inc = 2 * std::abs(dm);
-    int f = dm >= 0 ? dM : dM - 1;   // the error at the first pixel, as in PixelLine
-    qsizetype i = qsizetype(m0) * stepMinor + qsizetype(M0) * stepMajor;
-    for (int k = 0; k <= dM; ++k) {
+    return a;
+}
+
+// Writes `count` pixels from index i on, one step along the major axis apart
+// and one more along the minor axis (jump) where the error f, dropping by inc
+// per step, falls below 0 (and is raised by D).
+template <class T>
+void WriteRun(const PixelTarget& t, qsizetype i, T count, qsizetype stepMajor, qsizetype jump, T f, T inc, T D,
+              QRgb value)
+{
+    for (T k = 0; k < count; ++k) {
         t.bits[i] = value;
         i += stepMajor;
         f -= inc;
@@ -58,6 +69,19 @@ void InsideLine(const PixelTarget& t, int ax, int ay, int bx, int by, QRgb value
             i += jump;
         }
     }
+}
+
+// A line whose two ends lie inside the picture: no clipping.
+void InsideLine(const PixelTarget& t, int ax, int ay, int bx, int by, QRgb value)
+{
+    const auto [xMajor, M0, m0, M1, m1] = AlongLongerAxis(ax, ay, bx, by);
+    const int dM = M1 - M0, dm = m1 - m0;
+    const qsizetype stepMajor = xMajor ? 1 : t.stride;
+    const qsizetype stepMinor = xMajor ? t.stride : 1;
+    const qsizetype jump = dm >= 0 ? stepMinor : -stepMinor;
+    const int D = 2 * dM, inc = 2 * std::abs(dm);
+    const int f = dm >= 0 ? dM : dM - 1;   // the error at the first pixel, as in PixelLine
+    WriteRun(t, qsizetype(m0) * stepMinor + qsizetype(M0) * stepMajor, dM + 1, stepMajor, jump, f, inc, D, value);
 }
 
 
@@ -69,15 +93,7 @@ void ClippedLine(const PixelTarget& t, QPoint a, QPoint b, QRgb value)
     if (std::max(ax, bx) < 0 || std::min(ax, bx) >= t.width || std::max(ay, by) < 0 ||
         std::min(ay, by) >= t.height)
         return;
-    // Walk along the longer axis ("major") from the end with the smaller
-    // major coordinate; the other coordinate ("minor") follows the line.
-    const bool xMajor = std::llabs(bx - ax) >= std::llabs(by - ay);
-    ll M0 = xMajor ? ax : ay, m0 = xMajor ? ay : ax;
-    ll M1 = xMajor ? bx : by, m1 = xMajor ? by : bx;
-    if (M0 > M1) {
-        std::swap(M0, M1);
-        std::swap(m0, m1);
-    }
+    const auto [xMajor, M0, m0, M1, m1] = AlongLongerAxis(ax, ay, bx, by);
     const ll dM = M1 - M0, dm = m1 - m0;
     if (dM == 0) {   // both ends on one pixel, inside by the test above
         t.bits[ay * t.stride + ax] = value;
@@ -124,17 +140,8 @@ void ClippedLine(const PixelTarget& t, QPoint a, QPoint b, QRgb value)
     ll f = dm >= 0 ? e0 : D - 1 - e0;
     const ll count = s1 - s0 + 1;
     if (first >= 0 && first < limMinor && last >= 0 && last < limMinor) {
-        qsizetype i = qsizetype(first) * stepMinor + qsizetype(M0 + s0) * stepMajor;
-        const qsizetype jump = dm >= 0 ? stepMinor : -stepMinor;
-        for (ll k = 0; k < count; ++k) {
-            t.bits[i] = value;
-            i += stepMajor;
-            f -= inc;
-            if (f < 0) {
-                f += D;
-                i += jump;
-            }
-        }
+        WriteRun(t, qsizetype(first) * stepMinor + qsizetype(M0 + s0) * stepMajor, count, stepMajor,
+                 dm >= 0 ? stepMinor : -stepMinor, f, inc, D, value);
         return;
     }
     const ll dir = dm >= 0 ? 1 : -1;

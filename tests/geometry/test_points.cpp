@@ -269,15 +269,7 @@ TEST_F(RoundTest, ConeOfEightSegments)
 TEST_F(RoundTest, CustomPrismOfThreeCorners)
 {
     const int s = AddObject(st, kCustom);
-    CustomShape& cs = st.scene.CustomShapes[s];
-    cs.PointCount = 3;
-    cs.ShapeHeight = 10;
-    cs.Pt[0] = {0, 0};
-    cs.Pt[1] = {10, 0};
-    cs.Pt[2] = {0, 10};
-    cs.Pt[10] = {1, 1};
-    cs.Pt[11] = {5, 1};
-    cs.Pt[12] = {1, 5};
+    CustomShape& cs = SetOutline(st, s, 10, {{0, 0}, {10, 0}, {0, 10}}, {{1, 1}, {5, 1}, {1, 5}});
     cs.Pt[3] = {99, 99};   // beyond PointCount: no part
     BuildRoundObjectPolygons(st, s);
     const auto& pc = st.scene.Objects[s].PointCache;
@@ -388,15 +380,8 @@ TEST_F(RoundTest, TheMemoGivesTheSameBuildAsNone)
     const int cone = AddObject(st, kCone, 5, 5, 0);
     st.scene.Objects[cone].Dims = {0, 20, 16, 3, -2, 30, 6};
     const int cust = AddObject(st, kCustom);
-    CustomShape& cs = st.scene.CustomShapes[cust];
-    cs.PointCount = 4;
-    cs.ShapeHeight = 9;
-    cs.Pt[1] = {10, 0};
-    cs.Pt[2] = {10, 10};
-    cs.Pt[3] = {0, 10};
-    cs.Pt[11] = {8, 0};
-    cs.Pt[12] = {8, 8};
-    cs.Pt[13] = {0, 8};
+    CustomShape& cs =
+        SetOutline(st, cust, 9, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {8, 0}, {8, 8}, {0, 8}});
     const int half = AddObject(st, kHCylinder);
     st.scene.Objects[half].Dims = {0, 20, 20, 20, 20, 10, 5};
     st.scene.Objects[half].RZ = 10;

@@ -5,6 +5,8 @@
 #include "geometry/views.h"
 #include "model/appstate.h"
 
+#include <initializer_list>
+
 namespace uvo::geotest {
 
 // Type numbers of the fixture catalogue (1-based, as TypeNo holds them).
@@ -98,6 +100,21 @@ inline int AddCylinder(AppState& st, Int16 x, Int16 y, Int16 z, Int16 d, Int16 h
     o.Dims[5] = h;
     o.Dims[6] = seg;
     return s;
+}
+
+// The outline of the custom prism in `slot`: the corners of the base ring,
+// those of the top ring (as many) and the height.
+inline CustomShape& SetOutline(AppState& st, int slot, Int16 height, std::initializer_list<Point2D> base,
+                               std::initializer_list<Point2D> top)
+{
+    CustomShape& cs = st.scene.CustomShapes[slot];
+    cs.PointCount = Int16(base.size());
+    cs.ShapeHeight = height;
+    int i = 0;
+    for (const Point2D& p : base) cs.Pt[i++] = p;
+    i = kRingPoints;
+    for (const Point2D& p : top) cs.Pt[i++] = p;
+    return cs;
 }
 
 // Three views of w x h with the world origin at the middle of each view
