@@ -1,5 +1,7 @@
 #include "assistant.h"
 
+#include "model/scopedflag.h"
+
 namespace uvo {
 
 namespace {
@@ -10,13 +12,6 @@ const QString kWarning = QStringLiteral("warning");
 const QString kStop = QStringLiteral("stop");
 
 const QString kOpenSettings = QStringLiteral("Open Project Settings");
-
-// Clears the busy flag however the run ends.
-struct BusyScope {
-    bool& flag;
-    explicit BusyScope(bool& f) : flag(f) { flag = true; }
-    ~BusyScope() { flag = false; }
-};
 
 }  // namespace
 
@@ -108,7 +103,7 @@ bool RunAssistantChecks(AppState& st, const QString& mode, bool show)
 {
     AssistantState& a = st.assist;
     if (a.busy) return false;
-    BusyScope busy(a.busy);
+    ScopedFlag busy(a.busy);
 
     const bool rebuild = mode == QLatin1String("macro");
     if (rebuild) {

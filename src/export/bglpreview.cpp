@@ -5,6 +5,7 @@
 #include "model/appstate.h"
 #include "model/failure.h"
 #include "model/fileio.h"
+#include "model/scopedflag.h"
 #include "model/userfiles.h"
 
 #include <QDir>
@@ -171,11 +172,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         ui.beep();
         return BglPreviewResult::Busy;
     }
-    struct Running {
-        bool& f;
-        explicit Running(bool& flag) : f(flag) { f = true; }
-        ~Running() { f = false; }
-    } runningScope(running);
+    ScopedFlag runningScope(running);
     KeepRunning(nullptr);  // the processes of earlier previews that have ended go
     QProcess* proc = nullptr;
     try {

@@ -6,6 +6,7 @@
 
 #include "model/convert.h"
 #include "model/fileio.h"
+#include "model/scopedflag.h"
 #include "model/texts.h"
 #include "model/texvariants.h"
 
@@ -148,13 +149,6 @@ QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const Ma
 
 namespace {
 
-// Marks an export as running for as long as it lives.
-struct BusyGuard {
-    explicit BusyGuard(bool& f) : flag(f) { flag = true; }
-    ~BusyGuard() { flag = false; }
-    bool& flag;
-};
-
 struct Progress {
     UiServices& ui;
     void set(int k)
@@ -273,7 +267,7 @@ bool Run(AppState& st, const QString& fileName, int kind, const MacroStamp& stam
         ui.beep();
         return false;
     }
-    BusyGuard busy(st.exp.Busy);
+    ScopedFlag busy(st.exp.Busy);
     QString t;
     bool ok = false;
     try {

@@ -4,6 +4,7 @@
 #include "model/convert.h"
 #include "model/fileio.h"
 #include "model/failure.h"
+#include "model/scopedflag.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -401,11 +402,12 @@ void CenterViewOnObject(AppState& st, int obj, int view, QSize viewSize,
 {
     int nh = 0, nv = 0;
     if (!CenterViewValues(st, obj, view, viewSize, h, v, nh, nv)) return;
-    st.guard.UpdatingControls = true;
-    if (setBar) setBar(0, nh);
-    st.uiRef().setStatusText(PlainNumber(st.view.ZoomFactor, false));
-    if (setBar) setBar(1, nv);
-    st.guard.UpdatingControls = false;
+    {
+        ScopedFlag updating(st.guard.UpdatingControls);
+        if (setBar) setBar(0, nh);
+        st.uiRef().setStatusText(PlainNumber(st.view.ZoomFactor, false));
+        if (setBar) setBar(1, nv);
+    }
     st.uiRef().drawViews();
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/frmrender.h"
 #include "geometry/render.h"
+#include "model/scopedflag.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -27,10 +28,13 @@ frmRender* PreviewWindow(AppState& st, QWidget* mainWindow)
     return g_window;
 }
 
-void Preview3D(AppState& st, QWidget* mainWindow)
+namespace {
+
+// Fills the polygon list, renders it, places the window over the main
+// window and shows it until it is hidden.
+void ShowPreview(AppState& st, QWidget* mainWindow)
 {
     UiServices& ui = st.uiRef();
-    st.view.poly.Collect3D = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui.setStatusText(QStringLiteral("3d preview: Preparation..."));
     ui.drawViews();
@@ -55,9 +59,18 @@ void Preview3D(AppState& st, QWidget* mainWindow)
     }
 
     w->exec();
+}
 
-    st.view.poly.Collect3D = false;
-    ui.drawViews();
+}  // namespace
+
+void Preview3D(AppState& st, QWidget* mainWindow)
+{
+    {
+        // Every redraw while the flag is up lists its polygons for the preview.
+        ScopedFlag collect(st.view.poly.Collect3D);
+        ShowPreview(st, mainWindow);
+    }
+    st.uiRef().drawViews();
 }
 
 }  // namespace uvo

@@ -2,6 +2,7 @@
 
 #include "catalog_reader.h"
 #include "convert.h"
+#include "scopedflag.h"
 #include "texts.h"
 
 namespace uvo {
@@ -121,11 +122,11 @@ void SelectSceneObject(AppState& st, int index)
     // bar's range leaves that bar as it was), the name label
     // (SelectionLabel) and the group toggle: pressed exactly when GroupMode
     // is on, enabled exactly when the object has a group.
-    st.guard.UpdatingControls = true;
-    st.sel.UpdatingSelGroup = true;
-    st.uiRef().loadSelectionControls();
-    st.sel.UpdatingSelGroup = false;
-    st.guard.UpdatingControls = false;
+    {
+        ScopedFlag updating(st.guard.UpdatingControls);
+        ScopedFlag selGroup(st.sel.UpdatingSelGroup);
+        st.uiRef().loadSelectionControls();
+    }
     st.uiRef().arrangeBoxTabs();
     st.Modified = true;
 }

@@ -11,6 +11,7 @@
 #include "fileio.h"
 #include "objects.h"
 #include "recent.h"
+#include "scopedflag.h"
 #include "texts.h"
 
 #include <QFileInfo>
@@ -33,15 +34,6 @@ constexpr int kEndsEarly = 2962;
 constexpr int kBadNumber = 2963;
 constexpr int kBadCount = 2964;
 constexpr int kTooShort = 2965;
-
-// Marks the state busy for the time of a read.
-class BusyGuard {
-public:
-    explicit BusyGuard(AppState& st) : st_(st) { st_.ProjectReadBusy = true; }
-    ~BusyGuard() { st_.ProjectReadBusy = false; }
-private:
-    AppState& st_;
-};
 
 class Lines {
 public:
@@ -485,7 +477,7 @@ void AfterDamage(AppState& st)
 QString OpenProjectFile(AppState& st, const QString& fileName)
 {
     if (ProjectBusy(st)) return QStringLiteral("error");
-    BusyGuard busy(st);
+    ScopedFlag busy(st.ProjectReadBusy);
     st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
     st.exp.CompilerLog.clear();
     st.uiRef().setProgress(true, 1);
@@ -518,7 +510,7 @@ QString OpenProjectFile(AppState& st, const QString& fileName)
 bool ImportProjectFile(AppState& st, const QString& fileName)
 {
     if (ProjectBusy(st)) return false;
-    BusyGuard busy(st);
+    ScopedFlag busy(st.ProjectReadBusy);
     st.uiRef().setProgress(true, 1);
     st.sel.SelectedObject = 0;
 

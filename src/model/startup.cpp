@@ -4,6 +4,7 @@
 #include "convert.h"
 #include "failure.h"
 #include "fileio.h"
+#include "scopedflag.h"
 #include "texts.h"
 #include "userfiles.h"
 
@@ -339,13 +340,13 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
     return StartResult::Done;
 }
 
-bool ExitProgram(AppState& st, AppHost& host, bool askSave)
-{
-    if (askSave && !host.askSaveChanges()) return false;
-    st.guard.Exiting = true;
-    st.uiRef().setStatusText(QStringLiteral("...end..."));
-    st.cat.ObjFile.close();
+namespace {
 
+// What a run keeps for the next: the window placement, the special options,
+// the preferred simulator, the recent files, the texture folders and the
+// converted bitmaps.
+void WriteExitSettings(AppState& st, AppHost& host)
+{
     SettingsStore& s = *st.settings;
     const int state = host.windowState();
     if (state != 1) {
@@ -370,9 +371,21 @@ bool ExitProgram(AppState& st, AppHost& host, bool askSave)
     if (!s.sync(&error))
         st.uiRef().messageBox(st.text(kTextSettingsNotSaved).replace(QLatin1String("%1"), error),
                               MsgButtons::Ok, MsgIcon::Critical);
+}
 
-    host.unloadWindows();
-    st.guard.Exiting = false;
+}  // namespace
+
+bool ExitProgram(AppState& st, AppHost& host, bool askSave)
+{
+    if (askSave && !host.askSaveChanges()) return false;
+    {
+        // While the windows unload, the main window's close request lets it go.
+        ScopedFlag exiting(st.guard.Exiting);
+        st.uiRef().setStatusText(QStringLiteral("...end..."));
+        st.cat.ObjFile.close();
+        WriteExitSettings(st, host);
+        host.unloadWindows();
+    }
     host.quit();
     return true;
 }
