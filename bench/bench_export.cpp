@@ -58,7 +58,7 @@ void BM_SaveMacro(benchmark::State& state)
     stamp.now = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     for (auto _ : state) {
         s.st.project.MacroDescription.clear();
-        const bool written = SaveMacro(s.st, s.file, int(state.range(1)), stamp);
+        const bool written = SaveMacro(s.st, s.file, MacroKind(state.range(1)), stamp);
         benchmark::DoNotOptimize(written);
     }
     state.counters["bytes"] = double(QFile(s.file).size());

@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = ObjectCount(st.scene);
     if (r == QLatin1String("error") && n != 0) std::abort();
     for (int i = 0; i < n; ++i)
-        if (!st.cat.entry(st.scene.Objects[i].catIndex())) std::abort();
+        if (!st.cat.entryOf(st.scene.Objects[i])) std::abort();
     return 0;
 }

@@ -118,9 +118,9 @@ bool RunAssistantChecks(AppState& st, const QString& mode, bool show)
     return !a.items.isEmpty();
 }
 
-bool AssistantAfterExport(AppState& st, int kind)
+bool AssistantAfterExport(AppState& st, MacroKind kind)
 {
-    st.assist.versionOverride = kind == 2 ? kVersionCityBuilder : -1;
+    st.assist.versionOverride = kind == MacroKind::CityBuilder ? kVersionCityBuilder : -1;
     const bool any = RunAssistantChecks(st, QStringLiteral("macro"), false);
     if (any) st.uiRef().startAssistantFlash();
     return any;

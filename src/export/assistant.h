@@ -48,11 +48,10 @@ QList<AssistantItem> AssistantChecks(const AssistInputs& in);
 // afterwards. A call made while one is running returns false at once.
 bool RunAssistantChecks(AppState& st, const QString& mode, bool show);
 
-// The check run after an export of the given kind (0 API, 1 ASD, 2
-// CityBuilder): a CityBuilder export checks for version 5 without touching
+// The check run after an export of the given kind: a CityBuilder export checks for version 5 without touching
 // the designer's chosen version. Starts the assistant button's flash when
 // the list is not empty; returns RunAssistantChecks' result.
-bool AssistantAfterExport(AppState& st, int kind);
+bool AssistantAfterExport(AppState& st, MacroKind kind);
 
 // The two fix buttons of an entry: their captions ("" = button hidden).
 std::array<QString, 2> AssistantFixCaptions(const QString& key);

@@ -197,8 +197,8 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         // export's macro can ever be compiled.
         const QString apiFile = Setting(st, "UVO") + QStringLiteral("previewAPI.tmp");
         if (Fso::FileExists(apiFile)) Fso::DeleteFile(Existing(apiFile));
-        const bool written = config.saveMacro ? config.saveMacro(st, apiFile, 0)
-                                              : SaveMacro(st, apiFile, 0);
+        const bool written = config.saveMacro ? config.saveMacro(st, apiFile, MacroKind::Api)
+                                              : SaveMacro(st, apiFile, MacroKind::Api);
         ui.setProgress(true, 0);
 
         const QString templ = Existing(st.programFile(QStringLiteral("data/UVOprev.dat")));
@@ -298,7 +298,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         }
 
         ui.setProgress(false, 0);
-        AssistantAfterExport(st, 0);
+        AssistantAfterExport(st, MacroKind::Api);
         return result;
     } catch (const RuntimeFailure& e) {
         if (proc && proc->state() == QProcess::NotRunning) delete proc;

@@ -3,6 +3,8 @@
 // the compiler's log is shown in the top view and checked by the assistant.
 #pragma once
 
+#include "model/exportstate.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,7 +31,7 @@ struct BglPreviewConfig {
     // wait ends without the compiler's exit, in milliseconds.
     int settleMs = 1000;
     // The macro writer; empty = SaveMacro.
-    std::function<bool(AppState&, const QString&, int)> saveMacro;
+    std::function<bool(AppState&, const QString&, MacroKind)> saveMacro;
 };
 
 enum class BglPreviewResult {

@@ -42,7 +42,7 @@ QString ScasmCallLine(MacroContext& c, int index)
 {
     AppState& st = c.st;
     const ObjectRecord& o = c.obj(index);
-    st.cat.CurCatIndex = Int16(o.catIndex());
+    st.cat.CurCatIndex = Int16(st.cat.indexOf(o));
     const QString key = c.typeKey(index);
     if (key == QLatin1String("lamp") || key == QLatin1String("line")) return QString();
     int m = index;

@@ -56,7 +56,7 @@ void SymbolBoxAddPoint(MacroContext& c, const Point3D& p)
     b.MaxY = std::max(b.MaxY, p.Y);
 }
 
-QString ScasmSymbol(MacroContext& c, int kind)
+QString ScasmSymbol(MacroContext& c, MacroKind kind)
 {
     SymbolBox& b = c.box;
     if (b.MinX == 9999) b.MinX = -1;
@@ -69,9 +69,9 @@ QString ScasmSymbol(MacroContext& c, int kind)
     const int x0 = I(b.MinX), y0 = I(b.MinY), x1 = I(b.MaxX), y1 = I(b.MaxY);
     const int L = I(int(b.MaxX) - int(b.MinX)), W = I(int(b.MaxY) - int(b.MinY));
     const int x1u = Iu(b.MaxX), y1u = Iu(b.MaxY);
-    if (kind == 1)
+    if (kind == MacroKind::Asd)
         return QStringLiteral("FixedLength=") + Plain(L) + QStringLiteral(", FixedWidth=") + Plain(W);
-    if (kind == 2) return QStringLiteral("Len=") + Plain(L) + kCrLf + QStringLiteral("Wid=") + Plain(W);
+    if (kind == MacroKind::CityBuilder) return QStringLiteral("Len=") + Plain(L) + kCrLf + QStringLiteral("Wid=") + Plain(W);
     if (c.st.opts.MacroSymbolType != 1) {
         const QString s = QStringLiteral(",");
         return Plain(x0) + s + Plain(y0) + s + Plain(x0) + s + Plain(y1) + s + Plain(x1) + s + Plain(y1) + s

@@ -47,7 +47,7 @@ QString Credits(AppState& st) { return st.settings ? st.settings->read(QStringLi
 
 }  // namespace
 
-QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const MacroStamp& stampIn)
+QString MacroHeader(MacroContext& c, const QString& fileName, MacroKind kind, const MacroStamp& stampIn)
 {
     AppState& st = c.st;
     const ProjectHeader& pr = st.project;
@@ -56,7 +56,7 @@ QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const Ma
     const QString scaleExp = Plain(int(pr.ScaleExponent));
     const QString mpu = Plain(double(pr.MetresPerUnit));
     QStringList l;
-    if (kind == MacroApi) {
+    if (kind == MacroKind::Api) {
         l << QStringLiteral(";macrodesc ") + pr.MacroDescription
           << QStringLiteral(";defaultscale ") + Spaced(double(pr.DefScale))
           << QStringLiteral(";textures ") + UsedTexturesList(st, QStringLiteral(","));
@@ -104,7 +104,7 @@ QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const Ma
         if (fixed)
             l << QStringLiteral("SetScaleX( :SubEnd %10 0 ") + scaleExp + QStringLiteral(" ) ; Scale=") + mpu;
         l << QStringLiteral("RotatedCall( :Begin 0 0 %5 )");
-    } else if (kind == MacroAsd) {
+    } else if (kind == MacroKind::Asd) {
         const QString bs = QStringLiteral("\\");
         l << QStringLiteral(";ASDesign Compatible Macro")
           << QStringLiteral(";Name=") + pr.MacroDescription + QStringLiteral(", Type=") + pr.ScmType
@@ -160,12 +160,12 @@ struct Progress {
 
 // Steps of the export up to the finished text. Returns false when the
 // export stops before a text is made (the reason has been shown).
-bool BuildText(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp, QString& out)
+bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp, QString& out)
 {
     UiServices& ui = st.uiRef();
     ExportState& ex = st.exp;
     ProjectHeader& pr = st.project;
-    ex.MacroKind = kind;
+    ex.Kind = kind;
     if (pr.FixedScale) pr.DefScale = 1.0f;
     ex.UsedLandingBase = ex.UsedCrashControl = ex.UsedColorPolygon = ex.UsedTransparency = false;
     ex.CompilerLog.clear();
@@ -185,7 +185,7 @@ bool BuildText(AppState& st, const QString& fileName, int kind, const MacroStamp
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        if (!st.cat.entry(st.scene.Objects[i].catIndex())) {
+        if (!st.cat.entryOf(st.scene.Objects[i])) {
             ui.messageBox(QStringLiteral("The object ") + st.scene.Objects[i].ObjectName
                               + QStringLiteral(" has a type that the object catalogue does not hold. "
                                                "Change its type or delete it, then export again."),
@@ -209,7 +209,7 @@ bool BuildText(AppState& st, const QString& fileName, int kind, const MacroStamp
     }
     t += MacroHeader(c, fileName, kind, stamp);
     t += QStringLiteral(":SubEnd") + kCrLf + QStringLiteral("  Return") + kCrLf + QStringLiteral(":Begin") + kCrLf;
-    if (kind != MacroCityBuilder) t += ScasmCrashControl(c) + kCrLf;
+    if (kind != MacroKind::CityBuilder) t += ScasmCrashControl(c) + kCrLf;
     if (lampsOrLines) t += QStringLiteral("  Call( :Lamps )") + kCrLf;
     if (pr.NoVectorJump) {
         for (int i = 0; i < n; ++i) {
@@ -248,21 +248,20 @@ bool BuildText(AppState& st, const QString& fileName, int kind, const MacroStamp
         prog.set(50 + int(IntFloor(50.0 * (i + 1) / n)));
     }
     t += QStringLiteral("EndA") + kCrLf;
-    if (!c.LandingBaseText.isEmpty() && kind == MacroAsd) {
+    if (!c.LandingBaseText.isEmpty() && kind == MacroKind::Asd) {
         c.LandingBaseText.replace(QStringLiteral("%11"), QStringLiteral("%8"));
         c.LandingBaseText.replace(QStringLiteral("%10"), QStringLiteral("%6"));
     }
-    if (kind != MacroCityBuilder) t += c.LandingBaseText + kCrLf;
+    if (kind != MacroKind::CityBuilder) t += c.LandingBaseText + kCrLf;
     t.replace(QStringLiteral("%%%AIRPORT-SYMBOL%%%"), ScasmSymbol(c, kind));
-    if (kind == MacroCityBuilder) t = MacroToSectionLayout(t);
+    if (kind == MacroKind::CityBuilder) t = MacroToSectionLayout(t);
     out = t;
     return true;
 }
 
-bool Run(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp, bool write, QString* text)
+bool Run(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp, bool write, QString* text)
 {
     UiServices& ui = st.uiRef();
-    if (kind < MacroApi || kind > MacroCityBuilder) return false;
     if (st.exp.Busy) {  // a second export from the message loop of the first
         ui.beep();
         return false;
@@ -306,17 +305,17 @@ bool Run(AppState& st, const QString& fileName, int kind, const MacroStamp& stam
 
 }  // namespace
 
-bool SaveMacro(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp)
+bool SaveMacro(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp)
 {
     return Run(st, fileName, kind, stamp, true, nullptr);
 }
 
-bool SaveMacro(AppState& st, const QString& fileName, int kind)
+bool SaveMacro(AppState& st, const QString& fileName, MacroKind kind)
 {
     return SaveMacro(st, fileName, kind, MacroStamp());
 }
 
-QString BuildMacroText(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp)
+QString BuildMacroText(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp)
 {
     QString t;
     Run(st, fileName, kind, stamp, false, &t);

@@ -1,6 +1,8 @@
-// The macro export: the SCASM source of the scene as an API macro (kind 0),
-// an ASD-compatible macro (kind 1) or a CityBuilder object (kind 2).
+// The macro export: the SCASM source of the scene as an API macro, an
+// ASD-compatible macro or a CityBuilder object.
 #pragma once
+
+#include "model/exportstate.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,8 +10,6 @@
 namespace uvo {
 
 struct AppState;
-
-enum MacroKindValue { MacroApi = 0, MacroAsd = 1, MacroCityBuilder = 2 };
 
 // What the header writes besides the project: the web-address comment, the
 // program version and the moment of the export. Empty / invalid values stand
@@ -27,11 +27,11 @@ QString DefaultWebComment();
 // Builds the macro of the scene in `st` and writes it to `fileName`.
 // Returns whether the file was written. All messages, the status line, the
 // progress bar and the hint box go through st.uiRef().
-bool SaveMacro(AppState& st, const QString& fileName, int kind);
-bool SaveMacro(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp);
+bool SaveMacro(AppState& st, const QString& fileName, MacroKind kind);
+bool SaveMacro(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp);
 
 // The whole macro text as SaveMacro would write it (without the final extra
 // CR LF); empty when SaveMacro would refuse. Used by the tests and the benchmark.
-QString BuildMacroText(AppState& st, const QString& fileName, int kind, const MacroStamp& stamp);
+QString BuildMacroText(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp);
 
 }  // namespace uvo

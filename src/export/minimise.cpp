@@ -13,7 +13,7 @@ bool ObjectsIdentical(MacroContext& c, int ia, int ib)
     AppState& st = c.st;
     const ObjectRecord& a = c.obj(ia);
     const ObjectRecord& b = c.obj(ib);
-    st.cat.CurCatIndex = Int16(a.catIndex());
+    st.cat.CurCatIndex = Int16(st.cat.indexOf(a));
     const QString key = c.typeKey(ia);
     if (key.isEmpty() || key == QLatin1String("lamp") || key == QLatin1String("line")
         || key == QLatin1String("custom") || key == QLatin1String("lbase"))

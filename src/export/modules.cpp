@@ -33,7 +33,7 @@ QString ModuleHeader(MacroContext& c, int i)
 {
     const ObjectRecord& o = c.obj(i);
     return QStringLiteral(";Module description") + kCrLf + kCrLf + QStringLiteral(":Module")
-           + FormatZeros(i, 2) + kCrLf + QStringLiteral("; ") + c.st.cat.Catalog[o.catIndex()].TypeKey
+           + FormatZeros(i, 2) + kCrLf + QStringLiteral("; ") + c.st.cat.requireEntryOf(o).TypeKey
            + QStringLiteral(" - ")
            + o.ObjectName + kCrLf;
 }
@@ -47,7 +47,7 @@ QString PointLines(MacroContext& c, int i, int m)
     const int h = st.project.NoShadowCorrection ? 0 : o.Z;
     for (int p = 0; p < m; ++p) {
         const Point3D& pt = o.PointCache[p];
-        if (c.kind == MacroCityBuilder) t += QStringLiteral("P:");
+        if (c.kind == MacroKind::CityBuilder) t += QStringLiteral("P:");
         t += QStringLiteral("  ") + Field3(pt.X) + QLatin1Char(' ') + Field3(pt.Z + h) + QLatin1Char(' ')
              + Field3(pt.Y) + QStringLiteral(" ;") + Spaced(p) + kCrLf;
         SymbolBoxAddPoint(c, pt);
@@ -116,7 +116,7 @@ QString ScasmModule(MacroContext& c, int i)
     if (i == 0) st.exp.PointCounter = 0;
 
     ObjectRecord& o = c.obj(i);
-    const CatalogEntry& e = st.cat.Catalog[o.catIndex()];
+    const CatalogEntry& e = st.cat.requireEntryOf(o);
     const int n = PolygonCount(st, e);
     QString t = ModuleHeader(c, i);
     if (o.ZBias != 0)
@@ -159,7 +159,7 @@ void CalcMacroPoints(MacroContext& c, int i)
 {
     AppState& st = c.st;
     const ObjectRecord& o = c.obj(i);
-    const CatalogEntry* e = st.cat.entry(o.catIndex());
+    const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
     const int m = std::clamp<int>(e->NumPoints, 0, kMaxPoints);
     for (int p = 0; p < m; ++p) {
@@ -237,7 +237,7 @@ QString ScasmRoundModule(MacroContext& c, int i)
     BuildRoundObjectPoints(st, i);
     for (int p = 0; p < m; ++p) c.MacroPts[p] = o.PointCache[p];
 
-    const CatalogEntry& e = st.cat.Catalog[o.catIndex()];
+    const CatalogEntry& e = st.cat.requireEntryOf(o);
     const bool half = key == QLatin1String("hcylinder");
     for (int k = 0; k < total; ++k) {
         for (int j = 0; j < total; ++j) {

@@ -46,7 +46,7 @@ QString ScasmColorPoly(MacroContext& c, int i, const CatalogPolygon& poly, QStri
     t += QStringLiteral("Poly( ") + CornerField(corner);
     const PointListView pl(pointList);
     for (int k = 0; k < pl.count(); ++k) {
-        if (c.kind == MacroCityBuilder) t += kCrLf + QStringLiteral("T:");
+        if (c.kind == MacroKind::CityBuilder) t += kCrLf + QStringLiteral("T:");
         t += QLatin1Char(' ') + Field3(pl.at(k) + st.exp.PointCounter);
     }
     t += QStringLiteral(" )");
@@ -114,7 +114,7 @@ QString ScasmTexPoly(MacroContext& c, int i, const CatalogPolygon& poly, QString
     t += QStringLiteral("TexPoly( ") + CornerField(corner);
     const bool noCoords = plane.startsWith(QLatin1Char('*'));
     for (int k = 0; k < n; ++k) {
-        if (c.kind == MacroCityBuilder) t += kCrLf + QStringLiteral("T:");
+        if (c.kind == MacroKind::CityBuilder) t += kCrLf + QStringLiteral("T:");
         t += QLatin1Char(' ') + Field3(pl.at(k) + st.exp.PointCounter);
         if (!noCoords) t += TexCoordText(c, i, pl.at(k), plane, poly);
     }

@@ -17,9 +17,9 @@ struct SymbolBox {
 };
 
 struct MacroContext {
-    explicit MacroContext(AppState& s, int k = 0) : st(s), kind(k) { SameAs.fill(-1); }
+    explicit MacroContext(AppState& s, MacroKind k = MacroKind::Api) : st(s), kind(k) { SameAs.fill(-1); }
     AppState& st;
-    int kind = 0;                       // MacroKind: 0 API, 1 ASD, 2 CityBuilder
+    MacroKind kind = MacroKind::Api;
     SymbolBox box;
     std::array<Int16, kShapeSlots> SameAs{};
     QString LandingBaseText;
@@ -50,7 +50,7 @@ QString ScasmLamps(MacroContext& c);
 
 // Macro symbol.
 void SymbolBoxAddPoint(MacroContext& c, const Point3D& p);
-QString ScasmSymbol(MacroContext& c, int kind);
+QString ScasmSymbol(MacroContext& c, MacroKind kind);
 
 // Shared modules and the CityBuilder layout.
 void FindIdenticalObjects(MacroContext& c);
@@ -73,6 +73,6 @@ QString SplitPlaneCode(QString& corner);
 
 // Header and frame of a kind.
 
-QString MacroHeader(MacroContext& c, const QString& fileName, int kind, const MacroStamp& stamp);
+QString MacroHeader(MacroContext& c, const QString& fileName, MacroKind kind, const MacroStamp& stamp);
 
 }  // namespace uvo

@@ -17,23 +17,9 @@ namespace uvo {
 
 namespace {
 
-[[noreturn]] void Subscript() { throw RuntimeFailure(QStringLiteral("Subscript out of range")); }
-
 constexpr int kPolyListFullText = 2990;
 
 int Nearest(double v) { return int(RoundHalfEven(v)); }
-
-// The catalogue entry of an object, or nullptr when its TypeNo names none.
-const CatalogEntry* EntryOf(const AppState& st, const ObjectRecord& o)
-{
-    if (o.TypeNo.isEmpty()) return nullptr;
-    bool ok = false;
-    const double n = o.TypeNo.trimmed().toDouble(&ok);
-    if (!ok) return nullptr;
-    const double ci = n - 1;
-    if (ci < 0 || ci >= st.cat.ObjTypeCount || ci >= double(st.cat.Catalog.size())) return nullptr;
-    return &st.cat.Catalog[std::size_t(RoundHalfEven(ci))];
-}
 
 // Pixel positions of world points in one view, in the form the polygon
 // outlines use: Z * coordinates + Z * offset, rounded to the nearest.
@@ -96,8 +82,8 @@ Kind KindOf(DrawContext& dc, int ci)
 // lines (typeKeyOf).
 Kind KeyKindOf(DrawContext& dc, const ObjectRecord& o)
 {
-    const int ci = o.catIndex();
-    return dc.st.cat.entry(ci) ? KindOf(dc, ci) : kOther;
+    const int ci = dc.st.cat.indexOf(o);
+    return ci >= 0 ? KindOf(dc, ci) : kOther;
 }
 
 // The two-digit number of a point list at position i; false where the text
@@ -162,25 +148,27 @@ void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind ki
 
 int CatalogPolygonCount(AppState& st, int catIndex)
 {
-    if (catIndex < 0 || catIndex >= int(st.cat.Catalog.size())) Subscript();
-    const CatalogEntry& e = st.cat.Catalog[catIndex];
+    const CatalogEntry* found = st.cat.entry(catIndex);
+    if (!found) FailSubscript();
+    const CatalogEntry& e = *found;
     int p = 0;
     if (st.cat.ObjFile.isOpen() && e.PolygonRecordNo > 1) {
         p = st.cat.ObjFile.intValue(e.PolygonRecordNo - 1);
     } else {
         while (p < kMaxPolygons && !e.Polygons[p].PointList.isEmpty()) ++p;
     }
-    if (p > kMaxPolygons) Subscript();
+    if (p > kMaxPolygons) FailSubscript();
     return p;
 }
 
 int CatalogPointCount(AppState& st, int catIndex)
 {
-    if (catIndex < 0 || catIndex >= int(st.cat.Catalog.size())) Subscript();
-    const CatalogEntry& e = st.cat.Catalog[catIndex];
+    const CatalogEntry* found = st.cat.entry(catIndex);
+    if (!found) FailSubscript();
+    const CatalogEntry& e = *found;
     int m = e.NumPoints;
     if (st.cat.ObjFile.isOpen() && e.PointsRecordNo > 1) m = st.cat.ObjFile.intValue(e.PointsRecordNo - 1);
-    if (m > kMaxPoints) Subscript();
+    if (m > kMaxPoints) FailSubscript();
     return m;
 }
 
@@ -215,9 +203,9 @@ void DrawContext::finish()
 void DrawObject(DrawContext& dc, int obj, std::uint32_t colour)
 {
     AppState& st = dc.st;
-    if (obj < 0 || obj >= kObjectSlots) Subscript();
+    if (obj < 0 || obj >= kObjectSlots) FailSubscript();
     ObjectRecord& o = st.scene.Objects[obj];
-    const CatalogEntry* e = EntryOf(st, o);
+    const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;   // an unknown type is not drawn at all
     const int ci = int(e - st.cat.Catalog.data());
     const Kind kind = KindOf(dc, ci);
@@ -245,7 +233,7 @@ void DrawObject(DrawContext& dc, int obj, std::uint32_t colour)
     for (int i = 0; i < p; ++i) {
         const CatalogPolygon& poly = st.cat.Catalog[ci].Polygons[i];
         if (collect) {
-            if (poly.SideIndex < 0 || poly.SideIndex >= kMaxSides) Subscript();
+            if (poly.SideIndex < 0 || poly.SideIndex >= kMaxSides) FailSubscript();
             if (!o.Sides[poly.SideIndex].TextureFile.isEmpty())
                 DrawPolygon(dc, obj, poly.PointList, colour, i);
         } else if (poly.ShowInViews) {
@@ -308,16 +296,15 @@ void DrawPolygon(DrawContext& dc, int obj, const QString& pointList, std::uint32
     const Point3D at = dc.ObjDrawPos;
     for (int i = 0; i < n; ++i) {
         int k = 0;
-        if (!TwoDigits(pointList, 2 * i + 2, k) || k < 0 || k >= kMaxPoints) Subscript();
+        if (!TwoDigits(pointList, 2 * i + 2, k) || k < 0 || k >= kMaxPoints) FailSubscript();
         const Point3D& c = o.PointCache[k];
         world[i] = Vector3{double(at.X) + c.X, double(at.Y) + c.Y, double(at.Z) + c.Z};
         if (entry) entry->Vertex[i] = world[i];
     }
     if (entry && pl.Collect3D) {
-        const int ci = o.catIndex();
-        if (ci < 0 || ci >= int(st.cat.Catalog.size()) || polyIndex < 0 || polyIndex >= kMaxPolygons)
-            Subscript();
-        entry->Orientation = st.cat.Catalog[ci].Polygons[polyIndex].Orientation;
+        const CatalogEntry& e = st.cat.requireEntryOf(o);
+        if (polyIndex < 0 || polyIndex >= kMaxPolygons) FailSubscript();
+        entry->Orientation = e.Polygons[polyIndex].Orientation;
     }
     if (n > 0) {
         const QRgb value = OpaquePixel(colour);
@@ -351,8 +338,7 @@ void DrawRoundObject(DrawContext& dc, int obj, std::uint32_t colour)
     AppState& st = dc.st;
     ObjectRecord& o = st.scene.Objects[obj];
     dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
-    if (o.TypeNo.isEmpty()) return;
-    const CatalogEntry* e = EntryOf(st, o);
+    const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
     const int ci = int(e - st.cat.Catalog.data());
     DrawRoundOf(dc, obj, colour, ci, KindOf(dc, ci));
@@ -369,7 +355,7 @@ void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind ki
     if (kind == kCylinder) f = o.Dims[6] + 2;
     else if (kind == kCone) f = o.Dims[6] + 1;
     else if (kind == kCustom) {
-        if (obj >= kShapeSlots) Subscript();
+        if (obj >= kShapeSlots) FailSubscript();
         f = st.scene.CustomShapes[obj].PointCount + 2;
     }
     BuildRoundObjectPolygons(st, obj, &dc.canvas.roundMemo);
@@ -381,7 +367,7 @@ void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind ki
     const Int16 pi = st.view.PointIndex;
     if (pi >= 0 && IsSelected(st, obj) && obj < kShapeSlots) {
         const int g = pi < 10 ? pi : pi - 10 + st.scene.CustomShapes[obj].PointCount;
-        if (g < 0 || g >= kMaxPoints) Subscript();
+        if (g < 0 || g >= kMaxPoints) FailSubscript();
         const Point3D& c = o.PointCache[g];
         DrawPointMark(dc, Point3D{Clamp16(double(dc.ObjDrawPos.X) + c.X), Clamp16(double(dc.ObjDrawPos.Y) + c.Y),
                                   Clamp16(double(dc.ObjDrawPos.Z) + c.Z)},
@@ -392,7 +378,7 @@ void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind ki
         const CatalogPolygon& poly = st.cat.Catalog[ci].Polygons[g];
         bool draw = false;
         if (collect) {
-            if (poly.SideIndex < 0 || poly.SideIndex >= kMaxSides) Subscript();
+            if (poly.SideIndex < 0 || poly.SideIndex >= kMaxSides) FailSubscript();
             draw = !o.Sides[poly.SideIndex].TextureFile.isEmpty();
         } else {
             draw = poly.ShowInViews;

@@ -8,53 +8,29 @@
 
 namespace uvo {
 
-namespace {
-
-[[noreturn]] void Subscript() { throw RuntimeFailure(QStringLiteral("Subscript out of range")); }
-
-// The catalogue index named by TypeNo: the number minus 1, rounded.
-int TypeIndex(const AppState& st, const ObjectRecord& o)
-{
-    bool ok = false;
-    const double n = o.TypeNo.trimmed().toDouble(&ok);
-    if (!ok) throw RuntimeFailure(QStringLiteral("Type mismatch"));
-    const auto r = ToInt16(n - 1);
-    if (!r) throw RuntimeFailure(QStringLiteral("Overflow"));
-    return *r;
-}
-
-}  // namespace
-
 void CalcObjectPoints(AppState& st, int index)
 {
-    if (index < 0 || index >= kObjectSlots) Subscript();
+    if (index < 0 || index >= kObjectSlots) FailSubscript();
     ObjectRecord& o = st.scene.Objects[index];
-    const int ci = TypeIndex(st, o);
-    st.cat.CurCatIndex = Int16(ci);
-    if (ci < 0 || ci >= int(st.cat.Catalog.size())) Subscript();
-    const CatalogEntry& e = st.cat.Catalog[ci];
-    if (e.NumPoints > kMaxPoints) Subscript();
+    const CatalogEntry& e = st.cat.requireEntryOf(o);
+    st.cat.CurCatIndex = Int16(st.cat.indexOf(o));
+    if (e.NumPoints > kMaxPoints) FailSubscript();
     for (int p = 0; p < e.NumPoints; ++p) {
         double v[3];
         for (int k = 0; k < 3; ++k) {
             const int d = e.DimIndex[k][p] + 1;
-            if (d < 0 || d > kMaxDims) Subscript();
+            if (d < 0 || d > kMaxDims) FailSubscript();
             v[k] = double(o.Dims[d]) / 100.0 * double(e.Percent[k][p]);
             if (e.Negate[p][k]) v[k] = -v[k];
         }
-        Int16 c[3];
-        for (int k = 0; k < 3; ++k) {
-            const double f = std::floor(v[k]);
-            if (f < -32768.0 || f > 32767.0) throw RuntimeFailure(QStringLiteral("Overflow"));
-            c[k] = Int16(f);
-        }
-        o.PointCache[p] = Point3D{c[0], c[1], c[2]};
+        o.PointCache[p] = Point3D{FitFloor<Int16>(v[0]).get(), FitFloor<Int16>(v[1]).get(),
+                                  FitFloor<Int16>(v[2]).get()};
     }
 }
 
 void UpdatePointCache(AppState& st, int index, int pointCount)
 {
-    if (index < 0 || index >= kObjectSlots) Subscript();
+    if (index < 0 || index >= kObjectSlots) FailSubscript();
     ObjectRecord& o = st.scene.Objects[index];
     if (o.PointsDirty) {
         CalcObjectPoints(st, index);
@@ -63,16 +39,10 @@ void UpdatePointCache(AppState& st, int index, int pointCount)
     }
     if (o.RZ != o.PointsRotation) {
         int m = pointCount;
-        if (m < 0) {
-            const int ci = TypeIndex(st, o);
-            if (ci < 0 || ci >= int(st.cat.Catalog.size())) Subscript();
-            m = st.cat.Catalog[ci].NumPoints;
-        }
-        if (m > kMaxPoints) Subscript();
-        const int turn = int(o.PointsRotation) - int(o.RZ);
-        const auto a = ToInt16(turn);
-        if (!a) throw RuntimeFailure(QStringLiteral("Overflow"));
-        for (int p = 0; p < m; ++p) RotatePoint(o.PointCache[p].X, o.PointCache[p].Y, 0, 0, *a);
+        if (m < 0) m = st.cat.requireEntryOf(o).NumPoints;
+        if (m > kMaxPoints) FailSubscript();
+        const Int16 turn = FitHalfEven<Int16>(int(o.PointsRotation) - int(o.RZ)).get();
+        for (int p = 0; p < m; ++p) RotatePoint(o.PointCache[p].X, o.PointCache[p].Y, 0, 0, turn);
         o.PointsRotation = o.RZ;
     }
 }

@@ -9,8 +9,8 @@ namespace uvo {
 // formulas of its catalogue type: each coordinate is Dims(DimIndex + 1) / 100
 // times Percent, negated when flagged, then rounded down. The points are not
 // turned. Sets st.cat.CurCatIndex; leaves PointsDirty and PointsRotation alone.
-// Throws RuntimeFailure for a TypeNo that is no number ("Type mismatch"), a
-// type or dimension index outside the tables ("Subscript out of range") and a
+// Throws RuntimeFailure for a TypeNo that names no type of the catalogue or a
+// dimension index outside the table ("Subscript out of range") and for a
 // coordinate outside 16 bits ("Overflow").
 void CalcObjectPoints(AppState& st, int index);
 

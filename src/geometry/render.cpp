@@ -1,6 +1,8 @@
 #include "geometry/render.h"
 
 #include "geometry/vecmath.h"
+#include "model/convert.h"
+#include "model/failure.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -47,7 +49,7 @@ bool CheckedCount(AppState& st, const char* routine, int& count)
     count = st.view.poly.PolyCount;
     if (count >= 0 && count <= size) return true;
     count = std::clamp(count, 0, size);
-    return AskContinue(st, routine, QStringLiteral("Subscript out of range"));
+    return AskContinue(st, routine, SubscriptText());
 }
 
 bool CheckedVertexCount(AppState& st, const char* routine, const PolyListEntry& e, int& n)
@@ -55,7 +57,7 @@ bool CheckedVertexCount(AppState& st, const char* routine, const PolyListEntry& 
     n = e.VertexCount;
     if (n >= 0 && n <= kPolyVertices) return true;
     n = std::clamp(n, 0, kPolyVertices);
-    return AskContinue(st, routine, QStringLiteral("Subscript out of range"));
+    return AskContinue(st, routine, SubscriptText());
 }
 
 std::int32_t Nearest32(double v, bool& ok)
@@ -215,7 +217,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
                 behind = true;  // no perspective for it: the polygon is left out of this frame
                 break;
             }
-            if (r == ProjectResult::Overflow && !AskContinue(st, "Render", QStringLiteral("Overflow")))
+            if (r == ProjectResult::Overflow && !AskContinue(st, "Render", NumberErrorText(NumberError::Overflow)))
                 return false;
             poly[j] = QPoint(sp.x, sp.y);
         }

@@ -12,43 +12,24 @@ namespace uvo {
 
 namespace {
 
-[[noreturn]] void Subscript() { throw RuntimeFailure(QStringLiteral("Subscript out of range")); }
-
-Int16 Checked16(double v)
-{
-    if (!std::isfinite(v) || v < -32768.0 || v > 32767.0)
-        throw RuntimeFailure(QStringLiteral("Overflow"));
-    return Int16(v);
-}
-Int16 Floor16(double v) { return Checked16(std::floor(v)); }
-Int16 Nearest16(double v)
-{
-    const auto r = ToInt16(v);
-    if (!r) throw RuntimeFailure(QStringLiteral("Overflow"));
-    return *r;
-}
-
 ObjectRecord& Slot(AppState& st, int index)
 {
-    if (index < 0 || index >= kObjectSlots) Subscript();
+    if (index < 0 || index >= kObjectSlots) FailSubscript();
     return st.scene.Objects[index];
 }
 
-// CurCatIndex from TypeNo; throws for a TypeNo that is no number.
+// CurCatIndex from TypeNo; a TypeNo that names no type fails.
 int SetCurCat(AppState& st, const ObjectRecord& o)
 {
-    bool ok = false;
-    const double n = o.TypeNo.trimmed().toDouble(&ok);
-    if (!ok) throw RuntimeFailure(QStringLiteral("Type mismatch"));
-    const Int16 ci = Nearest16(n - 1);
-    st.cat.CurCatIndex = ci;
-    return ci;
+    const CatalogEntry& e = st.cat.requireEntryOf(o);
+    st.cat.CurCatIndex = Int16(&e - st.cat.Catalog.data());
+    return st.cat.CurCatIndex;
 }
 
 QString KeyOf(const AppState& st, int ci)
 {
-    if (ci < 0 || ci >= int(st.cat.Catalog.size())) return QString();
-    return st.cat.Catalog[ci].TypeKey.toLower();
+    const CatalogEntry* e = st.cat.entry(ci);
+    return e ? e->TypeKey.toLower() : QString();
 }
 
 void CylinderRing(ObjectRecord& o, int n, int first, double dx, double dy, Int16 z)
@@ -56,8 +37,8 @@ void CylinderRing(ObjectRecord& o, int n, int first, double dx, double dy, Int16
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * i * 3.1415926 / n;
         Point3D& p = o.PointCache[first + i];
-        p.X = Floor16(dx / 2.0 * std::cos(a) + 0.5);
-        p.Y = Nearest16((std::sin(a) + 0.001) * (dy / 2.0));
+        p.X = FitFloor<Int16>(dx / 2.0 * std::cos(a) + 0.5).get();
+        p.Y = FitHalfEven<Int16>((std::sin(a) + 0.001) * (dy / 2.0)).get();
         p.Z = z;
     }
 }
@@ -169,13 +150,10 @@ void Share(QString& to, const QString& from)
 bool IsRoundObject(AppState& st, int index)
 {
     const ObjectRecord& o = Slot(st, index);
-    bool ok = false;
-    const double n = o.TypeNo.trimmed().toDouble(&ok);
-    if (!ok) return false;
-    const auto ci = ToInt16(n - 1);
-    if (!ci) return false;
-    st.cat.CurCatIndex = *ci;
-    const QString key = KeyOf(st, *ci);
+    const int ci = st.cat.indexOf(o);
+    if (ci < 0) return false;
+    st.cat.CurCatIndex = Int16(ci);
+    const QString key = KeyOf(st, ci);
     return key == QLatin1String("cylinder") || key == QLatin1String("hcylinder") ||
            key == QLatin1String("cone") || key == QLatin1String("custom");
 }
@@ -189,21 +167,21 @@ void BuildRoundObjectPoints(AppState& st, int index)
         // The half cylinder starts from the cylinder's points; the polygon
         // build lifts and turns them once.
         const int n = o.Dims[6];
-        if (n > 0 && 2 * n > kMaxPoints) Subscript();
-        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], Floor16(-double(o.Dims[5]) / 2.0));
-        CylinderRing(o, n, n > 0 ? n : 0, o.Dims[3], o.Dims[4], Floor16(double(o.Dims[5]) / 2.0));
+        if (n > 0 && 2 * n > kMaxPoints) FailSubscript();
+        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], FitFloor<Int16>(-double(o.Dims[5]) / 2.0).get());
+        CylinderRing(o, n, n > 0 ? n : 0, o.Dims[3], o.Dims[4], FitFloor<Int16>(double(o.Dims[5]) / 2.0).get());
     } else if (key == QLatin1String("cone")) {
         const int n = o.Dims[6];
-        if (n >= kMaxPoints) Subscript();
-        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], Floor16(-double(o.Dims[5]) / 2.0));
-        if (n >= 0) o.PointCache[n] = Point3D{o.Dims[3], o.Dims[4], Floor16(double(o.Dims[5]) / 2.0)};
+        if (n >= kMaxPoints) FailSubscript();
+        CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], FitFloor<Int16>(-double(o.Dims[5]) / 2.0).get());
+        if (n >= 0) o.PointCache[n] = Point3D{o.Dims[3], o.Dims[4], FitFloor<Int16>(double(o.Dims[5]) / 2.0).get()};
     } else if (key == QLatin1String("custom")) {
-        if (index >= kShapeSlots) Subscript();
+        if (index >= kShapeSlots) FailSubscript();
         const CustomShape& cs = st.scene.CustomShapes[index];
         const int n = cs.PointCount;
-        if (n > kRingPoints) Subscript();
-        const Int16 zb = Nearest16(-double(cs.ShapeHeight) / 2.0);
-        const Int16 zt = Nearest16(double(cs.ShapeHeight) / 2.0);
+        if (n > kRingPoints) FailSubscript();
+        const Int16 zb = FitHalfEven<Int16>(-double(cs.ShapeHeight) / 2.0).get();
+        const Int16 zt = FitHalfEven<Int16>(double(cs.ShapeHeight) / 2.0).get();
         for (int i = 0; i < n; ++i) {
             o.PointCache[i] = Point3D{cs.Pt[i].X, cs.Pt[i].Y, zb};
             o.PointCache[n + i] = Point3D{cs.Pt[10 + i].X, cs.Pt[10 + i].Y, zt};
@@ -215,7 +193,6 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
 {
     ObjectRecord& o = Slot(st, index);
     const int ci = SetCurCat(st, o);
-    if (ci < 0 || ci >= int(st.cat.Catalog.size())) Subscript();
     const QString key = KeyOf(st, ci);
     const RoundKind kind = KindOfKey(key);
     const bool cone = kind == kConeKind;
@@ -224,9 +201,9 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
 
     int n = 0;
     if (custom) {
-        if (index >= kShapeSlots) Subscript();
+        if (index >= kShapeSlots) FailSubscript();
         n = st.scene.CustomShapes[index].PointCount;
-        if (n < 0 || n > kRingPoints) Subscript();
+        if (n < 0 || n > kRingPoints) FailSubscript();
     } else {
         n = o.Dims[6];
         if (n < 4 || n > 16) {
@@ -266,16 +243,16 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
         if (hcyl) {
             for (int i = 0; i <= e; ++i) {
                 Point3D& p = o.PointCache[i];
-                p.Z = Nearest16(double(p.Z) + double(o.Dims[5]) / 2.0);
+                p.Z = FitHalfEven<Int16>(double(p.Z) + double(o.Dims[5]) / 2.0).get();
                 RotatePoint(p.Y, p.Z, 0, 0, 270);
-                p.Y = Checked16(-double(p.Y));
+                p.Y = FitHalfEven<Int16>(-double(p.Y)).get();
             }
         }
 
         if (o.RZ != 0 || o.RX > 0 || o.RY > 0) {
-            const Int16 ax = Nearest16(-double(o.RX));
-            const Int16 ay = Nearest16(-double(o.RY));
-            const Int16 az = Nearest16(-double(o.RZ));
+            const Int16 ax = FitHalfEven<Int16>(-double(o.RX)).get();
+            const Int16 ay = FitHalfEven<Int16>(-double(o.RY)).get();
+            const Int16 az = FitHalfEven<Int16>(-double(o.RZ)).get();
             for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].Y, o.PointCache[i].Z, 0, 0, ax);
             for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Z, 0, 0, ay);
             for (int i = 0; i <= e; ++i) RotatePoint(o.PointCache[i].X, o.PointCache[i].Y, 0, 0, az);
@@ -289,7 +266,7 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
         }
     }
 
-    if (2 * pc > kMaxPolygons) Subscript();
+    if (2 * pc > kMaxPolygons) FailSubscript();
     const RoundTable& table = TableFor(cone, custom, n);
     auto& polys = st.cat.Catalog[ci].Polygons;
     for (int i = 0; i < table.count; ++i) {

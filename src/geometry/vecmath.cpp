@@ -27,13 +27,6 @@ void UpdateTrig(Int16 angle)
     g_trig.angle = angle;
 }
 
-Int16 ToInt16OrOverflow(double v)
-{
-    const auto r = ToInt16(v);
-    if (!r) throw RuntimeFailure(QStringLiteral("Overflow"));
-    return *r;
-}
-
 }  // namespace
 
 void RotatePoint(Int16& x, Int16& y, double cx, double cy, Int16 angle)
@@ -52,8 +45,8 @@ void RotatePoint(Int16& x, Int16& y, double cx, double cy, Int16 angle)
     const float a4 = dy * c;
     const float nx = (fcx + a1) - a2;
     const float ny = (fcy + a3) + a4;
-    const Int16 rx = ToInt16OrOverflow(nx);
-    const Int16 ry = ToInt16OrOverflow(ny);
+    const Int16 rx = FitHalfEven<Int16>(nx).get();
+    const Int16 ry = FitHalfEven<Int16>(ny).get();
     x = rx;
     y = ry;
 }
@@ -74,15 +67,15 @@ void RotatePoint(double& x, double& y, double cx, double cy, Int16 angle)
 
 TexArea MirrorTexArea(int x1, int y1, int x2, int y2, bool flipX, bool flipY)
 {
-    const Int16 a = ToInt16OrOverflow(x1);
-    const Int16 b = ToInt16OrOverflow(y1);
-    const Int16 c = ToInt16OrOverflow(x2);
-    const Int16 d = ToInt16OrOverflow(y2);
+    const Int16 a = FitHalfEven<Int16>(x1).get();
+    const Int16 b = FitHalfEven<Int16>(y1).get();
+    const Int16 c = FitHalfEven<Int16>(x2).get();
+    const Int16 d = FitHalfEven<Int16>(y2).get();
     TexArea t;
-    t.X1 = flipX ? ToInt16OrOverflow(255 - a) : a;
-    t.X2 = flipX ? ToInt16OrOverflow(255 - c) : c;
-    t.Y1 = flipY ? ToInt16OrOverflow(255 - b) : b;
-    t.Y2 = flipY ? ToInt16OrOverflow(255 - d) : d;
+    t.X1 = flipX ? FitHalfEven<Int16>(255 - a).get() : a;
+    t.X2 = flipX ? FitHalfEven<Int16>(255 - c).get() : c;
+    t.Y1 = flipY ? FitHalfEven<Int16>(255 - b).get() : b;
+    t.Y2 = flipY ? FitHalfEven<Int16>(255 - d).get() : d;
     return t;
 }
 

@@ -341,7 +341,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
 
 void DrawGrid(AppState& st, ViewCanvas& canvas, int view)
 {
-    if (view < 0 || view > 2) throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+    if (view < 0 || view > 2) FailSubscript();
     const double z = st.view.ZoomFactor;
     if (!(z >= 0.1)) return;
     double s = 0;
@@ -373,11 +373,7 @@ bool CenterViewValues(const AppState& st, int obj, int view, QSize viewSize,
     const double z = st.view.ZoomFactor;
     if (!(z > 0) || view < 0 || view > 2 || obj < 0 || obj >= kShapeSlots) return false;
     const Point2D pos = st.view.ObjScreenPos[view][obj];
-    auto round16 = [](double x) {
-        const auto r = ToInt16(x);
-        if (!r) throw RuntimeFailure(QStringLiteral("Overflow"));
-        return int(*r);
-    };
+    auto round16 = [](double x) { return int(FitHalfEven<Int16>(x).get()); };
     auto clampBar = [](int x, const ScrollBarValues& b) {
         return std::clamp(x, std::min(b.min, b.max), std::max(b.min, b.max));
     };

@@ -147,16 +147,16 @@ void FileCommands::mnuSaveAs_Click()
 
 // ---- exports ---------------------------------------------------------------
 
-QString FileCommands::ExportPath(int kind) const
+QString FileCommands::ExportPath(MacroKind kind) const
 {
-    const ExportKind& k = kExports[kind];
+    const ExportKind& k = kExports[int(kind)];
     const QString folder = st_.settings
                                ? ToLocalSeparators(st_.settings->read(QString::fromLatin1(k.setting)))
                                : QString();
     return folder + Fso::GetBaseName(st_.CurrentFile) + QString::fromLatin1(k.extension);
 }
 
-void FileCommands::exportMacro(int kind)
+void FileCommands::exportMacro(MacroKind kind)
 {
     if (busy()) return;
     // The macro is named after the project file, so the project must have one.
@@ -171,9 +171,9 @@ void FileCommands::exportMacro(int kind)
     if (AssistantAfterExport(st_, kind)) startAssistantFlash();
 }
 
-void FileCommands::mnuSaveAPI_Click() { exportMacro(MacroApi); }
-void FileCommands::mnuSaveMacro_Click() { exportMacro(MacroAsd); }
-void FileCommands::mnuSaveCityBuilder_Click() { exportMacro(MacroCityBuilder); }
+void FileCommands::mnuSaveAPI_Click() { exportMacro(MacroKind::Api); }
+void FileCommands::mnuSaveMacro_Click() { exportMacro(MacroKind::Asd); }
+void FileCommands::mnuSaveCityBuilder_Click() { exportMacro(MacroKind::CityBuilder); }
 
 void FileCommands::mnuBGLPrev_Click()
 {

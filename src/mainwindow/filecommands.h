@@ -83,7 +83,7 @@ public:
 
     // The output path of an export of `kind` (0 API, 1 ASD, 2 CityBuilder):
     // the folder setting, the project's base name and the extension.
-    QString ExportPath(int kind) const;
+    QString ExportPath(MacroKind kind) const;
 
 public slots:
     void mnuNew_Click();
@@ -114,7 +114,7 @@ protected:
 
 private:
     bool busy() const;
-    void exportMacro(int kind);
+    void exportMacro(MacroKind kind);
     void readProject(const QString& path);
     void afterOpen();
     void setAssistFace(bool flash);

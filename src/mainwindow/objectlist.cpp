@@ -42,7 +42,7 @@ int UsedSlots(const Scene& s)
 ObjectListEntry ObjectEntry(const AppState& st, int slot, int indent)
 {
     const ObjectRecord& o = st.scene.Objects[slot];
-    const CatalogEntry* e = st.cat.entry(o.catIndex());
+    const CatalogEntry* e = st.cat.entryOf(o);
     return {QStringLiteral("o%1").arg(slot), o.ObjectName, e ? e->TypeKey : QString(), indent};
 }
 

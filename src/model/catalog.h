@@ -83,14 +83,27 @@ struct CatalogState {
     ObjFileRecord ObjFileRec;           // the record last read
     QString ObjStringsPath;
 
+    // The entry of a 0-based catalogue index; nullptr beyond the types read.
     const CatalogEntry* entry(int catIndex) const
     {
         return catIndex >= 0 && catIndex < ObjTypeCount ? &Catalog[catIndex] : nullptr;
     }
-    // Lower-cased type key of an object (empty for an unknown type).
+
+    // The catalogue entry of an object's type. TypeNo holds the 1-based number
+    // of a type that was read; anything else (empty, no number, a number
+    // beyond the types) names no entry.
+    // indexOf: the 0-based index of the object's type, -1 when TypeNo names none.
+    int indexOf(const ObjectRecord& o) const;
+    // entryOf: the entry, nullptr when TypeNo names none (the callers that can
+    // leave such an object out: the views, the object list, the export's check).
+    const CatalogEntry* entryOf(const ObjectRecord& o) const { return entry(indexOf(o)); }
+    // requireEntryOf: the entry for the routines that cannot go on without it;
+    // a TypeNo that names none fails with "Subscript out of range".
+    const CatalogEntry& requireEntryOf(const ObjectRecord& o) const;
+    // Lower-cased type key of an object (empty when TypeNo names no type).
     QString typeKeyOf(const ObjectRecord& o) const
     {
-        const CatalogEntry* e = entry(o.catIndex());
+        const CatalogEntry* e = entryOf(o);
         return e ? e->TypeKey.toLower() : QString();
     }
 };

@@ -1,10 +1,27 @@
 #include "catalog.h"
 
 #include "convert.h"
+#include "failure.h"
 
 #include <cmath>
 
 namespace uvo {
+
+int CatalogState::indexOf(const ObjectRecord& o) const
+{
+    bool ok = false;
+    const double n = o.TypeNo.trimmed().toDouble(&ok);
+    const auto number = ok ? ToInt16(n) : std::nullopt;
+    const int index = number ? *number - 1 : -1;
+    return entry(index) ? index : -1;
+}
+
+const CatalogEntry& CatalogState::requireEntryOf(const ObjectRecord& o) const
+{
+    const CatalogEntry* e = entryOf(o);
+    if (!e) FailSubscript();
+    return *e;
+}
 
 QString ObjFileRecord::key() const
 {

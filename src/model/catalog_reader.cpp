@@ -454,7 +454,7 @@ void LoadSideNames(AppState& st, int slot)
 {
     if (slot < 0 || slot >= kObjectSlots) return;
     ObjectRecord& o = st.scene.Objects[slot];
-    const CatalogEntry* e = st.cat.entry(o.catIndex());
+    const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
     const QString key = e->TypeKey.toLower();
 

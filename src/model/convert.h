@@ -100,7 +100,7 @@ QString SpacedNumber(double v, bool singlePrecision = true);
 QString BoolText(bool b);
 // "True"/"False" (any case) or a number (0 false); nullopt otherwise.
 std::optional<bool> TextToBool(const QString& text);
-// Booleans as 16-bit values: -1 true, 0 false.
+// Booleans as 16-bit values, as a few project file lines keep them: -1 true, 0 false.
 inline std::int16_t BoolValue(bool b) { return b ? -1 : 0; }
 
 // ---- template definitions ----

@@ -6,8 +6,12 @@
 
 namespace uvo {
 
+// The three kinds of macro the export writes. The values are the numbers the
+// kinds have in the settings' and the assistant's terms.
+enum class MacroKind { Api = 0, Asd = 1, CityBuilder = 2 };
+
 struct ExportState {
-    int MacroKind = 0;            // 0 API, 1 ASD (SCM), 2 CityBuilder
+    MacroKind Kind = MacroKind::Api;  // the kind of the export under way or last made
     QString LastMacroFile;        // "" before the first macro of the run
     QString CompilerLog;
     bool Busy = false;            // an export is running

@@ -56,7 +56,7 @@ void LampAnimation(AppState& st)
         t.ComboEntries << line.left(colon);
         ++k;
         if (k > kMaxLampAnims)
-            throw RuntimeFailure(QStringLiteral("Subscript out of range (more than %1 lamp animations in %2)")
+            throw RuntimeFailure(SubscriptText() + QStringLiteral(" (more than %1 lamp animations in %2)")
                                      .arg(kMaxLampAnims).arg(path));
         anims[k] = line.mid(colon + 1);
     }

@@ -220,7 +220,7 @@ void ConvertObjectType(AppState& st, int slot, const QString& target)
         o.Dims[8] = 0;
         o.Dims[9] = 0;
     }
-    o.DimCount = Int16(ReadDimensionCount(st, o.catIndex()));
+    o.DimCount = Int16(ReadDimensionCount(st, st.cat.indexOf(o)));
     o.PointsDirty = true;
     ui.objectListFill();
     ui.arrangeBoxTabs();

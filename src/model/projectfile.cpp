@@ -30,7 +30,8 @@ void OptionFromSetting(const AppState& st, const char* key, bool& option)
 }
 
 QString Flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-QString RawBool(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
+// The flags the file keeps as the raw Boolean value.
+QString RawBool(bool b) { return QString::number(BoolValue(b)); }
 
 // A field of the side line: three characters, or the save fails (the reader
 // takes the columns by position). "000" puts a minus sign in front of three
@@ -186,8 +187,7 @@ QStringList ProjectFileLines(AppState& st)
     out << QStringLiteral("[Objects]");
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& o = st.scene.Objects[i];
-        const CatalogEntry* e = st.cat.entry(o.catIndex());
-        if (!e) throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+        const CatalogEntry* e = &st.cat.requireEntryOf(o);
         out << QStringLiteral(">") + e->TypeKey;
         out << QStringLiteral("X") + QString::number(o.X);
         out << QStringLiteral("Y") + QString::number(o.Y);
@@ -203,10 +203,10 @@ QStringList ProjectFileLines(AppState& st)
         out << QStringLiteral("Spin") + RawBool(o.Spin);
         out << QStringLiteral("ZBias") + QString::number(o.ZBias);
         if (e->TypeKey.toLower() == QLatin1String("custom")) {
-            if (i >= kShapeSlots) throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+            if (i >= kShapeSlots) FailSubscript();
             const CustomShape& c = st.scene.CustomShapes[i];
             if (c.PointCount < 0 || c.PointCount > kRingPoints)
-                throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+                FailSubscript();
             out << QStringLiteral("CUSTOM");
             out << QStringLiteral("cH") + QString::number(c.ShapeHeight);
             out << QStringLiteral("Reserved") << QStringLiteral("Reserved");
@@ -219,12 +219,12 @@ QStringList ProjectFileLines(AppState& st)
                 }
         } else {
             if (o.DimCount < 0 || o.DimCount > kMaxDims)
-                throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+                FailSubscript();
             out << QStringLiteral("VC") + QString::number(o.DimCount);
             for (int k = 1; k <= o.DimCount; ++k) out << QStringLiteral("V") + QString::number(o.Dims[k]);
         }
         if (o.SideCount < 0 || o.SideCount > kMaxSides)
-            throw RuntimeFailure(QStringLiteral("Subscript out of range"));
+            FailSubscript();
         out << QStringLiteral("TC") + QString::number(o.SideCount);
         for (int k = 0; k < o.SideCount; ++k) {
             const SideRecord& s = o.Sides[k];

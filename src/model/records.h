@@ -11,10 +11,6 @@ namespace uvo {
 using Int16 = std::int16_t;
 using Byte = std::uint8_t;
 
-// Booleans as the project file and the settings know them: -1 true, 0 false.
-constexpr Int16 kTrue = -1;
-constexpr Int16 kFalse = 0;
-
 constexpr int kObjectSlots = 82;   // Objects 0..81
 constexpr int kMaxObjects = 80;    // at most 80 objects are ever created
 constexpr int kShapeSlots = 81;    // CustomShapes 0..80
@@ -84,9 +80,6 @@ struct ObjectRecord {
     Byte ZBias = 0;                       // 0..15
     Byte Visibility = 0;                  // 0 visible, 2 25 %, 3 hidden (1 grey)
     bool operator==(const ObjectRecord&) const = default;
-
-    // 0-based catalogue index named by TypeNo (-1 when TypeNo is empty or "0").
-    int catIndex() const { bool ok = false; int n = TypeNo.toInt(&ok); return ok ? n - 1 : -1; }
 };
 
 struct CustomShape {

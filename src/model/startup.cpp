@@ -85,7 +85,7 @@ T integerSetting(const QString& text)
 bool boolFromText(const QString& text)
 {
     const auto b = TextToBool(text);
-    if (!b) throw RuntimeFailure(QStringLiteral("Type mismatch"));
+    if (!b) ThrowNumberError(NumberError::TypeMismatch, QString());
     return *b;
 }
 

@@ -67,7 +67,7 @@ protected:
 
     // Writes the macro and returns the file's text with LF line ends; checks
     // that every line ended with CR LF and that the file ends with an extra one.
-    QString exportText(const QString& file, int kind)
+    QString exportText(const QString& file, MacroKind kind)
     {
         EXPECT_TRUE(SaveMacro(st, out(file), kind, TestStamp())) << ui.messages.join(" | ").toStdString();
         QFile f(out(file));

@@ -240,7 +240,7 @@ TEST(RunAssistantChecks, CityBuilderRunKeepsChosenVersion)
     AppState st = QuietState(ui);
     st.project.FixedScale = false;
     st.opts.PrefFSVersion = 0;
-    EXPECT_TRUE(AssistantAfterExport(st, 2));
+    EXPECT_TRUE(AssistantAfterExport(st, MacroKind::CityBuilder));
     EXPECT_EQ(Keys(st.assist.items),
               QStringList({"FS2kLoadBitmap", "FS2kNoShadowCorrection", "FixedScale", "VectorJump"}));
     EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is saved at exit
@@ -250,10 +250,10 @@ TEST(RunAssistantChecks, CityBuilderRunKeepsChosenVersion)
     RunAssistantChecks(st, QStringLiteral("macro"), true);
     EXPECT_EQ(st.assist.items.size(), 4);
     // An API export checks for the chosen version again; an empty list does not flash.
-    EXPECT_FALSE(AssistantAfterExport(st, 0));
+    EXPECT_FALSE(AssistantAfterExport(st, MacroKind::Api));
     EXPECT_EQ(ui.assistantFlashes, 1);
     // Choosing a version in the box stores it and shows the list.
-    AssistantAfterExport(st, 2);
+    AssistantAfterExport(st, MacroKind::CityBuilder);
     AssistantVersionChosen(st, 1);
     EXPECT_EQ(st.opts.PrefFSVersion, 1);
     EXPECT_EQ(AssistantVersion(st), 1);
@@ -353,7 +353,7 @@ TEST(AssistantFix, ActsOnlyOnTheEntryLastClicked)
     AssistantItemClicked(st, 0);
     EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
     st.project.NoShadows = true;
-    AssistantAfterExport(st, 0);
+    AssistantAfterExport(st, MacroKind::Api);
     EXPECT_TRUE(st.assist.clickedKey.isEmpty());
     EXPECT_FALSE(AssistantApplyFix(st, 0));
     EXPECT_FALSE(st.project.UseLoadBitmap);

@@ -80,9 +80,9 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
 TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
 {
     const struct {
-        int kind;
+        MacroKind kind;
         const char* name;
-    } kinds[] = {{MacroApi, "tower.api"}, {MacroAsd, "tower.scm"}, {MacroCityBuilder, "tower.obj"}};
+    } kinds[] = {{MacroKind::Api, "tower.api"}, {MacroKind::Asd, "tower.scm"}, {MacroKind::CityBuilder, "tower.obj"}};
     for (const auto& k : kinds) {
         const QString file = folder + QLatin1Char('/') + QString::fromLatin1(k.name);
         const QByteArray old = "; the macro exported before\r\n";

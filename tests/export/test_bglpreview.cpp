@@ -73,9 +73,9 @@ protected:
 
         config.workFolder = work;
         config.maxWaitMs = 5000;
-        config.saveMacro = [this](AppState& s, const QString& file, int kind) {
+        config.saveMacro = [this](AppState& s, const QString& file, MacroKind kind) {
             ++macroCalls;
-            macroKind = kind;
+            macroKind = int(kind);
             s.exp.CompilerLog.clear();
             if (!writeMacro) return false;
             PutFile(file, "; the macro\r\n");

@@ -11,7 +11,7 @@ namespace {
 
 class EdgeTest : public ExportTest {
 protected:
-    QString build(int kind = 0) { return BuildMacroText(st, out(QStringLiteral("x.api")), kind, TestStamp()); }
+    QString build(MacroKind kind = MacroKind::Api) { return BuildMacroText(st, out(QStringLiteral("x.api")), kind, TestStamp()); }
     void clearScene()
     {
         for (auto& o : st.scene.Objects) o.InUse = false;
@@ -22,7 +22,7 @@ TEST_F(EdgeTest, EmptySceneOnlyReportsNothingToSave)
 {
     clearScene();
     st.exp.LastMacroFile = QStringLiteral("old.api");
-    EXPECT_FALSE(SaveMacro(st, out(QStringLiteral("e.api")), 0, TestStamp()));
+    EXPECT_FALSE(SaveMacro(st, out(QStringLiteral("e.api")), MacroKind::Api, TestStamp()));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], QStringLiteral("Nothing to save :-("));
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("e.api"))));
@@ -33,23 +33,25 @@ TEST_F(EdgeTest, MissingFolderIsReportedFirst)
 {
     clearScene();
     const QString f = root + QStringLiteral("/nowhere/e.api");
-    EXPECT_FALSE(SaveMacro(st, f, 0, TestStamp()));
+    EXPECT_FALSE(SaveMacro(st, f, MacroKind::Api, TestStamp()));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], QStringLiteral("Path ") + f + QStringLiteral(" not found"));
     // A bare file name (empty folder setting) has no folder either.
     ui.messages.clear();
-    EXPECT_FALSE(SaveMacro(st, QStringLiteral("bare.api"), 0, TestStamp()));
+    EXPECT_FALSE(SaveMacro(st, QStringLiteral("bare.api"), MacroKind::Api, TestStamp()));
     EXPECT_EQ(ui.messages.value(0), QStringLiteral("Path bare.api not found"));
 }
 
 TEST_F(EdgeTest, EmptyDescriptionBecomesBaseNameInEveryKind)
 {
-    const struct { int kind; const char* line; } cases[] = {
-        {0, ";macrodesc harbour (UVO)"}, {1, ";Name=harbour (UVO), Type="}, {2, "ObjName = harbour (UVO)"}};
+    const struct { MacroKind kind; const char* line; } cases[] = {
+        {MacroKind::Api, ";macrodesc harbour (UVO)"},
+        {MacroKind::Asd, ";Name=harbour (UVO), Type="},
+        {MacroKind::CityBuilder, "ObjName = harbour (UVO)"}};
     for (const auto& c : cases) {
         st.project.MacroDescription.clear();
         const QString t = BuildMacroText(st, out(QStringLiteral("harbour.api")), c.kind, TestStamp());
-        EXPECT_TRUE(t.contains(QString::fromLatin1(c.line))) << c.kind;
+        EXPECT_TRUE(t.contains(QString::fromLatin1(c.line))) << int(c.kind);
         EXPECT_EQ(st.project.MacroDescription, QStringLiteral("harbour (UVO)"));
     }
 }
@@ -78,8 +80,8 @@ TEST_F(EdgeTest, RotateToAircraftHeadingIsRestored)
 
 TEST_F(EdgeTest, AsdLandingBaseUsesAsdParameters)
 {
-    const QString api = build(0);
-    const QString asd = build(1);
+    const QString api = build(MacroKind::Api);
+    const QString asd = build(MacroKind::Asd);
     const QString apiTail = api.mid(api.indexOf(QStringLiteral("\r\nEndA\r\n")));
     const QString asdTail = asd.mid(asd.indexOf(QStringLiteral("\r\nEndA\r\n")));
     EXPECT_TRUE(apiTail.contains(QStringLiteral("  RefPoint(  2  :  %4 %1 %2 v1=  %10 E=  %11 )")));
@@ -89,7 +91,7 @@ TEST_F(EdgeTest, AsdLandingBaseUsesAsdParameters)
     EXPECT_FALSE(asdTail.contains(QStringLiteral("%10")));
     EXPECT_TRUE(st.exp.UsedLandingBase);
     // CityBuilder objects carry no landing base and no crash boxes.
-    const QString cb = build(2);
+    const QString cb = build(MacroKind::CityBuilder);
     EXPECT_FALSE(cb.contains(QStringLiteral("Area16")));
     EXPECT_FALSE(cb.contains(QStringLiteral("MonitorTr")));
     EXPECT_FALSE(st.exp.UsedCrashControl);
@@ -98,7 +100,7 @@ TEST_F(EdgeTest, AsdLandingBaseUsesAsdParameters)
 TEST_F(EdgeTest, WrittenFileEndsWithAnExtraLineEndAndSetsTheExportState)
 {
     const QString f = out(QStringLiteral("harbour.api"));
-    ASSERT_TRUE(SaveMacro(st, f, 0, TestStamp()));
+    ASSERT_TRUE(SaveMacro(st, f, MacroKind::Api, TestStamp()));
     QFile file(f);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray raw = file.readAll();
@@ -117,7 +119,7 @@ TEST_F(EdgeTest, UnwritableFileIsReportedAndLastMacroFileKept)
     st.exp.LastMacroFile = QStringLiteral("old.api");
     const QString f = out(QStringLiteral("taken.api"));
     QDir().mkpath(f);  // a folder of that name: the file cannot be created
-    EXPECT_FALSE(SaveMacro(st, f, 0, TestStamp()));
+    EXPECT_FALSE(SaveMacro(st, f, MacroKind::Api, TestStamp()));
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("The file ") + f + QStringLiteral(" could not be written: ")));
     EXPECT_GT(ui.messages.last().size(), (QStringLiteral("The file ") + f + QStringLiteral(" could not be written: ")).size());
@@ -136,7 +138,7 @@ public:
     void beep() override { ++beeps; }
     void processEvents() override
     {
-        if (inner++ == 0) innerResult = SaveMacro(*st, file, 1, TestStamp());
+        if (inner++ == 0) innerResult = SaveMacro(*st, file, MacroKind::Asd, TestStamp());
     }
 };
 
@@ -148,7 +150,7 @@ TEST_F(EdgeTest, SecondExportDuringAnExportIsRefusedWithABeep)
     st.ui = &r;
     st.project.NoVectorJump = true;
     const QString f = out(QStringLiteral("harbour.api"));
-    ASSERT_TRUE(SaveMacro(st, f, 0, TestStamp()));
+    ASSERT_TRUE(SaveMacro(st, f, MacroKind::Api, TestStamp()));
     EXPECT_FALSE(r.innerResult);
     EXPECT_EQ(r.beeps, 1);
     EXPECT_FALSE(QFileInfo::exists(r.file));
@@ -158,13 +160,13 @@ TEST_F(EdgeTest, SecondExportDuringAnExportIsRefusedWithABeep)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString written = Cp1252Decode(file.readAll());
     exportfixture::BuildScene(st);
-    EXPECT_EQ(written, BuildMacroText(st, f, 0, TestStamp()) + kCrLf);
+    EXPECT_EQ(written, BuildMacroText(st, f, MacroKind::Api, TestStamp()) + kCrLf);
 }
 
 TEST_F(EdgeTest, UnknownTypeRefusesTheExport)
 {
     st.scene.Objects[3].TypeNo = QStringLiteral("0");
-    EXPECT_FALSE(SaveMacro(st, out(QStringLiteral("u.api")), 0, TestStamp()));
+    EXPECT_FALSE(SaveMacro(st, out(QStringLiteral("u.api")), MacroKind::Api, TestStamp()));
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("Spire")));
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("u.api"))));
@@ -260,12 +262,12 @@ TEST_F(EdgeTest, SymbolExamples)
     MacroContext c(st);
     st.project.MetresPerUnit = 0.25f;
     st.opts.MacroSymbolType = 0;
-    EXPECT_EQ(ScasmSymbol(c, 0), QStringLiteral("-1,-1,-1,0,0,0,0,-1"));
-    EXPECT_EQ(ScasmSymbol(c, 1), QStringLiteral("FixedLength=0, FixedWidth=0"));
+    EXPECT_EQ(ScasmSymbol(c, MacroKind::Api), QStringLiteral("-1,-1,-1,0,0,0,0,-1"));
+    EXPECT_EQ(ScasmSymbol(c, MacroKind::Asd), QStringLiteral("FixedLength=0, FixedWidth=0"));
     c.box = SymbolBox{-5, -8, 10, 8};
-    EXPECT_EQ(ScasmSymbol(c, 2), QStringLiteral("Len=3\r\nWid=4"));
+    EXPECT_EQ(ScasmSymbol(c, MacroKind::CityBuilder), QStringLiteral("Len=3\r\nWid=4"));
     st.opts.MacroSymbolType = 1;
-    const QString scc = ScasmSymbol(c, 0);
+    const QString scc = ScasmSymbol(c, MacroKind::Api);
     EXPECT_TRUE(scc.contains(QStringLiteral("\r\n   -2  0  -2\r\n   -2  0  2\r\n   3  0  2\r\n   3  0  -2\r\n")));
     EXPECT_TRUE(scc.endsWith(QStringLiteral("mifend \r\n")));
     // Only points at height 0 count unless every point does.
@@ -318,7 +320,7 @@ TEST_F(EdgeTest, SectionLayoutKeepsNamesWithReturnAndCall)
     exportfixture::Add(st, 0, "cube", QStringLiteral("Return Call(x)"), 0, 0, 0, {10, 10, 10});
     exportfixture::Add(st, 1, "cube", QStringLiteral("b"), 0, 0, 0, {10, 10, 12});
     st.project.NoVectorJump = true;
-    const QString t = build(2);
+    const QString t = build(MacroKind::CityBuilder);
     EXPECT_TRUE(t.contains(QStringLiteral("  TransformCall( :Module00  0 0 0 0 0 0 0 0 0 )  ;Return Call(x)\r\n"
                                           "  TransformCall( :Module01  0 0 0 0 0 0 0 0 0 )  ;b\r\n"
                                           "\r\nSEC3 ;Lamps\r\n")));
@@ -330,7 +332,7 @@ TEST_F(EdgeTest, SectionLayoutWithoutModules)
     clearScene();
     exportfixture::Add(st, 0, "lamp", QStringLiteral("L"), 0, 0, 0, {1, 1, 1, 0, 0, 0});
     st.project.NoVectorJump = true;
-    const QString t = build(2);
+    const QString t = build(MacroKind::CityBuilder);
     EXPECT_TRUE(t.contains(QStringLiteral(" Return\r\n\r\nSEC4 ;Modules\r\nEndA\r\n"))) << t.toStdString();
 }
 

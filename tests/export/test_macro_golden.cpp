@@ -8,7 +8,7 @@ namespace {
 
 struct GoldenCase {
     const char* golden;
-    int kind;
+    MacroKind kind;
     bool vectorJump;
     bool minimise;
     int symbolType;
@@ -31,25 +31,25 @@ TEST_P(GoldenTest, MatchesGoldenFile)
         st.project.NoShadowCorrection = true;
         st.opts.MacroSymbolAllPoints = false;
     }
-    const char* ext = c.kind == 0 ? ".api" : c.kind == 1 ? ".scm" : ".obj";
+    const char* ext = c.kind == MacroKind::Api ? ".api" : c.kind == MacroKind::Asd ? ".scm" : ".obj";
     const QString text = exportText(QStringLiteral("harbour") + QString::fromLatin1(ext), c.kind);
     compareGolden(QString::fromLatin1(c.golden), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Macro, GoldenTest,
-    ::testing::Values(GoldenCase{"api_vj_min.txt", 0, true, true, 0, true, true},
-                      GoldenCase{"api_list_min.txt", 0, false, true, 0, true, true},
-                      GoldenCase{"api_vj_full.txt", 0, true, false, 0, false, true},
-                      GoldenCase{"api_list_full.txt", 0, false, false, 0, false, true},
-                      GoldenCase{"api_vj_min_scc.txt", 0, true, true, 1, true, true},
-                      GoldenCase{"api_list_varscale.txt", 0, false, true, 1, false, false},
-                      GoldenCase{"asd_vj_min.txt", 1, true, true, 0, true, true},
-                      GoldenCase{"asd_list_full.txt", 1, false, false, 0, false, true},
-                      GoldenCase{"asd_list_varscale.txt", 1, false, true, 0, false, false},
-                      GoldenCase{"cb_vj_min.txt", 2, true, true, 0, true, true},
-                      GoldenCase{"cb_list_min.txt", 2, false, true, 0, false, true},
-                      GoldenCase{"cb_list_full.txt", 2, false, false, 1, false, false}),
+    ::testing::Values(GoldenCase{"api_vj_min.txt", MacroKind::Api, true, true, 0, true, true},
+                      GoldenCase{"api_list_min.txt", MacroKind::Api, false, true, 0, true, true},
+                      GoldenCase{"api_vj_full.txt", MacroKind::Api, true, false, 0, false, true},
+                      GoldenCase{"api_list_full.txt", MacroKind::Api, false, false, 0, false, true},
+                      GoldenCase{"api_vj_min_scc.txt", MacroKind::Api, true, true, 1, true, true},
+                      GoldenCase{"api_list_varscale.txt", MacroKind::Api, false, true, 1, false, false},
+                      GoldenCase{"asd_vj_min.txt", MacroKind::Asd, true, true, 0, true, true},
+                      GoldenCase{"asd_list_full.txt", MacroKind::Asd, false, false, 0, false, true},
+                      GoldenCase{"asd_list_varscale.txt", MacroKind::Asd, false, true, 0, false, false},
+                      GoldenCase{"cb_vj_min.txt", MacroKind::CityBuilder, true, true, 0, true, true},
+                      GoldenCase{"cb_list_min.txt", MacroKind::CityBuilder, false, true, 0, false, true},
+                      GoldenCase{"cb_list_full.txt", MacroKind::CityBuilder, false, false, 1, false, false}),
     [](const ::testing::TestParamInfo<GoldenCase>& i) {
         std::string n = i.param.golden;
         return n.substr(0, n.find('.'));

@@ -58,7 +58,7 @@ TEST_F(ModuleTextTest, RoundShadeCodesByEntry)
         ObjectRecord& o = exportfixture::Add(st, 0, k.base, QStringLiteral("r"), 0, 0, 0,
                                              {20, 20, 16, 16, 30, k.segments});
         PaintAll(o);
-        CatalogEntry& e = st.cat.Catalog[o.catIndex()];
+        CatalogEntry& e = st.cat.Catalog[std::size_t(st.cat.indexOf(o))];
         const QString keep = e.TypeKey;
         e.TypeKey = QString::fromLatin1(k.key);
         MacroContext c(st);
@@ -117,7 +117,7 @@ TEST_F(ModuleTextTest, LandingBaseSubroutine)
     st.project.MetresPerUnit = 0.25f;
     st.opts.MinimizeMacroCode = false;
     st.project.NoVectorJump = true;
-    const QString t = BuildMacroText(st, out(QStringLiteral("x.api")), 0, TestStamp());
+    const QString t = BuildMacroText(st, out(QStringLiteral("x.api")), MacroKind::Api, TestStamp());
     // P3..P0 of a 40 x 40 base: (-20, 20), (20, 20), (20, -20), (-20, -20).
     // (-20 + 10) * 0.25 + 0.1 = -2.4 -> -2; (20 - 20) * 0.25 + 0.1 -> 0; 30 * 0.25 + 0.1 = 7.6 -> 8;
     // -40 * 0.25 + 0.1 = -9.9 -> -10; Z: 8 * 0.25 = 2.
@@ -147,15 +147,15 @@ TEST_F(ModuleTextTest, PlainNumbersFollowTheLocaleSpacedOnesDoNot)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     st.project.NoVectorJump = true;
-    const QString api = BuildMacroText(st, out(QStringLiteral("harbour.api")), 0, TestStamp());
+    const QString api = BuildMacroText(st, out(QStringLiteral("harbour.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(api.contains(QStringLiteral("\r\n;defaultscale  1\r\n")));
     EXPECT_TRUE(api.contains(QStringLiteral("\r\n; %4 = Not used [RefpointScale=1, ObjectScale=0,25]\r\n")));
     EXPECT_TRUE(api.contains(QStringLiteral("\r\nSetScaleX( :SubEnd %10 0 14 ) ; Scale=0,25\r\n")));
     st.project.FixedScale = false;
     st.project.DefScale = 0.5f;
-    const QString var = BuildMacroText(st, out(QStringLiteral("harbour.api")), 0, TestStamp());
+    const QString var = BuildMacroText(st, out(QStringLiteral("harbour.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(var.contains(QStringLiteral("\r\n;defaultscale  .5\r\n")));
-    const QString cb = BuildMacroText(st, out(QStringLiteral("harbour.obj")), 2, TestStamp());
+    const QString cb = BuildMacroText(st, out(QStringLiteral("harbour.obj")), MacroKind::CityBuilder, TestStamp());
     EXPECT_TRUE(cb.contains(QStringLiteral("\r\nScale=0,5\r\n")));
     EXPECT_TRUE(cb.contains(QStringLiteral("\r\nDispForm=1 ;1=Rectangle, 2=Circle0,5\r\n")));
     QLocale::setDefault(QLocale::c());

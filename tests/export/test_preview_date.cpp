@@ -14,10 +14,10 @@ class PreviewDateTest : public ExportTest {};
 TEST_F(PreviewDateTest, HeaderOfANeverSavedProjectCarriesTheDayOfTheExport)
 {
     st.project.CreationDate = QDate();  // as after New: no date until the first save
-    const QString t = BuildMacroText(st, out(QStringLiteral("p.api")), MacroApi, TestStamp());
+    const QString t = BuildMacroText(st, out(QStringLiteral("p.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n; Date:     26-12-27\r\n; Update:   26-12-27\r\n")));
     st.project.CreationDate = QDate(2001, 3, 5);
-    EXPECT_TRUE(BuildMacroText(st, out(QStringLiteral("p.api")), MacroApi, TestStamp())
+    EXPECT_TRUE(BuildMacroText(st, out(QStringLiteral("p.api")), MacroKind::Api, TestStamp())
                     .contains(QStringLiteral("\r\n; Date:     01-03-05\r\n")));
 }
 

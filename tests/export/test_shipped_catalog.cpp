@@ -48,7 +48,7 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
         for (int k = 0; k < 4; ++k) cs.Pt[k] = cs.Pt[10 + k] = ring[k];
     }
     QTemporaryDir tmp;
-    const QString text = BuildMacroText(st, tmp.path() + QStringLiteral("/all.api"), 0, TestStamp());
+    const QString text = BuildMacroText(st, tmp.path() + QStringLiteral("/all.api"), MacroKind::Api, TestStamp());
     ASSERT_FALSE(text.isEmpty()) << ui.messages.join(" | ").toStdString();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 

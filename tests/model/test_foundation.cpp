@@ -1,9 +1,12 @@
+#include "model/catalog.h"
 #include "model/convert.h"
+#include "model/failure.h"
 #include "model/fileio.h"
 #include "model/settings.h"
 #include "model/texts.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -113,6 +116,64 @@ TEST(Convert, Booleans)
     EXPECT_EQ(TextToBool(QStringLiteral("0")).value(), false);
     EXPECT_FALSE(TextToBool(QStringLiteral("maybe")).has_value());
     EXPECT_EQ(BoolValue(true), -1);
+    EXPECT_EQ(BoolValue(false), 0);
+}
+
+TEST(Failures, SixteenBitFieldsRoundThenFailWithOverflow)
+{
+    struct Case { double v; int nearest, floor; bool fits; };
+    const Case cases[] = {
+        {2.5, 2, 2, true}, {-2.5, -2, -3, true}, {32767.4, 32767, 32767, true},
+        {-32768.4, -32768, -32769, true}, {32767.6, 0, 32767, false}, {-32768.6, 0, -32769, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        if (c.fits) EXPECT_EQ(FitHalfEven<Int16>(c.v).get(), c.nearest);
+        else EXPECT_THROW(FitHalfEven<Int16>(c.v).get(), RuntimeFailure);
+        if (c.floor >= -32768) EXPECT_EQ(FitFloor<Int16>(c.v).get(), c.floor);
+        else EXPECT_THROW(FitFloor<Int16>(c.v).get(), RuntimeFailure);
+    }
+    try {
+        FitHalfEven<Int16>(1e9).get();
+        FAIL();
+    } catch (const RuntimeFailure& f) {
+        EXPECT_EQ(f.text, QStringLiteral("Overflow"));
+    }
+    EXPECT_THROW(FitFloor<Int16>(std::nan("")).get(), RuntimeFailure);
+    EXPECT_EQ(SubscriptText(), QStringLiteral("Subscript out of range"));
+    EXPECT_THROW(FailSubscript(), RuntimeFailure);
+}
+
+TEST(Catalogue, TheEntryOfAnObjectsTypeOrNone)
+{
+    CatalogState cat;
+    cat.Catalog.assign(3, CatalogEntry{});  // two types and the spare entry
+    cat.Catalog[0].TypeKey = QStringLiteral("Cube");
+    cat.Catalog[1].TypeKey = QStringLiteral("Lamp");
+    cat.ObjTypeCount = 2;
+    struct Case { const char* typeNo; int index; };
+    const Case cases[] = {{"1", 0}, {" 2 ", 1}, {"2.0", 1}, {"3", -1}, {"0", -1}, {"-1", -1},
+                          {"", -1}, {"x", -1}, {"99999", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeNo);
+        ObjectRecord o;
+        o.TypeNo = QString::fromLatin1(c.typeNo);
+        EXPECT_EQ(cat.indexOf(o), c.index);
+        if (c.index < 0) {
+            EXPECT_EQ(cat.entryOf(o), nullptr);
+            EXPECT_TRUE(cat.typeKeyOf(o).isEmpty());
+            try {
+                cat.requireEntryOf(o);
+                ADD_FAILURE() << "no failure";
+            } catch (const RuntimeFailure& f) {
+                EXPECT_EQ(f.text, SubscriptText());
+            }
+        } else {
+            EXPECT_EQ(cat.entryOf(o), &cat.Catalog[c.index]);
+            EXPECT_EQ(&cat.requireEntryOf(o), &cat.Catalog[c.index]);
+            EXPECT_EQ(cat.typeKeyOf(o), cat.Catalog[c.index].TypeKey.toLower());
+        }
+    }
 }
 
 TEST(Settings, KeysWithoutRegardToCaseAndTextValues)

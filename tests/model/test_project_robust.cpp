@@ -53,7 +53,7 @@ void ExpectSound(const AppState& st)
     ASSERT_LE(n, kMaxObjects);
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& o = st.scene.Objects[i];
-        ASSERT_NE(st.cat.entry(o.catIndex()), nullptr);
+        ASSERT_NE(st.cat.entryOf(o), nullptr);
         ASSERT_GE(o.SideCount, 0);
         ASSERT_LE(o.SideCount, kMaxSides);
         ASSERT_GE(o.DimCount, 0);

@@ -406,10 +406,10 @@ TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
 {
     settings->write(QStringLiteral("API"), QStringLiteral("/out/"));
     st.CurrentFile = QStringLiteral("/somewhere/Tower.uvo");
-    EXPECT_EQ(cmds->ExportPath(0), QStringLiteral("/out/Tower.api"));
-    EXPECT_EQ(cmds->ExportPath(1), QStringLiteral("Tower.scm"));  // never stored: a bare name
+    EXPECT_EQ(cmds->ExportPath(MacroKind::Api), QStringLiteral("/out/Tower.api"));
+    EXPECT_EQ(cmds->ExportPath(MacroKind::Asd), QStringLiteral("Tower.scm"));  // never stored: a bare name
     settings->write(QStringLiteral("cityBuilderObj"), QStringLiteral("C:\\cb\\"));
-    EXPECT_EQ(cmds->ExportPath(2), QStringLiteral("C:/cb/Tower.obj"));
+    EXPECT_EQ(cmds->ExportPath(MacroKind::CityBuilder), QStringLiteral("C:/cb/Tower.obj"));
 }
 
 // ---- the last macro ----

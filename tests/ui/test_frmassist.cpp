@@ -73,7 +73,7 @@ TEST(FrmAssist, ListClickFixAndVersion)
     EXPECT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
 
     // A CityBuilder run leaves the box as it is.
-    AssistantAfterExport(st, 2);
+    AssistantAfterExport(st, MacroKind::CityBuilder);
     EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS98"));
 
     w.butClose->click();
