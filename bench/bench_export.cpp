@@ -1,6 +1,6 @@
 // SaveMacro for a full scene of 80 objects with textures, colours, round
 // objects, lamps and lines, written to a file each time.
-#include "export/export_fixture.h"
+#include "support/export_fixture.h"
 #include "export/macro.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 // (see Twips in controls.h).
 #pragma once
 
-#include "controls.h"
+#include "widgets/controls.h"
 #include "geometry/views.h"
 #include "model/appstate.h"
 #include "model/services.h"

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "mainwindow/controls.h"
+#include "widgets/controls.h"
 #include "model/fileio.h"
 #include "model/helppages.h"
 #include "model/settings.h"

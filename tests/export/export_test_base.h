@@ -2,7 +2,7 @@
 // texture folder, settings and a scene with every kind of object.
 #pragma once
 
-#include "export/export_fixture.h"
+#include "support/export_fixture.h"
 #include "export/macro.h"
 #include "export/scasm.h"
 

@@ -1,7 +1,7 @@
 // The project save and every macro kind on a disk that refuses the bytes:
 // the old file stays byte for byte, no temporary file is left, the error is
 // shown, and nothing says the file was saved.
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 #include "model/projectfile.h"
 #include "support/write_faults.h"
 

@@ -1,5 +1,5 @@
 // Edge cases of the macro writer and its generators.
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 
 #include "model/texvariants.h"
 

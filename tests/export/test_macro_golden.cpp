@@ -1,7 +1,7 @@
 // Golden-file tests of the macro export: one scene with every kind of object,
 // written as API, ASD and CityBuilder macro in both call forms, with and
 // without shared modules and with both symbol kinds.
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 
 namespace uvo {
 namespace {

@@ -1,7 +1,7 @@
 // Line-by-line checks of module texts that the golden scene does not reach:
 // the shade codes of the inner and outer faces of round objects, and the
 // exact lines of round and landing-base modules.
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 
 #include "model/catalog_reader.h"
 

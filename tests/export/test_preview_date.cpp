@@ -1,7 +1,7 @@
 // The BGL preview of a project that was never saved: its macro's header
 // carries today's date.
 #include "export/bglpreview.h"
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 #include "model/convert.h"
 
 #include <QFileInfo>

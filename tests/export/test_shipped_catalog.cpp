@@ -1,7 +1,7 @@
 // Every type of the shipped catalogue exported once: each module has the
 // points and polygons its type should have, and every polygon vertex names
 // one of the module's own points.
-#include "export/export_test_base.h"
+#include "export_test_base.h"
 
 #include "geometry/round.h"
 #include "model/catalog_reader.h"

@@ -1,7 +1,7 @@
 // The control wrappers of the main window: change handlers run when code sets
 // a value, a bar may run from a larger Min to a smaller Max, a dragged thumb
 // reports on release, and twips are kept as placed.
-#include "mainwindow/controls.h"
+#include "widgets/controls.h"
 #include "model/failure.h"
 
 #include <QApplication>
