@@ -1,4 +1,4 @@
-#include "mainwindow/startup_host.h"
+#include "mainwindow/runeditor.h"
 #include "model/failure.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 #include "frmassist.h"
 
 #include "export/assistant.h"
+#include "widgets/accessible.h"
+#include "widgets/formdialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,6 +72,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     cmbVersion->addItem(QStringLiteral("CFS 2"), kVersionCFS2);
     // Only the user's choice counts; selecting the entry in code raises nothing.
     connect(cmbVersion, &QComboBox::activated, this, [this](int i) { cmbVersion_Click(i); });
+    LabelFor(labMacro[2], cmbVersion);
 
     lstMessages = new QTreeWidget(this);
     lstMessages->setColumnCount(1);
@@ -110,9 +113,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
 
 frmAssist& frmAssist::of(AppState& st, QWidget* owner)
 {
-    static QPointer<frmAssist> window;
-    if (!window || window->parentWidget() != owner) window = new frmAssist(st, owner);
-    return *window;
+    return FirstUse<frmAssist>::of(owner, [&] { return new frmAssist(st, owner); });
 }
 
 void frmAssist::hideFixButtons()

@@ -1,8 +1,11 @@
 #include "dialogs/frmrender.h"
 
+#include "model/scopedflag.h"
 #include "model/texts.h"
+#include "widgets/accessible.h"
+#include "widgets/optiongroup.h"
+#include "widgets/twips.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -101,13 +104,13 @@ QIcon CentreIcon()
 }  // namespace
 
 frmRender::frmRender(AppState& st, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FormDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                 CloseBox::Hides),
       st_(st)
 {
     setWindowTitle(QStringLiteral("Object preview"));
     setSizeGripEnabled(false);
-    resize(470, 350);
+    Twips::setWindowSize(this, 7050, 5250);
 
     conControl = new QFrame(this);
     conControl->setFrameShape(QFrame::NoFrame);
@@ -115,7 +118,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
 
     butScrCenter = MakeButton(QString(), conControl);
     butScrCenter->setIcon(CentreIcon());
-    butScrCenter->setToolTip(QStringLiteral("Center scrollbars"));
+    SetToolTipName(butScrCenter, QStringLiteral("Center scrollbars"));
     butScrCenter->setGeometry(4, 8, 26, 26);
 
     fraView = new QGroupBox(QStringLiteral("View"), conControl);
@@ -124,16 +127,13 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     labZoom->setGeometry(8, 20, 40, 17);
     scrZoom = MakeBar(Qt::Horizontal, 1, 80, 40, 10, fraView);
     scrZoom->setGeometry(50, 20, 98, 17);
+    LabelFor(labZoom, scrZoom);
     optDrawMode[0] = MakeButton(QStringLiteral("Solid"), fraView);
     optDrawMode[1] = MakeButton(QStringLiteral("Transparent"), fraView);
     optDrawMode[0]->setGeometry(8, 46, 66, 26);
     optDrawMode[1]->setGeometry(76, 46, 72, 26);
-    auto* modes = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        optDrawMode[i]->setCheckable(true);
-        modes->addButton(optDrawMode[i], i);
-    }
-    modes->setExclusive(true);
+    drawModes = new OptionGroup(this);
+    for (QPushButton* b : optDrawMode) drawModes->add(b);
     optDrawMode[0]->setChecked(true);
 
     fraRotate = new QGroupBox(QStringLiteral("Rotate"), conControl);
@@ -150,6 +150,9 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     labAxis[2]->setGeometry(86, 16, 46, 14);
     scrRotX = MakeBar(Qt::Vertical, -1, 1, 0, 1, fraRotate);
     scrRotX->setGeometry(98, 30, 17, 46);
+    LabelFor(labAxis[0], scrRotZ);
+    LabelFor(labAxis[1], scrRotY);
+    LabelFor(labAxis[2], scrRotX);
 
     labNote = new QLabel(QStringLiteral("***"), conControl);
     labNote->setWordWrap(true);
@@ -177,7 +180,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
             [this] { scrRot_Change(scrRotY, &RenderSettings::RotStepY); });
     connect(scrRotZ, &QScrollBar::valueChanged, this,
             [this] { scrRot_Change(scrRotZ, &RenderSettings::RotStepZ); });
-    connect(modes, &QButtonGroup::idClicked, this, [this](int id) { optDrawMode_Click(id); });
+    drawModes->onClick = [this](int i) { optDrawMode_Click(i); };
     connect(V, &PreviewPicture::clicked, this, [this] { Render(); });
 
     // The form sees the keys before its controls.
@@ -253,14 +256,13 @@ void frmRender::Form_KeyDown(int key)
 void frmRender::scrRot_Change(QScrollBar* bar, std::int16_t RenderSettings::*step)
 {
     if (rotating_) return;
-    rotating_ = true;
+    ScopedFlag busy(rotating_);
     const int v = bar->value();
     if (v == -1) rs_.*step = -15;
     else if (v == 1) rs_.*step = 15;
     bar->setValue(0);
     V->setFocus(Qt::OtherFocusReason);
     Render();
-    rotating_ = false;
 }
 
 void frmRender::scrZoom_Change()

@@ -5,12 +5,12 @@
 
 #include "geometry/render.h"
 #include "model/appstate.h"
+#include "widgets/formdialog.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QWidget>
 
-class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,6 +18,8 @@ class QPushButton;
 class QScrollBar;
 
 namespace uvo {
+
+class OptionGroup;
 
 // The picture the preview is drawn into; keeps its image between paints.
 class PreviewPicture : public QWidget {
@@ -41,7 +43,9 @@ private:
     bool pressed_ = false;
 };
 
-class frmRender : public QDialog {
+// Kept for the whole run: "Back", Esc and the close box only hide it, and it
+// keeps its zoom, shift and drawing mode for the next opening.
+class frmRender : public FormDialog {
     Q_OBJECT
 public:
     frmRender(AppState& st, QWidget* parent = nullptr);
@@ -62,6 +66,7 @@ public:
     QLabel* labZoom = nullptr;
     QScrollBar* scrZoom = nullptr;
     QPushButton* optDrawMode[2] = {nullptr, nullptr};
+    OptionGroup* drawModes = nullptr;  // optDrawMode(0..1) as option buttons
     QGroupBox* fraRotate = nullptr;
     QScrollBar* scrRotZ = nullptr;
     QScrollBar* scrRotY = nullptr;
@@ -84,7 +89,7 @@ private:
 
     AppState& st_;
     RenderSettings rs_;
-    bool rotating_ = false;   // guards the rotation bars against re-entry
+    bool rotating_ = false;   // a rotation bar is being set back: its change returns at once
     int renderCount_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "frmstart.h"
 
 #include "model/texts.h"
+#include "widgets/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,9 +13,7 @@
 namespace uvo {
 
 namespace {
-// Places and sizes of the design are in twips; 15 twips make a pixel.
-int px(int twips) { return twips / 15; }
-
+// Places and sizes of the design are in twips.
 QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor colour, double pt)
 {
     auto* l = new QLabel(text, parent);
@@ -25,7 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor col
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    l->move(px(x), px(y));
+    l->move(Twips::toPxX(x), Twips::toPxY(y));
     l->adjustSize();
     return l;
 }
@@ -34,7 +33,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor col
 frmStart::frmStart(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setFixedSize(px(5760), px(4320));
+    setFixedSize(Twips::toPxX(5760), Twips::toPxY(4320));
     Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);
     labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
     labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,

@@ -1,11 +1,14 @@
-// Zoom, the view scroll bars, the display switches of the View menu and the
-// grid timer.
+// Zoom, the view scroll bars, the display switches of the View menu, the grid
+// timer and the drawing; the object list, the object toolbar and the 3D preview.
 #include "editor.h"
 
-#include "model/convert.h"
-#include "filecommands.h"
+#include "editor_controls.h"
 #include "objectlist.h"
 #include "preview3d.h"
+
+#include "geometry/zoom.h"
+#include "model/convert.h"
+#include "model/scopedflag.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,57 +19,32 @@ namespace uvo {
 
 // ---- Zoom ----------------------------------------------------------------------
 
-void Editor::Zoom(const QString& zFaktor)
-{
-    const double z = st_.view.ZoomFactor;
-    if (zFaktor == QLatin1String("+")) zoomBy(false, z / 10);
-    else if (zFaktor == QLatin1String("++")) zoomBy(false, z / 6);
-    else if (zFaktor == QLatin1String("-")) zoomBy(false, -z / 10);
-    else if (zFaktor == QLatin1String("--")) zoomBy(false, -z / 6);
-    else if (IsNumeric(zFaktor)) zoomBy(true, LocaleToDouble(zFaktor));
-    else zoomBy(false, 0);   // "nothing" and anything else
-}
+void Editor::Zoom(const QString& zFaktor) { applyZoom(ZoomStep(st_.view.ZoomFactor, zFaktor)); }
 
-void Editor::Zoom(double n) { zoomBy(true, n); }
+void Editor::Zoom(double n) { applyZoom(ZoomStep(st_.view.ZoomFactor, true, n)); }
 
-// A step, or with `absolute` the new zoom itself (the zoom is first set to 0).
-void Editor::zoomBy(bool absolute, double step)
+void Editor::applyZoom(const ZoomChange& z)
 {
     ViewState& vw = st_.view;
-    const double kept = vw.ZoomFactor;   // the zoom to return to when the result is unusable
-    if (absolute) vw.ZoomFactor = 0;
-    if (step < 0 && vw.ZoomFactor + step < 0.05) {
-        vw.ZoomFactor = kept;
+    if (z.status == ZoomChange::Status::Refused) {
         setStatusText(QStringLiteral("---"));
         return;
     }
-    if (step >= 0) setStatusText(QString());
-    if (vw.ZoomFactor + step >= 18) step = 0;
-    // A result of 0 or below keeps the old zoom.
-    if (vw.ZoomFactor + step <= 0) {
-        vw.ZoomFactor = kept;
-        step = 0;
-    }
-    vw.ZoomFactor = vw.ZoomFactor + step;
-    {
-        GuardRaise g(st_.guard.UpdatingControls);
-        for (int i = 0; i < 3; ++i) {
-            scrVh_Change(i);
-            scrVv_Change(i);
-        }
-    }
+    if (z.status == ZoomChange::Status::Cleared) setStatusText(QString());
+    vw.ZoomFactor = z.zoom;
+    ScrollbarAnpassen();
     if (vw.GridVisible) {
         setStatusText(st_.text(570));
         for (int i = 0; i < 3; ++i) clearGrid(i);
         timRaster_.stop();
         timRaster_.start();
     }
-    drawViews();
+    redraw();
 }
 
 void Editor::ScrollbarAnpassen()
 {
-    GuardRaise g(st_.guard.UpdatingControls);
+    ScopedFlag updating(st_.guard.UpdatingControls);
     for (int i = 0; i < 3; ++i) {
         scrVh_Change(i);
         scrVv_Change(i);
@@ -75,22 +53,25 @@ void Editor::ScrollbarAnpassen()
 
 void Editor::ResetViewScroll()
 {
+    const EditorControls& c = *c_;
     {
-        GuardRaise g(st_.guard.UpdatingControls);
-        for (VbScrollBar* b : {scrVh[0], scrVh[1], scrVh[2], scrVv[0], scrVv[1], scrVv[2]}) b->setValue(0);
+        ScopedFlag updating(st_.guard.UpdatingControls);
+        for (ChangeOnSetScrollBar* b : {c.scrVh[0], c.scrVh[1], c.scrVh[2], c.scrVv[0], c.scrVv[1], c.scrVv[2]})
+            b->setValue(0);
     }
-    drawViews();
+    redraw();
 }
 
 // ---- the view scroll bars ----------------------------------------------------------
 
 void Editor::scrVh_Change(int i)
 {
+    const EditorControls& c = *c_;
     try {
         const double z = st_.view.ZoomFactor;
-        const double v = -scrVh[i]->value() + (V[i]->scaleWidth() / 2.0) / z;
+        const double v = -c.scrVh[i]->value() + (c.V[i]->scaleWidth() / 2.0) / z;
         if (const auto r = ToInt16(v)) st_.view.ViewOffsetH[i] = *r;
-        if (!st_.guard.UpdatingControls) drawViews();
+        if (!st_.guard.UpdatingControls) redraw();
     } catch (...) {
         // The offset keeps its value.
     }
@@ -98,15 +79,16 @@ void Editor::scrVh_Change(int i)
 
 void Editor::scrVv_Change(int i)
 {
+    const EditorControls& c = *c_;
     try {
         if (i == 2) {
             const double z = st_.view.ZoomFactor;
-            const double v = -scrVv[2]->value() + (V[2]->scaleHeight() / 2.0) / z;
+            const double v = -c.scrVv[2]->value() + (c.V[2]->scaleHeight() / 2.0) / z;
             if (const auto r = ToInt16(v)) st_.view.ViewOffsetV[2] = *r;
         } else {
-            st_.view.ViewOffsetV[i] = Int16(scrVv[i]->value());
+            st_.view.ViewOffsetV[i] = Int16(c.scrVv[i]->value());
         }
-        if (!st_.guard.UpdatingControls) drawViews();
+        if (!st_.guard.UpdatingControls) redraw();
     } catch (...) {
     }
 }
@@ -117,12 +99,12 @@ void Editor::timRaster_Timer()
 {
     timRaster_.stop();
     drawShownGrids();
-    drawViews();
+    redraw();
 }
 
 void Editor::chkGrid_Click()
 {
-    const int v = chkGrid->value();
+    const int v = c_->chkGrid->value();
     if (v == 1) {
         st_.view.GridVisible = true;
         drawShownGrids();
@@ -131,13 +113,14 @@ void Editor::chkGrid_Click()
         setStatusText(QString());
         for (int i = 0; i < 3; ++i) clearGrid(i);
     }
-    drawViews();
+    redraw();
     focusV0();
 }
 
 void Editor::Check1_Click()
 {
-    const int v = Check1->value();
+    const EditorControls& c = *c_;
+    const int v = c.Check1->value();
     if (v == 1) st_.view.View3D = true;
     else if (v == 0) st_.view.View3D = false;
     if (st_.view.GridVisible) {
@@ -149,9 +132,9 @@ void Editor::Check1_Click()
             drawGrid(1);
         }
     }
-    for (int i = 0; i < 2; ++i) scrVv[i]->setMax(st_.view.View3D ? -scrVv[i]->min() : 0);
-    conV->setFocus();
-    drawViews();
+    for (int i = 0; i < 2; ++i) c.scrVv[i]->setMax(st_.view.View3D ? -c.scrVv[i]->min() : 0);
+    c.conV->setFocus();
+    redraw();
 }
 
 void Editor::mnuView_Click()
@@ -168,25 +151,25 @@ void Editor::mnuView_Click()
     check("mnuLibrary", vw.LibraryVisible);
 }
 
-void Editor::mnuView3D_Click() { Check1->setValue(Check1->value() == 1 ? 0 : 1); }
-void Editor::mnuViewGrid_Click() { chkGrid->setValue(chkGrid->value() == 1 ? 0 : 1); }
+void Editor::mnuView3D_Click() { c_->Check1->setValue(c_->Check1->value() == 1 ? 0 : 1); }
+void Editor::mnuViewGrid_Click() { c_->chkGrid->setValue(c_->chkGrid->value() == 1 ? 0 : 1); }
 
 void Editor::mnuViewObjPoints_Click()
 {
     st_.view.ShowObjectCentres = !st_.view.ShowObjectCentres;
-    drawViews();
+    redraw();
 }
 
 void Editor::mnuViewObjNames_Click()
 {
     st_.view.ShowObjectNames = !st_.view.ShowObjectNames;
-    drawViews();
+    redraw();
 }
 
 void Editor::mnuvMittelpunkt_Click()
 {
     st_.view.ShowOrigin = !st_.view.ShowOrigin;
-    drawViews();
+    redraw();
 }
 
 void Editor::mnuZoom_Click(int index)
@@ -210,7 +193,7 @@ void Editor::mnuObjVisible_Click(int index)
         const int n = ObjectCount(sc);
         for (int i = 0; i < n; ++i) sc.Objects[i].Visibility = values[index - 3];
     }
-    drawViews();
+    redraw();
 }
 
 void Editor::Toolbar2_ButtonClick(const QString& key)
@@ -222,33 +205,36 @@ void Editor::Toolbar2_ButtonClick(const QString& key)
     else if (k == QLatin1String("center")) ResetViewScroll();
 }
 
-void Editor::Toolbar2_MouseMove() { setHintText(st_.text(502)); }
-void Editor::TbrObjects_MouseMove() { setHintText(st_.text(501)); }
-void Editor::Toolbar1_MouseMove() { setHintText(st_.text(503)); }
+// The hover hints of the tool bars, through the channel like every hint.
+void Editor::Toolbar2_MouseMove() { st_.uiRef().setHintText(st_.text(502)); }
+void Editor::TbrObjects_MouseMove() { ObjectToolbarHint(st_); }
+void Editor::Toolbar1_MouseMove() { st_.uiRef().setHintText(st_.text(503)); }
 
 // ---- drawing -------------------------------------------------------------------
 
+void Editor::redraw() { st_.uiRef().drawViews(); }
+
 void Editor::syncCanvas()
 {
+    const EditorControls& c = *c_;
     for (int i = 0; i < 3; ++i) {
-        canvas_.size[i] = QSize(std::max(1, V[i]->scaleWidth()), std::max(1, V[i]->scaleHeight()));
-        canvas_.back[i] = V[i]->backColor();
+        canvas_.size[i] = QSize(std::max(1, c.V[i]->scaleWidth()), std::max(1, c.V[i]->scaleHeight()));
+        canvas_.back[i] = c.V[i]->backColor();
     }
 }
 
 void Editor::drawViews()
 {
-    ++drawCount;
+    const EditorControls& c = *c_;
     syncCanvas();
     DrawViews(st_, canvas_);
-    for (int i = 0; i < 3; ++i) V[i]->setPicture(canvas_.picture[i]);
-    labTipOfDay->setVisible(canvas_.tipVisible);
+    for (int i = 0; i < 3; ++i) c.V[i]->setPicture(canvas_.picture[i]);
+    c.labTipOfDay->setVisible(canvas_.tipVisible);
 }
 
 void Editor::drawGrid(int view)
 {
     if (view < 0 || view > 2) return;
-    ++gridDrawCount[view];
     syncCanvas();
     DrawGrid(st_, canvas_, view);
 }
@@ -271,21 +257,19 @@ void Editor::clearGrid(int view)
 
 void Editor::printTopView(const QString& text)
 {
-    UiServices::printTopView(text);
-    V[2]->clearPicture();
-    V[2]->print(text);
+    c_->V[2]->clearPicture();
+    c_->V[2]->print(text);
 }
 
 void Editor::butCenterObject_Click()
 {
+    const EditorControls& c = *c_;
     const int sel = st_.sel.SelectedObject;
     for (int v = 0; v < 3; ++v) {
-        const ScrollBarValues h{scrVh[v]->value(), scrVh[v]->min(), scrVh[v]->max()};
-        const ScrollBarValues vv{scrVv[v]->value(), scrVv[v]->min(), scrVv[v]->max()};
-        CenterViewOnObject(st_, sel, v, QSize(V[v]->scaleWidth(), V[v]->scaleHeight()), h, vv,
-                           [this, v](int bar, int value) {
-                               (bar == 0 ? scrVh[v] : scrVv[v])->setValue(value);
-                           });
+        const ScrollBarValues h{c.scrVh[v]->value(), c.scrVh[v]->min(), c.scrVh[v]->max()};
+        const ScrollBarValues vv{c.scrVv[v]->value(), c.scrVv[v]->min(), c.scrVv[v]->max()};
+        CenterViewOnObject(st_, sel, v, QSize(c.V[v]->scaleWidth(), c.V[v]->scaleHeight()), h, vv,
+                           [&c, v](int bar, int value) { (bar == 0 ? c.scrVh[v] : c.scrVv[v])->setValue(value); });
     }
 }
 
@@ -293,7 +277,7 @@ void Editor::butCenterObject_Click()
 
 void Editor::icbObject_Click()
 {
-    const QString key = icbObject->currentData(kObjectListKeyRole).toString();
+    const QString key = c_->icbObject->currentData(kObjectListKeyRole).toString();
     focusV0();
     ObjectListClick(st_, key);
 }
@@ -303,42 +287,6 @@ void Editor::TbrObjects_ButtonClick(int typeNo) { ObjectToolbarClick(st_, typeNo
 void Editor::mnuPreview3d_Click()
 {
     Preview3D(st_, this);
-    focusV0();
-}
-
-void Editor::but3dPrev_Click() { mnuPreview3d_Click(); }
-
-// ---- the File menu and the file and bottom tool bars ----------------------------------
-
-void Editor::mnuFile_Click() { files->mnuFile_Click(); }
-void Editor::mnuNew_Click() { files->mnuNew_Click(); }
-void Editor::mnuOpen_Click() { files->mnuOpen_Click(); }
-void Editor::mnuSave_Click() { files->mnuSave_Click(); }
-void Editor::mnuSaveAs_Click() { files->mnuSaveAs_Click(); }
-void Editor::mnuSaveAPI_Click() { files->mnuSaveAPI_Click(); }
-void Editor::mnuSaveMacro_Click() { files->mnuSaveMacro_Click(); }
-void Editor::mnuSaveCityBuilder_Click() { files->mnuSaveCityBuilder_Click(); }
-void Editor::mnuViewMacro_Click() { files->mnuViewMacro_Click(); }
-void Editor::mnuBGLPrev_Click() { files->mnuBGLPrev_Click(); }
-void Editor::mnuRecent_Click(int index) { files->mnuRecent_Click(index); }
-void Editor::mnuEnd_Click() { files->mnuEnd_Click(); }
-void Editor::Toolbar1_ButtonClick(const QString& key) { files->Toolbar1_ButtonClick(key); }
-
-void Editor::butAPI_Click()
-{
-    mnuSaveAPI_Click();
-    focusV0();
-}
-
-void Editor::butSCM_Click()
-{
-    mnuSaveMacro_Click();
-    focusV0();
-}
-
-void Editor::butPreview_Click()
-{
-    mnuBGLPrev_Click();
     focusV0();
 }
 

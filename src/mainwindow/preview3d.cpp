@@ -3,6 +3,7 @@
 #include "dialogs/frmrender.h"
 #include "geometry/render.h"
 #include "model/scopedflag.h"
+#include "widgets/formdialog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,22 +11,11 @@
 
 namespace uvo {
 
-namespace {
-QPointer<frmRender> g_window;
-AppState* g_windowState = nullptr;
-}  // namespace
-
 frmRender* PreviewWindow(AppState& st, QWidget* mainWindow)
 {
-    if (g_window && (g_windowState != &st || g_window->parentWidget() != mainWindow)) {
-        delete g_window.data();
-        g_window = nullptr;
-    }
-    if (!g_window) {
-        g_windowState = &st;
-        g_window = new frmRender(st, mainWindow);
-    }
-    return g_window;
+    // A window made for another program state (a test's) is made anew.
+    if (frmRender* w = FirstUse<frmRender>::loaded(); w && &w->state() != &st) delete w;
+    return &FirstUse<frmRender>::of(mainWindow, [&] { return new frmRender(st, mainWindow); });
 }
 
 namespace {

@@ -1,10 +1,14 @@
-// What the core asks of the user interface. The editor window implements it;
-// tests use the recording stand-in below or their own.
+// The one channel from the core to the windows: everything the core asks of
+// the user interface, the main window, its dialogs and the start-up's
+// windows. The main window implements it; a test uses a stand-in
+// (tests/support/recording_ui.h). Every service does nothing here, and a
+// message box gives its default answer, so that a core routine runs without
+// any window (AppState::uiRef).
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <QtGlobal>
 
 namespace uvo {
 
@@ -12,90 +16,117 @@ enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
+// The answer a message box gives when nobody answers it: OK, Yes for a
+// Yes/No question and No for a question that can be cancelled.
+MsgResult DefaultAnswer(MsgButtons buttons);
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
 
-    // Main window status line (StatusBar1).
-    virtual void setStatusText(const QString& text) { lastStatus = text; }
+    // ---- messages, the status line, the hint box and the progress bar ----
+    // The main window's status line (StatusBar1).
+    virtual void setStatusText(const QString& text) {}
     // A message box; an empty title stands for the program's title "UVO".
     virtual MsgResult messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                                  MsgIcon icon = MsgIcon::None, const QString& title = QString())
     {
-        messages << text;
-        return defaultAnswer(buttons);
+        return DefaultAnswer(buttons);
     }
     // An input box; returns "" when cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title, const QString& def)
-    {
-        return def;
-    }
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) { return def; }
+    virtual void beep() {}
     // Lets the message loop run once.
     virtual void processEvents() {}
-    // A bitmap conversion is under way: the texture dialog's format line shows `text`.
-    virtual void setConversionProgress(const QString& text) {}
-    virtual void beep() {}
+    virtual void setHintText(const QString& text) {}
+    virtual void setProgress(bool visible, int value) {}
 
-    // Main window services that the core calls.
+    // ---- files ----
+    // The one common file dialog of the main window; "" when cancelled.
+    // Filters are written as "Description|*.ext|...".
+    virtual QString saveFileDialog(const QString& filter, const QString& initDir, const QString& defaultName)
+    {
+        return QString();
+    }
+    virtual QString openFileDialog(const QString& filter, const QString& initDir) { return QString(); }
+    // Opens a file in the desktop's text editor (started with an argument
+    // list, never through a shell, without waiting); false when there is no
+    // editor or it could not be started, `message` then being the text to show.
+    virtual bool openTextEditor(const QString& file, QString& message) { return false; }
+
+    // ---- the main window ----
     virtual void objectListFill() {}
+    // DrawViews: the one redraw of the three views.
     virtual void drawViews() {}
     virtual void arrangeBoxTabs() {}
-    virtual void setWindowCaption(const QString& caption) { lastCaption = caption; }
-    virtual void setProgress(bool visible, int value) {}
-    virtual void setHintText(const QString& text) { lastHint = text; }
     // Loads the selected object's position and rotations into the bars (SelectSceneObject).
     virtual void loadSelectionControls() {}
-    // The "open last macro" File menu item.
+    virtual void setWindowCaption(const QString& caption) {}
+    // Appends a text to the window's caption.
+    virtual void appendCaption(const QString& text) {}
+    // The File menu's "open last macro" item.
     virtual void showViewMacroItem(bool visible) {}
-    // Recent files changed (the menu shows the tags again).
+    // The recent-file items show the tags again (RecentFiles changed them).
     virtual void recentFilesChanged() {}
-    // Save dialog; returns "" when cancelled. Filter as "Description|*.ext|...".
-    virtual QString saveFileDialog(const QString& filter, const QString& initDir,
-                                   const QString& defaultName)
-    {
-        return QString();
-    }
-    virtual QString openFileDialog(const QString& filter, const QString& initDir)
-    {
-        return QString();
-    }
-    // The project settings dialog on one of its tabs (1 Scale .. 4 File information).
-    virtual void showFileProperties(int tab) {}
-
-    // The macro assistant window (frmAssist): the list in AppState::assist was
-    // rebuilt (rebuilt) and/or the window is to be shown (show).
-    virtual void assistantUpdate(bool rebuilt, bool show) {}
-    // Starts the flash of the assistant button (timMacroAssist).
-    virtual void startAssistantFlash() { ++assistantFlashes; }
+    // Zoom("nothing"): the views follow the zoom of a project just read.
+    virtual void zoomNothing() {}
+    // ResetViewScroll: the view scroll bars home, then a redraw.
+    virtual void resetViewScroll() {}
     // Clears the top view and prints text into it from the top left corner.
-    virtual void printTopView(const QString& text) { lastTopViewText = text; }
+    virtual void printTopView(const QString& text) {}
+    // Prints text into a view (0 south, 1 east, 2 top) below what it shows.
+    virtual void printInView(int view, const QString& text) {}
     // The lamp combo box of the edit panel (cmbEditLamp) gets these entries.
     virtual void fillLampCombo(const QStringList& entries) {}
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
-    virtual void setTipOfDay(const QString& caption) { lastTip = caption; }
-    QString lastTip;
-    int assistantFlashes = 0;
-    QString lastTopViewText;
+    virtual void setTipOfDay(const QString& caption) {}
+    // Selects the first property tab (BoxTab(0)), which runs its click.
+    virtual void selectFirstTab() {}
+    // Starts the flash of the assistant button (timMacroAssist) unless it runs.
+    virtual void startAssistantFlash() {}
 
-    // Recording for tests.
-    QString lastStatus;
-    QString lastCaption;
-    QString lastHint;
-    QStringList messages;
-    std::function<MsgResult(const QString&, MsgButtons)> answer;
+    // ---- dialogs ----
+    // The project settings dialog on one of its tabs (1 Scale .. 4 File information).
+    virtual void showFileProperties(int tab) {}
+    // A bitmap conversion is under way: the texture dialog's format line shows `text`.
+    virtual void setConversionProgress(const QString& text) {}
+    // The macro assistant window (frmAssist): the list in AppState::assist was
+    // rebuilt (rebuilt) and/or the window is to be shown (show).
+    virtual void assistantUpdate(bool rebuilt, bool show) {}
 
-protected:
-    MsgResult defaultAnswer(MsgButtons b)
-    {
-        if (answer) return answer(messages.isEmpty() ? QString() : messages.last(), b);
-        switch (b) {
-        case MsgButtons::Ok: return MsgResult::Ok;
-        case MsgButtons::OkCancel: return MsgResult::Ok;
-        case MsgButtons::YesNo: return MsgResult::Yes;
-        case MsgButtons::YesNoCancel: return MsgResult::No;
-        }
-        return MsgResult::Ok;
-    }
+    // ---- the start-up and the exit ----
+    // The splash window (frmStart): shown without owner, or over the main window.
+    virtual void showSplash(bool ownedByEditor) {}
+    virtual void hideSplash() {}
+    // The main window's first use: its size in pixels, then its load (once).
+    virtual void loadEditor(int widthPx, int heightPx) {}
+    virtual void showEditor() {}
+    virtual bool editorShown() const { return false; }
+    // The main window's placement: state 0 normal, 1 minimised, 2 maximised;
+    // the rectangle in twips (see Twips::windowLeft).
+    virtual int mainWindowState() const { return 0; }
+    virtual double mainWindowTop() const { return 0; }
+    virtual double mainWindowLeft() const { return 0; }
+    virtual double mainWindowHeight() const { return 0; }
+    virtual double mainWindowWidth() const { return 0; }
+    virtual void setMainWindowState(int state) {}
+    virtual void setMainWindowTop(double twips) {}
+    virtual void setMainWindowLeft(double twips) {}
+    virtual void setMainWindowHeight(double twips) {}
+    virtual void setMainWindowWidth(double twips) {}
+    // The start fade: views 0 and 2 get RGB(0, 0, blue) and are repainted;
+    // at its end they get the colour of view 1 and the views are redrawn.
+    virtual void fadeStep(int blue) {}
+    virtual void endFade() {}
+    // The exit: the loaded dialogs in their fixed order, then the main window;
+    // then the program ends.
+    virtual void unloadWindows() {}
+    virtual void quit() {}
+
+    // ---- clocks ----
+    // Seconds since midnight, and a clock in milliseconds that does not wrap.
+    virtual double secondsSinceMidnight() const;
+    virtual qint64 monotonicMs() const;
 };
 
 }  // namespace uvo

@@ -4,29 +4,20 @@
 #include "convert.h"
 #include "failure.h"
 #include "fileio.h"
+#include "install.h"
+#include "lamps.h"
+#include "projectfile.h"
+#include "recent.h"
 #include "scopedflag.h"
 #include "texts.h"
 #include "userfiles.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QTime>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace uvo {
-
-double AppHost::secondsSinceMidnight() const
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
-qint64 AppHost::monotonicMs() const
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed();
-}
 
 namespace {
 
@@ -111,50 +102,57 @@ CommandLine ParseCommandLine(const QStringList& args)
     return c;
 }
 
-StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterProgram)
+StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 {
     UiServices& ui = st.uiRef();
     StepGuard step(st);
     qint64 startMs = 0;
     int startCount = 0;
     const QString programFolder = WithTrailingSlash(st.AppPath);
+    // What is printed into the views after the new project; the fade's
+    // closing redraw would wipe it, so it is printed again after the fade.
+    std::vector<std::pair<int, QString>> printed;
+    auto print = [&](int view, const QString& text) {
+        ui.printInView(view, text);
+        printed.emplace_back(view, text);
+    };
 
-    // 1
-    host.showSplash(false);
+    // The splash, before anything else.
+    ui.showSplash(false);
     step([&] { ui.processEvents(); });
 
-    // 2, 3
+    // The language of the captions and messages.
     step.label = QStringLiteral("Sprache");
     step([&] { st.LanguageOffset = LanguageOffsetFromSetting(st.settings->read(QStringLiteral("Language"))); });
     step([&] { st.opts.MinimizeMacroCode = true; });
 
-    // 4
+    // The start time the splash is kept from.
     step.label = QStringLiteral("FileSystemObject (SCRRUN.DLL?)");
-    step([&] { startMs = host.monotonicMs(); });
+    step([&] { startMs = ui.monotonicMs(); });
 
-    // 5, 6
+    // Installed object pictures and data files move into their folders.
     step.label = QStringLiteral("Object pictures installation");
-    step([&] { host.installObjectPictures(); });
+    step([&] { InstallObjectPictures(st); });
     step.label = QStringLiteral("Move data files (installation)");
-    step([&] { host.moveDataFiles(); });
+    step([&] { MoveDataFiles(st); });
 
-    // 7
+    // The main window's first use loads it.
     step.label = QStringLiteral("Resize Windows");
-    step([&] { host.loadEditor(500, 400); });
+    step([&] { ui.loadEditor(500, 400); });
 
-    // 8: window placement, each value only when numeric: the state as an
-    // integer, the others in single precision (a value beyond either is the
-    // Overflow failure). The window brings them within the screen.
+    // The stored window placement, each value only when it is a number: the
+    // state as an integer, the others in single precision (a value beyond
+    // either is the Overflow failure). The window brings them within the screen.
     step([&] {
         if (auto v = numericSetting(st, QStringLiteral("WindowState")))
-            host.setWindowState(FitHalfEven<Int16>(*v).get());
+            ui.setMainWindowState(FitHalfEven<Int16>(*v).get());
     });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowTop"))) host.setWindowTop(FitSingle(*v).get()); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowLeft"))) host.setWindowLeft(FitSingle(*v).get()); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowHeight"))) host.setWindowHeight(FitSingle(*v).get()); });
-    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowWidth"))) host.setWindowWidth(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowTop"))) ui.setMainWindowTop(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowLeft"))) ui.setMainWindowLeft(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowHeight"))) ui.setMainWindowHeight(FitSingle(*v).get()); });
+    step([&] { if (auto v = numericSetting(st, QStringLiteral("WindowWidth"))) ui.setMainWindowWidth(FitSingle(*v).get()); });
 
-    // 9
+    // The special options and the preferred simulator.
     step([&] {
         const QString v = st.settings->read(QStringLiteral("NoBltFeature"));
         if (!v.isEmpty()) st.opts.NoBltFeature = boolFromText(v);
@@ -164,7 +162,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         if (!v.isEmpty()) st.opts.PrefFSVersion = integerSetting<Int16>(v);
     });
 
-    // 10: legacy keys of the program texture folder ("texture" wins over "VOD")
+    // The older keys of the program texture folder ("texture" wins over "VOD").
     step([&] {
         const QString vod = st.settings->read(QStringLiteral("VOD"));
         if (!vod.isEmpty()) {
@@ -180,7 +178,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         }
     });
 
-    // 11
+    // The two texture folders; an unset one is the program folder.
     for (int i = 0; i < 2; ++i) {
         step([&] {
             const QString v = st.settings->read(QStringLiteral("texture%1").arg(i));
@@ -188,7 +186,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         });
     }
 
-    // 12
+    // The macro symbol and the module start point.
     step([&] {
         const QString v = st.settings->read(QStringLiteral("MacroSymbolAllPoints"));
         st.opts.MacroSymbolAllPoints = v.isEmpty() ? true : boolFromText(v);
@@ -202,7 +200,7 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         if (!v.isEmpty()) st.opts.StartWithPointNullForEveryModule = boolFromText(v);
     });
 
-    // 13: start counter; a value that is no number counts as 0, and the
+    // The start counter; a value that is no number counts as 0, and the
     // counter stays at the largest 16-bit value instead of overflowing.
     step([&] {
         const double stored = TextToNumber(st.settings->read(QStringLiteral("Counter"))).valueOr(0);
@@ -216,41 +214,42 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
                           QStringLiteral("UVO Information :-)"));
     });
 
-    // 14, 15, 16
+    // The recent files, the program folder for the help finder, and the
+    // splash again, now over the main window.
     step.label = QStringLiteral("Recent files");
     step([&] {
         for (int i = 0; i < 6; ++i)
             st.RecentFileTags[i] = st.settings->read(QStringLiteral("RecentFile%1").arg(i));
-        host.recentFilesUpdate();
+        RecentFiles(st, QStringLiteral("update"), QString());
     });
     step([&] { st.settings->write(QStringLiteral("AppPath"), st.AppPath); });
-    step([&] { host.showSplash(true); });
+    step([&] { ui.showSplash(true); });
 
-    // 17
+    // The main window appears.
     step.label = QStringLiteral("Show editor");
-    step([&] { host.showEditor(); });
+    step([&] { ui.showEditor(); });
     step([&] { ui.processEvents(); });
 
-    // 18: command line
+    // The command line: a switch of the magnifier, or a project.
     step.label = QStringLiteral("command line");
     CommandLine cmd;
     step([&] {
         cmd = ParseCommandLine(argsAfterProgram);
         if (cmd.bltYes) {
             st.opts.NoBltFeature = false;
-            host.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt active"));
+            ui.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt active"));
         } else if (cmd.bltNo) {
             st.opts.NoBltFeature = true;
-            host.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt inactiv"));
+            ui.printInView(0, cmd.text + QLatin1Char('\n') + QStringLiteral("Blt inactiv"));
         }
-        if (st.opts.NoBltFeature) host.appendCaption(QStringLiteral(" - Blt inactive"));
+        if (st.opts.NoBltFeature) ui.appendCaption(QStringLiteral(" - Blt inactive"));
     });
 
-    // 19
+    // An empty project; its redraw clears what was printed into the views.
     step.label = QStringLiteral("UVO New");
-    step([&] { host.resetProject(); });
+    step([&] { ResetProject(st); });
 
-    // 20
+    // The project named on the command line.
     step.label = QStringLiteral("Open File of Command Line");
     // Each statement runs on its own, so that after "Yes" to a failure in a
     // reader the view is still zoomed and the project left unmodified. A read
@@ -262,80 +261,78 @@ StartResult RunMain(AppState& st, AppHost& host, const QStringList& argsAfterPro
         step([&] { exists = !name.isEmpty() && Fso::FileExists(name); });
         if (exists) {
             QString result = QStringLiteral("error");
-            step([&] { result = host.openProjectFile(name); });
+            step([&] { result = OpenProjectFile(st, name); });
             if (result == QLatin1String("import")) {
                 result = QStringLiteral("error");
                 step([&] {
-                    if (host.importProjectFile(name)) result = QStringLiteral("import");
+                    if (ImportProjectFile(st, name)) result = QStringLiteral("import");
                 });
             }
             step([&] { if (result != QLatin1String("error")) st.CurrentFile = name; });
-            step([&] { host.zoomNothing(); });
-            step([&] { host.resetViewScroll(); });
+            step([&] { ui.zoomNothing(); });
+            step([&] { ui.resetViewScroll(); });
             step([&] { st.Modified = false; });
         } else if (!name.isEmpty()) {
             step([&] {
                 const QString msg = st.text(538) + name + st.text(539);
-                for (int v = 0; v < 3; ++v) host.printInView(v, msg);
+                for (int v = 0; v < 3; ++v) print(v, msg);
             });
         }
     }
 
-    // 21
+    // The tip of the day, the first property tab and the lamp animations.
     step.label = QStringLiteral("Tip of day");
-    step([&] { host.showTipOfDay(); });
-
-    // 22
+    step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    step([&] { host.selectFirstTab(); });
-
-    // 23
+    step([&] { ui.selectFirstTab(); });
     step.label = QStringLiteral("LampAnimation");
-    step([&] { host.lampAnimation(); });
+    step([&] { LampAnimation(st); });
 
-    // 24
+    // The ranges of the dimension sliders.
     step.label = QStringLiteral("fertig");
     step([&] {
         st.ValueLimits[0] = {0, 1500};
         st.ValueLimits[2] = {4, 16};
     });
 
-    // 25: the start fade during the first nine starts
+    // The start fade during the first nine starts.
     step([&] {
         if (startCount < 10) {
             for (int i = 0; i <= 192; ++i) {
-                host.fadeStep(i);
+                ui.fadeStep(i);
                 ui.processEvents();
             }
         }
-        host.endFade();
+        ui.endFade();
+        for (const auto& [view, text] : printed) ui.printInView(view, text);
         ui.processEvents();
     });
 
-    // 26
+    // Work over midnight is not safe.
     step([&] {
-        if (host.secondsSinceMidnight() > 85500)
+        if (ui.secondsSinceMidnight() > 85500)
             ui.messageBox(QStringLiteral("Attention. UVO could have problems if you work over midnight."));
     });
 
-    // 27: the splash stays at least 1.5 seconds (a clock that does not wrap at midnight)
+    // The splash stays at least 1.5 seconds (on a clock that does not wrap at midnight).
     step([&] {
-        while (host.monotonicMs() - startMs < 1500) {
+        while (ui.monotonicMs() - startMs < 1500) {
             ui.processEvents();
             ui.processEvents();
             ui.processEvents();
         }
     });
 
-    // 28
+    // The converted bitmaps; the last macro's item waits for a macro; the
+    // splash goes.
     step([&] { BMPCache(st, QString(), QStringLiteral("open")); });
-    step([&] { host.hideViewMacroItem(); });
-    step([&] { host.hideSplash(); });
+    step([&] { ui.showViewMacroItem(false); });
+    step([&] { ui.hideSplash(); });
 
     if (step.stopped) {
-        host.hideSplash();
-        return host.editorShown() ? StartResult::StoppedShown : StartResult::StoppedHidden;
+        ui.hideSplash();
+        return ui.editorShown() ? StartResult::StoppedShown : StartResult::StoppedHidden;
     }
     return StartResult::Done;
 }
@@ -345,17 +342,18 @@ namespace {
 // What a run keeps for the next: the window placement, the special options,
 // the preferred simulator, the recent files, the texture folders and the
 // converted bitmaps.
-void WriteExitSettings(AppState& st, AppHost& host)
+void WriteExitSettings(AppState& st)
 {
+    UiServices& ui = st.uiRef();
     SettingsStore& s = *st.settings;
-    const int state = host.windowState();
+    const int state = ui.mainWindowState();
     if (state != 1) {
         s.write(QStringLiteral("WindowState"), state);
         if (state == 0) {
-            s.write(QStringLiteral("WindowTop"), host.windowTop());
-            s.write(QStringLiteral("WindowLeft"), host.windowLeft());
-            s.write(QStringLiteral("WindowHeight"), host.windowHeight());
-            s.write(QStringLiteral("WindowWidth"), host.windowWidth());
+            s.write(QStringLiteral("WindowTop"), ui.mainWindowTop());
+            s.write(QStringLiteral("WindowLeft"), ui.mainWindowLeft());
+            s.write(QStringLiteral("WindowHeight"), ui.mainWindowHeight());
+            s.write(QStringLiteral("WindowWidth"), ui.mainWindowWidth());
         }
     }
     s.write(QStringLiteral("NoBltFeature"), st.opts.NoBltFeature);
@@ -375,19 +373,27 @@ void WriteExitSettings(AppState& st, AppHost& host)
 
 }  // namespace
 
-bool ExitProgram(AppState& st, AppHost& host, bool askSave)
+bool ExitProgram(AppState& st, bool askSave)
 {
-    if (askSave && !host.askSaveChanges()) return false;
+    if (askSave && !AskSaveChanges(st)) return false;
+    UiServices& ui = st.uiRef();
     {
         // While the windows unload, the main window's close request lets it go.
         ScopedFlag exiting(st.guard.Exiting);
-        st.uiRef().setStatusText(QStringLiteral("...end..."));
+        ui.setStatusText(QStringLiteral("...end..."));
         st.cat.ObjFile.close();
-        WriteExitSettings(st, host);
-        host.unloadWindows();
+        WriteExitSettings(st);
+        ui.unloadWindows();
     }
-    host.quit();
+    ui.quit();
     return true;
+}
+
+bool MainWindowQueryUnload(AppState& st)
+{
+    if (st.guard.Exiting) return true;
+    if (AskSaveChanges(st)) ExitProgram(st, false);
+    return false;
 }
 
 void BMPCache(AppState& st, const QString& name, const QString& actionIn)

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "widgets/controls.h"
+#include "widgets/twips.h"
 #include "model/fileio.h"
 #include "model/helppages.h"
 #include "model/settings.h"
@@ -122,7 +122,7 @@ Form1::Form1(const SettingsStore& settings, QWidget* parent) : QWidget(parent), 
 
     txtSearch->setFocus();
     // The outer size at start; the window system chooses the place.
-    resize(Twips::toPxX(5700), Twips::toPxY(4995));
+    Twips::setWindowSize(this, 5700, 4995);
 }
 
 void Form1::setStatus(const QString& text)

@@ -7,6 +7,7 @@
 #include "export/scasm.h"
 
 #include "model/settings.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ protected:
     QTemporaryDir tmp;
     QString root;
     std::unique_ptr<SettingsStore> settings;
-    UiServices ui;
+    test::RecordingUi ui;
     AppState st;
 };
 

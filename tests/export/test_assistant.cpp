@@ -1,4 +1,5 @@
 #include "export/assistant.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace uvo;
 namespace {
 
 // Records what the assistant asks of the window.
-struct AssistUi : UiServices {
+struct AssistUi : test::RecordingUi {
     struct Update { bool rebuilt, show; };
     std::vector<Update> updates;
     std::vector<int> tabs;

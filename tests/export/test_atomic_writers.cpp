@@ -4,6 +4,7 @@
 #include "export_test_base.h"
 #include "model/projectfile.h"
 #include "support/write_faults.h"
+#include "support/recording_ui.h"
 
 #include <QFileInfo>
 
@@ -18,17 +19,12 @@ using test::ScopedWriteFault;
 using test::WriteFault;
 using test::WriteFaultName;
 
-struct RecordingUi : UiServices {
-    QStringList statuses;
+// The stand-in with every hint kept (its statuses are kept already).
+struct HintsUi : test::RecordingUi {
     QStringList hints;
-    void setStatusText(const QString& t) override
-    {
-        UiServices::setStatusText(t);
-        statuses << t;
-    }
     void setHintText(const QString& t) override
     {
-        UiServices::setHintText(t);
+        RecordingUi::setHintText(t);
         hints << t;
     }
 };
@@ -41,7 +37,7 @@ protected:
         st.ui = &rec;
         folder = root + QStringLiteral("/out");
     }
-    RecordingUi rec;
+    HintsUi rec;
     QString folder;
 };
 

@@ -3,6 +3,7 @@
 #include "model/appstate.h"
 #include "model/settings.h"
 #include "support/files.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ using uvo::test::PutFile;
 
 namespace {
 
-struct PreviewUi : UiServices {
+struct PreviewUi : test::RecordingUi {
     QStringList statuses;
     bool progressVisible = false;
     int beeps = 0;

@@ -5,6 +5,7 @@
 #include "model/lamps.h"
 #include "model/settings.h"
 #include "model/texts.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@
 namespace uvo {
 namespace {
 
-class RecordingUi : public UiServices {
+class RecordingUi : public test::RecordingUi {
 public:
     QStringList combo;
     int fills = 0;

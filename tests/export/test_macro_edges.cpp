@@ -2,6 +2,7 @@
 #include "export_test_base.h"
 
 #include "model/texvariants.h"
+#include "support/recording_ui.h"
 
 #include <QFileInfo>
 #include <set>
@@ -128,7 +129,7 @@ TEST_F(EdgeTest, UnwritableFileIsReportedAndLastMacroFileKept)
 }
 
 // A window whose message loop starts a second export while the first runs.
-class ReentrantUi : public UiServices {
+class ReentrantUi : public test::RecordingUi {
 public:
     AppState* st = nullptr;
     QString file;

@@ -6,6 +6,7 @@
 #include "geometry/round.h"
 #include "model/catalog_reader.h"
 #include "model/convert.h"
+#include "support/recording_ui.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,7 +20,7 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
     if (!QFileInfo::exists(program + QStringLiteral("/data/uvoobj.dat")))
         GTEST_SKIP() << "the catalogue data file is built with the program data";
     QLocale::setDefault(QLocale::c());
-    UiServices ui;
+    test::RecordingUi ui;
     AppState st;
     st.ui = &ui;
     st.AppPath = program;

@@ -3,6 +3,7 @@
 #include "geometry/points.h"
 #include "geometry/round.h"
 #include "model/failure.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ protected:
     }
     const CatalogPolygon& P(int type, int i) const { return st.cat.Catalog[type - 1].Polygons[i]; }
     AppState st;
-    UiServices ui;
+    test::RecordingUi ui;
 };
 
 TEST_F(RoundTest, IsRoundObjectByTypeKey)
@@ -374,7 +375,7 @@ TEST_F(RoundTest, TheMemoGivesTheSameBuildAsNone)
     RoundBuildMemo memo;
     AppState fresh;
     FillCatalog(fresh.cat);
-    UiServices freshUi;
+    test::RecordingUi freshUi;
     fresh.ui = &freshUi;
     const int cyl = AddCylinder(st, 0, 0, 0, 20, 10, 8);
     const int cone = AddObject(st, kCone, 5, 5, 0);

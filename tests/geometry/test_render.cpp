@@ -3,6 +3,7 @@
 #include "geometry/render.h"
 
 #include "support/test_app.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ PolyListEntry Square(double cx, double y, double cz, bool away, bool orientation
 
 struct Scene3D {
     AppState st;
-    UiServices ui;
+    test::RecordingUi ui;
     RenderSettings rs;
     Scene3D() { st.ui = &ui; }
     void set(std::initializer_list<PolyListEntry> list)

@@ -5,6 +5,7 @@
 #include "geometry/drawing.h"
 #include "geometry/views.h"
 #include "model/failure.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-class RecordingUi : public UiServices {
+class RecordingUi : public test::RecordingUi {
 public:
     void setStatusText(const QString& t) override
     {

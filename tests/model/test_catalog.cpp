@@ -3,6 +3,7 @@
 #include "model/catalog_reader.h"
 #include "model/convert.h"
 #include "model/fileio.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ using namespace uvo;
 
 namespace {
 
-class RecordingUi : public UiServices {
+class RecordingUi : public test::RecordingUi {
 public:
     int beeps = 0;
     void beep() override { ++beeps; }

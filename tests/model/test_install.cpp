@@ -3,6 +3,7 @@
 #include "model/failure.h"
 #include "model/install.h"
 #include "support/files.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ using namespace uvo;
 
 namespace {
 
-class AskingUi : public UiServices {
+class AskingUi : public test::RecordingUi {
 public:
     MsgResult reply = MsgResult::Yes;
     QStringList titles;

@@ -2,6 +2,7 @@
 #include "model/catalog_reader.h"
 #include "model/clipboard.h"
 #include "model/objects.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace uvo;
 
 namespace {
 
-class RecordingUi : public UiServices {
+class RecordingUi : public test::RecordingUi {
 public:
     int beeps = 0, listFills = 0, redraws = 0, tabs = 0, loads = 0;
     bool updatingDuringLoad = false;

@@ -18,6 +18,7 @@
 #include "model/startup.h"
 #include "support/files.h"
 #include "support/mutate.h"
+#include "support/recording_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ QByteArray Shipped(const char* rel)
 }
 
 // Counts the message boxes; answers Yes to the start-up's error question.
-struct CountingUi : UiServices {
+struct CountingUi : RecordingUi {
     int boxes = 0;
     MsgResult messageBox(const QString& text, MsgButtons b, MsgIcon, const QString&) override
     {
@@ -248,16 +249,16 @@ TEST(ReaderMutation, HintText)
 
 // The start-up's side of the windows, with a screen: the placement it is given
 // goes through the same clamp as the window's.
-class ScreenHost : public AppHost {
+class ScreenUi : public CountingUi {
 public:
     QRect screen{0, 0, 1280, 1000};
     QRect rect{0, 0, 500, 400};
     mutable qint64 clock = 0;
     bool shown = false;
-    void setWindowTop(double t) override { place(rect.x(), t / 15, rect.width(), rect.height()); }
-    void setWindowLeft(double t) override { place(t / 15, rect.y(), rect.width(), rect.height()); }
-    void setWindowHeight(double t) override { place(rect.x(), rect.y(), rect.width(), t / 15); }
-    void setWindowWidth(double t) override { place(rect.x(), rect.y(), t / 15, rect.height()); }
+    void setMainWindowTop(double t) override { place(rect.x(), t / 15, rect.width(), rect.height()); }
+    void setMainWindowLeft(double t) override { place(t / 15, rect.y(), rect.width(), rect.height()); }
+    void setMainWindowHeight(double t) override { place(rect.x(), rect.y(), rect.width(), t / 15); }
+    void setMainWindowWidth(double t) override { place(rect.x(), rect.y(), t / 15, rect.height()); }
     void place(double l, double t, double w, double h) { rect = ClampWindowRect(l, t, w, h, screen, {267, 267}); }
     void showEditor() override { shown = true; }
     bool editorShown() const override { return shown; }
@@ -274,16 +275,18 @@ const char* const kStartKeys[] = {"Language", "WindowState", "WindowTop", "Windo
 void StartCase(ReaderRun& run, SettingsStore& settings, int c)
 {
     SCOPED_TRACE("settings case " + std::to_string(c));
-    CountingUi ui;
+    // The lamp animations the start-up reads.
+    const QString lamps = run.program() + QStringLiteral("/data/lamp.dat");
+    if (!QFileInfo::exists(lamps)) PutFile(lamps, "[UVO lamp animations, version 1]\r\nno animation\r\n<end>\r\n");
+    ScreenUi ui;
     AppState st;
     st.ui = &ui;
     st.settings = &settings;
     st.AppPath = run.program();
-    ScreenHost host;
-    const StartResult r = RunMain(st, host, {});
+    const StartResult r = RunMain(st, {});
     ASSERT_EQ(r, StartResult::Done);
-    ASSERT_TRUE(host.screen.contains(host.rect)) << host.rect.x() << "," << host.rect.y() << " "
-                                                 << host.rect.width() << "x" << host.rect.height();
+    ASSERT_TRUE(ui.screen.contains(ui.rect)) << ui.rect.x() << "," << ui.rect.y() << " "
+                                             << ui.rect.width() << "x" << ui.rect.height();
     ASSERT_TRUE(st.LanguageOffset == 1000 || st.LanguageOffset == 4000);
     // At most one question per value read, and the feedback box.
     ASSERT_LE(ui.boxes, int(sizeof kStartKeys / sizeof kStartKeys[0]) + 1)

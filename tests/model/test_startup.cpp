@@ -1,6 +1,11 @@
 #include "model/convert.h"
 #include "model/failure.h"
+#include "model/fileio.h"
+#include "model/projectfile.h"
 #include "model/startup.h"
+#include "model/texts.h"
+#include "support/project_fixture.h"
+#include "support/recording_ui.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -13,61 +18,56 @@ using namespace uvo;
 namespace {
 
 // Records what the start-up and the exit asked of the windows.
-class FakeHost : public AppHost {
+class StartUi : public test::RecordingUi {
 public:
     QStringList calls;
     QStringList viewText[3];
     QString caption = QStringLiteral("UVO");
-    QString openResult = QStringLiteral("ok");
-    QString opened;
     int fades = 0;
     int state = 0;
-    bool saveAnswer = true;
-    bool quitCalled = false;
     mutable qint64 clock = 0;
     double timeOfDay = 12 * 3600;
+    bool shown = false;
+    // Runs inside the next message-loop turn while a project file is read.
+    std::function<void()> duringRead;
+    const AppState* st = nullptr;
 
     void loadEditor(int w, int h) override { calls << QStringLiteral("load %1x%2").arg(w).arg(h); }
-    void setWindowState(int s) override { calls << QStringLiteral("state %1").arg(s); }
-    void setWindowTop(double t) override { calls << QStringLiteral("top %1").arg(t); }
+    void setMainWindowState(int s) override { calls << QStringLiteral("state %1").arg(s); }
+    void setMainWindowTop(double t) override { calls << QStringLiteral("top %1").arg(t); }
     void showEditor() override { calls << QStringLiteral("show"); shown = true; }
     bool editorShown() const override { return shown; }
     void printInView(int v, const QString& t) override { viewText[v] << t; }
     void appendCaption(const QString& t) override { caption += t; }
-    void resetProject() override { calls << QStringLiteral("reset"); }
-    QString openProjectFile(const QString& f) override
+    // The new project's redraw, the tip and the lamp list mark their routines.
+    void setWindowCaption(const QString& c) override
     {
-        opened = f;
-        if (openFails) throw RuntimeFailure(QStringLiteral("Input past end of file"));
-        return openResult;
+        RecordingUi::setWindowCaption(c);
+        if (c == ProductName() + QLatin1Char(' ') + VersionText()) calls << QStringLiteral("reset");
     }
-    bool openFails = false;
+    void setTipOfDay(const QString& c) override { RecordingUi::setTipOfDay(c); calls << QStringLiteral("tip"); }
+    void fillLampCombo(const QStringList&) override { calls << QStringLiteral("lamps"); }
     void zoomNothing() override { calls << QStringLiteral("zoom"); }
     void resetViewScroll() override { calls << QStringLiteral("scroll"); }
-    bool importProjectFile(const QString& f) override { calls << QStringLiteral("import ") + f; return importOk; }
-    bool importOk = true;
+    void processEvents() override
+    {
+        if (duringRead && st && st->ProjectReadBusy) std::exchange(duringRead, nullptr)();
+    }
     void fadeStep(int) override { ++fades; }
-    void showTipOfDay() override { calls << QStringLiteral("tip"); }
-    void lampAnimation() override { calls << QStringLiteral("lamps"); }
-    bool askSaveChanges() override { return saveAnswer; }
-    int windowState() const override { return state; }
-    double windowTop() const override { return 1200; }
-    double windowLeft() const override { return 300; }
-    double windowHeight() const override { return 6000; }
-    double windowWidth() const override { return 7500.5; }
-    void quit() override { quitCalled = true; }
+    int mainWindowState() const override { return state; }
+    double mainWindowTop() const override { return 1200; }
+    double mainWindowLeft() const override { return 300; }
+    double mainWindowHeight() const override { return 6000; }
+    double mainWindowWidth() const override { return 7500.5; }
     double secondsSinceMidnight() const override { return timeOfDay; }
     qint64 monotonicMs() const override { return clock += 100; }  // each look advances the clock
-
-    bool shown = false;
 };
 
 struct StartFixture : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> settings;
     AppState st;
-    UiServices ui;
-    FakeHost host;
+    StartUi ui;
 
     void SetUp() override
     {
@@ -75,9 +75,29 @@ struct StartFixture : ::testing::Test {
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("UVO.ini")));
         st.settings = settings.get();
         st.ui = &ui;
+        ui.st = &st;
         st.AppPath = dir.filePath(QStringLiteral("program"));
+        fixture::FillCatalog(st.cat);
+        // The lamp animations the start-up reads.
+        QFile lamps(dir.filePath(QStringLiteral("program/data/lamp.dat")));
+        ASSERT_TRUE(lamps.open(QIODevice::WriteOnly));
+        lamps.write("[UVO lamp animations, version 1]\r\nno animation\r\nBlink:8\r\n<end>\r\n");
     }
-    StartResult start(const QStringList& args = {}) { return RunMain(st, host, args); }
+    StartResult start(const QStringList& args = {}) { return RunMain(st, args); }
+    // A project file of the current format (the sample scene of the project file tests).
+    QString savedProject(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(QFile::copy(fixture::ProjectGoldenDir() + QStringLiteral("/sample_en.uvo"), path));
+        return path;
+    }
+    // Lines of an older project file (format 13).
+    QStringList oldProject() const
+    {
+        QStringList lines;
+        EXPECT_TRUE(ReadTextLines(fixture::ProjectGoldenDir() + QStringLiteral("/format13.uvo"), lines));
+        return lines;
+    }
 };
 
 }  // namespace
@@ -86,8 +106,8 @@ TEST_F(StartFixture, FirstStartWithoutSettings)
 {
     EXPECT_EQ(start(), StartResult::Done);
     EXPECT_EQ(st.LanguageOffset, 1000);
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("load 500x400")));
-    EXPECT_FALSE(host.calls.join(',').contains(QStringLiteral("state")));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("load 500x400")));
+    EXPECT_FALSE(ui.calls.join(',').contains(QStringLiteral("state")));
     EXPECT_FALSE(st.opts.NoBltFeature);
     EXPECT_EQ(st.opts.PrefFSVersion, 0);
     EXPECT_TRUE(st.opts.MacroSymbolAllPoints);
@@ -96,14 +116,14 @@ TEST_F(StartFixture, FirstStartWithoutSettings)
     EXPECT_EQ(st.opts.TexturePaths[1], st.AppPath + QStringLiteral("/"));
     EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("1"));
     EXPECT_EQ(settings->read(QStringLiteral("AppPath")), st.AppPath);
-    EXPECT_EQ(host.fades, 193);
+    EXPECT_EQ(ui.fades, 193);
     EXPECT_EQ(st.ValueLimits[0][1], 1500);
     EXPECT_EQ(st.ValueLimits[2][0], 4);
     EXPECT_EQ(st.ValueLimits[2][1], 16);
     EXPECT_EQ(st.CameraDistance, 1000);
     EXPECT_TRUE(ui.messages.isEmpty());
     // the order of the main steps
-    const QStringList c = host.calls;
+    const QStringList c = ui.calls;
     EXPECT_LT(c.indexOf(QStringLiteral("load 500x400")), c.indexOf(QStringLiteral("show")));
     EXPECT_LT(c.indexOf(QStringLiteral("show")), c.indexOf(QStringLiteral("reset")));
     EXPECT_LT(c.indexOf(QStringLiteral("reset")), c.indexOf(QStringLiteral("tip")));
@@ -125,15 +145,15 @@ TEST_F(StartFixture, StoredSettingsAreApplied)
     settings->write(QStringLiteral("BMPCache03"), QStringLiteral("wall_24.bmp"));
     start();
     EXPECT_EQ(st.LanguageOffset, 4000);
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("state 2")));
-    EXPECT_FALSE(host.calls.join(',').contains(QStringLiteral("top")));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("state 2")));
+    EXPECT_FALSE(ui.calls.join(',').contains(QStringLiteral("top")));
     EXPECT_EQ(st.opts.PrefFSVersion, 3);
     EXPECT_FALSE(st.opts.MacroSymbolAllPoints);
     EXPECT_EQ(st.opts.MacroSymbolType, 1);
     EXPECT_TRUE(st.opts.StartWithPointNullForEveryModule);
     EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/tex/project/"));
     EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("42"));
-    EXPECT_EQ(host.fades, 0);  // no fade from the tenth start on
+    EXPECT_EQ(ui.fades, 0);  // no fade from the tenth start on
     EXPECT_EQ(st.RecentFileTags[0], QStringLiteral("/p/a.uvo"));
     EXPECT_EQ(st.BmpCacheList[3], QStringLiteral("wall_24.bmp"));
 }
@@ -170,28 +190,32 @@ TEST_F(StartFixture, CounterCornerCases)
 
 TEST_F(StartFixture, CommandLineProject)
 {
-    const QString project = dir.filePath(QStringLiteral("my -bltno house.uvo"));
-    QFile f(project);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("UV\r\n");
-    f.close();
+    const QString project = savedProject(QStringLiteral("my -bltno house.uvo"));
     st.Modified = true;
     start({QLatin1Char('"') + project + QLatin1Char('"')});
-    EXPECT_EQ(host.opened, project);
+    EXPECT_EQ(st.RecentFileTags[0], project);  // the reader read the file named
     EXPECT_EQ(st.CurrentFile, project);
     EXPECT_FALSE(st.Modified);
     EXPECT_FALSE(st.opts.NoBltFeature);  // the letters inside a path are no switch
 
-    host.openResult = QStringLiteral("import");
-    start({project});
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("import ") + project));
-
-    host.importOk = false;  // an import that did not complete
+    const QString old = dir.filePath(QStringLiteral("old.uvo"));
+    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(oldProject())));
+    ui.messages.clear();
     st.CurrentFile.clear();
-    start({project});
+    start({old});
+    EXPECT_TRUE(ui.messages.contains(st.text(526)));  // the import ran
+    EXPECT_EQ(st.CurrentFile, old);
+
+    // An import that did not complete: the file ends inside its objects.
+    QStringList cut = oldProject();
+    cut = cut.mid(0, cut.indexOf(QStringLiteral("[Objects]")) + 3);
+    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(cut)));
+    st.CurrentFile.clear();
+    start({old});
     EXPECT_TRUE(st.CurrentFile.isEmpty());
 
-    host.openResult = QStringLiteral("error");
+    // A file that is no project file.
+    ASSERT_TRUE(WriteFileAtomic(project, QByteArray("just some text\r\n")));
     st.CurrentFile.clear();
     start({project});
     EXPECT_TRUE(st.CurrentFile.isEmpty());
@@ -199,12 +223,9 @@ TEST_F(StartFixture, CommandLineProject)
 
 TEST_F(StartFixture, ReaderFailureAnsweredYesGoesOnWithTheNextStatement)
 {
-    const QString project = dir.filePath(QStringLiteral("broken.uvo"));
-    QFile f(project);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("UV\r\n");
-    f.close();
-    host.openFails = true;
+    const QString project = savedProject(QStringLiteral("broken.uvo"));
+    // The read fails on its way: a run-time failure while it lets the message loop run.
+    ui.duringRead = [] { throw RuntimeFailure(QStringLiteral("Input past end of file")); };
     st.Modified = true;
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     EXPECT_EQ(start({project}), StartResult::Done);
@@ -213,10 +234,10 @@ TEST_F(StartFixture, ReaderFailureAnsweredYesGoesOnWithTheNextStatement)
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" Debug information: Open File of Command Line\n")));
     // The statements after the failed call still ran; the failed file is not current.
     EXPECT_TRUE(st.CurrentFile.isEmpty());
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("zoom")));
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("scroll")));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("zoom")));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("scroll")));
     EXPECT_FALSE(st.Modified);
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("tip")));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("tip")));
 }
 
 TEST_F(StartFixture, NumberSettingsReportTheirKindOfFailure)
@@ -248,28 +269,29 @@ TEST_F(StartFixture, CommandLineSwitchesAndMissingFile)
 {
     start({QStringLiteral("-bltno")});
     EXPECT_TRUE(st.opts.NoBltFeature);
-    EXPECT_TRUE(host.caption.endsWith(QStringLiteral(" - Blt inactive")));
-    EXPECT_EQ(host.viewText[0].value(0), QStringLiteral("-bltno\nBlt inactiv"));
-    EXPECT_TRUE(host.opened.isEmpty());
+    EXPECT_TRUE(ui.caption.endsWith(QStringLiteral(" - Blt inactive")));
+    EXPECT_EQ(ui.viewText[0].value(0), QStringLiteral("-bltno\nBlt inactiv"));
+    EXPECT_TRUE(st.CurrentFile.isEmpty());  // nothing was taken for a project file
+    EXPECT_TRUE(ui.viewText[1].isEmpty());
 
     settings->write(QStringLiteral("NoBltFeature"), true);
-    host.caption = QStringLiteral("UVO");
+    ui.caption = QStringLiteral("UVO");
     start({QStringLiteral("-bltyes")});
     EXPECT_FALSE(st.opts.NoBltFeature);
-    EXPECT_EQ(host.caption, QStringLiteral("UVO"));
+    EXPECT_EQ(ui.caption, QStringLiteral("UVO"));
 
-    host.viewText[0].clear();
+    ui.viewText[0].clear();
     start({QStringLiteral("/nowhere/x.uvo")});
     for (int v = 0; v < 3; ++v)
-        EXPECT_TRUE(host.viewText[v].contains(QStringLiteral("File /nowhere/x.uvo not found!"))) << v;
+        EXPECT_TRUE(ui.viewText[v].contains(QStringLiteral("File /nowhere/x.uvo not found!"))) << v;
 }
 
 TEST_F(StartFixture, LateHourWarningAndSplashWaitAcrossMidnight)
 {
-    host.timeOfDay = 23 * 3600 + 50 * 60;
+    ui.timeOfDay = 23 * 3600 + 50 * 60;
     start();
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("Attention. UVO could have problems if you work over midnight.")));
-    EXPECT_GE(host.clock, 1500);  // the wait ended on the monotonic clock
+    EXPECT_GE(ui.clock, 1500);  // the wait ended on the monotonic clock
 }
 
 TEST_F(StartFixture, ErrorQuestionCarriesStepLabel)
@@ -284,7 +306,7 @@ TEST_F(StartFixture, ErrorQuestionCarriesStepLabel)
     EXPECT_EQ(settings->read(QStringLiteral("Counter")), QStringLiteral("1"));  // went on
 
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
-    host.shown = false;
+    ui.shown = false;
     EXPECT_EQ(start(), StartResult::StoppedHidden);  // stopped before the editor was shown
 }
 
@@ -295,9 +317,9 @@ TEST_F(StartFixture, ShutDownWritesItsKeys)
     st.opts.PrefFSVersion = 2;
     st.opts.TexturePaths[1] = QStringLiteral("/projects/tex/");
     st.RecentFileTags[0] = QStringLiteral("/p/b.uvo");
-    host.state = 0;
-    EXPECT_TRUE(ExitProgram(st, host, true));
-    EXPECT_TRUE(host.quitCalled);
+    ui.state = 0;
+    EXPECT_TRUE(ExitProgram(st, true));
+    EXPECT_EQ(ui.quits, 1);
     EXPECT_FALSE(st.guard.Exiting);
     EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("0"));
     EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("1200"));
@@ -314,22 +336,25 @@ TEST_F(StartFixture, ShutDownWritesItsKeys)
 TEST_F(StartFixture, ShutDownPlacementByWindowState)
 {
     settings->write(QStringLiteral("WindowTop"), QStringLiteral("77"));
-    host.state = 2;  // maximised: only the state
-    ExitProgram(st, host, false);
+    ui.state = 2;  // maximised: only the state
+    ExitProgram(st, false);
     EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("2"));
     EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("77"));
     settings->remove(QStringLiteral("WindowState"));
-    host.state = 1;  // minimised: nothing
-    ExitProgram(st, host, false);
+    ui.state = 1;  // minimised: nothing
+    ExitProgram(st, false);
     EXPECT_FALSE(settings->contains(QStringLiteral("WindowState")));
     EXPECT_EQ(settings->read(QStringLiteral("WindowTop")), QStringLiteral("77"));
 }
 
 TEST_F(StartFixture, ShutDownCancelledWritesNothing)
 {
-    host.saveAnswer = false;
-    EXPECT_FALSE(ExitProgram(st, host, true));
-    EXPECT_FALSE(host.quitCalled);
+    // A modified scene; the save question is cancelled.
+    fixture::AddObject(st, 0, "cube", QStringLiteral("Cube"));
+    st.Modified = true;
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Cancel; };
+    EXPECT_FALSE(ExitProgram(st, true));
+    EXPECT_EQ(ui.quits, 0);
     EXPECT_FALSE(settings->contains(QStringLiteral("NoBltFeature")));
     EXPECT_FALSE(settings->contains(QStringLiteral("WindowState")));
 }
@@ -348,7 +373,7 @@ TEST_F(StartFixture, ShutDownOnAFailingDiskKeepsTheSettingsFileAndSaysSo)
         ui.messages.clear();
         {
             test::ScopedWriteFault inject(fault);
-            ExitProgram(st, host, false);
+            ExitProgram(st, false);
         }
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The settings could not be saved: ") +
@@ -358,7 +383,8 @@ TEST_F(StartFixture, ShutDownOnAFailingDiskKeepsTheSettingsFileAndSaysSo)
         EXPECT_EQ(f.readAll(), before);
         f.close();
         EXPECT_EQ(test::FolderEntries(dir.path()), QStringList({QStringLiteral("UVO.ini"), QStringLiteral("program")}));
-        EXPECT_TRUE(host.quitCalled);  // the exit goes on
+        EXPECT_EQ(ui.quits, 1);  // the exit goes on
+        ui.quits = 0;
     }
     // The values are kept and written at the next chance.
     EXPECT_TRUE(settings->sync());
@@ -368,7 +394,7 @@ TEST_F(StartFixture, ShutDownOnAFailingDiskKeepsTheSettingsFileAndSaysSo)
 TEST(BmpCache, UnknownActionIsReported)
 {
     AppState st;
-    UiServices ui;
+    test::RecordingUi ui;
     st.ui = &ui;
     BMPCache(st, QString(), QStringLiteral("flush"));
     EXPECT_EQ(ui.messages.value(0), QStringLiteral("Unknown Action in BMPCache ( flush )"));

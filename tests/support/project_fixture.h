@@ -5,6 +5,7 @@
 #include "model/appstate.h"
 #include "model/fileio.h"
 #include "model/services.h"
+#include "support/recording_ui.h"
 
 #include <QDate>
 #include <QString>
@@ -41,7 +42,7 @@ inline QString TypeNo(const char* key)
 }
 
 // A window stand-in: the save dialog answers with a preset name.
-class TestUi : public UiServices {
+class TestUi : public test::RecordingUi {
 public:
     QString saveName;
     int dialogs = 0;

@@ -2,8 +2,10 @@
 #include "dialogs/frmassist.h"
 #include "mainwindow/editor.h"
 #include "model/settings.h"
+#include "support/recording_ui.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include "support/test_app.h"
@@ -25,13 +27,13 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
     st.settings = &settings;
     st.AppPath = dir.path();
     auto ed = std::make_unique<Editor>(st);
-    ed->answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
-    st.ui = ed.get();
+    test::RecordingUi ui(ed.get());
+    st.ui = &ui;
     ed->FormLoad();
 
     frmAssist& win = frmAssist::of(st, ed.get());
     EXPECT_FALSE(win.isVisible());
-    ed->butMacroAssist_Click();
+    ed->butMacroAssist()->click();
     EXPECT_TRUE(win.isVisible());
     EXPECT_EQ(win.lstMessages->topLevelItemCount(), int(st.assist.items.size()));
     st.ui = nullptr;

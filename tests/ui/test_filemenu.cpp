@@ -1,10 +1,15 @@
-// The File menu: New, Open, recent projects, Save, Save As, the exports, the
-// view of the last macro, the file toolbar and the assistant button's flash.
-#include "mainwindow/filecommands.h"
+// The File menu of the main window: New, Open, recent projects, Save, Save As,
+// the exports, the view of the last macro, the file toolbar and the assistant
+// button's flash, driven through the window's own menu items and buttons.
+#include "export/filecommands.h"
+#include "mainwindow/assistantflash.h"
+#include "mainwindow/editor.h"
 #include "model/fileio.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/texts.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 
 using namespace uvo;
 
@@ -26,15 +31,16 @@ namespace {
 
 void App() { test::EnsureApp<QApplication>(); }
 
-// The window stand-in: file dialogs answer from queues, message boxes from
-// `answers` (or the defaults), everything is counted.
-class DialogUi : public UiServices {
+// The stand-in between the core and the main window: file dialogs answer
+// from queues, message boxes from `answers` (or the defaults), everything is
+// counted, and the rest reaches the window.
+class DialogUi : public test::RecordingUi {
 public:
     std::deque<QString> openAnswers, saveAnswers;
     std::deque<MsgResult> answers;
     QStringList openDirs;
     QStringList openFilters;
-    int saveDialogs = 0, draws = 0, fileProperties = 0, processed = 0;
+    int saveDialogs = 0, fileProperties = 0, processed = 0, zooms = 0, scrollResets = 0;
     QList<MsgIcon> icons;
     QList<MsgButtons> buttons;
     MsgResult messageBox(const QString& text, MsgButtons b, MsgIcon icon, const QString& title) override
@@ -66,9 +72,22 @@ public:
         saveAnswers.pop_front();
         return r;
     }
-    void drawViews() override { ++draws; }
     void showFileProperties(int) override { ++fileProperties; }
-    void processEvents() override { ++processed; }
+    void processEvents() override
+    {
+        ++processed;
+        RecordingUi::processEvents();
+    }
+    void zoomNothing() override
+    {
+        ++zooms;
+        RecordingUi::zoomNothing();
+    }
+    void resetViewScroll() override
+    {
+        ++scrollResets;
+        RecordingUi::resetViewScroll();
+    }
 };
 
 QByteArray ReadAll(const QString& path)
@@ -92,7 +111,15 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
         st.settings = settings.get();
+        st.AppPath = Folder(QStringLiteral("program"));
+        st.LanguageOffset = language();
+        ed = std::make_unique<Editor>(st);
+        ui.window = ed.get();
         st.ui = &ui;
+        ed->FormLoad();
+        ui.messages.clear();  // the load's message about the missing catalogue
+        ui.icons.clear();
+        ui.buttons.clear();
         st.opts.TexturePaths = {Folder(QStringLiteral("tex0")), Folder(QStringLiteral("tex1"))};
         const QStringList keys{"cube", "roof1", "wall", "custom", "cylinder",
                                "hcylinder", "cone", "lamp", "line", "base"};
@@ -102,22 +129,32 @@ protected:
             st.cat.Catalog[i].DisplayName = keys[i];
         }
         st.cat.ObjTypeCount = Int16(keys.size());
-        cmds = std::make_unique<FileCommands>(st);
-        cmds->hooks.zoomNothing = [this] { ++zooms; };
-        cmds->hooks.resetViewScroll = [this] { ++scrollResets; };
-        cmds->hooks.openTextEditor = [this](const QString& file, QString& message) {
-            opened << file;
-            message = editorMessage;
-            return editorMessage.isEmpty();
-        };
-        cmds->hooks.exitProgram = [this] { ++exits; };
     }
+    void TearDown() override
+    {
+        st.ui = nullptr;
+        ed.reset();
+    }
+    virtual int language() const { return kEnglishOffset; }
     QString Tmp(const QString& name) const { return tmp.filePath(name); }
     QString Folder(const QString& name)
     {
         QDir(tmp.path()).mkpath(name);
         return tmp.filePath(name) + QLatin1Char('/');
     }
+    // The window's menu item or tool bar button by its name, and choosing it.
+    QAction* item(const char* name) const
+    {
+        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void choose(const char* name) const
+    {
+        if (QAction* a = item(name)) a->trigger();
+    }
+    // The File menu opens.
+    void openFileMenu() const { emit item("mnuFile")->menu()->aboutToShow(); }
     void AddCube(int slot, const QString& name)
     {
         ObjectRecord& o = st.scene.Objects[slot];
@@ -137,7 +174,7 @@ protected:
         AddCube(0, QStringLiteral("Cube one"));
         const QString path = Tmp(name);
         ui.saveAnswers.push_back(path);
-        cmds->mnuSaveAs_Click();
+        choose("mnuSaveAs");
         EXPECT_EQ(st.CurrentFile, path);
         EXPECT_TRUE(Fso::FileExists(path));
         return path;
@@ -147,10 +184,7 @@ protected:
     std::unique_ptr<SettingsStore> settings;
     AppState st;
     DialogUi ui;
-    std::unique_ptr<FileCommands> cmds;
-    int zooms = 0, scrollResets = 0, exits = 0;
-    QStringList opened;
-    QString editorMessage;  // the text editor opens when empty
+    std::unique_ptr<Editor> ed;
 };
 
 }  // namespace
@@ -162,12 +196,12 @@ TEST_F(FileMenuTest, NewEmptiesTheProjectAndOpensTheScaleTab)
     const QString path = SavedProject(QStringLiteral("a.uvo"));
     st.Modified = true;
     ui.answers.push_back(MsgResult::No);  // do not save
-    cmds->mnuNew_Click();
+    choose("mnuNew");
     EXPECT_FALSE(st.scene.Objects[0].InUse);
     EXPECT_EQ(st.CurrentFile, QString());
     EXPECT_FALSE(st.Modified);
     EXPECT_EQ(ui.fileProperties, 1);
-    EXPECT_EQ(scrollResets, 1);
+    EXPECT_EQ(ui.scrollResets, 1);
 }
 
 TEST_F(FileMenuTest, CancelledSaveQuestionLeavesEverythingAsItWas)
@@ -175,14 +209,14 @@ TEST_F(FileMenuTest, CancelledSaveQuestionLeavesEverythingAsItWas)
     const QString path = SavedProject(QStringLiteral("a.uvo"));
     st.Modified = true;
     ui.answers = {MsgResult::Cancel, MsgResult::Cancel, MsgResult::Cancel};
-    cmds->mnuNew_Click();
-    cmds->mnuOpen_Click();
-    cmds->mnuRecent_Click(0);
+    choose("mnuNew");
+    choose("mnuOpen");
+    choose("mnuRecent(0)");
     EXPECT_TRUE(st.scene.Objects[0].InUse);
     EXPECT_EQ(st.CurrentFile, path);
     EXPECT_TRUE(st.Modified);
     EXPECT_EQ(ui.openFilters.size(), 0);
-    EXPECT_EQ(zooms + scrollResets + ui.fileProperties, 0);
+    EXPECT_EQ(ui.zooms + ui.scrollResets + ui.fileProperties, 0);
 }
 
 TEST_F(FileMenuTest, YesWithCancelledSaveStopsNew)
@@ -190,7 +224,7 @@ TEST_F(FileMenuTest, YesWithCancelledSaveStopsNew)
     AddCube(0, QStringLiteral("never saved"));
     st.Modified = true;
     ui.answers.push_back(MsgResult::Yes);  // save, but the dialog is cancelled
-    cmds->mnuNew_Click();
+    choose("mnuNew");
     EXPECT_TRUE(st.scene.Objects[0].InUse);
     EXPECT_TRUE(st.Modified);
     EXPECT_EQ(ui.fileProperties, 0);
@@ -202,11 +236,11 @@ TEST_F(FileMenuTest, OpenReadsAValidFileAndMakesItCurrent)
 {
     settings->write(QStringLiteral("uvo"), Folder(QStringLiteral("projects")));
     const QString path = SavedProject(QStringLiteral("tower.uvo"));
-    cmds->mnuNew_Click();
+    choose("mnuNew");
     ASSERT_FALSE(st.scene.Objects[0].InUse);
     st.Modified = false;
     ui.openAnswers.push_back(path);
-    cmds->mnuOpen_Click();
+    choose("mnuOpen");
     ASSERT_EQ(ui.openFilters.size(), 1);
     EXPECT_EQ(ui.openFilters[0], QStringLiteral("UVO files|*.uvo|All files|*.*"));
     EXPECT_EQ(ui.openDirs[0], Tmp(QStringLiteral("projects/")));
@@ -214,7 +248,7 @@ TEST_F(FileMenuTest, OpenReadsAValidFileAndMakesItCurrent)
     EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Cube one"));
     EXPECT_EQ(st.CurrentFile, path);
     EXPECT_FALSE(st.Modified);  // the reader's selection marked it; the command clears it
-    EXPECT_EQ(zooms, 1);
+    EXPECT_EQ(ui.zooms, 1);
     EXPECT_EQ(st.RecentFileTags[0], path);
 }
 
@@ -231,7 +265,7 @@ TEST_F(FileMenuTest, OpenOfAnOldFormatImportsIt)
     const QString path = Tmp(QStringLiteral("old.uvo"));
     WriteText(path, l.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     ui.openAnswers.push_back(path);
-    cmds->mnuOpen_Click();
+    choose("mnuOpen");
     EXPECT_TRUE(ui.messages.contains(Text(526, st.LanguageOffset))) << ui.messages.join('|').toStdString();
     EXPECT_TRUE(st.scene.Objects[0].InUse) << ui.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Old cube"));
@@ -246,14 +280,14 @@ TEST_F(FileMenuTest, OpenOfABrokenFileLeavesNoCurrentFileSoSaveAsks)
     const QString broken = Tmp(QStringLiteral("notes.uvo"));
     WriteText(broken, "just some text\r\n");
     ui.openAnswers.push_back(broken);
-    cmds->mnuOpen_Click();
+    choose("mnuOpen");
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
     EXPECT_TRUE(st.scene.Objects[0].InUse);  // the scene stays
     EXPECT_EQ(st.CurrentFile, QString());
     EXPECT_FALSE(st.Modified);
     // Ctrl+S now asks for a name instead of writing into either file.
     const int dialogs = ui.saveDialogs;
-    cmds->mnuSave_Click();
+    choose("mnuSave");
     EXPECT_EQ(ui.saveDialogs, dialogs + 1);
     EXPECT_EQ(ReadAll(broken), QByteArray("just some text\r\n"));
     EXPECT_EQ(ReadAll(previous), before);
@@ -264,13 +298,13 @@ TEST_F(FileMenuTest, CancelledOrMissingOpenKeepsModified)
     SavedProject(QStringLiteral("a.uvo"));
     st.Modified = true;
     ui.answers = {MsgResult::No, MsgResult::No};  // the save questions
-    cmds->mnuOpen_Click();  // dialog cancelled
+    choose("mnuOpen");  // dialog cancelled
     EXPECT_TRUE(st.Modified);
-    EXPECT_EQ(zooms, 1);
-    EXPECT_EQ(scrollResets, 1);
+    EXPECT_EQ(ui.zooms, 1);
+    EXPECT_EQ(ui.scrollResets, 1);
 
     ui.openAnswers.push_back(Tmp(QStringLiteral("gone.uvo")));
-    cmds->mnuOpen_Click();
+    choose("mnuOpen");
     EXPECT_EQ(ui.messages.last(), Text(568, st.LanguageOffset));
     EXPECT_EQ(ui.icons.last(), MsgIcon::Warning);
     EXPECT_TRUE(st.Modified);
@@ -285,34 +319,33 @@ TEST_F(FileMenuTest, RecentItemOpensItsFile)
     const QString b = Tmp(QStringLiteral("b.uvo"));
     AddCube(1, QStringLiteral("Second"));
     ui.saveAnswers.push_back(b);
-    cmds->mnuSaveAs_Click();
+    choose("mnuSaveAs");
     ASSERT_EQ(st.RecentFileTags[0], b);
     ASSERT_EQ(st.RecentFileTags[1], a);
-    cmds->mnuRecent_Click(1);
+    choose("mnuRecent(1)");
     EXPECT_EQ(st.CurrentFile, a);
     EXPECT_FALSE(st.scene.Objects[1].InUse);
     EXPECT_EQ(st.RecentFileTags[0], a);
     EXPECT_FALSE(st.Modified);
-    EXPECT_EQ(zooms, 1);
+    EXPECT_EQ(ui.zooms, 1);
 }
 
 TEST_F(FileMenuTest, RecentItemWhoseFileIsGoneLeavesTheList)
 {
-    QMenu menu;
-    const FileMenuActions& acts = cmds->BuildFileMenu(&menu);
+    QAction* recent0 = item("mnuRecent(0)");
     const QString a = SavedProject(QStringLiteral("a.uvo"));
-    cmds->UpdateRecentItems();
-    EXPECT_TRUE(acts.mnuRecent[0]->isVisible());
-    EXPECT_EQ(acts.mnuRecent[0]->text(), QStringLiteral("&1 - a.uvo"));
+    openFileMenu();
+    EXPECT_TRUE(recent0->isVisible());
+    EXPECT_EQ(recent0->text(), QStringLiteral("&1 - a.uvo"));
     QFile::remove(a);
     st.Modified = true;
     ui.answers = {MsgResult::No};
-    cmds->mnuRecent_Click(0);
+    choose("mnuRecent(0)");
     EXPECT_EQ(ui.messages.last(), Text(568, st.LanguageOffset));
     EXPECT_EQ(st.RecentFileTags[0], QString());
-    EXPECT_FALSE(acts.mnuRecent[0]->isVisible());
+    EXPECT_FALSE(recent0->isVisible());
     EXPECT_TRUE(st.Modified);
-    EXPECT_EQ(zooms + scrollResets, 0);
+    EXPECT_EQ(ui.zooms + ui.scrollResets, 0);
 }
 
 // ---- Save, Save As ----
@@ -324,7 +357,7 @@ TEST_F(FileMenuTest, SaveWritesOverTheCurrentFileWithoutAQuestion)
     st.Modified = true;
     const int dialogs = ui.saveDialogs;
     const int msgs = ui.messages.size();
-    cmds->mnuSave_Click();
+    choose("mnuSave");
     EXPECT_EQ(ui.saveDialogs, dialogs);
     EXPECT_EQ(ui.messages.size(), msgs);
     EXPECT_TRUE(ReadAll(path).contains("NRenamed"));
@@ -341,7 +374,7 @@ TEST_F(FileMenuTest, SaveAsAlwaysAsksAndQuestionsAnOverwrite)
     // Overwrite refused: nothing written, the current file stays.
     ui.saveAnswers.push_back(b);
     ui.answers.push_back(MsgResult::No);
-    cmds->mnuSaveAs_Click();
+    choose("mnuSaveAs");
     EXPECT_EQ(ui.messages.last(), b + Text(641, st.LanguageOffset));
     EXPECT_EQ(ReadAll(b), QByteArray("keep me"));
     EXPECT_EQ(st.CurrentFile, a);
@@ -349,7 +382,7 @@ TEST_F(FileMenuTest, SaveAsAlwaysAsksAndQuestionsAnOverwrite)
     // Overwrite accepted.
     ui.saveAnswers.push_back(b);
     ui.answers.push_back(MsgResult::Yes);
-    cmds->mnuSaveAs_Click();
+    choose("mnuSaveAs");
     EXPECT_TRUE(ReadAll(b).contains("NChanged"));
     EXPECT_EQ(st.CurrentFile, b);
     EXPECT_FALSE(st.Modified);
@@ -357,10 +390,14 @@ TEST_F(FileMenuTest, SaveAsAlwaysAsksAndQuestionsAnOverwrite)
 
 // ---- exports ----
 
+// An export, its folder setting and extension, and the item that starts it
+// (the CityBuilder export's menu item is hidden: its shortcut Ctrl+J starts it).
 struct ExportCase {
+    const char* name;
     const char* setting;
     const char* extension;
-    void (FileCommands::*command)();
+    const char* item;
+    friend void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExportTest : public FileMenuTest, public ::testing::WithParamInterface<ExportCase> {};
@@ -370,14 +407,14 @@ TEST_P(ExportTest, RefusedWithText522BeforeTheFirstSave)
     const ExportCase& c = GetParam();
     settings->write(QString::fromLatin1(c.setting), Folder(QStringLiteral("out")));
     AddCube(0, QStringLiteral("Cube"));
-    ((*cmds).*c.command)();
+    choose(c.item);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], Text(522, st.LanguageOffset));
     EXPECT_EQ(ui.buttons[0], MsgButtons::Ok);
     EXPECT_EQ(ui.icons[0], MsgIcon::None);
     EXPECT_TRUE(QDir(Tmp(QStringLiteral("out"))).isEmpty());
     EXPECT_EQ(st.exp.LastMacroFile, QString());
-    EXPECT_FALSE(cmds->timMacroAssist().isActive());
+    EXPECT_FALSE(ed->assistantFlash().timer().isActive());
 }
 
 TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
@@ -388,7 +425,7 @@ TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
     SavedProject(QStringLiteral("Tower.uvo"));
     st.Modified = true;  // unsaved changes are no obstacle
     const Int16 version = st.opts.PrefFSVersion;
-    ((*cmds).*c.command)();
+    choose(c.item);
     const QString expected = out + QStringLiteral("Tower") + QString::fromLatin1(c.extension);
     EXPECT_TRUE(Fso::FileExists(expected)) << expected.toStdString();
     EXPECT_EQ(st.exp.LastMacroFile, expected);
@@ -397,118 +434,115 @@ TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportTest,
-                         ::testing::Values(ExportCase{"API", ".api", &FileCommands::mnuSaveAPI_Click},
-                                           ExportCase{"SCM", ".scm", &FileCommands::mnuSaveMacro_Click},
-                                           ExportCase{"CityBuilderOBJ", ".obj",
-                                                      &FileCommands::mnuSaveCityBuilder_Click}));
+                         ::testing::Values(ExportCase{"Api", "API", ".api", "mnuSaveAPI"},
+                                           ExportCase{"Asd", "SCM", ".scm", "mnuSaveMacro"},
+                                           ExportCase{"CityBuilder", "CityBuilderOBJ", ".obj",
+                                                      "shortcutSaveCityBuilder"}),
+                         [](const ::testing::TestParamInfo<ExportCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
 {
     settings->write(QStringLiteral("API"), QStringLiteral("/out/"));
     st.CurrentFile = QStringLiteral("/somewhere/Tower.uvo");
-    EXPECT_EQ(cmds->ExportPath(MacroKind::Api), QStringLiteral("/out/Tower.api"));
-    EXPECT_EQ(cmds->ExportPath(MacroKind::Asd), QStringLiteral("Tower.scm"));  // never stored: a bare name
+    EXPECT_EQ(ExportPath(st, MacroKind::Api), QStringLiteral("/out/Tower.api"));
+    EXPECT_EQ(ExportPath(st, MacroKind::Asd), QStringLiteral("Tower.scm"));  // never stored: a bare name
     settings->write(QStringLiteral("cityBuilderObj"), QStringLiteral("C:\\cb\\"));
-    EXPECT_EQ(cmds->ExportPath(MacroKind::CityBuilder), QStringLiteral("C:/cb/Tower.obj"));
+    EXPECT_EQ(ExportPath(st, MacroKind::CityBuilder), QStringLiteral("C:/cb/Tower.obj"));
 }
 
 // ---- the last macro ----
 
 TEST_F(FileMenuTest, ViewMacroOpensTheLastMacroWithTheDesktopViewer)
 {
-    QMenu menu;
-    const FileMenuActions& acts = cmds->BuildFileMenu(&menu);
-    EXPECT_FALSE(acts.mnuViewMacro->isVisible());
+    QAction* viewMacro = item("mnuViewMacro");
+    EXPECT_FALSE(viewMacro->isVisible());
     settings->write(QStringLiteral("API"), Folder(QStringLiteral("out")));
     SavedProject(QStringLiteral("Tower.uvo"));
-    cmds->mnuSaveAPI_Click();
-    EXPECT_TRUE(acts.mnuViewMacro->isVisible());
-    cmds->mnuFile_Click();
-    EXPECT_EQ(acts.mnuViewMacro->text(), QStringLiteral("Open Tower.api with Notepad"));
-    EXPECT_TRUE(acts.mnuViewMacro->isEnabled());
+    choose("mnuSaveAPI");
+    EXPECT_TRUE(viewMacro->isVisible());
+    openFileMenu();
+    EXPECT_EQ(viewMacro->text(), QStringLiteral("Open Tower.api with Notepad"));
+    EXPECT_TRUE(viewMacro->isEnabled());
     ui.messages.clear();
-    cmds->mnuViewMacro_Click();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], st.exp.LastMacroFile);
+    choose("mnuViewMacro");
+    ASSERT_EQ(ui.opened.size(), 1);
+    EXPECT_EQ(ui.opened[0], st.exp.LastMacroFile);
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // No editor: its message is shown.
-    editorMessage = QStringLiteral("No text editor is set up");
-    cmds->mnuViewMacro_Click();
-    EXPECT_EQ(ui.messages, QStringList{editorMessage});
-    editorMessage.clear();
+    ui.editorMessage = QStringLiteral("No text editor is set up");
+    choose("mnuViewMacro");
+    EXPECT_EQ(ui.messages, QStringList{ui.editorMessage});
+    ui.editorMessage.clear();
 
     QFile::remove(st.exp.LastMacroFile);
-    cmds->mnuViewMacro_Click();
-    EXPECT_EQ(opened.size(), 2);
-    cmds->mnuFile_Click();
-    EXPECT_EQ(acts.mnuViewMacro->text(), QStringLiteral(" "));
-    EXPECT_FALSE(acts.mnuViewMacro->isEnabled());
+    choose("mnuViewMacro");
+    EXPECT_EQ(ui.opened.size(), 2);
+    openFileMenu();
+    EXPECT_EQ(viewMacro->text(), QStringLiteral(" "));
+    EXPECT_FALSE(viewMacro->isEnabled());
 }
 
 // ---- menu and toolbar ----
 
 TEST_F(FileMenuTest, MenuItemsCarryCaptionsShortcutsAndVisibility)
 {
-    QWidget window;
-    FileCommands c(st, &window);
-    QMenu menu;
-    const FileMenuActions& a = c.BuildFileMenu(&menu);
     struct Row {
-        QAction* action;
+        const char* item;
         const char* caption;
         const char* key;
         bool visible;
     } rows[] = {
-        {a.mnuNew, "New", "Ctrl+N", true},
-        {a.mnuOpen, "&Open...", "Ctrl+O", true},
-        {a.mnuSave, "&Save", "Ctrl+S", true},
-        {a.mnuSaveAs, "Save &as...", "Ctrl+R", true},
-        {a.mnuSaveAPI, "Create A&PI", "Ctrl+P", true},
-        {a.mnuSaveMacro, "Create ASD Macro (SCM)", "Ctrl+A", true},
-        {a.mnuSaveCityBuilder, "Create CityBuilder Object (OB&J)", "", false},
-        {a.mnuViewMacro, "Open %1 with Notepad", "Ctrl+T", false},
-        {a.mnuBGLPrev, "Preview (FS2000)", "Ctrl+B", true},
-        {a.mnuRecent[0], "", "Ctrl+L", false},
-        {a.mnuEnd, "&Exit", "", true},
+        {"mnuNew", "New", "Ctrl+N", true},
+        {"mnuOpen", "&Open...", "Ctrl+O", true},
+        {"mnuSave", "&Save", "Ctrl+S", true},
+        {"mnuSaveAs", "Save &as...", "Ctrl+R", true},
+        {"mnuSaveAPI", "Create A&PI", "Ctrl+P", true},
+        {"mnuSaveMacro", "Create ASD Macro (SCM)", "Ctrl+A", true},
+        {"mnuSaveCityBuilder", "Create CityBuilder Object (OB&J)", "", false},
+        {"mnuViewMacro", "Open %1 with Notepad", "Ctrl+T", false},
+        {"mnuBGLPrev", "Preview (FS2000)", "Ctrl+B", true},
+        {"mnuRecent(0)", "", "Ctrl+L", false},
+        {"mnuEnd", "&Exit", "", true},
     };
     for (const Row& r : rows) {
-        ASSERT_NE(r.action, nullptr);
-        EXPECT_EQ(r.action->text(), QString::fromUtf8(r.caption)) << r.caption;
-        EXPECT_EQ(r.action->shortcut(), QKeySequence(QString::fromLatin1(r.key))) << r.caption;
-        EXPECT_EQ(r.action->isVisible(), r.visible) << r.caption;
+        QAction* a = item(r.item);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(r.caption)) << r.caption;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.key))) << r.caption;
+        EXPECT_EQ(a->isVisible(), r.visible) << r.caption;
     }
-    EXPECT_FALSE(a.mnuSaveAPIFS2k->isVisible());
-    EXPECT_FALSE(a.mnuSaveAPIFS2k->isEnabled());
-    ASSERT_NE(a.cityBuilderShortcut, nullptr);
-    EXPECT_EQ(a.cityBuilderShortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
-    EXPECT_TRUE(window.actions().contains(a.cityBuilderShortcut));
+    EXPECT_FALSE(item("mnuSaveAPIFS2k")->isVisible());
+    EXPECT_FALSE(item("mnuSaveAPIFS2k")->isEnabled());
+    QAction* ctrlJ = item("shortcutSaveCityBuilder");
+    ASSERT_NE(ctrlJ, nullptr);
+    EXPECT_EQ(ctrlJ->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+    EXPECT_TRUE(ed->actions().contains(ctrlJ));
 
     // Ctrl+J runs the CityBuilder export: refused here with text 522.
-    a.cityBuilderShortcut->trigger();
+    ctrlJ->trigger();
     EXPECT_EQ(ui.messages.last(), Text(522, st.LanguageOffset));
 
-    // Exit goes to the exit routine.
-    a.mnuEnd->trigger();
-    EXPECT_EQ(exits, 0);  // this command object has no exit hook
-    cmds->mnuEnd_Click();
-    EXPECT_EQ(exits, 1);
+    // Exit goes to the exit routine, once.
+    choose("mnuEnd");
+    EXPECT_EQ(ui.quits, 1);
 }
 
-TEST_F(FileMenuTest, GermanCaptions)
+class GermanFileMenuTest : public FileMenuTest {
+protected:
+    int language() const override { return kGermanOffset; }
+};
+
+TEST_F(GermanFileMenuTest, GermanCaptions)
 {
-    st.LanguageOffset = kGermanOffset;
-    QMenu menu;
-    const FileMenuActions& a = cmds->BuildFileMenu(&menu);
-    EXPECT_EQ(a.mnuNew->text(), QStringLiteral("Neu"));
-    EXPECT_EQ(a.mnuOpen->text(), QStringLiteral("&Öffnen..."));
-    EXPECT_EQ(a.mnuSaveAPI->text(), QStringLiteral("Erstelle &API"));
+    EXPECT_EQ(item("mnuNew")->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(item("mnuOpen")->text(), QStringLiteral("&Öffnen..."));
+    EXPECT_EQ(item("mnuSaveAPI")->text(), QStringLiteral("Erstelle &API"));
 }
 
 TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
 {
-    QWidget parent;
-    QToolBar* bar = cmds->BuildToolbar1(&parent);
+    QToolBar* bar = ed->Toolbar1();
     ASSERT_EQ(bar->actions().size(), 3);
     const QStringList keys{"new", "open", "save"};
     const QStringList tips{"New File", "Open File", "Save File"};
@@ -518,16 +552,18 @@ TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
     }
     bar->actions()[1]->trigger();  // open: the dialog comes up
     EXPECT_EQ(ui.openFilters.size(), 1);
-    cmds->Toolbar1_ButtonClick(QStringLiteral("OPEN"));
+    FileToolbarButton(st, QStringLiteral("OPEN"));
     EXPECT_EQ(ui.openFilters.size(), 2);
-    cmds->Toolbar1_ButtonClick(QStringLiteral("other"));
+    FileToolbarButton(st, QStringLiteral("other"));
     EXPECT_EQ(ui.openFilters.size(), 2);
     AddCube(0, QStringLiteral("c"));
     bar->actions()[2]->trigger();  // save: never saved, the dialog asks
     EXPECT_EQ(ui.saveDialogs, 1);
     bar->actions()[0]->trigger();  // new
     EXPECT_EQ(ui.fileProperties, 1);
-    cmds->Toolbar1_MouseMove();
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
     EXPECT_EQ(ui.lastHint, Text(503, st.LanguageOffset));
 }
 
@@ -535,34 +571,34 @@ TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
 
 TEST_F(FileMenuTest, FlashGoesNormalGreenNormalGreenNormal)
 {
-    QPushButton assist, prev;
-    QPalette p = prev.palette();
+    QPushButton* assist = ed->butMacroAssist();
+    QPalette p = ed->but3dPrev()->palette();
     p.setColor(QPalette::Button, QColor(10, 20, 30));
-    prev.setPalette(p);
-    cmds->setAssistantButtons(&assist, &prev);
-    QTimer& t = cmds->timMacroAssist();
+    ed->but3dPrev()->setPalette(p);
+    AssistantFlash& flash = ed->assistantFlash();
+    QTimer& t = flash.timer();
     EXPECT_FALSE(t.isActive());
     EXPECT_EQ(t.interval(), 500);
-    cmds->startAssistantFlash();
+    flash.start();
     EXPECT_TRUE(t.isActive());
     const bool green[] = {false, true, false, true, false};
     for (int tick = 0; tick < 5; ++tick) {
-        cmds->timMacroAssist_Timer();
+        flash.tick();
         const bool g = green[tick];
-        EXPECT_EQ(assist.palette().color(QPalette::Button), g ? QColor(0, 255, 0) : QColor(10, 20, 30))
+        EXPECT_EQ(assist->palette().color(QPalette::Button), g ? QColor(0, 255, 0) : QColor(10, 20, 30))
             << tick;
-        EXPECT_EQ(assist.font().bold(), g) << tick;
+        EXPECT_EQ(assist->font().bold(), g) << tick;
         EXPECT_EQ(t.interval(), 300);
     }
     EXPECT_FALSE(t.isActive());
-    EXPECT_EQ(cmds->flashCounter(), 0);
+    EXPECT_EQ(flash.ticks(), 0);
     EXPECT_GE(ui.processed, 15);
     // The next flash starts with a 300 ms tick.
-    cmds->startAssistantFlash();
+    flash.start();
     EXPECT_EQ(t.interval(), 300);
-    cmds->startAssistantFlash();  // already running: nothing changes
-    cmds->timMacroAssist_Timer();
-    EXPECT_EQ(cmds->flashCounter(), 1);
+    flash.start();  // already running: nothing changes
+    flash.tick();
+    EXPECT_EQ(flash.ticks(), 1);
 }
 
 TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
@@ -574,15 +610,15 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     st.project.NoShadows = false;
     st.project.NoVectorJump = false;
     st.project.DesignerName = QStringLiteral("A. Designer");
-    cmds->mnuSaveAPI_Click();
+    choose("mnuSaveAPI");
     ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
     EXPECT_TRUE(st.assist.items.isEmpty());
-    EXPECT_FALSE(cmds->timMacroAssist().isActive());
+    EXPECT_FALSE(ed->assistantFlash().timer().isActive());
 
     st.project.DesignerName.clear();  // the checks ask for the designer's name
-    cmds->mnuSaveAPI_Click();
+    choose("mnuSaveAPI");
     EXPECT_FALSE(st.assist.items.isEmpty());
-    EXPECT_TRUE(cmds->timMacroAssist().isActive());
+    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
 }
 
 TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)
@@ -590,39 +626,33 @@ TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)
     const QString path = SavedProject(QStringLiteral("a.uvo"));
     st.ProjectReadBusy = true;
     ui.openAnswers.push_back(path);
-    cmds->mnuOpen_Click();
-    cmds->mnuNew_Click();
-    cmds->mnuSaveAPI_Click();
+    choose("mnuOpen");
+    choose("mnuNew");
+    choose("mnuSaveAPI");
     EXPECT_TRUE(ui.openFilters.isEmpty());
     EXPECT_EQ(ui.fileProperties, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(st.scene.Objects[0].InUse);
 }
 
-TEST_F(FileMenuTest, WindowMenuItemsHandedOverAreKeptUpToDate)
+TEST_F(FileMenuTest, TheMenuItemsAreKeptUpToDate)
 {
-    QMenu menu;
-    FileMenuActions items;
-    items.mnuViewMacro = menu.addAction(QStringLiteral("x"));
-    for (auto& r : items.mnuRecent) r = menu.addAction(QString());
-    cmds->UseFileMenu(items);
+    QAction* viewMacro = item("mnuViewMacro");
     const QString a = SavedProject(QStringLiteral("a.uvo"));
-    cmds->mnuFile_Click();
-    EXPECT_EQ(items.mnuViewMacro->text(), QStringLiteral(" "));
-    EXPECT_FALSE(items.mnuViewMacro->isEnabled());
-    EXPECT_TRUE(items.mnuRecent[0]->isVisible());
-    EXPECT_EQ(items.mnuRecent[0]->data().toString(), a);
-    EXPECT_FALSE(items.mnuRecent[1]->isVisible());
-    cmds->ShowViewMacroItem(true);
-    EXPECT_TRUE(items.mnuViewMacro->isVisible());
+    openFileMenu();
+    EXPECT_EQ(viewMacro->text(), QStringLiteral(" "));
+    EXPECT_FALSE(viewMacro->isEnabled());
+    EXPECT_TRUE(item("mnuRecent(0)")->isVisible());
+    EXPECT_EQ(item("mnuRecent(0)")->data().toString(), a);
+    EXPECT_FALSE(item("mnuRecent(1)")->isVisible());
+    st.uiRef().showViewMacroItem(true);
+    EXPECT_TRUE(viewMacro->isVisible());
 }
 
 TEST_F(FileMenuTest, PointerOverToolbar1ShowsItsHint)
 {
-    QWidget parent;
-    QToolBar* bar = cmds->BuildToolbar1(&parent);
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &move);
+    QCoreApplication::sendEvent(ed->Toolbar1(), &move);
     EXPECT_EQ(ui.lastHint, Text(503, st.LanguageOffset));
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include "support/test_app.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 QApplication& App() { return test::EnsureApp<QApplication>(); }
 
-struct WindowUi : UiServices {
+struct WindowUi : test::RecordingUi {
     frmAssist* window = nullptr;
     std::vector<int> tabs;
     void assistantUpdate(bool rebuilt, bool show) override { window->assistantUpdate(rebuilt, show); }

@@ -4,6 +4,7 @@
 #include "mainwindow/preview3d.h"
 
 #include "support/test_app.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ const auto* const g_env = ::testing::AddGlobalTestEnvironment(new RenderWidgetsE
 
 // The views' redraw of a preview: one triangle with a corner at (10, 0, 0)
 // and one at (0, 10, 0).
-class PreviewUi : public UiServices {
+class PreviewUi : public test::RecordingUi {
 public:
     explicit PreviewUi(AppState& st) : st_(st) {}
     void drawViews() override

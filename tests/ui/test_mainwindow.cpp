@@ -1,6 +1,10 @@
 // The main window: layout of the view container, captions in both languages,
 // zoom limits, the view scroll bars and the grid timer.
 #include "mainwindow/editor.h"
+#include "mainwindow/viewbox.h"
+#include "support/recording_ui.h"
+#include "widgets/changeonset.h"
+#include "widgets/twips.h"
 #include "model/hints.h"
 #include "model/convert.h"
 #include "model/failure.h"
@@ -17,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QDir>
@@ -40,6 +46,7 @@ struct EditorFixture : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> settings;
     AppState st;
+    test::RecordingUi ui;
     std::unique_ptr<Editor> ed;
 
     void make(int languageOffset = 1000)
@@ -50,9 +57,40 @@ struct EditorFixture : ::testing::Test {
         st.AppPath = dir.path();
         st.LanguageOffset = languageOffset;
         ed = std::make_unique<Editor>(st);
-        ed->answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
-        st.ui = ed.get();
+        ui.window = ed.get();
+        st.ui = &ui;
         ed->FormLoad();
+    }
+    // A menu item or tool bar button chosen, a menu opened, the pointer moved over a control.
+    void choose(const char* name) const
+    {
+        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void open(const char* menu) const
+    {
+        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(menu)));
+        ASSERT_TRUE(a && a->menu()) << menu;
+        emit a->menu()->aboutToShow();
+    }
+    static void pointerOver(QWidget* w)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    QAction* action(const QString& name) const { return qobject_cast<QAction*>(ed->item(name)); }
+    // The grids drawn so far (each drawing shows the grid's scale in the
+    // status line) and the views that show a grid now.
+    int gridDraws() const
+    {
+        return int(std::count_if(ui.statuses.begin(), ui.statuses.end(),
+                                 [this](const QString& t) { return t.startsWith(st.text(572)); }));
+    }
+    std::array<bool, 3> shownGrids() const
+    {
+        return {!ed->canvas().grid[0].isNull(), !ed->canvas().grid[1].isNull(), !ed->canvas().grid[2].isNull()};
     }
     void TearDown() override
     {
@@ -62,7 +100,7 @@ struct EditorFixture : ::testing::Test {
     // Places the view container at a size in twips (its resize lays it out).
     void container(double w, double h)
     {
-        Twips::place(ed->conV, Twips::left(ed->conV), Twips::top(ed->conV), w, h);
+        Twips::place(ed->conV(), Twips::left(ed->conV()), Twips::top(ed->conV()), w, h);
         QApplication::processEvents();
     }
     static void expectRect(const QWidget* w, double l, double t, double wd, double ht)
@@ -84,29 +122,29 @@ TEST_F(EditorFixture, ArrangeViewsPlacesTheQuartersForSeveralSizes)
         SCOPED_TRACE(W);
         container(W, H);
         const double Wv = W / 2 - 195, Hv = H / 2 - 240 - 195;
-        expectRect(ed->V[1], 0, 240, Wv, Hv);
-        expectRect(ed->V[0], W / 2, 240, Wv, Hv);
-        expectRect(ed->V[2], W / 2, H / 2 + 240, Wv, Hv);
+        expectRect(ed->V(1), 0, 240, Wv, Hv);
+        expectRect(ed->V(0), W / 2, 240, Wv, Hv);
+        expectRect(ed->V(2), W / 2, H / 2 + 240, Wv, Hv);
         for (int i = 0; i < 3; ++i) {
-            const QRectF v = Twips::rect(ed->V[i]);
-            expectRect(ed->scrVv[i], v.right(), v.top(), 195, v.height());
-            expectRect(ed->scrVh[i], v.left(), v.bottom(), v.width(), 195);
-            expectRect(ed->butMaxV[i], v.right() - 255, v.top() - 240, 255, 240);
-            EXPECT_NEAR(Twips::left(ed->labDesc[i]), v.left(), 0.01);
-            EXPECT_NEAR(Twips::top(ed->labDesc[i]) + Twips::height(ed->labDesc[i]), v.top(), 0.01);
-            EXPECT_FALSE(ed->butMaxV[i]->isEnabled());
+            const QRectF v = Twips::rect(ed->V(i));
+            expectRect(ed->scrVv(i), v.right(), v.top(), 195, v.height());
+            expectRect(ed->scrVh(i), v.left(), v.bottom(), v.width(), 195);
+            expectRect(ed->butMaxV(i), v.right() - 255, v.top() - 240, 255, 240);
+            EXPECT_NEAR(Twips::left(ed->labDesc(i)), v.left(), 0.01);
+            EXPECT_NEAR(Twips::top(ed->labDesc(i)) + Twips::height(ed->labDesc(i)), v.top(), 0.01);
+            EXPECT_FALSE(ed->butMaxV(i)->isEnabled());
         }
         // The tab strip starts at the middle, the panels 375 twips below it.
         const double P = std::floor(W / 2);
         const double T = double(RoundHalfEven(H / 2 + 375));
-        expectRect(ed->fraTabs, 0, H / 2, P, 375);
-        for (QWidget* w : std::initializer_list<QWidget*>{ed->conProp, ed->conValues, ed->conOptions,
-                                                           ed->conEdit, ed->conPoints})
+        expectRect(ed->fraTabs(), 0, H / 2, P, 375);
+        for (QWidget* w : std::initializer_list<QWidget*>{ed->conProp(), ed->conValues(), ed->conOptions(),
+                                                           ed->conEdit(), ed->conPoints()})
             expectRect(w, 0, T, P, double(RoundHalfEven(H - T)));
-        EXPECT_NEAR(Twips::left(ed->butBoxHelp), P - 375 - 30, 0.01);
-        EXPECT_NEAR(Twips::top(ed->butBoxHelp), 30, 0.01);
-        EXPECT_NEAR(Twips::width(ed->shpBoxTab), P, 0.01);
-        EXPECT_TRUE(ed->conLibrary->isHidden());
+        EXPECT_NEAR(Twips::left(ed->butBoxHelp()), P - 375 - 30, 0.01);
+        EXPECT_NEAR(Twips::top(ed->butBoxHelp()), 30, 0.01);
+        EXPECT_NEAR(Twips::width(ed->shpBoxTab()), P, 0.01);
+        EXPECT_TRUE(ed->conLibrary()->isHidden());
     }
 }
 
@@ -114,21 +152,21 @@ TEST_F(EditorFixture, ATooSmallContainerBeepsAndKeepsThePlaces)
 {
     make();
     container(9000, 6000);
-    const QRectF before = Twips::rect(ed->V[0]);
+    const QRectF before = Twips::rect(ed->V(0));
     container(300, 300);
-    EXPECT_EQ(Twips::rect(ed->V[0]), before);
+    EXPECT_EQ(Twips::rect(ed->V(0)), before);
 }
 
 TEST_F(EditorFixture, TheTipLabelCoversTheEastView)
 {
     make();
     container(12390, 8000);
-    EXPECT_EQ(ed->labTipOfDay->geometry(), QRect(0, 0, ed->V[1]->width(), ed->V[1]->height()));
+    EXPECT_EQ(ed->labTipOfDay()->geometry(), QRect(0, 0, ed->V(1)->width(), ed->V(1)->height()));
     // The empty scene shows the tip.
     ed->setTipOfDay(QStringLiteral("Tips and hints"));
     ed->drawViews();
-    EXPECT_FALSE(ed->labTipOfDay->isHidden());
-    EXPECT_EQ(ed->labTipOfDay->text(), QStringLiteral("Tips and hints"));
+    EXPECT_FALSE(ed->labTipOfDay()->isHidden());
+    EXPECT_EQ(ed->labTipOfDay()->text(), QStringLiteral("Tips and hints"));
 }
 
 TEST_F(EditorFixture, TheWindowKeepsItsMinimumSize)
@@ -147,24 +185,24 @@ TEST_F(EditorFixture, TheViewContainerFillsTheWindowBetweenTheToolBars)
     ed->show();
     ed->resize(900, 700);
     QApplication::processEvents();
-    const QRectF c = Twips::rect(ed->conV);
-    EXPECT_NEAR(c.left(), Twips::left(ed->ToolLeft) + Twips::width(ed->ToolLeft), 0.01);
-    EXPECT_NEAR(c.top(), Twips::top(ed->ToolTop) + Twips::height(ed->ToolTop), 0.01);
-    EXPECT_NEAR(c.bottom(), Twips::top(ed->ToolBottom), 0.01);
-    EXPECT_EQ(ed->conV->geometry().right() + 1, ed->centralWidget()->width());
+    const QRectF c = Twips::rect(ed->conV());
+    EXPECT_NEAR(c.left(), Twips::left(ed->ToolLeft()) + Twips::width(ed->ToolLeft()), 0.01);
+    EXPECT_NEAR(c.top(), Twips::top(ed->ToolTop()) + Twips::height(ed->ToolTop()), 0.01);
+    EXPECT_NEAR(c.bottom(), Twips::top(ed->ToolBottom()), 0.01);
+    EXPECT_EQ(ed->conV()->geometry().right() + 1, ed->centralWidget()->width());
 }
 
 TEST_F(EditorFixture, ValueRowsStandEvenlyBelowTheTemplate)
 {
     make();
-    const double T = Twips::top(ed->txtValue99), H = Twips::height(ed->txtValue99);
+    const double T = Twips::top(ed->txtValue(99)), H = Twips::height(ed->txtValue(99));
     for (int i = 0; i < 12; ++i) {
-        const double top = Twips::top(ed->txtValue[i]);
+        const double top = Twips::top(ed->txtValue(i));
         EXPECT_NEAR(top, T + i * H * 1.1, 0.01);
-        EXPECT_NEAR(Twips::top(ed->SldValue[i]) - top, Twips::top(ed->SldValue99) - T, 0.01);
-        EXPECT_NEAR(Twips::top(ed->labValue[i]) - top, Twips::top(ed->labValue99) - T, 0.01);
-        EXPECT_NEAR(Twips::top(ed->labValueMeters[i]), Twips::top(ed->labValue[i]), 0.01);
-        EXPECT_TRUE(ed->labValueMeters[i]->text().isEmpty());
+        EXPECT_NEAR(Twips::top(ed->SldValue(i)) - top, Twips::top(ed->SldValue(99)) - T, 0.01);
+        EXPECT_NEAR(Twips::top(ed->labValue(i)) - top, Twips::top(ed->labValue(99)) - T, 0.01);
+        EXPECT_NEAR(Twips::top(ed->labValueMeters(i)), Twips::top(ed->labValue(i)), 0.01);
+        EXPECT_TRUE(ed->labValueMeters(i)->text().isEmpty());
     }
 }
 
@@ -181,20 +219,20 @@ TEST_F(EditorFixture, LoadMakesThePopupItemsAndHidesTheHiddenItems)
         EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QString::fromLatin1(n)))->isVisible()) << n;
     // The popups are not in the menu bar.
     for (QAction* a : ed->menuBar()->actions()) {
-        EXPECT_NE(a, ed->mnuPopupA->menuAction());
-        EXPECT_NE(a, ed->mnuPopupB->menuAction());
+        EXPECT_NE(a, qobject_cast<QMenu*>(ed->item(QStringLiteral("mnuPopupA")))->menuAction());
+        EXPECT_NE(a, qobject_cast<QMenu*>(ed->item(QStringLiteral("mnuPopupB")))->menuAction());
     }
-    EXPECT_EQ(ed->cmbZBias->count(), 16);
-    EXPECT_EQ(ed->cmbZBias->itemText(15), QStringLiteral("15 extremly high"));
-    EXPECT_EQ(ed->cmbShading->itemText(2), QStringLiteral("Illuminated (no shading)"));
+    EXPECT_EQ(ed->cmbZBias()->count(), 16);
+    EXPECT_EQ(ed->cmbZBias()->itemText(15), QStringLiteral("15 extremly high"));
+    EXPECT_EQ(ed->cmbShading()->itemText(2), QStringLiteral("Illuminated (no shading)"));
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 1.5);
     EXPECT_EQ(ed->windowTitle(), QStringLiteral("Kestrova ") + VersionText());
     // No catalogue in the program folder: the user was told, no toolbar buttons.
-    EXPECT_TRUE(ed->tbrObjectButtons.isEmpty());
-    EXPECT_FALSE(ed->messages.isEmpty());
+    EXPECT_TRUE(ed->objectButtons().isEmpty());
+    EXPECT_FALSE(ui.messages.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/uvoobj.dat"))));
     // No hint file: the hint box stays empty.
-    EXPECT_TRUE(ed->txtHelp->toPlainText().isEmpty());
+    EXPECT_TRUE(ed->txtHelp()->toPlainText().isEmpty());
 }
 
 TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
@@ -205,7 +243,7 @@ TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
     f.write("Use the grid.\r\nGr\xfc\xdf" "e");
     f.close();
     make();
-    EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
+    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
 }
 
 TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
@@ -220,19 +258,19 @@ TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
     st.settings = &settings;
     st.AppPath = program;
     Editor ed(st);
-    ed.answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
-    st.ui = &ed;
+    test::RecordingUi ui(&ed);
+    st.ui = &ui;
     ed.FormLoad();
     ASSERT_GT(st.cat.ObjTypeCount, 0);
-    ASSERT_EQ(ed.tbrObjectButtons.size(), st.cat.ObjTypeCount);
+    ASSERT_EQ(ed.objectButtons().size(), st.cat.ObjTypeCount);
     for (int k = 0; k < st.cat.ObjTypeCount; ++k) {
-        EXPECT_EQ(ed.tbrObjectButtons[k]->toolTip(), st.cat.Catalog[k].ToolTip);
-        EXPECT_TRUE(ed.imlObjects.contains(st.cat.Catalog[k].TypeKey));
+        EXPECT_EQ(ed.objectButtons()[k]->toolTip(), st.cat.Catalog[k].ToolTip);
+        EXPECT_TRUE(ed.objectImages().contains(st.cat.Catalog[k].TypeKey));
     }
-    EXPECT_TRUE(ed.imlObjects.contains(QStringLiteral("group")));
-    EXPECT_TRUE(ed.messages.isEmpty()) << ed.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ed.objectImages().contains(QStringLiteral("group")));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
     // The empty scene: the list says so and is disabled.
-    EXPECT_FALSE(ed.icbObject->isEnabled());
+    EXPECT_FALSE(ed.icbObject()->isEnabled());
     st.ui = nullptr;
 }
 
@@ -336,10 +374,10 @@ TEST_F(EditorFixture, LanguageSetsTheEnglishCaptions)
     make(1000);
     for (const CaptionRow& r : kCaptions)
         EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.english)) << r.control;
-    EXPECT_EQ(ed->butAPI->toolTip(), QStringLiteral("Create API"));
-    EXPECT_EQ(ed->butSCM->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
-    EXPECT_EQ(ed->but3dPrev->toolTip(), QStringLiteral("3d Preview"));
-    EXPECT_EQ(ed->butPreview->toolTip(), QStringLiteral("Preview (FS2000)"));
+    EXPECT_EQ(ed->butAPI()->toolTip(), QStringLiteral("Create API"));
+    EXPECT_EQ(ed->butSCM()->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
+    EXPECT_EQ(ed->but3dPrev()->toolTip(), QStringLiteral("3d Preview"));
+    EXPECT_EQ(ed->butPreview()->toolTip(), QStringLiteral("Preview (FS2000)"));
     EXPECT_EQ(ProductName(), QStringLiteral("Kestrova"));
 }
 
@@ -348,8 +386,8 @@ TEST_F(EditorFixture, LanguageSetsTheGermanCaptions)
     make(4000);
     for (const CaptionRow& r : kCaptions)
         EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.german)) << r.control;
-    EXPECT_EQ(ed->butAPI->toolTip(), QStringLiteral("Erstelle API"));
-    EXPECT_EQ(ed->cmbShading->itemText(0), QStringLiteral("Harte Schattierung"));
+    EXPECT_EQ(ed->butAPI()->toolTip(), QStringLiteral("Erstelle API"));
+    EXPECT_EQ(ed->cmbShading()->itemText(0), QStringLiteral("Harte Schattierung"));
 }
 
 // ---- zoom --------------------------------------------------------------------
@@ -393,11 +431,11 @@ TEST_F(EditorFixture, ZoomRecomputesTheOffsetsAndRedrawsOnce)
 {
     make();
     container(12390, 8000);   // views 400 px wide at 15 twips per pixel
-    const int w = ed->V[0]->scaleWidth();
-    ed->scrVh[0]->setValue(100);
-    const int before = ed->drawCount;
+    const int w = ed->V(0)->scaleWidth();
+    ed->scrVh(0)->setValue(100);
+    const int before = ui.draws;
     ed->Zoom(2.0);
-    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(ui.draws, before + 1);
     EXPECT_EQ(st.view.ViewOffsetH[0], Int16(RoundHalfEven(-100 + (w / 2.0) / 2.0)));
     EXPECT_FALSE(st.guard.UpdatingControls);
 }
@@ -406,17 +444,17 @@ TEST_F(EditorFixture, ZoomMenuAndToolbarCommands)
 {
     make();
     st.view.ZoomFactor = 1;
-    ed->mnuZoom_Click(0);
+    choose("mnuZoom(0)");
     EXPECT_NEAR(st.view.ZoomFactor, 1.1, 1e-12);
-    ed->mnuZoom_Click(1);
+    choose("mnuZoom(1)");
     EXPECT_NEAR(st.view.ZoomFactor, 0.99, 1e-12);
-    ed->Toolbar2_ButtonClick(QStringLiteral("zoom1-1"));
+    choose("Toolbar2.zoom1-1");
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 5);
-    ed->Toolbar2_ButtonClick(QStringLiteral("zoomOut"));
+    choose("Toolbar2.zoomOut");
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 4.5);
-    ed->scrVh[1]->setValue(50);
-    ed->Toolbar2_ButtonClick(QStringLiteral("center"));
-    EXPECT_EQ(ed->scrVh[1]->value(), 0);
+    ed->scrVh(1)->setValue(50);
+    choose("Toolbar2.center");
+    EXPECT_EQ(ed->scrVh(1)->value(), 0);
 }
 
 // ---- scroll bars ----------------------------------------------------------------
@@ -425,38 +463,38 @@ TEST_F(EditorFixture, ScrollBarsMoveTheViewOffsets)
 {
     make();
     container(12390, 8000);
-    ASSERT_EQ(ed->V[0]->scaleWidth(), 400);
+    ASSERT_EQ(ed->V(0)->scaleWidth(), 400);
     st.view.ZoomFactor = 2;
-    ed->scrVh[0]->setValue(100);
+    ed->scrVh(0)->setValue(100);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    ed->scrVv[0]->setValue(600);
+    ed->scrVv(0)->setValue(600);
     EXPECT_EQ(st.view.ViewOffsetV[0], 600);
-    const int h2 = ed->V[2]->scaleHeight();
-    ed->scrVv[2]->setValue(-40);
+    const int h2 = ed->V(2)->scaleHeight();
+    ed->scrVv(2)->setValue(-40);
     EXPECT_EQ(st.view.ViewOffsetV[2], Int16(RoundHalfEven(40 + (h2 / 2.0) / 2.0)));
     // A zoom of 0 leaves the offsets and the redraw still runs.
     st.view.ZoomFactor = 0;
-    const int before = ed->drawCount;
-    ed->scrVh[0]->setValue(200);
+    const int before = ui.draws;
+    ed->scrVh(0)->setValue(200);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(ui.draws, before + 1);
 }
 
 TEST_F(EditorFixture, SideBarsAreInvertedAndFollowThe3DSwitch)
 {
     make();
-    EXPECT_EQ(ed->scrVv[0]->min(), 600);
-    EXPECT_EQ(ed->scrVv[0]->max(), 0);
-    EXPECT_THROW(ed->scrVv[0]->setValue(-10), RuntimeFailure);
-    ed->mnuView3D_Click();
+    EXPECT_EQ(ed->scrVv(0)->min(), 600);
+    EXPECT_EQ(ed->scrVv(0)->max(), 0);
+    EXPECT_THROW(ed->scrVv(0)->setValue(-10), RuntimeFailure);
+    choose("mnuView3D");
     EXPECT_TRUE(st.view.View3D);
-    EXPECT_EQ(ed->scrVv[1]->max(), -600);
-    ed->scrVv[1]->setValue(-300);
+    EXPECT_EQ(ed->scrVv(1)->max(), -600);
+    ed->scrVv(1)->setValue(-300);
     EXPECT_EQ(st.view.ViewOffsetV[1], -300);
-    ed->mnuView3D_Click();
+    choose("mnuView3D");
     EXPECT_FALSE(st.view.View3D);
     // The bar below the ground line comes back to 0 and its handler ran.
-    EXPECT_EQ(ed->scrVv[1]->value(), 0);
+    EXPECT_EQ(ed->scrVv(1)->value(), 0);
     EXPECT_EQ(st.view.ViewOffsetV[1], 0);
 }
 
@@ -464,18 +502,18 @@ TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
 {
     make();
     container(12390, 8000);
-    for (VbScrollBar* b : {ed->scrVh[0], ed->scrVh[2], ed->scrVv[2]}) b->setValue(20);
-    int before = ed->drawCount;
+    for (ChangeOnSetScrollBar* b : {ed->scrVh(0), ed->scrVh(2), ed->scrVv(2)}) b->setValue(20);
+    int before = ui.draws;
     ed->ResetViewScroll();
-    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(ui.draws, before + 1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ed->scrVh[i]->value(), 0);
-        EXPECT_EQ(ed->scrVv[i]->value(), 0);
+        EXPECT_EQ(ed->scrVh(i)->value(), 0);
+        EXPECT_EQ(ed->scrVv(i)->value(), 0);
     }
     const auto offsets = st.view.ViewOffsetH;
-    before = ed->drawCount;
+    before = ui.draws;
     ed->ResetViewScroll();
-    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(ui.draws, before + 1);
     EXPECT_EQ(st.view.ViewOffsetH, offsets);
 }
 
@@ -484,23 +522,23 @@ TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
 TEST_F(EditorFixture, ViewMenuSwitches)
 {
     make();
-    ed->mnuViewObjPoints_Click();
+    choose("mnuViewObjPoints");
     EXPECT_FALSE(st.view.ShowObjectCentres);
-    ed->mnuViewObjNames_Click();
+    choose("mnuViewObjNames");
     EXPECT_TRUE(st.view.ShowObjectNames);
-    ed->mnuvMittelpunkt_Click();
+    choose("mnuvMittelpunkt");
     EXPECT_TRUE(st.view.ShowOrigin);
-    ed->mnuView_Click();
+    open("mnuView");
     EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjPoints")))->isChecked());
     EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjNames")))->isChecked());
     EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuvMittelpunkt")))->isChecked());
-    ed->mnuViewGrid_Click();
-    EXPECT_EQ(ed->chkGrid->value(), 1);
+    choose("mnuViewGrid");
+    EXPECT_EQ(ed->chkGrid()->value(), 1);
     EXPECT_TRUE(st.view.GridVisible);
-    ed->mnuView_Click();
+    open("mnuView");
     EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewGrid")))->isChecked());
     ed->setStatusText(QStringLiteral("Grid: Scale 1:10 "));
-    ed->mnuViewGrid_Click();
+    choose("mnuViewGrid");
     EXPECT_FALSE(st.view.GridVisible);
     EXPECT_TRUE(ed->statusText().isEmpty());
 }
@@ -508,12 +546,14 @@ TEST_F(EditorFixture, ViewMenuSwitches)
 TEST_F(EditorFixture, GridIn3DModeOnlyInTheTopView)
 {
     make();
-    ed->mnuView3D_Click();
-    ed->gridDrawCount = {};
-    ed->mnuViewGrid_Click();
-    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{0, 0, 1}));
-    ed->mnuView3D_Click();   // 2D again: the side views get their grid
-    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{1, 1, 1}));
+    choose("mnuView3D");
+    const int before = gridDraws();
+    choose("mnuViewGrid");
+    EXPECT_EQ(gridDraws() - before, 1);
+    EXPECT_EQ(shownGrids(), (std::array<bool, 3>{false, false, true}));
+    choose("mnuView3D");   // 2D again: the side views get their grid
+    EXPECT_EQ(gridDraws() - before, 3);
+    EXPECT_EQ(shownGrids(), (std::array<bool, 3>{true, true, true}));
 }
 
 void WaitMs(int ms)
@@ -528,18 +568,20 @@ TEST_F(EditorFixture, GridTimerDrawsOnceAfterSeveralZooms)
     make();
     WaitMs(300);   // the tick after the load
     EXPECT_FALSE(ed->timRaster().isActive());
-    ed->chkGrid->setValue(1);
-    ed->gridDrawCount = {};
+    ed->chkGrid()->setValue(1);
+    const int grids = gridDraws();
     for (int k = 0; k < 5; ++k) {
         ed->Zoom(QStringLiteral("+"));
         EXPECT_EQ(ed->statusText(), QStringLiteral("Grid: Waiting..."));
         EXPECT_TRUE(ed->timRaster().isActive());
     }
-    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{0, 0, 0}));
-    const int before = ed->drawCount;
+    EXPECT_EQ(gridDraws(), grids);
+    EXPECT_EQ(shownGrids(), (std::array<bool, 3>{false, false, false}));
+    const int before = ui.draws;
     WaitMs(400);
-    EXPECT_EQ(ed->gridDrawCount, (std::array<int, 3>{1, 1, 1}));
-    EXPECT_EQ(ed->drawCount, before + 1);
+    EXPECT_EQ(gridDraws(), grids + 3);
+    EXPECT_EQ(shownGrids(), (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(ui.draws, before + 1);
     EXPECT_FALSE(ed->timRaster().isActive());
 }
 
@@ -559,24 +601,24 @@ TEST_F(EditorFixture, ObjectVisibilityItems)
         st.scene.Objects[i].TypeNo = QStringLiteral("1");
     }
     st.sel.SelectedObject = 1;
-    ed->mnuObjVisible_Click(1);
+    choose("mnuObjVisible(1)");
     EXPECT_EQ(st.scene.Objects[1].Visibility, 2);
     EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
-    ed->mnuObjVisible_Click(5);
+    choose("mnuObjVisible(5)");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(st.scene.Objects[i].Visibility, 3);
     EXPECT_EQ(st.scene.Objects[3].Visibility, 0);
     // "All 100% visible" covers every slot, also those not in use.
     st.scene.Objects[50].Visibility = 3;
-    ed->mnuObjVisible_Click(3);
+    choose("mnuObjVisible(3)");
     for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.scene.Objects[i].Visibility, 0) << i;
 }
 
 TEST_F(EditorFixture, ObjectListAndHintBoxDesign)
 {
     make();
-    EXPECT_EQ(ed->icbObject->toolTip(), QStringLiteral("Select object"));
-    EXPECT_TRUE(ed->txtHelp->isReadOnly());
-    EXPECT_EQ(ed->txtHelp->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(ed->icbObject()->toolTip(), QStringLiteral("Select object"));
+    EXPECT_TRUE(ed->txtHelp()->isReadOnly());
+    EXPECT_EQ(ed->txtHelp()->frameShape(), QFrame::NoFrame);
 }
 
 // ---- services for the start-up --------------------------------------------------------------
@@ -586,43 +628,43 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
     make();
     st.RecentFileTags[0] = QStringLiteral("/work/house.uvo");
     ed->recentFilesChanged();
-    EXPECT_TRUE(ed->recentVisible(0));
-    EXPECT_EQ(ed->recentCaption(0), QStringLiteral("&1 - house.uvo"));
-    EXPECT_EQ(ed->recentTag(0), QStringLiteral("/work/house.uvo"));
-    EXPECT_FALSE(ed->recentVisible(1));
+    EXPECT_TRUE(action(QStringLiteral("mnuRecent(0)"))->isVisible());
+    EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->text(), QStringLiteral("&1 - house.uvo"));
+    EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->data().toString(), QStringLiteral("/work/house.uvo"));
+    EXPECT_FALSE(action(QStringLiteral("mnuRecent(1)"))->isVisible());
 }
 
-TEST_F(EditorFixture, CloseBoxCallsTheHook)
+TEST_F(EditorFixture, CloseBoxAsksTheSaveQuestionAndCancelKeepsTheWindow)
 {
     make();
-    int calls = 0;
-    ed->closeHook = [&](QCloseEvent* e) {
-        ++calls;
-        e->ignore();
-    };
+    st.scene.Objects[0].InUse = true;
+    st.scene.Objects[0].TypeNo = QStringLiteral("1");
+    st.Modified = true;
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Cancel; };
     ed->show();
+    const auto before = ui.messages.size();
     ed->close();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ui.messages.size(), before + 1);  // the save question, once
+    EXPECT_EQ(ui.messages.last(), st.text(634));
     EXPECT_TRUE(ed->isVisible());
-    ed->closeHook = nullptr;
+    EXPECT_EQ(ui.quits, 0);
 }
 
 TEST_F(EditorFixture, ExitItemTakesTheExitPath)
 {
     make();
-    int exits = 0;
-    ed->exitHook = [&] { ++exits; };
-    qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd")))->trigger();
-    EXPECT_EQ(exits, 1);
+    choose("mnuEnd");
+    EXPECT_EQ(ui.quits, 1);
+    EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("0"));
 }
 
 TEST_F(EditorFixture, HoverHintsOfTheToolBars)
 {
     make();
-    ed->Toolbar2_MouseMove();
-    EXPECT_EQ(ed->txtHelp->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
-    ed->TbrObjects_MouseMove();
-    EXPECT_EQ(ed->txtHelp->toPlainText(), st.text(501));
+    pointerOver(ed->Toolbar2());
+    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
+    pointerOver(ed->TbrObjects());
+    EXPECT_EQ(ed->txtHelp()->toPlainText(), st.text(501));
 }
 
 TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
@@ -633,40 +675,40 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
     f.write(QByteArray(1000000, 'w') + "\r\nWelcome to UVO.\r\n");
     f.close();
     make();
-    const QStringList shown = ed->txtHelp->toPlainText().split(QLatin1Char('\n'));
+    const QStringList shown = ed->txtHelp()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(shown[0], QString(kHintLineLimit, QLatin1Char('w')) + QChar(0x2026));
     EXPECT_EQ(shown[1], QStringLiteral("Welcome to UVO."));
-    EXPECT_EQ(ed->txtHelpTag.size(), 1000000 + 19);  // the tag keeps the whole text
+    EXPECT_EQ(ed->txtHelpTag().size(), 1000000 + 19);  // the tag keeps the whole text
 
     ed->setHintText(QString(300000, QLatin1Char('h')));
-    EXPECT_EQ(ed->txtHelp->toPlainText().size(), kHintLineLimit + 1);
+    EXPECT_EQ(ed->txtHelp()->toPlainText().size(), kHintLineLimit + 1);
 }
 
 TEST_F(EditorFixture, PlacementInTwips)
 {
     make();
-    ed->setWindowWidthTwips(9000);
-    ed->setWindowHeightTwips(7500);
-    EXPECT_NEAR(ed->windowWidthTwips(), 9000, Twips::perPixelX());
-    EXPECT_NEAR(ed->windowHeightTwips(), 7500, Twips::perPixelY());
+    ed->setMainWindowWidth(9000);
+    ed->setMainWindowHeight(7500);
+    EXPECT_NEAR(ed->mainWindowWidth(), 9000, Twips::perPixelX());
+    EXPECT_NEAR(ed->mainWindowHeight(), 7500, Twips::perPixelY());
     // Stored values beyond the screen are brought within it.
     const QRect avail = ed->screen()->availableGeometry();
-    ed->setWindowWidthTwips(2147483648.0);
-    ed->setWindowHeightTwips(1e7);
-    ed->setWindowLeftTwips(3.4e38);
-    ed->setWindowTopTwips(-1e30);
+    ed->setMainWindowWidth(2147483648.0);
+    ed->setMainWindowHeight(1e7);
+    ed->setMainWindowLeft(3.4e38);
+    ed->setMainWindowTop(-1e30);
     EXPECT_EQ(ed->width(), avail.width());
     EXPECT_EQ(ed->height(), avail.height());
     EXPECT_EQ(ed->pos(), avail.topLeft());
-    ed->setWindowWidthTwips(9000);
-    ed->setWindowLeftTwips(1e9);
+    ed->setMainWindowWidth(9000);
+    ed->setMainWindowLeft(1e9);
     EXPECT_EQ(ed->x() + ed->width(), avail.x() + avail.width());
     ed->fadeStep(100);
-    EXPECT_EQ(ed->viewBackColor(0), QColor(0, 0, 100));
+    EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 100));
     ed->endFade();
-    EXPECT_EQ(ed->viewBackColor(0), QColor(0, 0, 192));
-    EXPECT_EQ(ed->viewBackColor(2), QColor(0, 0, 192));
+    EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 192));
+    EXPECT_EQ(ed->V(2)->backColor(), QColor(0, 0, 192));
 }
 
 }  // namespace

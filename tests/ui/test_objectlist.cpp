@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include "support/test_app.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 void App() { test::EnsureApp<QApplication>(); }
 
-class CountingUi : public UiServices {
+class CountingUi : public test::RecordingUi {
 public:
     int draws = 0;
     int fills = 0;

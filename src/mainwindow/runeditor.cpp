@@ -1,17 +1,13 @@
-#include "startup_host.h"
+#include "runeditor.h"
 
-#include "dialogs/frmstart.h"
 #include "editor.h"
-#include "model/install.h"
-#include "model/lamps.h"
-#include "model/projectfile.h"
-#include "model/recent.h"
+
 #include "model/startup.h"
 
 #include <QApplication>
-#include <QCloseEvent>
+#include <QList>
 #include <QPointer>
-#include <QScreen>
+#include <QWidget>
 #include <memory>
 
 namespace uvo {
@@ -49,13 +45,17 @@ int RunEditor(QApplication& app)
     static AppState st;
     st.settings = &settings;
     st.AppPath = QCoreApplication::applicationDirPath();
-    EditorHost host(st);
+    // The main window is made before the start-up, which loads it at its
+    // first use (after the splash) and shows it.
+    auto editor = std::make_unique<Editor>(st);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    st.ui = editor.get();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const StartResult r = RunMain(st, host, args);
+    const StartResult r = RunMain(st, args);
     if (r == StartResult::StoppedHidden) return 0;
     const int code = app.exec();
-    delete host.editor();
+    st.ui = nullptr;
     return code;
 }
 

@@ -1,7 +1,8 @@
 // The control wrappers of the main window: change handlers run when code sets
 // a value, a bar may run from a larger Min to a smaller Max, a dragged thumb
 // reports on release, and twips are kept as placed.
-#include "widgets/controls.h"
+#include "widgets/changeonset.h"
+#include "widgets/twips.h"
 #include "model/failure.h"
 
 #include <QApplication>
@@ -15,11 +16,11 @@ namespace {
 
 void EnsureApp() { test::EnsureApp<QApplication>(); }
 
-TEST(VbScrollBarTest, CodeSetsRunTheHandlerOnlyOnChange)
+TEST(ChangeOnSetScrollBarTest, CodeSetsRunTheHandlerOnlyOnChange)
 {
     EnsureApp();
-    VbScrollBar bar(Qt::Horizontal);
-    bar.setRange2(-1600, 1600);
+    ChangeOnSetScrollBar bar(Qt::Horizontal);
+    bar.setMinMax(-1600, 1600);
     int calls = 0;
     bar.onChange = [&] { ++calls; };
     bar.setValue(100);
@@ -30,11 +31,11 @@ TEST(VbScrollBarTest, CodeSetsRunTheHandlerOnlyOnChange)
     EXPECT_EQ(bar.value(), 100);
 }
 
-TEST(VbScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
+TEST(ChangeOnSetScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
 {
     EnsureApp();
-    VbScrollBar bar(Qt::Vertical);
-    bar.setRange2(600, 0);
+    ChangeOnSetScrollBar bar(Qt::Vertical);
+    bar.setMinMax(600, 0);
     bar.setValue(600);
     EXPECT_EQ(bar.value(), 600);
     // The thumb stands at the top end.
@@ -53,11 +54,11 @@ TEST(VbScrollBarTest, MinAboveMaxHoldsTheLargerValueAtTheTop)
     EXPECT_EQ(calls, 2);
 }
 
-TEST(VbScrollBarTest, MinAboveMaxArrowsAndTroughMoveTowardsTheirEnd)
+TEST(ChangeOnSetScrollBarTest, MinAboveMaxArrowsAndTroughMoveTowardsTheirEnd)
 {
     EnsureApp();
-    VbScrollBar bar(Qt::Vertical);
-    bar.setRange2(600, 0);
+    ChangeOnSetScrollBar bar(Qt::Vertical);
+    bar.setMinMax(600, 0);
     bar.setSmallChange(4);
     bar.setLargeChange(20);
     bar.setValue(300);
@@ -82,11 +83,11 @@ TEST(VbScrollBarTest, MinAboveMaxArrowsAndTroughMoveTowardsTheirEnd)
     EXPECT_EQ(bar.sliderPosition(), bar.maximum());
 }
 
-TEST(VbScrollBarTest, ADraggedThumbReportsOnRelease)
+TEST(ChangeOnSetScrollBarTest, ADraggedThumbReportsOnRelease)
 {
     EnsureApp();
-    VbScrollBar bar(Qt::Horizontal);
-    bar.setRange2(-1600, 1600);
+    ChangeOnSetScrollBar bar(Qt::Horizontal);
+    bar.setMinMax(-1600, 1600);
     int calls = 0;
     bar.onChange = [&] { ++calls; };
     bar.setSliderDown(true);
@@ -102,10 +103,10 @@ TEST(VbScrollBarTest, ADraggedThumbReportsOnRelease)
     EXPECT_EQ(calls, 2);
 }
 
-TEST(VbCheckBoxTest, CodeSetsRunTheClickOnChange)
+TEST(ChangeOnSetCheckBoxTest, CodeSetsRunTheClickOnChange)
 {
     EnsureApp();
-    VbCheckBox box(QStringLiteral("Grid"));
+    ChangeOnSetCheckBox box(QStringLiteral("Grid"));
     int clicks = 0;
     box.onClick = [&] { ++clicks; };
     box.setValue(1);

@@ -1,0 +1,175 @@
+#include "filecommands.h"
+
+#include "assistant.h"
+#include "bglpreview.h"
+#include "macro.h"
+
+#include "model/fileio.h"
+#include "model/projectfile.h"
+#include "model/recent.h"
+#include "model/startup.h"
+
+namespace uvo {
+
+namespace {
+
+struct ExportKind {
+    const char* setting;
+    const char* extension;
+};
+constexpr ExportKind kExports[3] = {
+    {"API", ".api"},
+    {"SCM", ".scm"},
+    {"CityBuilderOBJ", ".obj"},
+};
+
+const QString kProjectFilter = QStringLiteral("UVO files|*.uvo|All files|*.*");
+
+QString FolderSetting(const AppState& st, const char* key)
+{
+    return st.settings ? ToLocalSeparators(st.settings->read(QString::fromLatin1(key))) : QString();
+}
+
+// Reads a project or imports an older one. A file that was refused never
+// becomes the current file, so that the next Save asks for a name.
+void ReadProject(AppState& st, const QString& path)
+{
+    const QString r = OpenProjectFile(st, path);
+    bool read = r == QLatin1String("ok");
+    if (r == QLatin1String("import")) read = ImportProjectFile(st, path);
+    st.CurrentFile = read ? path : QString();
+}
+
+void AfterOpen(AppState& st)
+{
+    st.uiRef().zoomNothing();
+    st.uiRef().resetViewScroll();
+}
+
+}  // namespace
+
+bool FileCommandsBusy(const AppState& st) { return st.ProjectReadBusy || st.exp.Busy; }
+
+// ---- projects ------------------------------------------------------------------
+
+void FileNew(AppState& st)
+{
+    if (FileCommandsBusy(st)) return;
+    if (!AskSaveChanges(st)) return;
+    ResetProject(st);
+    st.CurrentFile.clear();
+    st.Modified = false;
+    st.uiRef().showFileProperties(1);
+    st.uiRef().resetViewScroll();
+}
+
+void FileOpen(AppState& st)
+{
+    if (FileCommandsBusy(st)) return;
+    if (!AskSaveChanges(st)) return;
+    const QString name = st.uiRef().openFileDialog(kProjectFilter, FolderSetting(st, "UVO"));
+    bool read = false;
+    if (!name.isEmpty()) {
+        if (Fso::FileExists(name)) {
+            ReadProject(st, ResolveNoCase(name));
+            read = true;
+        } else {
+            st.uiRef().messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning);
+        }
+    }
+    AfterOpen(st);
+    // Nothing was read after a cancelled dialog or a missing file: the
+    // project keeps its changes and its save question.
+    if (read) st.Modified = false;
+}
+
+void FileOpenRecent(AppState& st, int index)
+{
+    if (FileCommandsBusy(st) || index < 0 || index >= int(st.RecentFileTags.size())) return;
+    if (!AskSaveChanges(st)) return;
+    const QString path = st.RecentFileTags[size_t(index)];
+    if (path.isEmpty()) return;
+    if (Fso::FileExists(path)) {
+        ReadProject(st, ResolveNoCase(path));
+        AfterOpen(st);
+        st.Modified = false;
+    } else {
+        st.uiRef().messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning);
+        RecentFiles(st, QStringLiteral("del"), path);
+    }
+}
+
+void FileSave(AppState& st)
+{
+    if (FileCommandsBusy(st)) return;
+    SaveProjectFile(st, st.CurrentFile);
+}
+
+void FileSaveAs(AppState& st)
+{
+    if (FileCommandsBusy(st)) return;
+    QString name;
+    SaveProjectFile(st, name);
+}
+
+// ---- exports ---------------------------------------------------------------------
+
+QString ExportPath(const AppState& st, MacroKind kind)
+{
+    const ExportKind& k = kExports[int(kind)];
+    return FolderSetting(st, k.setting) + Fso::GetBaseName(st.CurrentFile) + QString::fromLatin1(k.extension);
+}
+
+void FileExport(AppState& st, MacroKind kind)
+{
+    if (FileCommandsBusy(st)) return;
+    // The macro is named after the project file, so the project must have one.
+    if (!Fso::FileExists(st.CurrentFile)) {
+        st.uiRef().messageBox(st.text(522), MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    SaveMacro(st, ExportPath(st, kind), kind);
+    // The checks run also when the macro writer refused the folder. A
+    // CityBuilder export checks for its own version without replacing the
+    // designer's chosen one.
+    if (AssistantAfterExport(st, kind)) st.uiRef().startAssistantFlash();
+}
+
+void FileBglPreview(AppState& st)
+{
+    if (FileCommandsBusy(st)) return;
+    BglPreview(st);
+}
+
+// ---- the last macro --------------------------------------------------------------------
+
+LastMacroItem LastMacroMenuItem(const AppState& st)
+{
+    const QString file = st.exp.LastMacroFile;
+    if (file.isEmpty() || !Fso::FileExists(file)) return {QStringLiteral(" "), false};
+    return {st.text(112).replace(QLatin1String("%1"), Fso::GetFileName(file)), true};
+}
+
+void FileViewMacro(AppState& st)
+{
+    const QString path = ResolveNoCase(st.exp.LastMacroFile);
+    if (st.exp.LastMacroFile.isEmpty() || !Fso::FileExists(path)) return;
+    // The desktop's text editor, whatever the macro's extension; no shell.
+    QString message;
+    if (!st.uiRef().openTextEditor(path, message))
+        st.uiRef().messageBox(message, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+// ---- exit and the toolbar ---------------------------------------------------------------
+
+void FileExit(AppState& st) { ExitProgram(st, true); }
+
+void FileToolbarButton(AppState& st, const QString& key)
+{
+    const QString k = key.toLower();
+    if (k == QLatin1String("new")) FileNew(st);
+    else if (k == QLatin1String("open")) FileOpen(st);
+    else if (k == QLatin1String("save")) FileSave(st);
+}
+
+}  // namespace uvo

@@ -1,0 +1,749 @@
+// Construction of the main window: menus, tool bars, views and panels, each
+// control named as the window's design names it and carrying the text number
+// of its caption as its tag.
+#include "editor.h"
+
+#include "editor_controls.h"
+
+#include "export/filecommands.h"
+#include "widgets/accessible.h"
+#include "widgets/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace uvo {
+
+namespace {
+
+// Design colours.
+const QColor kContainerColour(128, 128, 128);  // conV and the panels
+const QColor kTabStripColour(64, 64, 64);      // fraTabs
+const QColor kViewColour(0, 0, 192);           // V(0..2)
+
+void paintBackground(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+// Tab strip: captions, tool tips and colours of BoxTab(0..6).
+struct TabDesign {
+    const char* caption;
+    const char* tip;
+    QColor colour;
+};
+const TabDesign kTabs[7] = {
+    {"Pos.", "Position", QColor(192, 192, 255)},
+    {"Dim.", "Dimensions", QColor(255, 255, 192)},
+    {"Options", "Object options", QColor(255, 224, 192)},
+    {"Texture", "Opens texture dialog box", QColor(255, 192, 192)},
+    {"Edit", "Edit object", QColor(255, 255, 128)},
+    {"Groups", "", QColor(192, 255, 192)},
+    {"Points", "Adjust single points", QColor(230, 228, 185)},
+};
+
+// The pictures of the zoom toolbar: a magnifying glass with "+", "-" or
+// "1:1", and a cross for the home position.
+QIcon zoomPicture(const QString& key)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (key == QLatin1String("center")) {
+        p.setPen(QPen(QColor(0, 0, 160), 2));
+        p.drawLine(10, 2, 10, 18);
+        p.drawLine(2, 10, 18, 10);
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawEllipse(QPointF(10, 10), 3, 3);
+        return QIcon(pm);
+    }
+    p.setPen(QPen(QColor(90, 60, 20), 3));
+    p.drawLine(12, 12, 18, 18);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(220, 240, 255));
+    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+    p.setPen(QPen(Qt::black, 1.6));
+    if (key == QLatin1String("zoomin")) {
+        p.drawLine(5, 8, 11, 8);
+        p.drawLine(8, 5, 8, 11);
+    } else if (key == QLatin1String("zoomOut")) {
+        p.drawLine(5, 8, 11, 8);
+    } else {
+        QFont f;
+        f.setPixelSize(6);
+        p.setFont(f);
+        p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("1:1"));
+    }
+    return QIcon(pm);
+}
+
+}  // namespace
+
+// ---- naming and tags -----------------------------------------------------
+
+void Editor::name(QObject* o, const QString& n)
+{
+    o->setObjectName(n);
+    named_.insert(n, o);
+}
+
+void Editor::setTag(QObject* o, int tag)
+{
+    o->setProperty("uvoTag", QString::number(tag));
+    tagged_ << o;
+}
+
+QObject* Editor::item(const QString& n) const { return named_.value(n).data(); }
+
+QString Editor::captionOf(const QString& n) const
+{
+    QObject* o = item(n);
+    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+    if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+    return QString();
+}
+
+QAction* Editor::addItem(QMenu* m, const QString& n, const QString& caption, int tag,
+                         std::function<void()> handler, const QKeySequence& key)
+{
+    QAction* a = m->addAction(caption);
+    name(a, n);
+    if (tag > 0) setTag(a, tag);
+    if (!key.isEmpty()) a->setShortcut(key);
+    if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return a;
+}
+
+QMenu* Editor::addMenu(QMenu* parent, const QString& n, const QString& caption, int tag)
+{
+    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    name(m, n);
+    named_.insert(n, m->menuAction());
+    m->menuAction()->setObjectName(n);
+    if (tag > 0) setTag(m->menuAction(), tag);
+    return m;
+}
+
+// ---- menus -----------------------------------------------------------------
+
+// The File menu: its items run the File commands of the core; the menu's
+// opening prepares the last macro's item and the recent projects.
+void Editor::buildFileMenu()
+{
+    EditorControls& c = *c_;
+    c.mnuFile = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"), 101);
+    connect(c.mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
+    addItem(c.mnuFile, "mnuNew", "New", 102, [this] { FileNew(st_); }, QKeySequence("Ctrl+N"));
+    addItem(c.mnuFile, "mnuOpen", "&Open...", 103, [this] { FileOpen(st_); }, QKeySequence("Ctrl+O"));
+    addItem(c.mnuFile, "mnuSave", "&Save", 104, [this] { FileSave(st_); }, QKeySequence("Ctrl+S"));
+    addItem(c.mnuFile, "mnuSaveAs", "Save &as...", 105, [this] { FileSaveAs(st_); }, QKeySequence("Ctrl+R"));
+    c.mnuFile->addSeparator();
+    addItem(c.mnuFile, "mnuSaveAPI", "Create A&PI", 107, [this] { FileExport(st_, MacroKind::Api); },
+            QKeySequence("Ctrl+P"));
+    // Hidden and disabled for good: it has no command behind it.
+    QAction* fs2k = addItem(c.mnuFile, "mnuSaveAPIFS2k", "API FS2000", 0, nullptr);
+    fs2k->setVisible(false);
+    fs2k->setEnabled(false);
+    addItem(c.mnuFile, "mnuSaveMacro", "Create ASD Macro (SCM)", 108, [this] { FileExport(st_, MacroKind::Asd); },
+            QKeySequence("Ctrl+A"));
+    // Hidden at every load; a hidden item's shortcut does not fire, so Ctrl+J
+    // lives on the window.
+    const auto cityBuilder = [this] { FileExport(st_, MacroKind::CityBuilder); };
+    addItem(c.mnuFile, "mnuSaveCityBuilder", "Create CityBuilder Object (OB&J)", 110, cityBuilder);
+    auto* ctrlJ = new QAction(this);
+    name(ctrlJ, QStringLiteral("shortcutSaveCityBuilder"));
+    ctrlJ->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
+    ctrlJ->setShortcutContext(Qt::WindowShortcut);
+    addAction(ctrlJ);
+    connect(ctrlJ, &QAction::triggered, this, cityBuilder);
+    // Shown by the macro writer after a macro; its caption is prepared when the menu opens.
+    c.mnuViewMacro = addItem(c.mnuFile, "mnuViewMacro", "Open macro with Notepad", 112,
+                             [this] { FileViewMacro(st_); }, QKeySequence("Ctrl+T"));
+    c.mnuViewMacro->setVisible(false);
+    addItem(c.mnuFile, "mnuBGLPrev", "Preview (FS2000)", 109, [this] { FileBglPreview(st_); },
+            QKeySequence("Ctrl+B"));
+    c.mnuFile->addSeparator();
+    for (int i = 0; i < 6; ++i) {
+        c.mnuRecent[i] = addItem(c.mnuFile, QStringLiteral("mnuRecent(%1)").arg(i), QString(), 0,
+                                 [this, i] { FileOpenRecent(st_, i); },
+                                 i == 0 ? QKeySequence("Ctrl+L") : QKeySequence());
+        c.mnuRecent[i]->setVisible(false);
+    }
+    c.mnuFile->addSeparator();
+    addItem(c.mnuFile, "mnuEnd", "&Exit", 111, [this] { FileExit(st_); });
+}
+
+void Editor::buildMenus()
+{
+    EditorControls& c = *c_;
+    auto topMenu = [this](const QString& n, const QString& caption, int tag) {
+        return addMenu(nullptr, n, caption, tag);
+    };
+    auto subMenu = [this](QMenu* parent, const QString& n, const QString& caption, int tag) {
+        return addMenu(parent, n, caption, tag);
+    };
+
+    buildFileMenu();
+
+    // Edit
+    c.mnuEdit = topMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"), 113);
+    addItem(c.mnuEdit, "mnuCopy", "Copy", 114, [this] { mnuCopy_Click(); }, QKeySequence("Ctrl+C"));
+    addItem(c.mnuEdit, "mnuPaste", "Paste", 115, [this] { mnuPaste_Click(); }, QKeySequence("Ctrl+V"));
+    addItem(c.mnuEdit, "mnuDelete", "&Delete", 118, [this] { mnuDelete_Click(); });
+    c.mnuEdit->addSeparator();
+    addItem(c.mnuEdit, "mnuDuplicateObject", "Duplicate object", 141,
+            [this] { mnuDuplicateObject_Click(); }, QKeySequence("Ctrl+D"));
+    addItem(c.mnuEdit, "mnuDuplicateGroup", "Duplicate group", 142,
+            [this] { mnuDuplicateGroup_Click(); }, QKeySequence("Ctrl+G"));
+    addItem(c.mnuEdit, "mnuRename", "Rename", 143, [this] { mnuRename_Click(); });
+    c.mnuEdit->addSeparator();
+    c.mnuConvertObj = subMenu(c.mnuEdit, QStringLiteral("mnuConvertObj"),
+                            QStringLiteral("Convert object into"), 116);
+    connect(c.mnuConvertObj, &QMenu::aboutToShow, this, [this] { mnuConvertObj_Click(); });
+    for (int i = 0; i < 5; ++i) {
+        c.mnuConvertObjList[i] = addItem(c.mnuConvertObj, QStringLiteral("mnuConvertObjList(%1)").arg(i),
+                                       QStringLiteral(" - n/a - "), 0,
+                                       [this, i] { mnuConvertObjList_Click(i); });
+        c.mnuConvertObjList[i]->setEnabled(false);
+    }
+    QAction* prop = addItem(c.mnuEdit, "mnuProp", "&Properties...", 117, [this] { mnuProp_Click(); });
+    prop->setVisible(false);
+
+    // View
+    c.mnuView = topMenu(QStringLiteral("mnuView"), QStringLiteral("&View"), 125);
+    connect(c.mnuView, &QMenu::aboutToShow, this, [this] { mnuView_Click(); });
+    addItem(c.mnuView, "mnuBackGroundBMP", "Background &image...", 131,
+            [this] { mnuBackGroundBMP_Click(); });
+    addItem(c.mnuView, "mnuvMittelpunkt", "Show &centerpoint", 126, [this] { mnuvMittelpunkt_Click(); });
+    addItem(c.mnuView, "mnuView3D", "&3D", 127, [this] { mnuView3D_Click(); });
+    addItem(c.mnuView, "mnuViewObjPoints", "Show centerpoints of the &objects", 128,
+            [this] { mnuViewObjPoints_Click(); });
+    addItem(c.mnuView, "mnuViewGrid", "Show &grid", 129, [this] { mnuViewGrid_Click(); });
+    addItem(c.mnuView, "mnuViewObjNames", "Show object &names", 130, [this] { mnuViewObjNames_Click(); });
+    for (const char* n : {"mnuvMittelpunkt", "mnuView3D", "mnuViewObjPoints", "mnuViewGrid",
+                          "mnuViewObjNames"})
+        qobject_cast<QAction*>(item(QString::fromLatin1(n)))->setCheckable(true);
+    QAction* lib = addItem(c.mnuView, "mnuLibrary", "*Library#", 0, [this] { mnuLibrary_Click(); });
+    lib->setCheckable(true);
+    lib->setVisible(false);
+    c.mnuView->addSeparator();
+    c.mnuObjVisibleParent = subMenu(c.mnuView, QStringLiteral("mnuObjVisibleParent"),
+                                  QStringLiteral("Hide objects"), 136);
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) c.mnuObjVisibleParent->addSeparator();
+        c.mnuObjVisible[i] = addItem(c.mnuObjVisibleParent, QStringLiteral("mnuObjVisible(%1)").arg(i),
+                                   QString(), 145 + i, [this, i] { mnuObjVisible_Click(i); });
+    }
+    c.mnuView->addSeparator();
+    const char* zoomCaptions[3] = {"Zoom in", "Zoom out", "Center scrollbars"};
+    for (int i = 0; i < 3; ++i)
+        c.mnuZoom[i] = addItem(c.mnuView, QStringLiteral("mnuZoom(%1)").arg(i),
+                             QString::fromLatin1(zoomCaptions[i]), 133 + i,
+                             [this, i] { mnuZoom_Click(i); });
+    c.mnuView->addSeparator();
+    addItem(c.mnuView, "mnuPreview3d", "3d Preview", 699, [this] { mnuPreview3d_Click(); },
+            QKeySequence(Qt::Key_F3));
+
+    // Project
+    c.mnuProjectSettings = topMenu(QStringLiteral("mnuProjectSettings"), QStringLiteral("&Project"), 119);
+    addItem(c.mnuProjectSettings, "mnuFileInfo", "File information...", 123, [this] { mnuFileInfo_Click(); });
+    addItem(c.mnuProjectSettings, "mnuScale", "Scale...", 124, [this] { mnuScale_Click(); });
+    addItem(c.mnuProjectSettings, "mnuMacroOptions", "API/SCM Macro Settings...", 132,
+            [this] { mnuMacroOptions_Click(); });
+    c.mnuProjectSettings->addSeparator();
+    addItem(c.mnuProjectSettings, "mnuObjOrder", "&Object list...", 120, [this] { mnuObjOrder_Click(); });
+    const char* autoCaptions[3] = {"Scale up all objects...", "Texture list...",
+                                   "Activate all LM, SP, FA and WI textures..."};
+    for (int i = 0; i < 3; ++i)
+        c.mnuAutomatism[i] = addItem(c.mnuProjectSettings, QStringLiteral("mnuAutomatism(%1)").arg(i),
+                                   QString::fromLatin1(autoCaptions[i]), i == 2 ? 151 : 0,
+                                   [this, i] { mnuAutomatism_Click(i); });
+    c.mnuProjectSettings->addSeparator();
+    addItem(c.mnuProjectSettings, "mnuOptions", "O&ptions...", 122, [this] { mnuOptions_Click(); });
+
+    // Help
+    c.mnuHelp = topMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), 138);
+    connect(c.mnuHelp, &QMenu::aboutToShow, this, [this] { mnuHelp_Click(); });
+    addItem(c.mnuHelp, "mnuHtmlHelp", "HTML-&Help...", 139, [this] { mnuHtmlHelp_Click(); },
+            QKeySequence(Qt::Key_F1));
+    addItem(c.mnuHelp, "mnuSkimdoc", "Search in help", 144, [this] { mnuSkimdoc_Click(); });
+    c.mnuHelp->addSeparator();
+    addItem(c.mnuHelp, "mnuAbout", "&About UVO...", 140, [this] { mnuAbout_Click(); });
+
+    // Debugging (hidden)
+    c.mnuDebugging = topMenu(QStringLiteral("mnuDebugging"), QStringLiteral("Debugging"), 0);
+    addItem(c.mnuDebugging, "mnuDbgTime", "Time", 0, [this] { mnuDbgTime_Click(); });
+    c.mnuDebugging->menuAction()->setVisible(false);
+
+    // The views' popup (not in the menu bar)
+    c.mnuPopupA = new QMenu(this);
+    name(c.mnuPopupA, QStringLiteral("mnuPopupA"));
+    connect(c.mnuPopupA, &QMenu::aboutToShow, this, [this] { mnuPopupA_Click(); });
+    c.mnuGroupAdd = c.mnuPopupA->addMenu(QStringLiteral("Add to Group"));
+    name(c.mnuGroupAdd, QStringLiteral("mnuGroupAdd"));
+    c.mnuGroupList99 = addItem(c.mnuGroupAdd, "mnuGroupList(99)", "> Create new group <", 0,
+                             [this] { mnuGroupList_Click(99); });
+    addItem(c.mnuPopupA, "mnuGroupRemove", "Remove from group", 0, [this] { mnuGroupRemove_Click(); });
+    addItem(c.mnuPopupA, "mnuGroupDisintegrate", "Disintegrate group", 137,
+            [this] { mnuGroupDisintegrate_Click(); });
+    addItem(c.mnuPopupA, "mnuDebug2", "Debug#ScaleUP", 0, [this] { mnuDebug2_Click(); });
+    c.mnuPopupA->addSeparator();
+    c.mnuSelectObject99 = addItem(c.mnuPopupA, "mnuSelectObject(99)", "Select Object", 0,
+                                [this] { mnuSelectObject_Click(99); });
+    c.mnuSelectObject99->setVisible(false);
+
+    // The tabs' help popup (not in the menu bar)
+    c.mnuPopupB = new QMenu(this);
+    name(c.mnuPopupB, QStringLiteral("mnuPopupB"));
+    c.mnuPopupHelp99 = addItem(c.mnuPopupB, "mnuPopupHelp(99)", "Help", 0, [this] { mnuPopupHelp_Click(99); });
+    c.mnuPopupHelp99->setVisible(false);
+}
+
+// ---- tool bars -----------------------------------------------------------
+
+void Editor::buildToolTop()
+{
+    EditorControls& c = *c_;
+    c.ToolTop = new QWidget(centralWidget());
+    name(c.ToolTop, QStringLiteral("ToolTop"));
+    // The controls keep their sizes; a narrow window cuts the strip off on the right.
+    auto* strip = new QWidget(c.ToolTop);
+    auto* lay = new QHBoxLayout(strip);
+    lay->setContentsMargins(2, 1, 2, 1);
+    lay->setSpacing(4);
+
+    c.Toolbar1 = new QToolBar(strip);
+    name(c.Toolbar1, QStringLiteral("Toolbar1"));
+    c.Toolbar1->setIconSize(QSize(16, 16));
+    const struct { const char* key; const char* tip; QStyle::StandardPixmap pic; } files[3] = {
+        {"new", "New File", QStyle::SP_FileIcon},
+        {"open", "Open File", QStyle::SP_DialogOpenButton},
+        {"save", "Save File", QStyle::SP_DialogSaveButton},
+    };
+    for (const auto& f : files) {
+        QAction* a = c.Toolbar1->addAction(style()->standardIcon(f.pic), QString::fromLatin1(f.tip));
+        a->setToolTip(QString::fromLatin1(f.tip));
+        const QString key = QString::fromLatin1(f.key);
+        a->setData(key);
+        a->setObjectName(QStringLiteral("Toolbar1.") + key);
+        named_.insert(a->objectName(), a);
+        connect(a, &QAction::triggered, this, [this, key] { FileToolbarButton(st_, key); });
+    }
+    c.Toolbar1->installEventFilter(this);
+    lay->addWidget(c.Toolbar1);
+
+    c.labSelection = new QLabel(QStringLiteral("Select object"), strip);
+    name(c.labSelection, QStringLiteral("labSelection"));
+    setTag(c.labSelection, 681);
+    lay->addWidget(c.labSelection);
+    c.icbObject = new QComboBox(strip);
+    name(c.icbObject, QStringLiteral("icbObject"));
+    LabelFor(c.labSelection, c.icbObject);
+    c.icbObject->setMinimumWidth(200);
+    c.icbObject->setIconSize(QSize(16, 16));
+    c.icbObject->setToolTip(QStringLiteral("Select object"));
+    connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
+    lay->addWidget(c.icbObject);
+
+    c.chkSelGroup = new ChangeOnSetCheckBox(QStringLiteral("Select whole group"), strip);
+    name(c.chkSelGroup, QStringLiteral("chkSelGroup"));
+    c.chkSelGroup->onClick = [this] { chkSelGroup_Click(); };
+    lay->addWidget(c.chkSelGroup);
+
+    c.butRename = new QToolButton(strip);
+    name(c.butRename, QStringLiteral("butRename"));
+    c.butRename->setText(QStringLiteral("Rename"));
+    c.butRename->setToolTip(QStringLiteral("Rename"));
+    connect(c.butRename, &QToolButton::clicked, this, [this] { butRename_Click(); });
+    lay->addWidget(c.butRename);
+
+    c.Check1 = new ChangeOnSetCheckBox(QStringLiteral("3D"), strip);
+    name(c.Check1, QStringLiteral("Check1"));
+    c.Check1->onClick = [this] { Check1_Click(); };
+    lay->addWidget(c.Check1);
+    c.chkGrid = new ChangeOnSetCheckBox(QStringLiteral("Grid"), strip);
+    name(c.chkGrid, QStringLiteral("chkGrid"));
+    setTag(c.chkGrid, 564);
+    c.chkGrid->onClick = [this] { chkGrid_Click(); };
+    lay->addWidget(c.chkGrid);
+
+    c.butCenterObject = new QToolButton(strip);
+    name(c.butCenterObject, QStringLiteral("butCenterObject"));
+    c.butCenterObject->setText(QStringLiteral("Center"));
+    c.butCenterObject->setToolTip(QStringLiteral("Center view to object"));
+    connect(c.butCenterObject, &QToolButton::clicked, this, [this] { butCenterObject_Click(); });
+    lay->addWidget(c.butCenterObject);
+    c.butObjVisibility = new QToolButton(strip);
+    name(c.butObjVisibility, QStringLiteral("butObjVisibility"));
+    c.butObjVisibility->setText(QStringLiteral("Hide"));
+    c.butObjVisibility->setToolTip(QStringLiteral("Object visibility"));
+    connect(c.butObjVisibility, &QToolButton::clicked, this, [this] { butObjVisibility_Click(); });
+    lay->addWidget(c.butObjVisibility);
+    lay->setSizeConstraint(QLayout::SetFixedSize);
+    strip->move(0, 0);
+}
+
+void Editor::buildToolLeft()
+{
+    EditorControls& c = *c_;
+    c.ToolLeft = new QWidget(centralWidget());
+    name(c.ToolLeft, QStringLiteral("ToolLeft"));
+    c.Toolbar2 = new QToolBar(c.ToolLeft);
+    name(c.Toolbar2, QStringLiteral("Toolbar2"));
+    c.Toolbar2->setOrientation(Qt::Vertical);
+    c.Toolbar2->setIconSize(QSize(16, 16));
+    c.Toolbar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const struct { const char* key; const char* tip; const char* text; } zoom[4] = {
+        {"zoomin", "Zoom +", "+"},
+        {"zoomOut", "Zoom -", "-"},
+        {"zoom1-1", "Zoom 1:1", "1:1"},
+        {"center", "", "0"},
+    };
+    for (const auto& z : zoom) {
+        QAction* a = c.Toolbar2->addAction(zoomPicture(QString::fromLatin1(z.key)), QString::fromLatin1(z.text));
+        a->setToolTip(QString::fromLatin1(z.tip));
+        a->setObjectName(QStringLiteral("Toolbar2.") + QString::fromLatin1(z.key));
+        named_.insert(a->objectName(), a);
+        const QString key = QString::fromLatin1(z.key);
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar2_ButtonClick(key); });
+    }
+    c.Toolbar2->installEventFilter(this);
+
+    c.TbrObjects = new QWidget(c.ToolLeft);
+    name(c.TbrObjects, QStringLiteral("TbrObjects"));
+    auto* grid = new QGridLayout(c.TbrObjects);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    grid->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    c.TbrObjects->installEventFilter(this);
+    c.TbrObjects->setMouseTracking(true);
+
+    c.labMousePos = new QLabel(c.ToolLeft);
+    name(c.labMousePos, QStringLiteral("labMousePos"));
+    c.labMousePos->setAlignment(Qt::AlignCenter);
+    c.labMousePos->setWordWrap(true);
+    QFont f = c.labMousePos->font();
+    f.setPointSizeF(f.pointSizeF() * 0.8);
+    c.labMousePos->setFont(f);
+    Twips::place(c.labMousePos, -60, 2100, 960, 435);
+}
+
+void Editor::buildToolBottom()
+{
+    EditorControls& c = *c_;
+    c.ToolBottom = new QWidget(centralWidget());
+    name(c.ToolBottom, QStringLiteral("ToolBottom"));
+    c.txtHelp = new QPlainTextEdit(c.ToolBottom);
+    name(c.txtHelp, QStringLiteral("txtHelp"));
+    c.txtHelp->setReadOnly(true);
+    // Locked, borderless, Arial 8.25 on the button face colour.
+    c.txtHelp->setFrameShape(QFrame::NoFrame);
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(8.25);
+        c.txtHelp->setFont(f);
+        QPalette p = c.txtHelp->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        c.txtHelp->setPalette(p);
+    }
+    c.fraBottomButtons = new QFrame(c.ToolBottom);
+    name(c.fraBottomButtons, QStringLiteral("fraBottomButtons"));
+    Twips::place(c.fraBottomButtons, 0, 0, 2835, 435);
+    auto* lay = new QHBoxLayout(c.fraBottomButtons);
+    lay->setContentsMargins(1, 1, 1, 1);
+    lay->setSpacing(1);
+    auto button = [&](QPushButton*& b, const QString& n, const QString& text,
+                      std::function<void()> h) {
+        b = new QPushButton(text, c.fraBottomButtons);
+        name(b, n);
+        b->setMinimumWidth(10);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        connect(b, &QPushButton::clicked, this, [h = std::move(h)] { h(); });
+        lay->addWidget(b);
+    };
+    button(c.but3dPrev, QStringLiteral("but3dPrev"), QStringLiteral("3D"), [this] { but3dPrev_Click(); });
+    button(c.butAPI, QStringLiteral("butAPI"), QStringLiteral("API"), [this] { butAPI_Click(); });
+    button(c.butSCM, QStringLiteral("butSCM"), QStringLiteral("SCM"), [this] { butSCM_Click(); });
+    button(c.butPreview, QStringLiteral("butPreview"), QStringLiteral("BGL"), [this] { butPreview_Click(); });
+    button(c.butMacroAssist, QStringLiteral("butMacroAssist"), QStringLiteral("?!"),
+           [this] { butMacroAssist_Click(); });
+    c.butMacroAssist->setToolTip(QStringLiteral("Tips, hints and warnings..."));
+    c.Progbar = new QProgressBar(c.ToolBottom);
+    name(c.Progbar, QStringLiteral("Progbar"));
+    c.Progbar->setRange(0, 100);
+    c.Progbar->setTextVisible(false);
+    Twips::place(c.Progbar, 0, 0, 2835, 165);
+    c.Progbar->hide();
+}
+
+void Editor::buildViewContainer()
+{
+    EditorControls& c = *c_;
+    c.conV = new QWidget(centralWidget());
+    name(c.conV, QStringLiteral("conV"));
+    paintBackground(c.conV, kContainerColour);
+
+    for (int i = 0; i < 3; ++i) {
+        c.V[i] = new ViewBox(i, c.conV);
+        name(c.V[i], QStringLiteral("V(%1)").arg(i));
+        c.V[i]->setBackColor(kViewColour);
+        Twips::onResize(c.V[i], [this, i] { V_Resize(i); });
+        c.V[i]->onMouseDown = [this](int k, QMouseEvent* e) { V_MouseDown(k, e); };
+        c.V[i]->onMouseMove = [this](int k, QMouseEvent* e) { V_MouseMove(k, e); };
+        c.V[i]->onMouseUp = [this](int k, QMouseEvent* e) { V_MouseUp(k, e); };
+
+        c.labDesc[i] = new QLabel(c.conV);
+        name(c.labDesc[i], QStringLiteral("labDesc(%1)").arg(i));
+        c.labDesc[i]->setText(i == 0 ? QStringLiteral("South") : i == 1 ? QStringLiteral("East")
+                                                                       : QStringLiteral("Top"));
+        c.labDesc[i]->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette lp = c.labDesc[i]->palette();
+        lp.setColor(QPalette::WindowText, Qt::white);
+        c.labDesc[i]->setPalette(lp);
+        setTag(c.labDesc[i], 561 + i);
+
+        c.butMaxV[i] = new QToolButton(c.conV);
+        name(c.butMaxV[i], QStringLiteral("butMaxV(%1)").arg(i));
+        c.butMaxV[i]->setText(QStringLiteral("\u25a1"));
+        c.butMaxV[i]->setEnabled(false);
+        Twips::place(c.butMaxV[i], 0, 0, 255, 240);
+        connect(c.butMaxV[i], &QToolButton::clicked, this, [this, i] { butMaxV_Click(i); });
+
+        c.scrVh[i] = new ChangeOnSetScrollBar(Qt::Horizontal, c.conV);
+        name(c.scrVh[i], QStringLiteral("scrVh(%1)").arg(i));
+        c.scrVh[i]->setMinMax(-1600, 1600);
+        c.scrVh[i]->setSmallChange(4);
+        c.scrVh[i]->setLargeChange(20);
+        Twips::place(c.scrVh[i], 0, 0, 1000, 195);
+        c.scrVh[i]->onChange = [this, i] { scrVh_Change(i); };
+
+        c.scrVv[i] = new ChangeOnSetScrollBar(Qt::Vertical, c.conV);
+        name(c.scrVv[i], QStringLiteral("scrVv(%1)").arg(i));
+        if (i == 2) c.scrVv[i]->setMinMax(-1600, 1600);
+        else c.scrVv[i]->setMinMax(600, 0);
+        c.scrVv[i]->setSmallChange(4);
+        c.scrVv[i]->setLargeChange(20);
+        Twips::place(c.scrVv[i], 0, 0, 195, 1000);
+        c.scrVv[i]->onChange = [this, i] { scrVv_Change(i); };
+    }
+
+    c.labTipOfDay = new QLabel(c.V[1]);
+    name(c.labTipOfDay, QStringLiteral("labTipOfDay"));
+    c.labTipOfDay->setWordWrap(true);
+    c.labTipOfDay->setAlignment(Qt::AlignCenter);
+    c.labTipOfDay->setMargin(12);
+    paintBackground(c.labTipOfDay, QColor(0, 0, 64));
+    {
+        QPalette p = c.labTipOfDay->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 255, 192));
+        c.labTipOfDay->setPalette(p);
+    }
+    c.labTipOfDay->hide();
+
+    c.fraTabs = new QFrame(c.conV);
+    name(c.fraTabs, QStringLiteral("fraTabs"));
+    paintBackground(c.fraTabs, kTabStripColour);
+    Twips::place(c.fraTabs, 0, 0, 6000, 375);
+    // The tabs are option buttons: selecting one raises its click.
+    c.boxTabs = new OptionGroup(this);
+    c.boxTabs->onClick = [this](int i) { BoxTab_Click(i); };
+    for (int i = 0; i < 7; ++i) {
+        c.BoxTab[i] = new QToolButton(c.fraTabs);
+        name(c.BoxTab[i], QStringLiteral("BoxTab(%1)").arg(i));
+        c.BoxTab[i]->setText(QString::fromLatin1(kTabs[i].caption));
+        if (*kTabs[i].tip) c.BoxTab[i]->setToolTip(QString::fromLatin1(kTabs[i].tip));
+        c.boxTabs->add(c.BoxTab[i]);
+        c.BoxTab[i]->setAutoRaise(false);
+        QPalette p = c.BoxTab[i]->palette();
+        p.setColor(QPalette::Button, kTabs[i].colour);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        c.BoxTab[i]->setPalette(p);
+        c.BoxTab[i]->setAutoFillBackground(true);
+        Twips::place(c.BoxTab[i], 120 + i * 882, 30, 735, 300);
+        c.BoxTab[i]->hide();
+    }
+    c.butBoxHelp = new QToolButton(c.fraTabs);
+    name(c.butBoxHelp, QStringLiteral("butBoxHelp"));
+    c.butBoxHelp->setText(QStringLiteral("?"));
+    Twips::place(c.butBoxHelp, 5000, 30, 375, 300);
+    connect(c.butBoxHelp, &QToolButton::clicked, this, [this] { butBoxHelp_Click(); });
+    c.shpBoxTab = new QFrame(c.fraTabs);
+    name(c.shpBoxTab, QStringLiteral("shpBoxTab"));
+    paintBackground(c.shpBoxTab, kTabs[0].colour);
+    Twips::place(c.shpBoxTab, 0, 330, 6000, 45);
+
+    c.conLibrary = new QWidget(c.conV);
+    name(c.conLibrary, QStringLiteral("conLibrary"));
+    paintBackground(c.conLibrary, QColor(192, 192, 192));
+    auto* libRefresh = new QPushButton(QStringLiteral("Refresh"), c.conLibrary);
+    name(libRefresh, QStringLiteral("butLibRefresh"));
+}
+
+// ---- property panels -------------------------------------------------------
+
+void Editor::buildPanels()
+{
+    EditorControls& c = *c_;
+    auto panel = [&](QWidget*& w, const QString& n) {
+        w = new QWidget(c.conV);
+        name(w, n);
+        w->hide();
+    };
+    panel(c.conProp, QStringLiteral("conProp"));
+    panel(c.conValues, QStringLiteral("conValues"));
+    panel(c.conOptions, QStringLiteral("conOptions"));
+    panel(c.conEdit, QStringLiteral("conEdit"));
+    c.conPoints = new QGroupBox(QStringLiteral("Edit points"), c.conV);
+    name(c.conPoints, QStringLiteral("conPoints"));
+    setTag(c.conPoints, 740);
+    c.conPoints->hide();
+
+    auto label = [&](QWidget* parent, const QString& n, const QString& text, int tag, double l,
+                     double t, double w, double h) {
+        auto* lab = new QLabel(text, parent);
+        name(lab, n);
+        if (tag > 0) setTag(lab, tag);
+        Twips::place(lab, l, t, w, h);
+        c.labels.insert(n, lab);
+        return lab;
+    };
+    auto check = [&](ChangeOnSetCheckBox*& box, QWidget* parent, const QString& n, const QString& text, int tag,
+                     double l, double t, double w, double h) {
+        box = new ChangeOnSetCheckBox(text, parent);
+        name(box, n);
+        if (tag > 0) setTag(box, tag);
+        Twips::place(box, l, t, w, h);
+    };
+    auto group = [&](QGroupBox*& g, QWidget* parent, const QString& n, const QString& text, int tag,
+                     double l, double t, double w, double h) {
+        g = new QGroupBox(text, parent);
+        name(g, n);
+        if (tag > 0) setTag(g, tag);
+        Twips::place(g, l, t, w, h);
+    };
+
+    // Pos.
+    label(c.conProp, QStringLiteral("Label4"), QStringLiteral("Object:"), 560, 120, 60, 900, 240);
+    label(c.conProp, QStringLiteral("Label5"), QStringLiteral("X ( - West / + East)"), 556, 120, 360, 3000, 240);
+    label(c.conProp, QStringLiteral("Label6"), QStringLiteral("Y ( - South / + North)"), 557, 120, 900, 3000, 240);
+    label(c.conProp, QStringLiteral("Label7"), QStringLiteral("Z (Height)"), 558, 120, 1440, 3000, 240);
+    label(c.conProp, QStringLiteral("Label1"), QStringLiteral("Rotation (in degrees)"), 559, 120, 1980, 3000, 240);
+    label(c.conProp, QStringLiteral("Label3"), QStringLiteral("Rotate X"), 713, 120, 2520, 1500, 240);
+    label(c.conProp, QStringLiteral("Label9"), QStringLiteral("Rotate Y"), 714, 1800, 2520, 1500, 240);
+
+    // Dim.
+    group(c.fraValues, c.conValues, QStringLiteral("fraValues"), QStringLiteral("Dimensions (Parameter)"),
+          574, 0, 0, 4000, 4000);
+    label(c.fraValues, QStringLiteral("labValue(99)"), QString(), 0, 120, 270, 1500, 240);
+    c.labValue99 = c.labels.value(QStringLiteral("labValue(99)"));
+    c.txtValue99 = new QLineEdit(c.fraValues);
+    name(c.txtValue99, QStringLiteral("txtValue(99)"));
+    Twips::place(c.txtValue99, 1680, 240, 600, 285);
+    c.SldValue99 = new ChangeOnSetScrollBar(Qt::Horizontal, c.fraValues);
+    name(c.SldValue99, QStringLiteral("SldValue(99)"));
+    c.SldValue99->setMinMax(0, 400);
+    c.SldValue99->setLargeChange(10);
+    Twips::place(c.SldValue99, 2340, 270, 1200, 225);
+    label(c.fraValues, QStringLiteral("labValueMeters(99)"), QString(), 0, 3600, 270, 900, 240);
+    c.labValueMeters99 = c.labels.value(QStringLiteral("labValueMeters(99)"));
+    for (QWidget* w : std::initializer_list<QWidget*>{c.labValue99, c.txtValue99, c.SldValue99, c.labValueMeters99})
+        w->hide();
+    group(c.fraValuesInfo, c.conValues, QStringLiteral("fraValuesInfo"), QStringLiteral("Information"), 0,
+          0, 4100, 4000, 2400);
+
+    // Options
+    label(c.conOptions, QStringLiteral("labShaded"), QStringLiteral("Shade polygons"), 588, 120, 120, 3000, 240);
+    c.cmbShading = new QComboBox(c.conOptions);
+    name(c.cmbShading, QStringLiteral("cmbShading"));
+    Twips::place(c.cmbShading, 120, 360, 3000, 315);
+    check(c.chkCrash, c.conOptions, QStringLiteral("chkCrash"), QStringLiteral("Crash control"), 586, 120,
+          780, 3000, 255);
+    c.chkCrash->hide();
+    label(c.conOptions, QStringLiteral("labAnim"), QStringLiteral("Object animation:"), 680, 120, 1140,
+          3000, 240);
+    check(c.chkRotateToAircraft, c.conOptions, QStringLiteral("chkRotateToAircraft"),
+          QStringLiteral("RotateToAircraft (rotates to face aircraft position)."), 580, 120, 1380, 4500, 255);
+    check(c.chkSpinObject, c.conOptions, QStringLiteral("chkSpinObject"),
+          QStringLiteral("Constant object rotation"), 679, 120, 1680, 4500, 255);
+    label(c.conOptions, QStringLiteral("labZBias"), QStringLiteral("Drawing priority (ZBias)"), 685, 120,
+          2040, 3000, 240);
+    c.cmbZBias = new QComboBox(c.conOptions);
+    name(c.cmbZBias, QStringLiteral("cmbZBias"));
+    c.cmbZBias->setToolTip(QStringLiteral(
+        "Please leave it to 0 as long as you don't have trouble with glimmering objects in FS2000"));
+    Twips::place(c.cmbZBias, 120, 2280, 3000, 315);
+
+    // Edit
+    group(c.fraEditColor, c.conEdit, QStringLiteral("fraEditColor"), QStringLiteral("Color"), 710, 60, 60,
+          4200, 1500);
+    c.butPalette = new QPushButton(QStringLiteral("Palette"), c.fraEditColor);
+    name(c.butPalette, QStringLiteral("butPalette"));
+    setTag(c.butPalette, 727);
+    Twips::place(c.butPalette, 3000, 1080, 1080, 330);
+    connect(c.butPalette, &QPushButton::clicked, this, [this] {
+        // The palette dialog is opened by the Edit panel's own handler.
+    });
+    group(c.fraEditLamp, c.conEdit, QStringLiteral("fraEditLamp"), QStringLiteral("Lamp"), 712, 60, 1620,
+          4200, 1200);
+    check(c.chkEditLamp, c.fraEditLamp, QStringLiteral("chkEditLamp"),
+          QStringLiteral("Invisible during the day"), 715, 120, 270, 3500, 255);
+    c.cmbEditLamp = new QComboBox(c.fraEditLamp);
+    name(c.cmbEditLamp, QStringLiteral("cmbEditLamp"));
+    Twips::place(c.cmbEditLamp, 120, 600, 3500, 315);
+    group(c.fraEditLine, c.conEdit, QStringLiteral("fraEditLine"), QStringLiteral("Line"), 711, 60, 1620,
+          4200, 1200);
+    c.fraEditLine->hide();
+}
+
+// ---- the object toolbar ------------------------------------------------------
+
+void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
+{
+    EditorControls& c = *c_;
+    auto* grid = qobject_cast<QGridLayout*>(c.TbrObjects->layout());
+    for (QToolButton* b : c.tbrObjectButtons) {
+        grid->removeWidget(b);
+        delete b;
+    }
+    c.tbrObjectButtons.clear();
+    c.imlObjects = icons;
+    for (int k = 0; k < st_.cat.ObjTypeCount; ++k) {
+        const CatalogEntry& e = st_.cat.Catalog[k];
+        auto* b = new QToolButton(c.TbrObjects);
+        b->setObjectName(QStringLiteral("TbrObjects.") + e.TypeKey);
+        b->setIcon(c.imlObjects.value(e.TypeKey));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        SetToolTipName(b, e.ToolTip);
+        if (b->icon().isNull()) b->setText(e.TypeKey.left(3));
+        const int typeNo = k + 1;
+        connect(b, &QToolButton::clicked, this, [this, typeNo] { TbrObjects_ButtonClick(typeNo); });
+        b->installEventFilter(this);
+        grid->addWidget(b, k / 2, k % 2);
+        c.tbrObjectButtons << b;
+    }
+}
+
+}  // namespace uvo

@@ -1,0 +1,129 @@
+// The main window's controls, named as the window's design names them. Only
+// the main window's own files include this; other code reaches the controls
+// through Editor's accessors.
+#pragma once
+
+#include "viewbox.h"
+#include "widgets/changeonset.h"
+#include "widgets/optiongroup.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace uvo {
+
+struct EditorControls {
+    // Menus (the items' object names are their design names, e.g. "mnuSaveAPI", "mnuZoom(1)").
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuProjectSettings = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuDebugging = nullptr;
+    QMenu* mnuObjVisibleParent = nullptr;
+    QMenu* mnuConvertObj = nullptr;
+    QMenu* mnuPopupA = nullptr;
+    QMenu* mnuPopupB = nullptr;
+    QMenu* mnuGroupAdd = nullptr;
+    QAction* mnuViewMacro = nullptr;
+    std::array<QPointer<QAction>, 6> mnuRecent{};
+    std::array<QAction*, 3> mnuZoom{};
+    std::array<QAction*, 6> mnuObjVisible{};
+    std::array<QAction*, 3> mnuAutomatism{};
+    std::array<QAction*, 5> mnuConvertObjList{};
+    std::array<QAction*, 80> mnuGroupList{};
+    QAction* mnuGroupList99 = nullptr;
+    std::array<QAction*, 81> mnuSelectObject{};
+    QAction* mnuSelectObject99 = nullptr;
+    std::array<QAction*, 11> mnuPopupHelp{};
+    QAction* mnuPopupHelp99 = nullptr;
+    // Tool bars and their contents
+    QWidget* ToolTop = nullptr;
+    QWidget* ToolLeft = nullptr;
+    QWidget* ToolBottom = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    QWidget* TbrObjects = nullptr;
+    QList<QToolButton*> tbrObjectButtons;   // index k = type number k + 1
+    QHash<QString, QIcon> imlObjects;       // type icons keyed by TypeKey, plus "group"
+    QComboBox* icbObject = nullptr;
+    QLabel* labSelection = nullptr;
+    ChangeOnSetCheckBox* chkSelGroup = nullptr;
+    ChangeOnSetCheckBox* Check1 = nullptr;  // "3D"
+    ChangeOnSetCheckBox* chkGrid = nullptr;
+    QToolButton* butCenterObject = nullptr;
+    QToolButton* butRename = nullptr;
+    QToolButton* butObjVisibility = nullptr;
+    QLabel* labMousePos = nullptr;
+    QPlainTextEdit* txtHelp = nullptr;
+    QString txtHelpTag;
+    QFrame* fraBottomButtons = nullptr;
+    QPushButton* but3dPrev = nullptr;
+    QPushButton* butAPI = nullptr;
+    QPushButton* butSCM = nullptr;
+    QPushButton* butPreview = nullptr;
+    QPushButton* butMacroAssist = nullptr;
+    QProgressBar* Progbar = nullptr;
+    QLabel* StatusBar1 = nullptr;
+    // View container and its contents
+    QWidget* conV = nullptr;
+    std::array<ViewBox*, 3> V{};
+    std::array<QLabel*, 3> labDesc{};
+    std::array<QToolButton*, 3> butMaxV{};
+    std::array<ChangeOnSetScrollBar*, 3> scrVh{};
+    std::array<ChangeOnSetScrollBar*, 3> scrVv{};
+    QLabel* labTipOfDay = nullptr;
+    QFrame* fraTabs = nullptr;
+    std::array<QToolButton*, 7> BoxTab{};
+    OptionGroup* boxTabs = nullptr;         // BoxTab(0..6) as option buttons
+    QToolButton* butBoxHelp = nullptr;
+    QFrame* shpBoxTab = nullptr;
+    QWidget* conProp = nullptr;
+    QWidget* conValues = nullptr;
+    QWidget* conOptions = nullptr;
+    QWidget* conEdit = nullptr;
+    QGroupBox* conPoints = nullptr;
+    QWidget* conLibrary = nullptr;
+    // Panel controls named by the captions (filled by their own handlers)
+    QGroupBox* fraValues = nullptr;
+    QGroupBox* fraValuesInfo = nullptr;
+    std::array<QLabel*, 12> labValue{};
+    std::array<QLineEdit*, 12> txtValue{};
+    std::array<ChangeOnSetScrollBar*, 12> SldValue{};
+    std::array<QLabel*, 12> labValueMeters{};
+    QLabel* labValue99 = nullptr;
+    QLineEdit* txtValue99 = nullptr;
+    ChangeOnSetScrollBar* SldValue99 = nullptr;
+    QLabel* labValueMeters99 = nullptr;
+    QComboBox* cmbZBias = nullptr;
+    QComboBox* cmbShading = nullptr;
+    QComboBox* cmbEditLamp = nullptr;
+    ChangeOnSetCheckBox* chkCrash = nullptr;
+    ChangeOnSetCheckBox* chkRotateToAircraft = nullptr;
+    ChangeOnSetCheckBox* chkSpinObject = nullptr;
+    ChangeOnSetCheckBox* chkEditLamp = nullptr;
+    QGroupBox* fraEditColor = nullptr;
+    QGroupBox* fraEditLamp = nullptr;
+    QGroupBox* fraEditLine = nullptr;
+    QPushButton* butPalette = nullptr;
+    QHash<QString, QLabel*> labels;         // "Label1", "Label3", ..., "labShaded", ...
+};
+
+}  // namespace uvo

@@ -1,0 +1,88 @@
+#include "changeonset.h"
+
+#include "model/failure.h"
+#include "model/scopedflag.h"
+
+#include <algorithm>
+
+namespace uvo {
+
+// ---- ChangeOnSetScrollBar --------------------------------------------------
+
+ChangeOnSetScrollBar::ChangeOnSetScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent)
+{
+    // Dragging the thumb reports the change on release only.
+    setTracking(false);
+    applyRange();
+    connect(this, &QScrollBar::valueChanged, this, [this](int q) {
+        if (!settingQt_) fromQt(q);
+    });
+}
+
+// Qt's range always runs from the smaller value at the top (left) end to the
+// larger one. With Min above Max the Qt bar holds the negated values, so that
+// its top (left) end holds Min and the arrows, the trough and the keys move the
+// value towards the end they point to.
+int ChangeOnSetScrollBar::toQt(int v) const { return min_ > max_ ? -v : v; }
+
+void ChangeOnSetScrollBar::applyRange()
+{
+    ScopedFlag own(settingQt_);
+    QScrollBar::setRange(toQt(min_), toQt(max_));
+    setInvertedAppearance(false);
+    setInvertedControls(false);
+    QScrollBar::setValue(toQt(value_));
+}
+
+void ChangeOnSetScrollBar::fromQt(int qtValue)
+{
+    const int v = toQt(qtValue);
+    if (v == value_) return;
+    value_ = v;
+    if (onChange) onChange();
+}
+
+void ChangeOnSetScrollBar::setValue(int v)
+{
+    if (v < std::min(min_, max_) || v > std::max(min_, max_))
+        throw RuntimeFailure(QStringLiteral("Invalid property value"));
+    if (v == value_) return;
+    value_ = v;
+    {
+        ScopedFlag own(settingQt_);
+        QScrollBar::setValue(toQt(v));
+    }
+    if (onChange) onChange();
+}
+
+void ChangeOnSetScrollBar::setMinMax(int minEnd, int maxEnd)
+{
+    min_ = minEnd;
+    max_ = maxEnd;
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    const int clamped = std::clamp(value_, lo, hi);
+    const bool moved = clamped != value_;
+    value_ = clamped;
+    applyRange();
+    if (moved && onChange) onChange();
+}
+
+// ---- ChangeOnSetCheckBox ---------------------------------------------------
+
+ChangeOnSetCheckBox::ChangeOnSetCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+        value_ = checked ? 1 : 0;
+        if (onClick) onClick();
+    });
+}
+
+void ChangeOnSetCheckBox::setValue(int v)
+{
+    if (v == value_) return;
+    value_ = v;
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (onClick) onClick();
+}
+
+}  // namespace uvo

@@ -1,0 +1,59 @@
+// The lifetime and the result of the editor's dialogs, kept in one place:
+//  - a dialog is made at its first use in a run (FirstUse) and kept;
+//  - OK and Cancel only hide it, so it keeps its state for its next opening
+//    in the same run, and its opener refills what must be fresh;
+//  - closing it with the window's close box destroys it, and its next use
+//    makes it anew (a window the program keeps for the whole run is made
+//    with CloseBox::Hides instead);
+//  - a modal dialog reports its result in its Tag text: the caller empties
+//    (or presets) it, shows the dialog modally and reads it afterwards; an
+//    empty Tag means no result.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <utility>
+
+namespace uvo {
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class CloseBox { Destroys, Hides };
+
+    explicit FormDialog(QWidget* owner, Qt::WindowFlags flags = {}, CloseBox closeBox = CloseBox::Destroys);
+
+    // The dialog's result text.
+    QString Tag;
+
+    // Sets the Tag to `preset` (empty by default), shows the dialog modally
+    // and returns the Tag it was hidden with.
+    QString showModal(const QString& preset = QString());
+    // The end of OK (or of any button that gives a result): the Tag, then hide.
+    void hideWithTag(const QString& tag);
+    // The end of Cancel: hide, the Tag as it is.
+    void hideKeepingTag() { hide(); }
+};
+
+// The one window of kind W in a run, made by `make` (which returns a new W)
+// at its first use and kept until it is destroyed (by its close box, or by
+// the program's exit). A window made for another owner is replaced.
+template <typename W>
+class FirstUse {
+public:
+    template <typename Make>
+    static W& of(QWidget* owner, Make&& make)
+    {
+        if (instance_ && instance_->parentWidget() != owner) delete instance_.data();
+        if (!instance_) instance_ = std::forward<Make>(make)();
+        return *instance_;
+    }
+    // The window when it exists (is loaded), else nullptr.
+    static W* loaded() { return instance_.data(); }
+
+private:
+    static inline QPointer<W> instance_;
+};
+
+}  // namespace uvo

@@ -1,0 +1,80 @@
+#include "standarddialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace uvo {
+
+namespace {
+QString TitleOrProgram(const QString& title) { return title.isEmpty() ? QStringLiteral("UVO") : title; }
+}  // namespace
+
+MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                         const QString& title)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(TitleOrProgram(title));
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None: break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: return MsgResult::Ok;
+    }
+}
+
+QString ShowInputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def)
+{
+    bool ok = false;
+    const QString r = QInputDialog::getText(parent, TitleOrProgram(title), prompt, QLineEdit::Normal, def, &ok);
+    return ok ? r : QString();
+}
+
+QString QtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
+                   + QLatin1Char(')');
+    return out.join(QStringLiteral(";;"));
+}
+
+QString ShowOpenFileDialog(QWidget* parent, const QString& filter, const QString& initDir)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), initDir, QtFileFilter(filter));
+}
+
+QString ShowSaveFileDialog(QWidget* parent, const QString& filter, const QString& initDir, const QString& seed)
+{
+    QFileDialog dlg(parent, QString(), initDir, QtFileFilter(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString firstPattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    const QString ext = firstPattern.mid(2);
+    if (firstPattern.startsWith(QLatin1String("*.")) && !ext.isEmpty() && !ext.contains(QLatin1Char('*')))
+        dlg.setDefaultSuffix(ext);
+    if (!seed.isEmpty()) dlg.selectFile(seed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+}  // namespace uvo

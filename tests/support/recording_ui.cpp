@@ -1,0 +1,109 @@
+#include "recording_ui.h"
+
+namespace uvo::test {
+
+MsgResult RecordingUi::defaultAnswer(MsgButtons b)
+{
+    if (answer) return answer(messages.isEmpty() ? QString() : messages.last(), b);
+    return DefaultAnswer(b);
+}
+
+void RecordingUi::setStatusText(const QString& text)
+{
+    lastStatus = text;
+    statuses << text;
+    if (window) window->setStatusText(text);
+}
+
+MsgResult RecordingUi::messageBox(const QString& text, MsgButtons buttons, MsgIcon, const QString&)
+{
+    messages << text;
+    return defaultAnswer(buttons);
+}
+
+bool RecordingUi::openTextEditor(const QString& file, QString& message)
+{
+    opened << file;
+    message = editorMessage;
+    return editorMessage.isEmpty();
+}
+
+void RecordingUi::setHintText(const QString& text)
+{
+    lastHint = text;
+    if (window) window->setHintText(text);
+}
+
+void RecordingUi::setWindowCaption(const QString& caption)
+{
+    lastCaption = caption;
+    if (window) window->setWindowCaption(caption);
+}
+
+void RecordingUi::drawViews()
+{
+    ++draws;
+    if (window) window->drawViews();
+}
+
+void RecordingUi::printTopView(const QString& text)
+{
+    lastTopViewText = text;
+    if (window) window->printTopView(text);
+}
+
+void RecordingUi::setTipOfDay(const QString& caption)
+{
+    lastTip = caption;
+    if (window) window->setTipOfDay(caption);
+}
+
+void RecordingUi::startAssistantFlash()
+{
+    ++assistantFlashes;
+    if (window) window->startAssistantFlash();
+}
+
+void RecordingUi::quit()
+{
+    ++quits;
+    if (window) window->quit();
+}
+
+// The rest is handed on as it is.
+void RecordingUi::beep() { if (window) window->beep(); }
+void RecordingUi::processEvents() { if (window) window->processEvents(); }
+void RecordingUi::setProgress(bool visible, int value) { if (window) window->setProgress(visible, value); }
+void RecordingUi::objectListFill() { if (window) window->objectListFill(); }
+void RecordingUi::arrangeBoxTabs() { if (window) window->arrangeBoxTabs(); }
+void RecordingUi::loadSelectionControls() { if (window) window->loadSelectionControls(); }
+void RecordingUi::appendCaption(const QString& text) { if (window) window->appendCaption(text); }
+void RecordingUi::showViewMacroItem(bool visible) { if (window) window->showViewMacroItem(visible); }
+void RecordingUi::recentFilesChanged() { if (window) window->recentFilesChanged(); }
+void RecordingUi::zoomNothing() { if (window) window->zoomNothing(); }
+void RecordingUi::resetViewScroll() { if (window) window->resetViewScroll(); }
+void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
+void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
+void RecordingUi::selectFirstTab() { if (window) window->selectFirstTab(); }
+void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
+void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }
+void RecordingUi::showSplash(bool ownedByEditor) { if (window) window->showSplash(ownedByEditor); }
+void RecordingUi::hideSplash() { if (window) window->hideSplash(); }
+void RecordingUi::loadEditor(int w, int h) { if (window) window->loadEditor(w, h); }
+void RecordingUi::showEditor() { if (window) window->showEditor(); }
+bool RecordingUi::editorShown() const { return window && window->editorShown(); }
+int RecordingUi::mainWindowState() const { return window ? window->mainWindowState() : 0; }
+double RecordingUi::mainWindowTop() const { return window ? window->mainWindowTop() : 0; }
+double RecordingUi::mainWindowLeft() const { return window ? window->mainWindowLeft() : 0; }
+double RecordingUi::mainWindowHeight() const { return window ? window->mainWindowHeight() : 0; }
+double RecordingUi::mainWindowWidth() const { return window ? window->mainWindowWidth() : 0; }
+void RecordingUi::setMainWindowState(int state) { if (window) window->setMainWindowState(state); }
+void RecordingUi::setMainWindowTop(double t) { if (window) window->setMainWindowTop(t); }
+void RecordingUi::setMainWindowLeft(double t) { if (window) window->setMainWindowLeft(t); }
+void RecordingUi::setMainWindowHeight(double t) { if (window) window->setMainWindowHeight(t); }
+void RecordingUi::setMainWindowWidth(double t) { if (window) window->setMainWindowWidth(t); }
+void RecordingUi::fadeStep(int blue) { if (window) window->fadeStep(blue); }
+void RecordingUi::endFade() { if (window) window->endFade(); }
+void RecordingUi::unloadWindows() { if (window) window->unloadWindows(); }
+
+}  // namespace uvo::test

@@ -1,0 +1,95 @@
+// The window stand-in of the tests: it records what the core asked of the
+// windows, answers the modal dialogs itself (message boxes from `answer` or
+// their default answer, input boxes with their default, file dialogs with
+// "") and opens no document. Given a real window (`window`, the main window
+// of the GUI tests), it hands every other service on to it, so that the core
+// and the window meet as in the program while the test sees what passed.
+#pragma once
+
+#include "model/services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace uvo::test {
+
+class RecordingUi : public UiServices {
+public:
+    explicit RecordingUi(UiServices* window = nullptr) : window(window) {}
+    UiServices* window = nullptr;
+
+    // What passed.
+    QString lastStatus;
+    QStringList statuses;
+    QString lastCaption;
+    QString lastHint;
+    QString lastTip;
+    QString lastTopViewText;
+    QStringList messages;
+    // The files the text editor was asked to open, and the message it fails
+    // with ("": it opens).
+    QStringList opened;
+    QString editorMessage;
+    int draws = 0;
+    int assistantFlashes = 0;
+    int quits = 0;
+    // Answers the message boxes (the text shown and its buttons); without it
+    // a box gives its default answer.
+    std::function<MsgResult(const QString&, MsgButtons)> answer;
+
+    void setStatusText(const QString& text) override;
+    MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override { return def; }
+    void beep() override;
+    void processEvents() override;
+    void setHintText(const QString& text) override;
+    void setProgress(bool visible, int value) override;
+    QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileDialog(const QString&, const QString&) override { return QString(); }
+    bool openTextEditor(const QString& file, QString& message) override;
+    void objectListFill() override;
+    void drawViews() override;
+    void arrangeBoxTabs() override;
+    void loadSelectionControls() override;
+    void setWindowCaption(const QString& caption) override;
+    void appendCaption(const QString& text) override;
+    void showViewMacroItem(bool visible) override;
+    void recentFilesChanged() override;
+    void zoomNothing() override;
+    void resetViewScroll() override;
+    void printTopView(const QString& text) override;
+    void printInView(int view, const QString& text) override;
+    void fillLampCombo(const QStringList& entries) override;
+    void setTipOfDay(const QString& caption) override;
+    void selectFirstTab() override;
+    void startAssistantFlash() override;
+    void showFileProperties(int tab) override;
+    void assistantUpdate(bool rebuilt, bool show) override;
+    void showSplash(bool ownedByEditor) override;
+    void hideSplash() override;
+    void loadEditor(int widthPx, int heightPx) override;
+    void showEditor() override;
+    bool editorShown() const override;
+    int mainWindowState() const override;
+    double mainWindowTop() const override;
+    double mainWindowLeft() const override;
+    double mainWindowHeight() const override;
+    double mainWindowWidth() const override;
+    void setMainWindowState(int state) override;
+    void setMainWindowTop(double twips) override;
+    void setMainWindowLeft(double twips) override;
+    void setMainWindowHeight(double twips) override;
+    void setMainWindowWidth(double twips) override;
+    void fadeStep(int blue) override;
+    void endFade() override;
+    void unloadWindows() override;
+    void quit() override;
+
+protected:
+    // The answer of `answer`, or the box's default answer.
+    MsgResult defaultAnswer(MsgButtons b);
+};
+
+}  // namespace uvo::test

@@ -1,0 +1,115 @@
+#include "mainwindow/editor.h"
+#include "mainwindow/runeditor.h"
+#include "mainwindow/viewbox.h"
+#include "model/settings.h"
+#include "model/startup.h"
+#include "model/projectfile.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QCloseEvent>
+#include <QStringList>
+#include <functional>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList g_closed;
+
+// Stand-ins of the program's windows: the class name is what the unload goes by.
+class Form : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        const QString n = QString::fromLatin1(metaObject()->className());
+        g_closed << n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
+        e->accept();
+    }
+};
+class frmTexture : public Form {
+    Q_OBJECT
+};
+class frmAbout : public Form {
+    Q_OBJECT
+};
+class frmRender : public Form {
+    Q_OBJECT
+};
+class frmPalette : public Form {
+    Q_OBJECT
+};
+class frmAssist : public Form {
+    Q_OBJECT
+};
+class Editor : public Form {
+    Q_OBJECT
+};
+
+}  // namespace
+
+TEST(ExitUnload, LoadedDialogsInOrderShownOrHiddenPaletteAndAssistantStay)
+{
+    uvo::test::EnsureApp<QApplication>();
+    g_closed.clear();
+    Editor editor;
+    frmTexture texture;   // loaded, hidden: its unload still runs
+    frmAbout about;
+    frmRender render;
+    frmPalette palette;
+    frmAssist assist;
+    editor.show();
+    about.show();
+    palette.show();
+    assist.show();
+    uvo::UnloadWindows(&editor);
+    EXPECT_EQ(g_closed, (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmRender"),
+                                     QStringLiteral("frmTexture"), QStringLiteral("Editor")}));
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_TRUE(assist.isVisible());
+}
+
+// The start-up on the real main window: the message of a command-line file
+// that is not found, printed after the new project, stays in the views after
+// the fade's closing redraw; a new project clears it.
+namespace {
+// The stand-in on the main window, with a clock that runs fast: the splash's
+// 1.5 seconds pass at once.
+class FastClockUi : public uvo::test::RecordingUi {
+public:
+    using RecordingUi::RecordingUi;
+    qint64 monotonicMs() const override { return clock += 100; }
+    mutable qint64 clock = 0;
+};
+}  // namespace
+
+TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
+{
+    uvo::test::EnsureApp<QApplication>();
+    const auto viewAfterStart = [](const QStringList& args, const std::function<void(uvo::AppState&)>& then) {
+        QTemporaryDir dir;
+        uvo::SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+        settings.write(QStringLiteral("Counter"), 20);  // no fade
+        uvo::AppState st;
+        st.settings = &settings;
+        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+        uvo::Editor ed(st);
+        FastClockUi ui(&ed);
+        st.ui = &ui;
+        EXPECT_EQ(uvo::RunMain(st, args), uvo::StartResult::Done) << ui.messages.join('|').toStdString();
+        QApplication::processEvents();
+        if (then) then(st);
+        const QImage picture = ed.V(1)->picture().copy();
+        st.ui = nullptr;
+        return picture;
+    };
+    const QImage plain = viewAfterStart({}, nullptr);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, nullptr), plain);  // the text is still there
+    EXPECT_EQ(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, [](uvo::AppState& st) { uvo::ResetProject(st); }),
+              plain);  // a new project clears it
+}
+
+#include "test_runeditor.moc"
