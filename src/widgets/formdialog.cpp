@@ -1,12 +1,22 @@
 #include "formdialog.h"
 
+#include <QCloseEvent>
+
 namespace uvo {
 
-FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox) : QDialog(owner, flags)
+FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox)
+    : QDialog(owner, flags), closeBox_(closeBox)
 {
-    // A closed dialog (its close box, or the window's close request) is
-    // deleted after it has been hidden; hide() by OK, Cancel or Esc is no close.
-    setAttribute(Qt::WA_DeleteOnClose, closeBox == CloseBox::Destroys);
+}
+
+// A close (the close box, or the unload at the exit) hides the dialog as
+// Cancel does, and then destroys it. OK, Cancel and Esc only hide it.
+// (WA_DeleteOnClose would not do: a modal run deletes such a dialog however
+// it was hidden.)
+void FormDialog::closeEvent(QCloseEvent* e)
+{
+    QDialog::closeEvent(e);
+    if (e->isAccepted() && closeBox_ == CloseBox::Destroys) deleteLater();
 }
 
 QString FormDialog::showModal(const QString& preset)

@@ -34,6 +34,12 @@ public:
     void hideWithTag(const QString& tag);
     // The end of Cancel: hide, the Tag as it is.
     void hideKeepingTag() { hide(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    CloseBox closeBox_;
 };
 
 // The one window of kind W in a run, made by `make` (which returns a new W)

@@ -1,11 +1,23 @@
-// The control wrappers of the main window: change handlers run when code sets
-// a value, a bar may run from a larger Min to a smaller Max, a dragged thumb
-// reports on release, and twips are kept as placed.
+// The platform layer of the windows: change handlers run when code sets a
+// value, a bar may run from a larger Min to a smaller Max, a dragged thumb
+// reports on release, twips are kept as placed and windows read back their
+// places; option buttons, the dialogs' lifetime and result, accessible names
+// and the file filters.
+#include "widgets/accessible.h"
 #include "widgets/changeonset.h"
+#include "widgets/formdialog.h"
+#include "widgets/optiongroup.h"
+#include "widgets/standarddialogs.h"
 #include "widgets/twips.h"
 #include "model/failure.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include "support/test_app.h"
 
@@ -135,6 +147,155 @@ TEST(TwipsTest, PlacedRectanglesReadBackInTwips)
     // A widget moved behind the table's back reports its pixel place.
     child.setGeometry(10, 10, 20, 20);
     EXPECT_NEAR(Twips::left(&child), 10 * Twips::perPixelX(), 1e-9);
+}
+
+}  // namespace
+}  // namespace uvo
+
+namespace uvo {
+namespace {
+
+TEST(OptionGroupTest, SelectingRaisesTheClickUnselectingNothing)
+{
+    EnsureApp();
+    QWidget parent;
+    OptionGroup group;
+    QRadioButton a(QStringLiteral("Solid"), &parent), b(QStringLiteral("Transparent"), &parent);
+    EXPECT_EQ(group.add(&a), 0);
+    EXPECT_EQ(group.add(&b), 1);
+    QList<int> clicks;
+    group.onClick = [&](int i) { clicks << i; };
+    EXPECT_EQ(group.selected(), -1);
+    group.select(1);  // from code
+    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_TRUE(b.isChecked());
+    a.click();  // the user: the other one is unselected without a click of its own
+    EXPECT_EQ(clicks, (QList<int>{1, 0}));
+    EXPECT_FALSE(b.isChecked());
+    EXPECT_EQ(group.selected(), 0);
+    a.click();  // selecting the selected one again still raises its click
+    group.select(0);
+    EXPECT_EQ(clicks, (QList<int>{1, 0, 0, 0}));
+    EXPECT_TRUE(a.isChecked());
+    group.select(7);  // no such option
+    EXPECT_EQ(clicks.size(), 4);
+}
+
+// A dialog with an OK that gives the result "ok" and a Cancel.
+class TagDialog : public FormDialog {
+public:
+    explicit TagDialog(QWidget* owner, CloseBox closeBox = CloseBox::Destroys) : FormDialog(owner, {}, closeBox)
+    {
+        kept = 0;
+    }
+    int kept;  // state that lives as long as the dialog
+};
+
+TEST(FormDialogTest, OkGivesTheTagCancelKeepsItAndBothOnlyHide)
+{
+    EnsureApp();
+    QWidget owner;
+    QPointer<TagDialog> d = new TagDialog(&owner);
+    d->kept = 7;
+    QTimer::singleShot(0, d, [d] { d->hideWithTag(QStringLiteral("ok")); });
+    EXPECT_EQ(d->showModal(), QStringLiteral("ok"));
+    QTimer::singleShot(0, d, [d] { d->reject(); });  // Cancel, or Esc
+    EXPECT_EQ(d->showModal(QStringLiteral("preset")), QStringLiteral("preset"));
+    QTimer::singleShot(0, d, [d] { d->hideKeepingTag(); });
+    EXPECT_EQ(d->showModal(), QString());  // an empty tag: no result
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->kept, 7);  // the dialog and its state are still there
+    delete d;
+}
+
+TEST(FormDialogTest, TheCloseBoxDestroysUnlessTheWindowIsKept)
+{
+    EnsureApp();
+    QWidget owner;
+    QPointer<TagDialog> closed = new TagDialog(&owner);
+    closed->show();
+    closed->close();  // the close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closed);
+
+    QPointer<TagDialog> kept = new TagDialog(&owner, FormDialog::CloseBox::Hides);
+    kept->show();
+    kept->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->isVisible());
+}
+
+TEST(FirstUseTest, OneWindowMadeAtItsFirstUseAndAnewAfterItWasDestroyed)
+{
+    EnsureApp();
+    QWidget owner, other;
+    int made = 0;
+    auto make = [&] {
+        ++made;
+        return new TagDialog(&owner);
+    };
+    EXPECT_EQ(FirstUse<TagDialog>::loaded(), nullptr);
+    TagDialog& first = FirstUse<TagDialog>::of(&owner, make);
+    EXPECT_EQ(&FirstUse<TagDialog>::of(&owner, make), &first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(FirstUse<TagDialog>::loaded(), &first);
+    first.show();
+    first.close();  // destroyed by its close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<TagDialog>::loaded(), nullptr);
+    FirstUse<TagDialog>::of(&owner, make);
+    EXPECT_EQ(made, 2);
+    // A window for another owner replaces the one there is.
+    TagDialog& third = FirstUse<TagDialog>::of(&other, [&] {
+        ++made;
+        return new TagDialog(&other);
+    });
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(third.parentWidget(), &other);
+    delete &third;
+}
+
+TEST(TwipsTest, AWindowPlacedFromItsSettingsReadsBackTheSameValues)
+{
+    EnsureApp();
+    QWidget window;
+    window.show();
+    Twips::setWindowWidth(&window, 9000);
+    Twips::setWindowHeight(&window, 7500);
+    Twips::setWindowLeft(&window, 1200);
+    Twips::setWindowTop(&window, 900);
+    QApplication::processEvents();
+    EXPECT_NEAR(Twips::windowLeft(&window), 1200, Twips::perPixelX());
+    EXPECT_NEAR(Twips::windowTop(&window), 900, Twips::perPixelY());
+    EXPECT_NEAR(Twips::windowWidth(&window), 9000, Twips::perPixelX());
+    EXPECT_NEAR(Twips::windowHeight(&window), 7500, Twips::perPixelY());
+    // The left and top are those of the frame, the size that of the inside.
+    EXPECT_EQ(window.pos(), QPoint(Twips::toPxX(1200), Twips::toPxY(900)));
+    EXPECT_EQ(window.size(), QSize(Twips::toPxX(9000), Twips::toPxY(7500)));
+}
+
+TEST(AccessibleNames, ALabelNamesItsFieldAPictureButtonItsToolTip)
+{
+    EnsureApp();
+    QWidget w;
+    QLabel label(QStringLiteral("&Zoom"), &w);
+    QScrollBar bar(Qt::Horizontal, &w);
+    LabelFor(&label, &bar);
+    EXPECT_EQ(label.buddy(), &bar);
+    QToolButton picture(&w);
+    SetToolTipName(&picture, QStringLiteral("&Center scrollbars"));
+    EXPECT_EQ(picture.toolTip(), QStringLiteral("&Center scrollbars"));
+    EXPECT_EQ(picture.accessibleName(), QStringLiteral("Center scrollbars"));
+}
+
+TEST(StandardDialogs, FiltersInTheDesignsFormBecomeQtFilters)
+{
+    EXPECT_EQ(QtFileFilter(QStringLiteral("UVO files|*.uvo|All files|*.*")),
+              QStringLiteral("UVO files (*.uvo);;All files (*.*)"));
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Pictures|*.bmp;*.jpg")), QStringLiteral("Pictures (*.bmp *.jpg)"));
+    EXPECT_EQ(QtFileFilter(QString()), QString());
 }
 
 }  // namespace
