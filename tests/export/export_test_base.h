@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/export_fixture.h"
+#include "support/golden.h"
 #include "export/macro.h"
 #include "export/scasm.h"
 
@@ -66,9 +67,9 @@ protected:
 
     QString out(const QString& name) { return root + QStringLiteral("/out/") + name; }
 
-    // Writes the macro and returns the file's text with LF line ends; checks
-    // that every line ended with CR LF and that the file ends with an extra one.
-    QString exportText(const QString& file, MacroKind kind)
+    // Writes the macro and returns the file's bytes; checks that every line
+    // ends with CR LF and that the file ends with an extra one.
+    QByteArray exportBytes(const QString& file, MacroKind kind)
     {
         EXPECT_TRUE(SaveMacro(st, out(file), kind, TestStamp())) << ui.messages.join(" | ").toStdString();
         QFile f(out(file));
@@ -79,29 +80,7 @@ protected:
         lf.replace("\r\n", "\n");
         EXPECT_FALSE(lf.contains('\r')) << "a lone CR in " << file.toStdString();
         EXPECT_EQ(raw.count('\n'), lf.count('\n'));
-        return Cp1252Decode(lf);
-    }
-
-    void compareGolden(const QString& name, const QString& text)
-    {
-        const QString path = GoldenDir() + name;
-        if (qEnvironmentVariableIsSet("UVO_UPDATE_GOLDEN")) {
-            QFile g(path);
-            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-            g.write(Cp1252Encode(text));
-            return;
-        }
-        QFile g(path);
-        ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << "missing golden file " << path.toStdString();
-        const QString want = Cp1252Decode(g.readAll());
-        if (want == text) return;
-        const QStringList a = want.split(QLatin1Char('\n'));
-        const QStringList b = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
-            const QString x = i < a.size() ? a[i] : QStringLiteral("<none>");
-            const QString y = i < b.size() ? b[i] : QStringLiteral("<none>");
-            ASSERT_EQ(x.toStdString(), y.toStdString()) << name.toStdString() << " line " << i + 1;
-        }
+        return raw;
     }
 
     QTemporaryDir tmp;

@@ -32,8 +32,8 @@ TEST_P(GoldenTest, MatchesGoldenFile)
         st.opts.MacroSymbolAllPoints = false;
     }
     const char* ext = c.kind == MacroKind::Api ? ".api" : c.kind == MacroKind::Asd ? ".scm" : ".obj";
-    const QString text = exportText(QStringLiteral("harbour") + QString::fromLatin1(ext), c.kind);
-    compareGolden(QString::fromLatin1(c.golden), text);
+    const QByteArray bytes = exportBytes(QStringLiteral("harbour") + QString::fromLatin1(ext), c.kind);
+    EXPECT_TRUE(test::MatchesGolden(GoldenDir() + QString::fromLatin1(c.golden), bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/texts.h"
+#include "support/golden.h"
 #include "support/project_fixture.h"
 
 #include <QDir>
@@ -117,13 +118,7 @@ TEST_P(ProjectGoldenTest, SampleSceneGivesTheGoldenBytesAndReadsBackToTheSameByt
     EXPECT_EQ(name, ui.saveName);
     EXPECT_EQ(st.CurrentFile, ui.saveName);
     const QByteArray first = ReadAll(ui.saveName);
-    const QString golden = ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(c.file);
-    if (qEnvironmentVariableIsSet("UVO_REGENERATE_GOLDEN")) {
-        QFile g(golden);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write(first);
-    }
-    EXPECT_EQ(first, ReadAll(golden)) << c.file;
+    EXPECT_TRUE(test::MatchesGolden(ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(c.file), first));
 
     AppState st2;
     TestUi ui2;
