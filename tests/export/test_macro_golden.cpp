@@ -14,6 +14,7 @@ struct GoldenCase {
     int symbolType;
     bool loadBitmap;
     bool fixedScale;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.golden; }
 };
 
 class GoldenTest : public ExportTest, public ::testing::WithParamInterface<GoldenCase> {};

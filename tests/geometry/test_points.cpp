@@ -4,6 +4,7 @@
 #include "geometry/round.h"
 #include "model/failure.h"
 #include "support/recording_ui.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ struct FormulaCase {
     Int16 dim;
     int percent;
     Int16 positive, negative;
+    friend void PrintTo(const FormulaCase& c, std::ostream* os)
+    {
+        *os << "dimension " << c.dim << " at " << c.percent << " percent";
+    }
 };
 class Formula : public ::testing::TestWithParam<FormulaCase> {};
 
@@ -42,7 +47,8 @@ TEST_P(Formula, NegatesBeforeRoundingDown)
 INSTANTIATE_TEST_SUITE_P(Examples, Formula,
                          ::testing::Values(FormulaCase{10, 50, 5, -5}, FormulaCase{25, 50, 12, -13},
                                            FormulaCase{3, 33, 0, -1}, FormulaCase{-25, 50, -13, 12},
-                                           FormulaCase{200, 150, 300, -300}));
+                                           FormulaCase{200, 150, 300, -300}),
+                         test::CaseName<FormulaCase>);
 
 TEST(CalcObjectPoints, CubePointsAndUntouchedRest)
 {
@@ -159,6 +165,10 @@ TEST_F(RoundTest, IsRoundObjectByTypeKey)
 struct SegmentCase {
     Int16 given, used;
     bool message;
+    friend void PrintTo(const SegmentCase& c, std::ostream* os)
+    {
+        *os << c.given << " segments";
+    }
 };
 class SegmentClamp : public RoundTest, public ::testing::WithParamInterface<SegmentCase> {};
 TEST_P(SegmentClamp, OutOfRangeBecomesEightWithStatus)
@@ -175,7 +185,8 @@ TEST_P(SegmentClamp, OutOfRangeBecomesEightWithStatus)
 INSTANTIATE_TEST_SUITE_P(Limits, SegmentClamp,
                          ::testing::Values(SegmentCase{3, 8, true}, SegmentCase{17, 8, true},
                                            SegmentCase{4, 4, false}, SegmentCase{16, 16, false},
-                                           SegmentCase{0, 8, true}, SegmentCase{-5, 8, true}));
+                                           SegmentCase{0, 8, true}, SegmentCase{-5, 8, true}),
+                         test::CaseName<SegmentCase>);
 
 TEST_F(RoundTest, CylinderOfFourSegments)
 {

@@ -1,6 +1,7 @@
 // Turning points, mirroring texture areas and the vector helpers.
 #include "geometry/vecmath.h"
 #include "model/failure.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@ namespace {
 
 struct TurnCase {
     Int16 x, y, angle, ex, ey;
+    friend void PrintTo(const TurnCase& c, std::ostream* os)
+    {
+        *os << "point " << c.x << " " << c.y << " by " << c.angle;
+    }
 };
 
 class IntegerTurn : public ::testing::TestWithParam<TurnCase> {};
@@ -30,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, IntegerTurn,
                                            TurnCase{10, 0, 270, 0, -10}, TurnCase{5, 0, 30, 4, 2},
                                            TurnCase{10, 0, 45, 7, 7}, TurnCase{7, 7, 45, 0, 10},
                                            TurnCase{10, 0, 15, 10, 3}, TurnCase{10, 0, -15, 10, -3},
-                                           TurnCase{-3, 8, 0, -3, 8}));
+                                           TurnCase{-3, 8, 0, -3, 8}),
+                         test::CaseName<TurnCase>);
 
 TEST(RotatePoint, ZeroAngleLeavesThePointAloneWhateverTheCentre)
 {
@@ -85,6 +91,11 @@ struct MirrorCase {
     int x1, y1, x2, y2;
     bool fx, fy;
     TexArea expected;
+    friend void PrintTo(const MirrorCase& c, std::ostream* os)
+    {
+        *os << "area " << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2
+            << (c.fx ? " flipped x" : "") << (c.fy ? " flipped y" : "") << (c.fx || c.fy ? "" : " unflipped");
+    }
 };
 class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 TEST_P(Mirror, FlipsWithoutReordering)
@@ -96,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Mirror,
                          ::testing::Values(MirrorCase{0, 0, 255, 255, true, false, {255, 0, 0, 255}},
                                            MirrorCase{10, 20, 30, 40, false, false, {10, 30, 20, 40}},
                                            MirrorCase{10, 20, 30, 40, false, true, {10, 30, 235, 215}},
-                                           MirrorCase{10, 20, 30, 40, true, true, {245, 225, 235, 215}}));
+                                           MirrorCase{10, 20, 30, 40, true, true, {245, 225, 235, 215}}),
+                         test::CaseName<MirrorCase>);
 
 TEST(MirrorTexArea, ValuesBeyondSixteenBitsFail)
 {

@@ -6,6 +6,7 @@
 #include "geometry/views.h"
 #include "model/failure.h"
 #include "support/recording_ui.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ TEST_F(ViewsTest, TransformAndItsInverse)
 struct ZoomCase {
     double zoom;
     QPoint south, east, top;   // pixels on the cube's outline
+    friend void PrintTo(const ZoomCase& c, std::ostream* os) { *os << "zoom " << c.zoom; }
 };
 class CubeAtZoom : public ViewsTest, public ::testing::WithParamInterface<ZoomCase> {};
 
@@ -102,7 +104,8 @@ TEST_P(CubeAtZoom, OutlineInObjectAndSelectionColour)
 
 INSTANTIATE_TEST_SUITE_P(TwoZooms, CubeAtZoom,
                          ::testing::Values(ZoomCase{1, {80, 130}, {90, 130}, {80, 75}},
-                                           ZoomCase{2, {60, 115}, {80, 115}, {60, 74}}));
+                                           ZoomCase{2, {60, 115}, {80, 115}, {60, 74}}),
+                         test::CaseName<ZoomCase>);
 
 TEST_F(ViewsTest, CentreMarkerDotAndCircle)
 {

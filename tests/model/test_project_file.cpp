@@ -6,6 +6,7 @@
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/texts.h"
+#include "support/case_names.h"
 #include "support/golden.h"
 #include "support/project_fixture.h"
 
@@ -100,6 +101,7 @@ struct GoldenCase {
     QLocale::Language language;
     QLocale::Country country;
     const char* file;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProjectGoldenTest : public ProjectFileTest, public ::testing::WithParamInterface<GoldenCase> {};
@@ -284,6 +286,10 @@ struct FormatCase {
     const char* formatLine;
     const char* result;
     int text;  // message text, 0 none
+    friend void PrintTo(const FormatCase& c, std::ostream* os)
+    {
+        *os << "format line " << c.formatLine << " gives " << c.result;
+    }
 };
 
 class ProjectFormatTest : public ProjectFileTest, public ::testing::WithParamInterface<FormatCase> {};
@@ -311,7 +317,8 @@ TEST_P(ProjectFormatTest, FormatLineDecides)
 INSTANTIATE_TEST_SUITE_P(Formats, ProjectFormatTest,
                          ::testing::Values(FormatCase{" 018", "error", 527}, FormatCase{" 013", "import", 526},
                                            FormatCase{" Kestrova", "import", 526},
-                                           FormatCase{" abc", "error", 528}));
+                                           FormatCase{" abc", "error", 528}),
+                         test::CaseName<FormatCase>);
 
 TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
 {
@@ -413,6 +420,7 @@ struct LimitCase {
     const char* name;
     const char* from;
     const char* to;
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProjectLimitTest : public ProjectFileTest, public ::testing::WithParamInterface<LimitCase> {};
