@@ -126,7 +126,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
 {
     PolyListState& pl = st.view.poly;
 
-    // 1, 2: the notice while the window is visible.
+    // The notice while the window is visible.
     if (refresh) {
         if (!picture.isNull()) {
             QPainter p(&picture);
@@ -135,14 +135,14 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
         refresh();
     }
 
-    // 3
+    // The eye looks from the far point; the camera distance gives the perspective.
     const Vector3 far = kRenderFarPoint;
     const float d = static_cast<float>(st.CameraDistance);
 
     int count = 0;
     if (!CheckedCount(st, "Render", count)) return false;
 
-    // 4: turn the list in place; the steps are used up once applied.
+    // Turn the list in place; the steps are used up once applied.
     if (rs.RotStepX != 0 || rs.RotStepY != 0 || rs.RotStepZ != 0) {
         for (int i = 0; i < count; ++i) {
             PolyListEntry& e = pl.PolyList[i];
@@ -157,7 +157,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
     }
     rs.RotStepX = rs.RotStepY = rs.RotStepZ = 0;
 
-    // 6, 7: shade, face test, distance.
+    // Shade, face test, distance.
     for (int i = 0; i < count; ++i) {
         PolyListEntry& e = pl.PolyList[i];
         const Vector3 a = VectorDiff(e.Vertex[0], e.Vertex[1]);
@@ -174,7 +174,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
         e.SortDistance = Distance(e.Centre, far);
     }
 
-    // 8: nearest to the far point first, equal distances in list order.
+    // Nearest to the far point first, equal distances in list order.
     {
         std::vector<int> order(count);
         std::iota(order.begin(), order.end(), 0);
@@ -193,7 +193,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
 
     if (picture.isNull()) return true;
 
-    // 9, 10: clear and paint far to near.
+    // Clear and paint far to near.
     picture.fill(QColor(rs.Background));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -227,7 +227,7 @@ bool Render(AppState& st, RenderSettings& rs, QImage& picture,
         p.drawPolygon(poly, Qt::OddEvenFill);
     }
 
-    // 11
+    // The polygon count in the top left corner.
     PrintLine(p, picture, 0, QStringLiteral("Polygons: ") + QString::number(pl.PolyCount),
               rs.Foreground);
     return true;

@@ -167,8 +167,8 @@ TEST(CatalogReader, PolygonsFormulasAndDisplayModes)
     EXPECT_EQ(b.DimIndex[0][0], 2);
     EXPECT_EQ(b.Percent[0][0], 50);
     EXPECT_FALSE(b.Polygons[0].ShowInViews);  // display mode 3
-    EXPECT_TRUE(fx.st.cat.Catalog[2].Polygons[0].ShowInViews);   // 2
-    EXPECT_FALSE(fx.st.cat.Catalog[3].Polygons[0].ShowInViews);  // 0
+    EXPECT_TRUE(fx.st.cat.Catalog[2].Polygons[0].ShowInViews);   // display mode 2
+    EXPECT_FALSE(fx.st.cat.Catalog[3].Polygons[0].ShowInViews);  // display mode 0
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "C"), 3);
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "zz"), 0);
 }

@@ -611,7 +611,7 @@ TEST_F(ProjectFileTest, TheFormatNumberIsTakenRounded)
         const QString f = Tmp(QStringLiteral("r.uvo"));
         QStringList l = WithObjects(17, {CubeBlock()});
         l[3] = QLatin1String(c.line);
-        if (QLatin1String(c.line) == QLatin1String(" 13.5"))  // 14: no date, names, scale or folder lines
+        if (QLatin1String(c.line) == QLatin1String(" 13.5"))  // format 14 has no date, names, scale or folder lines
             for (const char* drop : {"Date1/5/2026", "ProjectP", "DesignerD", "DefScale2", "TexturePath1:textures/"})
                 l.removeAll(QLatin1String(drop));
         ASSERT_TRUE(WriteProject(f, l));
