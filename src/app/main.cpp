@@ -1,5 +1,6 @@
 #include "mainwindow/runeditor.h"
 #include "model/failure.h"
+#include "model/scopedflag.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,9 +30,8 @@ private:
     void report(const QString& text)
     {
         if (reporting_) return;
-        reporting_ = true;
+        uvo::ScopedFlag reporting(reporting_);
         QMessageBox::critical(activeWindow(), QStringLiteral("UVO"), QStringLiteral("Error: ") + text);
-        reporting_ = false;
     }
     bool reporting_ = false;
 };

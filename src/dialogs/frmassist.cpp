@@ -3,6 +3,7 @@
 #include "export/assistant.h"
 #include "widgets/accessible.h"
 #include "widgets/formdialog.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -108,7 +109,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     v->addWidget(labMacro[1]);
     v->addLayout(buttons);
     // A fixed tool window: it cannot be resized.
-    setFixedSize(560, 400);
+    setFixedSize(Twips::toPxX(8400), Twips::toPxY(6000));
 }
 
 frmAssist& frmAssist::of(AppState& st, QWidget* owner)
