@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "convert.h"
 #include "fileio.h"
+#include "scopedflag.h"
 #include "startup.h"
 #include "userfiles.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QtEndian>
 
 #include <algorithm>
@@ -264,7 +264,7 @@ PreparedTexture PrepareTextureBitmap(AppState& st, const QString& pathIn)
         r.refused = true;
         return r;
     }
-    const QScopedValueRollback<bool> busy(st.PreparingBitmap, true);
+    ScopedFlag busy(st.PreparingBitmap);
 
     const QString found = ResolveNoCase(pathIn);
     const QString path = found.isEmpty() ? ToLocalSeparators(pathIn) : found;

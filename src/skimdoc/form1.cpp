@@ -3,6 +3,7 @@
 #include "widgets/twips.h"
 #include "model/fileio.h"
 #include "model/helppages.h"
+#include "model/scopedflag.h"
 #include "model/settings.h"
 #include "search.h"
 
@@ -143,7 +144,7 @@ void Form1::butSearch_Click()
         return;
     }
     dateien_ = WithTrailingSlash(real);
-    busy_ = true;
+    ScopedFlag busy(busy_);
     SearchHooks hooks;
     hooks.clear = [this] { lstResult->clear(); };
     hooks.hit = [this](const SearchHit& h) {
@@ -157,7 +158,6 @@ void Form1::butSearch_Click()
     };
     if (SearchHelpPages(dateien_, txtSearch->text(), hooks) == SearchEnd::Done)
         lstResult->resizeColumnToContents(0);  // whole file names
-    busy_ = false;
 }
 
 void Form1::lstResult_Click() { setStatus(QStringLiteral("Double click opens the help page")); }

@@ -7,6 +7,7 @@
 #include "model/appstate.h"
 #include "model/settings.h"
 #include "model/userfiles.h"
+#include "support/recording_ui.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,7 +23,7 @@
 namespace uvo::test {
 
 // Records what the texture core asks of the window.
-class TextureUi : public UiServices {
+class TextureUi : public RecordingUi {
 public:
     void beep() override { ++beeps; }
     void processEvents() override { ++eventRuns; }

@@ -85,6 +85,7 @@ void RecordingUi::resetViewScroll() { if (window) window->resetViewScroll(); }
 void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
 void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
 void RecordingUi::selectFirstTab() { if (window) window->selectFirstTab(); }
+void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }
 void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
 void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }
 void RecordingUi::showSplash(bool ownedByEditor) { if (window) window->showSplash(ownedByEditor); }
