@@ -3,6 +3,7 @@
 #include "model/scopedflag.h"
 #include "model/texts.h"
 #include "widgets/accessible.h"
+#include "widgets/captions.h"
 #include "widgets/optiongroup.h"
 #include "widgets/twips.h"
 
@@ -189,7 +190,9 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     conControl->installEventFilter(this);
 
     // Load: the note from the string table, then the zoom from its bar and a first render.
-    labNote->setText(CaptionFromTag(QStringLiteral("702"), labNote->text(), st_.LanguageOffset));
+    CaptionTags captions;
+    captions.tag(labNote, 702);
+    captions.apply(st_.LanguageOffset);
     layoutControls();
     conControl_Resize();
     scrZoom_Change();

@@ -13,6 +13,7 @@
 #include "geometry/views.h"
 #include "model/appstate.h"
 #include "model/services.h"
+#include "widgets/captions.h"
 
 #include <QHash>
 #include <QIcon>
@@ -298,7 +299,7 @@ private:
     bool loaded_ = false;
     bool inResize_ = false;
     QTimer timRaster_;
-    QList<QPointer<QObject>> tagged_;
+    CaptionTags captions_;
     QHash<QString, QPointer<QObject>> named_;
     QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
 };

@@ -7,6 +7,7 @@
 
 #include "export/filecommands.h"
 #include "widgets/accessible.h"
+#include "widgets/captions.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -106,24 +107,11 @@ void Editor::name(QObject* o, const QString& n)
     named_.insert(n, o);
 }
 
-void Editor::setTag(QObject* o, int tag)
-{
-    o->setProperty("uvoTag", QString::number(tag));
-    tagged_ << o;
-}
+void Editor::setTag(QObject* o, int tag) { captions_.tag(o, tag); }
 
 QObject* Editor::item(const QString& n) const { return named_.value(n).data(); }
 
-QString Editor::captionOf(const QString& n) const
-{
-    QObject* o = item(n);
-    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
-    if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
-    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
-    return QString();
-}
+QString Editor::captionOf(const QString& n) const { return CaptionOf(item(n)); }
 
 QAction* Editor::addItem(QMenu* m, const QString& n, const QString& caption, int tag,
                          std::function<void()> handler, const QKeySequence& key)

@@ -176,7 +176,6 @@ void Editor::makeValueRows()
 
 void Editor::openCatalogue()
 {
-    EditorControls& c = *c_;
     QHash<QString, QIcon> icons;
     if (OpenCatalog(st_)) {
         const CatalogImages imgs = ObjFileRead(st_);
@@ -194,15 +193,7 @@ void Editor::openCatalogue()
 void Editor::Language()
 {
     EditorControls& c = *c_;
-    const int off = st_.LanguageOffset;
-    for (const QPointer<QObject>& o : std::as_const(tagged_)) {
-        if (!o) continue;
-        const QString tag = o->property("uvoTag").toString();
-        if (auto* a = qobject_cast<QAction*>(o.data())) a->setText(CaptionFromTag(tag, a->text(), off));
-        else if (auto* l = qobject_cast<QLabel*>(o.data())) l->setText(CaptionFromTag(tag, l->text(), off));
-        else if (auto* b = qobject_cast<QAbstractButton*>(o.data())) b->setText(CaptionFromTag(tag, b->text(), off));
-        else if (auto* g = qobject_cast<QGroupBox*>(o.data())) g->setTitle(CaptionFromTag(tag, g->title(), off));
-    }
+    captions_.apply(st_.LanguageOffset);
     for (QLabel* l : c.labDesc) l->adjustSize();
     auto plain = [this](const char* n) { return captionOf(QString::fromLatin1(n)).remove(QLatin1Char('&')); };
     c.butAPI->setToolTip(plain("mnuSaveAPI"));

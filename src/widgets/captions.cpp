@@ -1,0 +1,52 @@
+#include "captions.h"
+
+#include "model/texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace uvo {
+
+namespace {
+const char* const kTagProperty = "uvoTag";
+}  // namespace
+
+void CaptionTags::tag(QObject* control, int textNumber)
+{
+    if (!control) return;
+    control->setProperty(kTagProperty, QString::number(textNumber));
+    tagged_ << control;
+}
+
+void CaptionTags::apply(int languageOffset) const
+{
+    for (const QPointer<QObject>& o : tagged_) {
+        if (!o) continue;
+        const QString tag = o->property(kTagProperty).toString();
+        SetCaption(o, CaptionFromTag(tag, CaptionOf(o), languageOffset));
+    }
+}
+
+QString CaptionOf(const QObject* control)
+{
+    if (auto* a = qobject_cast<const QAction*>(control)) return a->text();
+    if (auto* m = qobject_cast<const QMenu*>(control)) return m->title();
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(control)) return g->title();
+    return QString();
+}
+
+void SetCaption(QObject* control, const QString& caption)
+{
+    if (auto* a = qobject_cast<QAction*>(control)) a->setText(caption);
+    else if (auto* m = qobject_cast<QMenu*>(control)) m->setTitle(caption);
+    else if (auto* l = qobject_cast<QLabel*>(control)) l->setText(caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(control)) b->setText(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(control)) g->setTitle(caption);
+}
+
+}  // namespace uvo
