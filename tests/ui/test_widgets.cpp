@@ -3,7 +3,9 @@
 // reports on release, twips are kept as placed and windows read back their
 // places; option buttons, the dialogs' lifetime and result, accessible names
 // and the file filters.
+#include "model/texts.h"
 #include "widgets/accessible.h"
+#include "widgets/captions.h"
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
 #include "widgets/optiongroup.h"
@@ -11,7 +13,9 @@
 #include "widgets/twips.h"
 #include "model/failure.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -296,6 +300,40 @@ TEST(StandardDialogs, FiltersInTheDesignsFormBecomeQtFilters)
               QStringLiteral("UVO files (*.uvo);;All files (*.*)"));
     EXPECT_EQ(QtFileFilter(QStringLiteral("Pictures|*.bmp;*.jpg")), QStringLiteral("Pictures (*.bmp *.jpg)"));
     EXPECT_EQ(QtFileFilter(QString()), QString());
+}
+
+}  // namespace
+}  // namespace uvo
+
+namespace uvo {
+namespace {
+
+TEST(CaptionTagsTest, TaggedControlsShowTheTextOfTheirNumberInTheLanguage)
+{
+    EnsureApp();
+    QWidget w;
+    QLabel label(QStringLiteral("Grid"), &w);
+    QPushButton button(QStringLiteral("Palette"), &w);
+    QAction item(QStringLiteral("Copy"), &w);
+    QLabel untagged(QStringLiteral("stays"), &w);
+    CaptionTags tags;
+    tags.tag(&label, 564);
+    tags.tag(&button, 727);
+    tags.tag(&item, 114);
+    tags.apply(kGermanOffset);
+    EXPECT_EQ(label.text(), QStringLiteral("Raster"));
+    EXPECT_EQ(CaptionOf(&item), QStringLiteral("Kopieren"));
+    EXPECT_EQ(untagged.text(), QStringLiteral("stays"));
+    tags.apply(kEnglishOffset);
+    EXPECT_EQ(label.text(), QStringLiteral("Grid"));
+    EXPECT_EQ(CaptionOf(&button), QStringLiteral("Palette"));
+    EXPECT_EQ(CaptionOf(&item), QStringLiteral("Copy"));
+    {
+        QLabel gone(&w);
+        tags.tag(&gone, 564);
+    }
+    tags.apply(kGermanOffset);  // a control that no longer exists is passed over
+    EXPECT_EQ(label.text(), QStringLiteral("Raster"));
 }
 
 }  // namespace
