@@ -80,7 +80,7 @@ QString TipOfDayCaption(AppState& st)
     // The tip count: a 16-bit integer ("Type mismatch" or "Overflow" otherwise).
     const int n = TextToInteger(first).get(QStringLiteral("first line of %1").arg(path));
     if (n == 0) throw RuntimeFailure(QStringLiteral("Division by zero (tip count 0 in %1)").arg(path));
-    if (n < 0) throw RuntimeFailure(QStringLiteral("Overflow (tip count in %1)").arg(path));
+    if (n < 0) ThrowNumberError(NumberError::Overflow, QStringLiteral("tip count in %1").arg(path));
     // The remainder keeps the sign of the counter, as a negative counter after
     // an overflow of the start count would give; such a tip line does not exist.
     const int want = int(c % n);
