@@ -69,9 +69,12 @@ void ChangeOnSetScrollBar::setMinMax(int minEnd, int maxEnd)
 
 // ---- ChangeOnSetCheckBox ---------------------------------------------------
 
+// Every change the user makes raises the click: a click, the space bar, and
+// the Toggle action of a screen reader (which toggles without a click).
 ChangeOnSetCheckBox::ChangeOnSetCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) {
+        if (settingQt_) return;
         value_ = checked ? 1 : 0;
         if (onClick) onClick();
     });
@@ -81,7 +84,10 @@ void ChangeOnSetCheckBox::setValue(int v)
 {
     if (v == value_) return;
     value_ = v;
-    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    {
+        ScopedFlag own(settingQt_);
+        setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
     if (onClick) onClick();
 }
 

@@ -61,6 +61,7 @@ public:
 
 private:
     int value_ = 0;
+    bool settingQt_ = false;  // the box's own change of its state is no user's
 };
 
 }  // namespace uvo

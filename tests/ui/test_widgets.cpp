@@ -133,6 +133,12 @@ TEST(ChangeOnSetCheckBoxTest, CodeSetsRunTheClickOnChange)
     box.click();   // the user
     EXPECT_EQ(box.value(), 0);
     EXPECT_EQ(clicks, 2);
+    box.toggle();  // a screen reader's Toggle action: no click, the same change
+    EXPECT_EQ(box.value(), 1);
+    EXPECT_EQ(clicks, 3);
+    box.setValue(2);  // grey, from code
+    EXPECT_EQ(box.checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST(TwipsTest, PlacedRectanglesReadBackInTwips)
