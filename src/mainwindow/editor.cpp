@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,8 @@ QString Editor::openFileDialog(const QString& filter, const QString& initDir)
 }
 
 bool Editor::openTextEditor(const QString& file, QString& message) { return OpenInTextEditor(st_, file, message); }
+bool Editor::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this, title); }
 
 // ---- UiServices: the main window ------------------------------------------------------
 

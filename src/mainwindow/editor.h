@@ -83,6 +83,8 @@ public:
                            const QString& defaultName) override;
     QString openFileDialog(const QString& filter, const QString& initDir) override;
     bool openTextEditor(const QString& file, QString& message) override;
+    bool openUrl(const QUrl& url) override;
+    QString chooseFolder(const QString& title) override;
     void objectListFill() override;
     void drawViews() override;
     void setWindowCaption(const QString& caption) override;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace uvo {
@@ -53,6 +54,12 @@ public:
     // list, never through a shell, without waiting); false when there is no
     // editor or it could not be started, `message` then being the text to show.
     virtual bool openTextEditor(const QString& file, QString& message) { return false; }
+    // Hands a file or web address to the desktop, which opens it with its
+    // default program, without waiting; false when the desktop refused it.
+    virtual bool openUrl(const QUrl& url) { return false; }
+    // The desktop's folder chooser with `title` above it; the chosen folder's
+    // full path, or "" when cancelled.
+    virtual QString chooseFolder(const QString& title) { return QString(); }
 
     // ---- the main window ----
     virtual void objectListFill() {}

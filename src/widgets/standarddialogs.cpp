@@ -1,5 +1,6 @@
 #include "standarddialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -75,6 +76,11 @@ QString ShowSaveFileDialog(QWidget* parent, const QString& filter, const QString
     if (!seed.isEmpty()) dlg.selectFile(seed);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().constFirst();
+}
+
+QString ShowFolderDialog(QWidget* parent, const QString& title)
+{
+    return QFileDialog::getExistingDirectory(parent, title, QDir::rootPath(), QFileDialog::ShowDirsOnly);
 }
 
 }  // namespace uvo

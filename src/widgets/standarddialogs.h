@@ -24,6 +24,8 @@ QString QtFileFilter(const QString& filter);
 // extension the one of the filter's first file type. `seed` is the name the
 // dialog's name box starts with.
 QString ShowOpenFileDialog(QWidget* parent, const QString& filter, const QString& initDir);
+// The folder chooser; the chosen folder, or "" when cancelled.
+QString ShowFolderDialog(QWidget* parent, const QString& title);
 QString ShowSaveFileDialog(QWidget* parent, const QString& filter, const QString& initDir,
                            const QString& seed);
 

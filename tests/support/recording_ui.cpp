@@ -21,6 +21,18 @@ MsgResult RecordingUi::messageBox(const QString& text, MsgButtons buttons, MsgIc
     return defaultAnswer(buttons);
 }
 
+bool RecordingUi::openUrl(const QUrl& url)
+{
+    urls << url;
+    return urlAnswer;
+}
+
+QString RecordingUi::chooseFolder(const QString& title)
+{
+    folderTitles << title;
+    return folderAnswer;
+}
+
 bool RecordingUi::openTextEditor(const QString& file, QString& message)
 {
     opened << file;

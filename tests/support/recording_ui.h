@@ -32,6 +32,12 @@ public:
     // with ("": it opens).
     QStringList opened;
     QString editorMessage;
+    // The addresses handed to the desktop, and whether it takes them.
+    QList<QUrl> urls;
+    bool urlAnswer = true;
+    // The folder chooser's answer ("": cancelled) and the titles it was shown with.
+    QString folderAnswer;
+    QStringList folderTitles;
     int draws = 0;
     int assistantFlashes = 0;
     int quits = 0;
@@ -49,6 +55,8 @@ public:
     QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
     QString openFileDialog(const QString&, const QString&) override { return QString(); }
     bool openTextEditor(const QString& file, QString& message) override;
+    bool openUrl(const QUrl& url) override;
+    QString chooseFolder(const QString& title) override;
     void objectListFill() override;
     void drawViews() override;
     void arrangeBoxTabs() override;
