@@ -1,13 +1,25 @@
-// SaveMacro for a full scene of 80 objects with textures, colours, round
-// objects, lamps and lines, written to a file each time.
-#include "support/export_fixture.h"
+// SaveMacro of a scene of 1 to 80 objects with textures, colours, round
+// objects, lamps and lines, written to a file each time, beside the atomic
+// write (temporary file, flush, sync, rename) of the same bytes ("atomic").
+//
+//   build-bench/bench/bench_export --benchmark_filter=BM_SaveMacro
+//
+// prints per scene size and kind the export's time, the baseline's median
+// and the ratio x_atomic. The 80-object scene also runs with the plain call
+// list (vectorjump:0) and as ASD macro and CityBuilder object (kind 1 and 2).
+// WORKONLY=1 runs the export alone (for profiling it).
+#include "bench_pair.h"
 #include "export/macro.h"
+#include "model/fileio.h"
+#include "support/export_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -38,11 +50,23 @@ struct Scene80 {
             st.scene.CustomShapes[i] = st.scene.CustomShapes[i % 11];
         }
         file = tmp.path() + QStringLiteral("/harbour.api");
+        baselineFile = tmp.path() + QStringLiteral("/baseline.api");
+    }
+    // The first `count` objects stay in the scene.
+    void keep(int count)
+    {
+        for (int i = count; i < kMaxObjects; ++i) st.scene.Objects[i].InUse = false;
+    }
+    bool exportOnce(MacroKind kind)
+    {
+        st.project.MacroDescription.clear();
+        return SaveMacro(st, file, kind, stamp);
     }
     QTemporaryDir tmp;
     UiServices ui;
     AppState st;
-    QString file;
+    QString file, baselineFile;
+    MacroStamp stamp{QString(), QString(), QDateTime(QDate(2026, 1, 1), QTime(12, 0))};
     bool ok = false;
 };
 
@@ -53,23 +77,36 @@ void BM_SaveMacro(benchmark::State& state)
         state.SkipWithError("fixture catalogue not loaded");
         return;
     }
-    s.st.project.NoVectorJump = state.range(0) == 0;
-    MacroStamp stamp;
-    stamp.now = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
-    for (auto _ : state) {
-        s.st.project.MacroDescription.clear();
-        const bool written = SaveMacro(s.st, s.file, MacroKind(state.range(1)), stamp);
-        benchmark::DoNotOptimize(written);
+    s.keep(int(state.range(0)));
+    s.st.project.NoVectorJump = state.range(1) == 0;
+    const MacroKind kind = MacroKind(state.range(2));
+    // One export first: the bytes of the baseline are the ones it wrote.
+    if (!s.exportOnce(kind)) {
+        state.SkipWithError("export failed");
+        return;
     }
-    state.counters["bytes"] = double(QFile(s.file).size());
+    QFile written(s.file);
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    std::vector<bench::Baseline> baselines;
+    if (!std::getenv("WORKONLY"))
+        baselines = {{"atomic", [&] { WriteFileAtomic(s.baselineFile, bytes); }}};
+    bench::RunPaired(state, [&] { benchmark::DoNotOptimize(s.exportOnce(kind)); }, baselines);
+    state.counters["bytes"] = double(bytes.size());
 }
 
 BENCHMARK(BM_SaveMacro)
-    ->ArgNames({"vectorjump", "kind"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 2})
+    ->ArgNames({"objects", "vectorjump", "kind"})
+    ->Args({1, 1, 0})
+    ->Args({5, 1, 0})
+    ->Args({10, 1, 0})
+    ->Args({20, 1, 0})
+    ->Args({40, 1, 0})
+    ->Args({80, 1, 0})
+    ->Args({80, 0, 0})
+    ->Args({80, 1, 1})
+    ->Args({80, 0, 2})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
