@@ -24,42 +24,63 @@ QString ScasmCrashControl(MacroContext& c)
         const ObjectRecord& o = c.obj(i);
         if (!o.Crash) continue;
         st.exp.UsedCrashControl = true;
-        t += QStringLiteral("MonitorTr( :notcrashed") + Plain(i) + QStringLiteral(" ") + kCrLf;
-        t += QStringLiteral("   ") + Spaced(scaled(o.X, 0)) + QStringLiteral(" ") + Spaced(scaled(o.Z, 0))
-             + QStringLiteral(" ") + Spaced(scaled(o.Y, 0)) + QStringLiteral("  ;Crash control - ")
-             + o.ObjectName + kCrLf;
-        t += QStringLiteral("   ") + Spaced(scaled(o.Dims[1], 2)) + QStringLiteral(" ")
-             + Spaced(scaled(o.Dims[3], 0)) + QStringLiteral(" ") + Spaced(scaled(o.Dims[2], 2))
-             + QStringLiteral(" ") + kCrLf;
-        t += QStringLiteral("    0 0 ") + Spaced(o.RZ) + QStringLiteral("  )") + kCrLf;
-        t += QStringLiteral("Setvar( 284 14 ) ;Crash :-(") + kCrLf;
-        t += QStringLiteral(":notcrashed") + Plain(i) + kCrLf;
+        t += u"MonitorTr( :notcrashed";
+        AppendInt(t, i);
+        t += u" \r\n   ";
+        AppendSpacedNumber(t, scaled(o.X, 0));
+        t += u' ';
+        AppendSpacedNumber(t, scaled(o.Z, 0));
+        t += u' ';
+        AppendSpacedNumber(t, scaled(o.Y, 0));
+        t += u"  ;Crash control - ";
+        t += o.ObjectName;
+        t += u"\r\n   ";
+        AppendSpacedNumber(t, scaled(o.Dims[1], 2));
+        t += u' ';
+        AppendSpacedNumber(t, scaled(o.Dims[3], 0));
+        t += u' ';
+        AppendSpacedNumber(t, scaled(o.Dims[2], 2));
+        t += u" \r\n    0 0 ";
+        AppendSpacedNumber(t, o.RZ);
+        t += u"  )\r\nSetvar( 284 14 ) ;Crash :-(\r\n:notcrashed";
+        AppendInt(t, i);
+        t += kCrLf;
     }
     return t;
 }
 
-QString ScasmCallLine(MacroContext& c, int index)
+namespace {
+
+void AppendCallLine(MacroContext& c, int index, QString& t)
 {
     AppState& st = c.st;
     const ObjectRecord& o = c.obj(index);
     st.cat.CurCatIndex = Int16(st.cat.indexOf(o));
     const QString key = c.typeKey(index);
-    if (key == QLatin1String("lamp") || key == QLatin1String("line")) return QString();
+    if (key == QLatin1String("lamp") || key == QLatin1String("line")) return;
     int m = index;
     if (st.opts.MinimizeMacroCode && c.SameAs[index] != -1) m = c.SameAs[index];
     const int z = st.project.NoShadowCorrection ? o.Z : 0;
-    const QString mod = QStringLiteral(":Module") + FormatZeros(m, 2);
-    auto at = [](int v, int w) { return FormatAt(QString::number(v), w); };
-    if (o.Spin)
-        return QStringLiteral("  TransformCall( ") + mod + QLatin1Char(' ') + at(o.X, 3) + QLatin1Char(' ')
-               + at(z, 4) + QLatin1Char(' ') + at(o.Y, 4) + QStringLiteral(" 0 0 0 0 0 30A ) ;");
-    if (o.RotateToAircraft)
-        return QStringLiteral("  RotateToAircraft( ") + mod + QLatin1Char(' ') + at(o.X, 4) + QLatin1Char(' ')
-               + at(z, 4) + QLatin1Char(' ') + at(o.Y, 4) + QStringLiteral(" 0 0 1 0 0 0 ) ;");
-    if (o.X != 0 || o.Y != 0 || z != 0)
-        return QStringLiteral("  TransformCall( ") + mod + QLatin1Char(' ') + at(o.X, 4) + QLatin1Char(' ')
-               + at(z, 4) + QLatin1Char(' ') + at(o.Y, 4) + QStringLiteral(" 0 0 0 0 0 0 ) ;");
-    return QStringLiteral("  Call( ") + mod + QStringLiteral(" ) ;");
+    const auto call = [&](QStringView head, int xWidth, QStringView tail) {
+        if (xWidth == 0)
+            t += head % u":Module" % NumberText::Zeros(m, 2) % tail;
+        else
+            t += head % u":Module" % NumberText::Zeros(m, 2) % u' ' % NumberText::At(o.X, xWidth) % u' '
+                 % NumberText::At(z, 4) % u' ' % NumberText::At(o.Y, 4) % tail;
+    };
+    if (o.Spin) call(u"  TransformCall( ", 3, u" 0 0 0 0 0 30A ) ;");
+    else if (o.RotateToAircraft) call(u"  RotateToAircraft( ", 4, u" 0 0 1 0 0 0 ) ;");
+    else if (o.X != 0 || o.Y != 0 || z != 0) call(u"  TransformCall( ", 4, u" 0 0 0 0 0 0 ) ;");
+    else call(u"  Call( ", 0, u" ) ;");
+}
+
+}  // namespace
+
+QString ScasmCallLine(MacroContext& c, int index)
+{
+    QString t;
+    AppendCallLine(c, index, t);
+    return t;
 }
 
 namespace {
@@ -96,20 +117,22 @@ QString ScasmVectorJump(MacroContext& c, int count)
     const std::vector<int> orderA = DescendingOrder(a);
     const std::vector<int> orderB = DescendingOrder(b);
     QString t;
-    t += QStringLiteral(":NorthEast") + kCrLf;
-    for (int j = n - 1; j >= 0; --j) t += ScasmCallLine(c, orderA[j]) + kCrLf;
-    t += QStringLiteral("  Return") + kCrLf;
-    t += QStringLiteral(":SouthEast") + kCrLf;
-    for (int j = 0; j < n; ++j) t += ScasmCallLine(c, orderB[j]) + kCrLf;
-    t += QStringLiteral("  Return") + kCrLf;
-    t += QStringLiteral(":West") + kCrLf;
-    t += QStringLiteral("  VectorJump( :SouthWest 0  0  32767 0 )") + kCrLf;
-    t += QStringLiteral(":NorthWest") + kCrLf;
-    for (int j = n - 1; j >= 0; --j) t += ScasmCallLine(c, orderB[j]) + kCrLf;
-    t += QStringLiteral("  Return") + kCrLf;
-    t += QStringLiteral(":SouthWest") + kCrLf;
-    for (int j = 0; j < n; ++j) t += ScasmCallLine(c, orderA[j]) + kCrLf;
-    t += QStringLiteral("  Return");
+    t.reserve(4 * n * 56 + 256);
+    const auto block = [&](const std::vector<int>& order, bool backwards) {
+        for (int k = 0; k < n; ++k) {
+            AppendCallLine(c, order[backwards ? n - 1 - k : k], t);
+            t += u"\r\n";
+        }
+    };
+    t += u":NorthEast\r\n";
+    block(orderA, true);
+    t += u"  Return\r\n:SouthEast\r\n";
+    block(orderB, false);
+    t += u"  Return\r\n:West\r\n  VectorJump( :SouthWest 0  0  32767 0 )\r\n:NorthWest\r\n";
+    block(orderB, true);
+    t += u"  Return\r\n:SouthWest\r\n";
+    block(orderA, false);
+    t += u"  Return";
     return t;
 }
 

@@ -11,38 +11,70 @@ QString ScasmLamps(MacroContext& c)
 {
     AppState& st = c.st;
     const int n = ObjectCount(st.scene);
-    QString t = QStringLiteral(":Lamps") + kCrLf;
+    QString t;
+    t.reserve(1024);
+    t += u":Lamps\r\n";
+    // Three numbers: in the spaced form, or plain and apart.
+    const auto spaced3 = [&t](int a, int b, int c3) {
+        AppendSpacedNumber(t, a);
+        AppendSpacedNumber(t, b);
+        AppendSpacedNumber(t, c3);
+    };
+    const auto plain3 = [&t](int a, int b, int c3) {
+        AppendInt(t, a);
+        t += u' ';
+        AppendInt(t, b);
+        t += u' ';
+        AppendInt(t, c3);
+    };
     for (int i = 0; i < n; ++i) {
         if (c.typeKey(i) != QLatin1String("lamp")) continue;
         const ObjectRecord& o = c.obj(i);
-        const QString end = QStringLiteral(":EndofLamp") + Plain(i);
-        t += QStringLiteral(";Lamp: Object ") + Plain(i + 1) + kCrLf;
-        if (o.Dims[4] > 0) t += QStringLiteral("  IfVarAnd( ") + end + QStringLiteral(" 28c 6 )") + kCrLf;
+        QString end = QStringLiteral(":EndofLamp");
+        AppendInt(end, i);
+        t += u";Lamp: Object ";
+        AppendInt(t, i + 1);
+        t += kCrLf;
+        if (o.Dims[4] > 0) {
+            t += u"  IfVarAnd( ";
+            t += end;
+            t += u" 28c 6 )\r\n";
+        }
         const int anim = o.Dims[5];
-        if (anim > 0 && anim <= st.lamps.LampAnimCount && anim <= kMaxLampAnims)
-            t += QStringLiteral("IfVarAnd( ") + end + QStringLiteral(" 282 ") + st.lamps.LampAnims[anim]
-                 + QStringLiteral(" )") + kCrLf;
-        t += QStringLiteral("  RGBLcolor( BF ") + Spaced(o.Dims[1]) + Spaced(o.Dims[2]) + Spaced(o.Dims[3])
-             + QStringLiteral(" ) ") + kCrLf;
-        t += QStringLiteral("  Dot( ") + Plain(o.X) + QLatin1Char(' ') + Plain(o.Z) + QLatin1Char(' ')
-             + Plain(o.Y) + QStringLiteral(" )") + kCrLf;
-        t += end + kCrLf;
+        if (anim > 0 && anim <= st.lamps.LampAnimCount && anim <= kMaxLampAnims) {
+            t += u"IfVarAnd( ";
+            t += end;
+            t += u" 282 ";
+            t += st.lamps.LampAnims[anim];
+            t += u" )\r\n";
+        }
+        t += u"  RGBLcolor( BF ";
+        spaced3(o.Dims[1], o.Dims[2], o.Dims[3]);
+        t += u" ) \r\n  Dot( ";
+        plain3(o.X, o.Z, o.Y);
+        t += u" )\r\n";
+        t += end;
+        t += kCrLf;
     }
     for (int i = 0; i < n; ++i) {
         if (c.typeKey(i) != QLatin1String("line")) continue;
         const ObjectRecord& o = c.obj(i);
-        t += QStringLiteral("  RGBLcolor( EF ") + Spaced(o.Dims[4]) + Spaced(o.Dims[5]) + Spaced(o.Dims[6])
-             + QStringLiteral(" ) ;Line: Object ") + Plain(i + 1) + kCrLf;
+        t += u"  RGBLcolor( EF ";
+        spaced3(o.Dims[4], o.Dims[5], o.Dims[6]);
+        t += u" ) ;Line: Object ";
+        AppendInt(t, i + 1);
+        t += kCrLf;
         const Point3D a{o.X, o.Y, o.Z};
         const Point3D b{Int16(o.X + o.Dims[1]), Int16(o.Y + o.Dims[2]), Int16(o.Z + o.Dims[3])};
-        t += QStringLiteral("  MoveTo( ") + Plain(a.X) + QLatin1Char(' ') + Plain(a.Z) + QLatin1Char(' ')
-             + Plain(a.Y) + QStringLiteral(" )") + kCrLf;
-        t += QStringLiteral("  DrawTo( ") + Plain(b.X) + QLatin1Char(' ') + Plain(b.Z) + QLatin1Char(' ')
-             + Plain(b.Y) + QStringLiteral(" )") + kCrLf;
+        t += u"  MoveTo( ";
+        plain3(a.X, a.Z, a.Y);
+        t += u" )\r\n  DrawTo( ";
+        plain3(b.X, b.Z, b.Y);
+        t += u" )\r\n";
         SymbolBoxAddPoint(c, a);
         SymbolBoxAddPoint(c, b);
     }
-    t += QStringLiteral(" Return");
+    t += u" Return";
     return t;
 }
 

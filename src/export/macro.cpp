@@ -4,6 +4,7 @@
 
 #include "scasm.h"
 
+#include "model/catalog_reader.h"
 #include "model/convert.h"
 #include "model/fileio.h"
 #include "model/scopedflag.h"
@@ -177,6 +178,7 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
         return false;
     }
     MacroContext c(st, kind);
+    const CatalogTextsBatch texts;
     QString t;
     const int n = ObjectCount(st.scene);
     if (n <= 0) {
@@ -207,28 +209,39 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
         ui.processEvents();
         FindIdenticalObjects(c);
     }
+    // The whole text in one buffer, reserved for about the size a scene of
+    // this many objects gives.
+    t.reserve(4096 + 1024 * qsizetype(n));
     t += MacroHeader(c, fileName, kind, stamp);
-    t += QStringLiteral(":SubEnd") + kCrLf + QStringLiteral("  Return") + kCrLf + QStringLiteral(":Begin") + kCrLf;
-    if (kind != MacroKind::CityBuilder) t += ScasmCrashControl(c) + kCrLf;
-    if (lampsOrLines) t += QStringLiteral("  Call( :Lamps )") + kCrLf;
+    t += u":SubEnd\r\n  Return\r\n:Begin\r\n";
+    if (kind != MacroKind::CityBuilder) {
+        t += ScasmCrashControl(c);
+        t += kCrLf;
+    }
+    if (lampsOrLines) t += u"  Call( :Lamps )\r\n";
     if (pr.NoVectorJump) {
         for (int i = 0; i < n; ++i) {
-            QString line = ScasmCallLine(c, i);
-            if (line.endsWith(QLatin1Char(';'))) line += st.scene.Objects[i].ObjectName;
-            t += line + kCrLf;
+            const QString line = ScasmCallLine(c, i);
+            t += line;
+            if (line.endsWith(QLatin1Char(';'))) t += st.scene.Objects[i].ObjectName;
+            t += kCrLf;
             prog.set(int(IntFloor(50.0 * (i + 1) / n)));
             ui.processEvents();
         }
-        t += QStringLiteral("Return") + kCrLf;
+        t += u"Return\r\n";
     } else {
-        t += QStringLiteral("  VectorJump( :West 32767 0    0  0 )") + kCrLf;
-        t += QStringLiteral("  VectorJump( :SouthEast 0   0   32767  0 )") + kCrLf;
+        t += u"  VectorJump( :West 32767 0    0  0 )\r\n";
+        t += u"  VectorJump( :SouthEast 0   0   32767  0 )\r\n";
         prog.set(25);
-        t += ScasmVectorJump(c, n) + kCrLf + kCrLf;
+        t += ScasmVectorJump(c, n);
+        t += u"\r\n\r\n";
         ui.processEvents();
         prog.set(75);
     }
-    if (lampsOrLines) t += ScasmLamps(c) + kCrLf;
+    if (lampsOrLines) {
+        t += ScasmLamps(c);
+        t += kCrLf;
+    }
     for (int i = 0; i < n; ++i) {
         ObjectRecord& o = st.scene.Objects[i];
         const bool turn = o.RotateToAircraft;
@@ -243,19 +256,23 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
             if (turn) o.RZ = Int16(o.RZ - 180);
             throw;
         }
-        t += module + kCrLf;
+        t += module;
+        t += kCrLf;
         if (turn) o.RZ = Int16(o.RZ - 180);
         prog.set(50 + int(IntFloor(50.0 * (i + 1) / n)));
     }
-    t += QStringLiteral("EndA") + kCrLf;
+    t += u"EndA\r\n";
     if (!c.LandingBaseText.isEmpty() && kind == MacroKind::Asd) {
         c.LandingBaseText.replace(QStringLiteral("%11"), QStringLiteral("%8"));
         c.LandingBaseText.replace(QStringLiteral("%10"), QStringLiteral("%6"));
     }
-    if (kind != MacroKind::CityBuilder) t += c.LandingBaseText + kCrLf;
+    if (kind != MacroKind::CityBuilder) {
+        t += c.LandingBaseText;
+        t += kCrLf;
+    }
     t.replace(QStringLiteral("%%%AIRPORT-SYMBOL%%%"), ScasmSymbol(c, kind));
     if (kind == MacroKind::CityBuilder) t = MacroToSectionLayout(t);
-    out = t;
+    out = std::move(t);
     return true;
 }
 
@@ -287,7 +304,8 @@ bool Run(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp
         return true;
     }
     QString error;
-    if (!WriteFileAtomic(fileName, Cp1252Encode(t + kCrLf), &error)) {
+    t += kCrLf;
+    if (!WriteFileAtomic(fileName, Cp1252Encode(t), &error)) {
         ui.setProgress(false, 0);
         ui.setStatusText(QString());
         ui.messageBox(QStringLiteral("The file ") + fileName + QStringLiteral(" could not be written: ") + error,

@@ -8,16 +8,20 @@
 
 namespace uvo {
 
-bool ObjectsIdentical(MacroContext& c, int ia, int ib)
+namespace {
+
+// Types whose objects never share a module.
+bool NeverShared(const QString& key)
+{
+    return key.isEmpty() || key == QLatin1String("lamp") || key == QLatin1String("line")
+           || key == QLatin1String("custom") || key == QLatin1String("lbase");
+}
+
+// The comparison of ObjectsIdentical past the type of a, whose lower-cased
+// key is `key`.
+bool SameModule(MacroContext& c, const ObjectRecord& a, const ObjectRecord& b, const QString& key)
 {
     AppState& st = c.st;
-    const ObjectRecord& a = c.obj(ia);
-    const ObjectRecord& b = c.obj(ib);
-    st.cat.CurCatIndex = Int16(st.cat.indexOf(a));
-    const QString key = c.typeKey(ia);
-    if (key.isEmpty() || key == QLatin1String("lamp") || key == QLatin1String("line")
-        || key == QLatin1String("custom") || key == QLatin1String("lbase"))
-        return false;
     if (a.Crash != b.Crash || a.RZ != b.RZ || a.Shading != b.Shading || a.TypeNo != b.TypeNo) return false;
     if (!st.project.NoShadowCorrection && a.Z != b.Z) return false;
     if (a.ZBias != b.ZBias) return false;
@@ -43,14 +47,29 @@ bool ObjectsIdentical(MacroContext& c, int ia, int ib)
     return true;
 }
 
+}  // namespace
+
+bool ObjectsIdentical(MacroContext& c, int ia, int ib)
+{
+    const ObjectRecord& a = c.obj(ia);
+    c.st.cat.CurCatIndex = Int16(c.st.cat.indexOf(a));
+    const QString key = c.typeKey(ia);
+    return !NeverShared(key) && SameModule(c, a, c.obj(ib), key);
+}
+
 void FindIdenticalObjects(MacroContext& c)
 {
     const int n = std::min<int>(ObjectCount(c.st.scene), kShapeSlots);
     for (int i = 0; i < n; ++i) c.SameAs[i] = -1;
     for (int j = 0; j < n; ++j) {
         if (c.SameAs[j] != -1) continue;
+        // ObjectsIdentical(j, i) for every other i, with j's type looked up once.
+        const ObjectRecord& a = c.obj(j);
+        if (n > 1) c.st.cat.CurCatIndex = Int16(c.st.cat.indexOf(a));
+        const QString key = c.typeKey(j);
+        if (NeverShared(key)) continue;
         for (int i = 0; i < n; ++i)
-            if (i != j && ObjectsIdentical(c, j, i)) c.SameAs[i] = Int16(j);
+            if (i != j && SameModule(c, a, c.obj(i), key)) c.SameAs[i] = Int16(j);
     }
 }
 

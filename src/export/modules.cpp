@@ -19,7 +19,11 @@ int PolygonCount(AppState& st, const CatalogEntry& e)
     int n = -1;
     if (st.cat.ObjFile.isOpen() && e.PolygonRecordNo > 1) {
         ObjFileRecord rec;
-        if (st.cat.ObjFile.read(e.PolygonRecordNo - 1, rec)) n = FitFloor<Int16>(Val(rec.value())).get(QStringLiteral("polygon count of %1").arg(e.TypeKey));
+        if (st.cat.ObjFile.read(e.PolygonRecordNo - 1, rec)) {
+            const Checked<Int16> count = FitFloor<Int16>(Val(rec.value()));
+            if (!count.ok()) count.get(QStringLiteral("polygon count of %1").arg(e.TypeKey));
+            n = count.value;
+        }
     }
     if (n < 0) {  // a catalogue filled without its data file: the polygons it holds
         n = 0;
@@ -29,42 +33,47 @@ int PolygonCount(AppState& st, const CatalogEntry& e)
     return std::clamp(n, 0, kMaxPolygons);
 }
 
-QString ModuleHeader(MacroContext& c, int i)
+// The head of a module; the text of a module is about this long per point
+// and polygon.
+constexpr int kModuleChars = 512, kPointChars = 24, kPolygonChars = 160;
+QString ModuleHeader(MacroContext& c, int i, int points, int polygons)
 {
     const ObjectRecord& o = c.obj(i);
-    return QStringLiteral(";Module description") + kCrLf + kCrLf + QStringLiteral(":Module")
-           + FormatZeros(i, 2) + kCrLf + QStringLiteral("; ") + c.st.cat.requireEntryOf(o).TypeKey
-           + QStringLiteral(" - ")
-           + o.ObjectName + kCrLf;
+    QString t;
+    t.reserve(kModuleChars + points * kPointChars + polygons * kPolygonChars);
+    t += u";Module description\r\n\r\n:Module" % NumberText::Zeros(i, 2) % u"\r\n; "
+         % c.st.cat.requireEntryOf(o).TypeKey % u" - " % o.ObjectName % u"\r\n";
+    return t;
 }
 
-QString PointLines(MacroContext& c, int i, int m)
+void PointLines(MacroContext& c, int i, int m, QString& t)
 {
     AppState& st = c.st;
     ObjectRecord& o = c.obj(i);
-    QString t = (o.Shading == 1 ? QStringLiteral("VecPoints( a ") : QStringLiteral("Points( "))
-                + Plain(int(st.exp.PointCounter)) + kCrLf;
+    t += o.Shading == 1 ? QStringView(u"VecPoints( a ") : QStringView(u"Points( ");
+    AppendInt(t, st.exp.PointCounter);
+    t += kCrLf;
     const int h = st.project.NoShadowCorrection ? 0 : o.Z;
     for (int p = 0; p < m; ++p) {
         const Point3D& pt = o.PointCache[p];
-        if (c.kind == MacroKind::CityBuilder) t += QStringLiteral("P:");
-        t += QStringLiteral("  ") + Field3(pt.X) + QLatin1Char(' ') + Field3(pt.Z + h) + QLatin1Char(' ')
-             + Field3(pt.Y) + QStringLiteral(" ;") + Spaced(p) + kCrLf;
+        if (c.kind == MacroKind::CityBuilder) t += u"P:";
+        t += u"  " % NumberText::At(pt.X, 3) % u' ' % NumberText::At(pt.Z + h, 3) % u' '
+             % NumberText::At(pt.Y, 3) % u" ;" % NumberText::Spaced(p) % u"\r\n";
         SymbolBoxAddPoint(c, pt);
     }
-    t += QStringLiteral(")") + kCrLf;
-    return t;
+    t += u")\r\n";
 }
 
 // A point list that keeps the limits: a two-digit count and that many
 // two-digit point numbers below `points`.
 bool PointListValid(const QString& list, int points)
 {
+    const PointListView pl(list);
     bool ok = false;
-    const int n = list.left(2).toInt(&ok);
+    const int n = pl.count(&ok);
     if (!ok || n < 0 || list.size() < 2 + 2 * n) return false;
     for (int k = 0; k < n; ++k) {
-        const int v = list.mid(2 + 2 * k, 2).toInt(&ok);
+        const int v = pl.at(k, &ok);
         if (!ok || v < 0 || v >= std::min(points, int(kMaxPoints))) return false;
     }
     return true;
@@ -118,19 +127,22 @@ QString ScasmModule(MacroContext& c, int i)
     ObjectRecord& o = c.obj(i);
     const CatalogEntry& e = st.cat.requireEntryOf(o);
     const int n = PolygonCount(st, e);
-    QString t = ModuleHeader(c, i);
-    if (o.ZBias != 0)
-        t += QStringLiteral("  zBias( ") + Plain(int(o.ZBias)) + QStringLiteral(" ) ;ZBias: Drawing priority") + kCrLf;
+    const int m = std::clamp<int>(e.NumPoints, 0, kMaxPoints);
+    QString t = ModuleHeader(c, i, m, n);
+    if (o.ZBias != 0) {
+        t += u"  zBias( ";
+        AppendInt(t, o.ZBias);
+        t += u" ) ;ZBias: Drawing priority\r\n";
+    }
 
     CalcObjectPoints(st, i);
     o.PointsDirty = false;
     o.PointsRotation = 0;
-    const int m = std::clamp<int>(e.NumPoints, 0, kMaxPoints);
     if (o.RZ != 0) {
         for (int p = 0; p < m; ++p) RotatePoint(o.PointCache[p].X, o.PointCache[p].Y, 0, 0, Int16(-o.RZ));
         o.PointsRotation = o.RZ;
     }
-    t += PointLines(c, i, m);
+    PointLines(c, i, m, t);
     CalcMacroPoints(c, i);
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < n; ++j) {
@@ -144,8 +156,8 @@ QString ScasmModule(MacroContext& c, int i)
             break;
         }
     }
-    if (o.ZBias != 0) t += QStringLiteral("  ZBias( 0 ) ") + kCrLf;
-    t += QStringLiteral("Return") + kCrLf;
+    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
+    t += u"Return\r\n";
     o.PointsDirty = true;
     if (key == QLatin1String("lbase")) {
         st.exp.UsedLandingBase = true;
@@ -179,12 +191,13 @@ void CalcMacroPoints(MacroContext& c, int i)
     }
 }
 
-QString TexCoordText(MacroContext& c, int i, int p, const QString& planeCode, const CatalogPolygon& poly)
+void AppendTexCoord(MacroContext& c, int i, int p, const QString& planeCode, const CatalogPolygon& poly,
+                    QString& out)
 {
     const ObjectRecord& o = c.obj(i);
     const SideRecord& s = o.Sides[std::clamp<int>(poly.SideIndex, 0, kMaxSides - 1)];
     const TexArea ta = MirrorTexArea(s.X1, s.Y1, s.X2, s.Y2, s.FlipH, !s.FlipV);
-    const QString pl = planeCode.toLower();
+    const QString pl = planeCode.isLower() ? planeCode : planeCode.toLower();
     double a = 0, b = 0, eu = 0, ev = 0;
     bool known = false;
     if (pl.size() >= 4) {
@@ -192,16 +205,16 @@ QString TexCoordText(MacroContext& c, int i, int p, const QString& planeCode, co
         const Point3D& ex = c.TexExtent;
         const bool s1 = pl[1] == QLatin1Char('s');
         const bool s2 = pl[3] == QLatin1Char('s');
-        const QString axes = QString(pl[0]) + pl[2];
-        if (axes == QLatin1String("xy")) {
+        const auto axes = [&](char first, char second) { return pl[0] == QLatin1Char(first) && pl[2] == QLatin1Char(second); };
+        if (axes('x', 'y')) {
             a = s1 ? ex.X - v.X : v.X; eu = ex.X;
             b = s2 ? v.Y : ex.Y - v.Y; ev = ex.Y;
             known = true;
-        } else if (axes == QLatin1String("yz")) {
+        } else if (axes('y', 'z')) {
             a = s1 ? v.Y : ex.Y - v.Y; eu = ex.Y;
             b = s2 ? ex.Z - v.Z : v.Z; ev = ex.Z;
             known = true;
-        } else if (axes == QLatin1String("xz")) {
+        } else if (axes('x', 'z')) {
             a = s1 ? ex.X - v.X : v.X; eu = ex.X;
             b = s2 ? ex.Z - v.Z : v.Z; ev = ex.Z;
             known = true;
@@ -212,7 +225,14 @@ QString TexCoordText(MacroContext& c, int i, int p, const QString& planeCode, co
         u = int(IntFloor(ta.X1 + a * (ta.X2 - ta.X1) / (eu + 0.00001)));
         w = int(IntFloor(ta.Y1 + b * (ta.Y2 - ta.Y1) / (ev + 0.00001)));
     }
-    return QStringLiteral(" ") + Field3(u) + QStringLiteral(" ") + Field3(w);
+    out += u' ' % NumberText::At(u, 3) % u' ' % NumberText::At(w, 3);
+}
+
+QString TexCoordText(MacroContext& c, int i, int p, const QString& planeCode, const CatalogPolygon& poly)
+{
+    QString t;
+    AppendTexCoord(c, i, p, planeCode, poly, t);
+    return t;
 }
 
 QString ScasmRoundModule(MacroContext& c, int i)
@@ -222,16 +242,19 @@ QString ScasmRoundModule(MacroContext& c, int i)
     BuildRoundObjectPolygons(st, i);
     ObjectRecord& o = c.obj(i);
     const QString key = c.typeKey(i);
-    QString t = ModuleHeader(c, i);
-    if (o.ZBias != 0)
-        t += QStringLiteral("  ZBias( ") + Plain(int(o.ZBias)) + QStringLiteral(" ) ;ZBias: Drawing priority") + kCrLf;
     const bool cone = key == QLatin1String("cone");
     const int g = key == QLatin1String("custom") ? st.scene.CustomShapes[std::min(i, kShapeSlots - 1)].PointCount
                                                  : o.Dims[6];
     const int m = std::clamp(cone ? g + 1 : 2 * g, 0, int(kMaxPoints));
     const int faces = cone ? g + 1 : g + 2;
     const int total = std::clamp(2 * faces, 0, int(kMaxPolygons));
-    t += PointLines(c, i, m);
+    QString t = ModuleHeader(c, i, m, total);
+    if (o.ZBias != 0) {
+        t += u"  ZBias( ";
+        AppendInt(t, o.ZBias);
+        t += u" ) ;ZBias: Drawing priority\r\n";
+    }
+    PointLines(c, i, m, t);
 
     BuildRoundObjectPolygons(st, i);
     BuildRoundObjectPoints(st, i);
@@ -245,19 +268,18 @@ QString ScasmRoundModule(MacroContext& c, int i)
             if (poly.Order != k) continue;
             const SideRecord& s = o.Sides[std::clamp<int>(poly.SideIndex, 0, kMaxSides - 1)];
             const TexArea ta = MirrorTexArea(s.X1, s.Y1, s.X2, s.Y2, s.FlipH, !s.FlipV);
-            QString shade;
-            if (half) shade = j > total / 2 ? QStringLiteral("aibL ") : QStringLiteral("abL ");
-            else shade = j >= total / 2 ? QStringLiteral("aib") : QStringLiteral("ab");
-            const QString corner = shade + QStringLiteral("L ") + Field3(ta.X1) + QLatin1Char(' ') + Field3(ta.Y1)
-                                   + QLatin1Char(' ') + Field3(ta.X2) + QLatin1Char(' ') + Field3(ta.Y2)
-                                   + QStringLiteral("/*???");
+            QStringView shade;
+            if (half) shade = j > total / 2 ? QStringView(u"aibL ") : QStringView(u"abL ");
+            else shade = j >= total / 2 ? QStringView(u"aib") : QStringView(u"ab");
+            const QString corner = shade % u"L " % NumberText::At(ta.X1, 3) % u' ' % NumberText::At(ta.Y1, 3)
+                                   % u' ' % NumberText::At(ta.X2, 3) % u' ' % NumberText::At(ta.Y2, 3) % u"/*???";
             if (PointListValid(poly.PointList, m))
                 t += ScasmTexPoly(c, i, poly, corner, poly.PointList);
             break;
         }
     }
-    if (o.ZBias != 0) t += QStringLiteral("  ZBias( 0 ) ") + kCrLf;
-    t += QStringLiteral("Return") + kCrLf;
+    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
+    t += u"Return\r\n";
     o.PointsDirty = true;
     st.exp.PointCounter = short(st.exp.PointCounter + m);
     return t;

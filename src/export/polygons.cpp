@@ -3,6 +3,8 @@
 #include "scasm.h"
 
 #include "geometry_calls.h"
+#include "model/catalog_reader.h"
+#include "model/convert.h"
 #include "model/texvariants.h"
 
 #include <algorithm>
@@ -11,14 +13,25 @@ namespace uvo {
 
 namespace {
 
-QString CornerField(const QString& corner) { return corner.rightJustified(2, QLatin1Char(' ')); }
+// The corner code right-aligned in two characters, never cut.
+void AppendCornerField(QString& t, const QString& corner)
+{
+    if (corner.size() < 2) t += QLatin1Char(' ');
+    if (corner.isEmpty()) t += QLatin1Char(' ');
+    t += corner;
+}
 
-struct PointListView {
-    explicit PointListView(const QString& l) : list(l) {}
-    int count() const { return list.left(2).toInt(); }
-    int at(int k) const { return list.mid(2 + 2 * k, 2).toInt(); }
-    const QString& list;
-};
+// Whether the night or season variant of a bitmap exists; the disk is asked
+// once per bitmap and variant in an export.
+bool VariantExists(MacroContext& c, const QString& file, QLatin1String suffix)
+{
+    const QString key = suffix + file;
+    const auto it = c.VariantFound.constFind(key);
+    if (it != c.VariantFound.constEnd()) return it.value();
+    const bool found = TexVariantExists(c.st, file, suffix);
+    c.VariantFound.insert(key, found);
+    return found;
+}
 
 }  // namespace
 
@@ -40,18 +53,21 @@ QString ScasmColorPoly(MacroContext& c, int i, const CatalogPolygon& poly, QStri
     const ObjectRecord& o = c.obj(i);
     const SideRecord& s = o.Sides[std::clamp<int>(poly.SideIndex, 0, kMaxSides - 1)];
     SplitPlaneCode(corner);
-    QString t = QStringLiteral("RGBSColor( EF ") + Plain(int(s.Red)) + QLatin1Char(' ') + Plain(int(s.Green))
-                + QLatin1Char(' ') + Plain(int(s.Blue)) + QStringLiteral(" )") + kCrLf;
-    if (o.Shading == 1 || o.Shading == 2) t += QStringLiteral("Shaded");
-    t += QStringLiteral("Poly( ") + CornerField(corner);
     const PointListView pl(pointList);
-    for (int k = 0; k < pl.count(); ++k) {
-        if (c.kind == MacroKind::CityBuilder) t += kCrLf + QStringLiteral("T:");
-        t += QLatin1Char(' ') + Field3(pl.at(k) + st.exp.PointCounter);
+    const int n = pl.count();
+    QString t;
+    t.reserve(64 + 6 * n + s.SideName.size());
+    t += u"RGBSColor( EF " % NumberText::Int(s.Red) % u' ' % NumberText::Int(s.Green) % u' '
+         % NumberText::Int(s.Blue) % u" )\r\n";
+    if (o.Shading == 1 || o.Shading == 2) t += u"Shaded";
+    t += u"Poly( ";
+    AppendCornerField(t, corner);
+    for (int k = 0; k < n; ++k) {
+        if (c.kind == MacroKind::CityBuilder) t += u"\r\nT:";
+        t += u' ' % NumberText::At(pl.at(k) + st.exp.PointCounter, 3);
     }
-    t += QStringLiteral(" )");
-    if (!s.SideName.isEmpty()) t += QStringLiteral(" ;") + s.SideName;
-    t += kCrLf;
+    if (s.SideName.isEmpty()) t += u" )\r\n";
+    else t += u" ) ;" % s.SideName % u"\r\n";
     st.exp.UsedColorPolygon = true;
     return t;
 }
@@ -65,7 +81,10 @@ QString ScasmTexPoly(MacroContext& c, int i, const CatalogPolygon& poly, QString
     if (s.TextureFile.isEmpty()) return QString();
     if (s.TextureFile == QLatin1String("*")) return ScasmColorPoly(c, i, poly, corner, pointList);
 
-    if (!IsRoundObject(st, i)) CalcMacroPoints(c, i);
+    // A body type's points are made anew for each polygon; a round module
+    // has made its own once for all its polygons.
+    st.cat.CurCatIndex = Int16(st.cat.indexOf(o));
+    if (!IsRoundTypeKey(c.typeKey(i))) CalcMacroPoints(c, i);
     const PointListView pl(pointList);
     const int n = pl.count();
     Point3D lo = c.MacroPts[0], hi = c.MacroPts[0];
@@ -84,44 +103,46 @@ QString ScasmTexPoly(MacroContext& c, int i, const CatalogPolygon& poly, QString
     s.AreaMaxY = 255;
 
     QString bitmap;
+    bitmap.reserve(32 + s.TextureFile.size());
     const bool loadBitmap = st.project.UseLoadBitmap;
     if (loadBitmap) {
-        if (s.WinterTex && !TexVariantExists(st, s.TextureFile, QStringLiteral("_WI"))) s.WinterTex = false;
-        if (s.SpringTex && !TexVariantExists(st, s.TextureFile, QStringLiteral("_SP"))) s.SpringTex = false;
-        if (s.FallTex && !TexVariantExists(st, s.TextureFile, QStringLiteral("_FA"))) s.FallTex = false;
-        if (s.NightTex && !TexVariantExists(st, s.TextureFile, QStringLiteral("_LM"))) s.NightTex = false;
-        bitmap = QStringLiteral("LoadBitmap( 0 ");
+        if (s.WinterTex && !VariantExists(c, s.TextureFile, QLatin1String("_WI"))) s.WinterTex = false;
+        if (s.SpringTex && !VariantExists(c, s.TextureFile, QLatin1String("_SP"))) s.SpringTex = false;
+        if (s.FallTex && !VariantExists(c, s.TextureFile, QLatin1String("_FA"))) s.FallTex = false;
+        if (s.NightTex && !VariantExists(c, s.TextureFile, QLatin1String("_LM"))) s.NightTex = false;
+        bitmap += u"LoadBitmap( 0 ";
         if (s.WinterTex) bitmap += QLatin1Char('W');
         if (s.FallTex) bitmap += QLatin1Char('F');
         if (s.SpringTex) bitmap += QLatin1Char('S');
         if (s.NightTex) bitmap += QLatin1Char('L');
-        bitmap += QStringLiteral("6 EF") + QStringLiteral(" 0 0 0 ") + s.TextureFile + QStringLiteral(" )");
+        bitmap += u"6 EF 0 0 0 " % s.TextureFile % u" )";
     } else {
-        bitmap = QStringLiteral("Bitmap( ") + s.TextureFile + QStringLiteral(" 0 0 0 0 )");
+        bitmap += u"Bitmap( " % s.TextureFile % u" 0 0 0 0 )";
     }
     QString t;
+    t.reserve(128 + bitmap.size() + 16 * n + s.SideName.size());
     if (bitmap != c.LastBitmapLine) {
-        t += bitmap + kCrLf;
+        t += bitmap % u"\r\n";
         c.LastBitmapLine = bitmap;
     }
-    if (!loadBitmap) t += QStringLiteral("ConcavePoly") + kCrLf;
+    if (!loadBitmap) t += u"ConcavePoly\r\n";
     if (s.Transparent) {
-        t += QStringLiteral("BitmapMode( 1 ) ; transparent") + kCrLf;
+        t += u"BitmapMode( 1 ) ; transparent\r\n";
         st.exp.UsedTransparency = true;
     }
-    if (!loadBitmap) t += QStringLiteral("Inst_7D") + kCrLf;
-    if (o.Shading == 1 || o.Shading == 2) t += QStringLiteral("Shaded");
-    t += QStringLiteral("TexPoly( ") + CornerField(corner);
+    if (!loadBitmap) t += u"Inst_7D\r\n";
+    if (o.Shading == 1 || o.Shading == 2) t += u"Shaded";
+    t += u"TexPoly( ";
+    AppendCornerField(t, corner);
     const bool noCoords = plane.startsWith(QLatin1Char('*'));
     for (int k = 0; k < n; ++k) {
-        if (c.kind == MacroKind::CityBuilder) t += kCrLf + QStringLiteral("T:");
-        t += QLatin1Char(' ') + Field3(pl.at(k) + st.exp.PointCounter);
-        if (!noCoords) t += TexCoordText(c, i, pl.at(k), plane, poly);
+        if (c.kind == MacroKind::CityBuilder) t += u"\r\nT:";
+        t += u' ' % NumberText::At(pl.at(k) + st.exp.PointCounter, 3);
+        if (!noCoords) AppendTexCoord(c, i, pl.at(k), plane, poly, t);
     }
-    t += QStringLiteral(" ) ");
-    if (!s.SideName.isEmpty()) t += QStringLiteral(";") + s.SideName;
-    t += kCrLf;
-    if (s.Transparent) t += QStringLiteral("BitmapMode( 0 )") + kCrLf;
+    if (s.SideName.isEmpty()) t += u" ) \r\n";
+    else t += u" ) ;" % s.SideName % u"\r\n";
+    if (s.Transparent) t += u"BitmapMode( 0 )\r\n";
     return t;
 }
 

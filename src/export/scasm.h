@@ -6,7 +6,9 @@
 #include "macro.h"
 #include "model/appstate.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringView>
 #include <array>
 
 namespace uvo {
@@ -24,6 +26,7 @@ struct MacroContext {
     std::array<Int16, kShapeSlots> SameAs{};
     QString LandingBaseText;
     QString LastBitmapLine;
+    QHash<QString, bool> VariantFound;  // night and season bitmaps asked of the disk in this export
     std::array<Point3D, kMaxPoints> MacroPts{};
     Point3D TexExtent;
 
@@ -33,6 +36,27 @@ struct MacroContext {
 };
 
 inline const QString kCrLf = QStringLiteral("\r\n");
+
+// A catalogue point list read in place: the vertex count in its first two
+// characters, then two characters per vertex, each read as toInt reads it
+// (two digits, the list's usual form, directly).
+struct PointListView {
+    explicit PointListView(const QString& l) : list(l) {}
+    int count(bool* ok = nullptr) const { return number(list.left(2), ok); }
+    int at(int k, bool* ok = nullptr) const { return number(list.mid(2 + 2 * k, 2), ok); }
+    QStringView list;
+
+private:
+    static int number(QStringView two, bool* ok)
+    {
+        const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        if (two.size() == 2 && digit(two[0]) && digit(two[1])) {
+            if (ok) *ok = true;
+            return (two[0].unicode() - u'0') * 10 + (two[1].unicode() - u'0');
+        }
+        return two.toInt(ok);
+    }
+};
 
 // Number forms of the macro text.
 QString Field3(int v);                // right-aligned in 3 characters, never cut
@@ -63,6 +87,8 @@ QString ScasmRoundModule(MacroContext& c, int index);
 void CalcMacroPoints(MacroContext& c, int index);
 QString TexCoordText(MacroContext& c, int index, int p, const QString& plane,
                      const CatalogPolygon& poly);
+void AppendTexCoord(MacroContext& c, int index, int p, const QString& plane, const CatalogPolygon& poly,
+                    QString& out);
 QString ScasmTexPoly(MacroContext& c, int index, const CatalogPolygon& poly, QString corner,
                      const QString& pointList);
 QString ScasmColorPoly(MacroContext& c, int index, const CatalogPolygon& poly, QString corner,

@@ -53,6 +53,20 @@ struct CatalogEntry {
     std::array<std::array<Int16, kMaxPoints>, 3> DimIndex{};  // [axis][point]
     std::array<std::array<Int16, kMaxPoints>, 3> Percent{};   // [axis][point]
     std::array<std::array<bool, 3>, kMaxPoints> Negate{};     // [point][axis]
+
+    // The type key in lower case, as every comparison takes it: lowered once,
+    // and again only after TypeKey has changed.
+    const QString& lowerKey() const
+    {
+        if (loweredFrom_ != TypeKey) {
+            loweredFrom_ = TypeKey;
+            lowerKey_ = TypeKey.toLower();
+        }
+        return lowerKey_;
+    }
+
+private:
+    mutable QString loweredFrom_, lowerKey_;
 };
 
 // The open catalogue data file: records are numbered from 1.
@@ -104,7 +118,7 @@ struct CatalogState {
     QString typeKeyOf(const ObjectRecord& o) const
     {
         const CatalogEntry* e = entryOf(o);
-        return e ? e->TypeKey.toLower() : QString();
+        return e ? e->lowerKey() : QString();
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 // The built-in pictures live in a resource of this static library; it is
@@ -57,50 +59,124 @@ Checked<Int16> IntPart(const QString& text)
 // A record's value as a 16-bit integer, halves to even.
 Checked<Int16> AsInteger(const QString& text) { return TextToInteger(text, NumberForm::Plain); }
 
-// Finds the line index just after `marker` in the section of `typeKey`;
-// -1 when the header or the marker is missing.
-int FindMarker(const QStringList& lines, const QString& typeKey, const QString& marker)
-{
-    const QString header = QLatin1Char('[') + typeKey + QLatin1Char(']');
-    const auto same = [](const QString& line, const QString& want) {
-        return line.size() == want.size() && line.compare(want, Qt::CaseInsensitive) == 0;
-    };
-    int i = 0;
-    while (i < lines.size() && !same(lines[i], header)) ++i;
-    if (i >= lines.size()) return -1;
-    ++i;
-    while (i < lines.size() && !same(lines[i], marker)) ++i;
-    if (i >= lines.size()) return -1;
-    return i + 1;
-}
-
-// The "<data>" lines of a strings file for many types at once: where each
-// section header first appears, and from every line the next marker line,
-// so that a catalogue of many types reads the file in one pass.
-class MarkerIndex {
+// A catalogue texts file as read from the disk: its lines, the same in lower
+// case (headers and markers are compared so), where each section header
+// first stands, and for each marker asked for, from every line the next line
+// that is that marker, so that many types read the file in one pass. The
+// file read last is kept while its path, size and time stamps stay the same
+// (and it is still the same file): an export asks for the side names of
+// every object, and neither reads nor decodes the file again each time.
+class StringsFile {
 public:
-    MarkerIndex(const QStringList& lines, const QString& marker) : next_(size_t(lines.size()) + 1, -1)
+    // CatalogTextsBatch: how many live, and the number of the outermost.
+    static inline int batchDepth = 0;
+    static inline quint64 batch = 0;
+
+    // The file at `path`, read again when it has changed or when `reread`.
+    // nullptr when it cannot be read.
+    static const StringsFile* open(const QString& path, bool reread = false)
     {
-        const QString m = marker.toLower();
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            const QString l = lines[i].toLower();
-            next_[size_t(i)] = l == m ? int(i) : next_[size_t(i) + 1];
-            if (l.startsWith(QLatin1Char('['))) header_.insert(l, int(i));  // the first one wins
+        static StringsFile kept;
+        // The file kept, unchanged: one look at its stamp, none more while
+        // a batch that has looked at it lasts.
+        if (!reread && kept.valid_ && kept.asked_ == path) {
+            if (batchDepth > 0 && kept.batch_ == batch) return &kept;
+            if (kept.stamp_ == StampOf(kept.encoded_)) {
+                kept.batch_ = batch;
+                return &kept;
+            }
         }
+        QString p = path;
+        QByteArray encoded = QFile::encodeName(p);
+        std::optional<Stamp> stamp = StampOf(encoded);
+        if (!stamp && !path.isEmpty()) stamp = StampOf(encoded = QFile::encodeName(p = ResolveNoCase(path)));  // another letter case
+        if (!stamp) return nullptr;
+        kept = StringsFile();
+        if (!ReadTextLines(p, kept.lines_)) return nullptr;
+        kept.asked_ = path;
+        kept.encoded_ = encoded;
+        kept.stamp_ = *stamp;
+        kept.batch_ = batch;
+        kept.lower_.reserve(kept.lines_.size());
+        for (qsizetype i = 0; i < kept.lines_.size(); ++i) {
+            const QString& l = kept.lower_.emplace_back(kept.lines_[i].toLower());
+            // A header "[key]" under its key; the first one wins.
+            if (l.size() >= 2 && l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']'))) {
+                const QString key = l.mid(1, l.size() - 2);
+                if (!kept.header_.contains(key)) kept.header_.insert(key, int(i));
+            }
+        }
+        kept.valid_ = true;
+        return &kept;
     }
-    // The index just after the marker of typeKey's section; -1 when missing.
-    int find(const QString& typeKey) const
+
+    const QStringList& lines() const { return lines_; }
+    const QString& lower(qsizetype i) const { return lower_[i]; }
+
+    // The index just after `marker` in the section of `typeKey`: the first
+    // header line "[typeKey]", then the next line that is the marker, which
+    // may lie beyond the next section's header. -1 when either is missing.
+    int find(const QString& typeKey, const QString& marker) const
     {
-        const auto it = header_.constFind(QLatin1Char('[') + typeKey.toLower() + QLatin1Char(']'));
+        const auto it = header_.constFind(typeKey.toLower());
         if (it == header_.constEnd()) return -1;
-        const int at = next_[size_t(it.value()) + 1];
+        const int at = nextOf(marker.toLower())[size_t(it.value()) + 1];
         return at < 0 ? -1 : at + 1;
     }
 
 private:
-    std::vector<int> next_;
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{}, changed{};
+        bool operator==(const Stamp& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size
+                   && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+                   && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+        }
+    };
+    static std::optional<Stamp> StampOf(const QByteArray& path)
+    {
+        struct stat sb {};
+        if (path.isEmpty() || ::stat(path.constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) return std::nullopt;
+        return Stamp{sb.st_dev, sb.st_ino, sb.st_size, sb.st_mtim, sb.st_ctim};
+    }
+    // From every line the index of the next line (itself included) that is
+    // the marker; -1 when none follows.
+    const std::vector<int>& nextOf(const QString& lowerMarker) const
+    {
+        auto it = next_.find(lowerMarker);
+        if (it == next_.end()) {
+            std::vector<int> next(size_t(lower_.size()) + 1, -1);
+            for (qsizetype i = lower_.size() - 1; i >= 0; --i)
+                next[size_t(i)] = lower_[i] == lowerMarker ? int(i) : next[size_t(i) + 1];
+            it = next_.insert(lowerMarker, std::move(next));
+        }
+        return it.value();
+    }
+
+    bool valid_ = false;
+    QString asked_;       // the path asked for
+    QByteArray encoded_;  // the file's path as the system takes it
+    Stamp stamp_;
+    quint64 batch_ = 0;   // the batch in which the stamp was looked at last
+    QStringList lines_, lower_;
     QHash<QString, int> header_;
+    mutable QHash<QString, std::vector<int>> next_;
 };
+
+}  // namespace
+
+CatalogTextsBatch::CatalogTextsBatch()
+{
+    if (StringsFile::batchDepth++ == 0) ++StringsFile::batch;
+}
+
+CatalogTextsBatch::~CatalogTextsBatch() { --StringsFile::batchDepth; }
+
+namespace {
 
 // One message for all refused types: up to ten names (each once; a type
 // without a key has none), then how many more.
@@ -173,7 +249,7 @@ int FindTypeNumber(const CatalogState& cat, const QString& name)
     const QString n = name.toLower();
     const int count = std::min<int>(cat.ObjTypeCount, int(cat.Catalog.size()));
     for (int i = 0; i < count; ++i)
-        if (cat.Catalog[i].TypeKey.toLower() == n) return i + 1;
+        if (cat.Catalog[i].lowerKey() == n) return i + 1;
     return 0;
 }
 
@@ -181,15 +257,16 @@ bool ReadCatalogTexts(const QString& stringsPath, const QString& typeKey, const 
                       int count, QStringList& lines, const QString& endMarker)
 {
     lines.clear();
-    QStringList all;
-    if (stringsPath.isEmpty() || !ReadTextLines(ResolveNoCase(stringsPath), all)) return false;
-    int at = FindMarker(all, typeKey, marker);
+    const StringsFile* file = StringsFile::open(stringsPath);
+    if (!file) return false;
+    int at = file->find(typeKey, marker);
     if (at < 0) return false;
+    const QStringList& all = file->lines();
     if (count >= 0) {
         for (int k = 0; k < count && at < all.size(); ++k) lines << all[at++];
     } else {
         const QString end = endMarker.toLower();
-        while (at < all.size() && all[at].toLower() != end) lines << all[at++];
+        while (at < all.size() && file->lower(at) != end) lines << all[at++];
     }
     return true;
 }
@@ -290,15 +367,15 @@ CatalogImages ObjFileRead(AppState& st)
             refused[i] = true;
     }
 
-    // 5. Texts pass.
-    QStringList lines;
-    const bool haveStrings = ReadTextLines(ResolveNoCase(cat.ObjStringsPath), lines);
+    // 5. Texts pass. The catalogue is read from the disk as it is now.
+    const StringsFile* strings = StringsFile::open(cat.ObjStringsPath, true);
+    const QStringList noLines;
+    const QStringList& lines = strings ? strings->lines() : noLines;
     bool stringsReported = false;
-    const MarkerIndex data(lines, QStringLiteral("<data>"));
     for (int i = 0; i < count; ++i) {
         CatalogEntry& e = cat.Catalog[i];
         if (refused[i]) continue;
-        const int at = haveStrings ? data.find(e.TypeKey) : -1;
+        const int at = strings ? strings->find(e.TypeKey, QStringLiteral("<data>")) : -1;
         if (at < 0 || at + 1 >= lines.size()) {
             if (!stringsReported) {
                 ui.messageBox(kStringsError + st.text(kTextStringsSupport));
@@ -456,7 +533,7 @@ void LoadSideNames(AppState& st, int slot)
     ObjectRecord& o = st.scene.Objects[slot];
     const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
-    const QString key = e->TypeKey.toLower();
+    const QString key = e->lowerKey();
 
     int sides = 0;
     if (st.cat.ObjFile.read(e->TexturesRecordNo, st.cat.ObjFileRec))

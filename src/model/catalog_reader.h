@@ -36,6 +36,18 @@ CatalogImages ObjFileRead(AppState& st);
 // Side count and side names of the object in `slot` from the catalogue.
 void LoadSideNames(AppState& st, int slot);
 
+// The catalogue texts file is read once and kept while its path, size and
+// time stamps stay the same; every use looks at them on the disk. While a
+// batch lives, it is looked at only once: an export takes the side names of
+// all its objects from the same reading of the file.
+class CatalogTextsBatch {
+public:
+    CatalogTextsBatch();
+    ~CatalogTextsBatch();
+    CatalogTextsBatch(const CatalogTextsBatch&) = delete;
+    CatalogTextsBatch& operator=(const CatalogTextsBatch&) = delete;
+};
+
 // 1-based number of the first type whose key equals `name` (no regard to
 // case); 0 when no type has that key.
 int FindTypeNumber(const CatalogState& cat, const QString& name);

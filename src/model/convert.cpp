@@ -3,6 +3,7 @@
 #include "failure.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <utility>
 #include <cmath>
 #include <limits>
@@ -50,8 +51,30 @@ const QLocale& PlainLocale()
 
 }  // namespace
 
+std::optional<double> PlainIntegerValue(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (n > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
+        negative = text[0] == QLatin1Char('-');
+        i = 1;
+    }
+    if (n - i < 1 || n - i > 18) return std::nullopt;  // 18 digits always fit 64 bits
+    std::int64_t v = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    // The nearest double, as the parser gives it; "-0" keeps its sign.
+    const double d = double(v);
+    return negative ? -d : d;
+}
+
 Checked<double> TextToNumber(const QString& text, NumberForm form)
 {
+    if (const std::optional<double> v = PlainIntegerValue(text)) return {*v, NumberError::None};
     const QString t = text.trimmed();
     if (t.isEmpty()) return {0.0, NumberError::TypeMismatch};
     double v = 0;
@@ -167,11 +190,42 @@ double Val(const QString& text)
     return ok ? v : 0.0;
 }
 
+NumberText::NumberText(std::int64_t v, int digits, int width, bool blankSign)
+{
+    std::uint64_t m = v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
+    do {
+        buf_[--at_] = char16_t(u'0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    const int length = kSize - at_;
+    const int zeros = std::max(0, digits - length);
+    const char16_t sign = v < 0 ? u'-' : blankSign ? u' ' : u'\0';
+    const int signs = sign ? 1 : 0;
+    const int blanks = std::max(0, width - (signs + zeros + length));
+    if (blanks + signs + zeros + length > kSize) {
+        long_.reserve(blanks + signs + zeros + length);
+        long_.resize(blanks, QLatin1Char(' '));
+        if (sign) long_ += QChar(sign);
+        long_.resize(long_.size() + zeros, QLatin1Char('0'));
+        long_ += QStringView(buf_ + at_, length);
+        return;
+    }
+    for (int k = 0; k < zeros; ++k) buf_[--at_] = u'0';
+    if (sign) buf_[--at_] = sign;
+    for (int k = 0; k < blanks; ++k) buf_[--at_] = u' ';
+}
+
+void AppendInt(QString& out, std::int64_t v) { out += NumberText::Int(v).view(); }
+
+void AppendZeros(QString& out, std::int64_t v, int digits) { out += NumberText::Zeros(v, digits).view(); }
+
+void AppendAt(QString& out, std::int64_t v, int width) { out += NumberText::At(v, width).view(); }
+
 QString FormatZeros(std::int64_t v, int digits)
 {
-    const bool neg = v < 0;
-    QString s = QString::number(neg ? -v : v).rightJustified(digits, QLatin1Char('0'));
-    return neg ? QStringLiteral("-") + s : s;
+    QString s;
+    AppendZeros(s, v, digits);
+    return s;
 }
 
 QString FormatAt(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
@@ -205,23 +259,66 @@ QString gForm(double v, bool single)
 
 }  // namespace
 
-QString PlainNumber(double v, bool singlePrecision)
+namespace {
+
+// A value whose "g" form is its plain digits: a whole number below 10^7
+// (single precision, after rounding to single) or 10^15 (double).
+std::optional<std::int64_t> WholeNumber(double v, bool single)
 {
+    const double limit = single ? 1e7 : 1e15;
+    if (!(std::fabs(v) < limit)) return std::nullopt;  // nan as well
+    if (single) v = double(float(v));
+    if (!(std::fabs(v) < limit) || v != std::floor(v)) return std::nullopt;
+    return std::int64_t(v);
+}
+
+}  // namespace
+
+void AppendPlainNumber(QString& out, double v, bool singlePrecision)
+{
+    if (const auto w = WholeNumber(v, singlePrecision)) {
+        AppendInt(out, *w);
+        return;
+    }
     QString s = gForm(v, singlePrecision);
     const QString dp = QLocale().decimalPoint();
     s.replace(QLatin1Char('.'), dp);
-    return s;
+    out += s;
 }
 
-QString PlainInt(std::int64_t v) { return QString::number(v); }
-
-QString SpacedNumber(double v, bool singlePrecision)
+void AppendSpacedNumber(QString& out, double v, bool singlePrecision)
 {
+    if (const auto w = WholeNumber(v, singlePrecision)) {
+        out += NumberText::Spaced(*w).view();
+        return;
+    }
     QString s = gForm(v, singlePrecision);
     const bool neg = s.startsWith(QLatin1Char('-'));
     if (neg) s = s.mid(1);
     if (s.startsWith(QStringLiteral("0."))) s = s.mid(1);
-    return (neg ? QStringLiteral("-") : QStringLiteral(" ")) + s;
+    out += neg ? QLatin1Char('-') : QLatin1Char(' ');
+    out += s;
+}
+
+QString PlainNumber(double v, bool singlePrecision)
+{
+    QString s;
+    AppendPlainNumber(s, v, singlePrecision);
+    return s;
+}
+
+QString PlainInt(std::int64_t v)
+{
+    QString s;
+    AppendInt(s, v);
+    return s;
+}
+
+QString SpacedNumber(double v, bool singlePrecision)
+{
+    QString s;
+    AppendSpacedNumber(s, v, singlePrecision);
+    return s;
 }
 
 QString BoolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -5,8 +5,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringBuilder>
+#include <QStringView>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -47,6 +50,11 @@ enum class NumberForm {
 // Blanks around the number are allowed. A finite double, or TypeMismatch
 // (no number, "nan", "inf"), or Overflow (beyond the range of a double).
 Checked<double> TextToNumber(const QString& text, NumberForm form = NumberForm::User);
+// The fast path of TextToNumber, for the texts the program's own files hold:
+// an optional sign and 1 to 18 ASCII digits, nothing else (no blank). Such a
+// text is the same number in every form and locale and is read here without
+// the locale's parser; nullopt for any other text.
+std::optional<double> PlainIntegerValue(QStringView text);
 
 // A value rounded halves to even (the rule of every conversion of a fraction
 // into an integer field) or down (Int) into an integer type; Overflow when
@@ -96,6 +104,36 @@ QString PlainInt(std::int64_t v);
 // negative, no 0 before the point of a number between -1 and 1 (0.5 -> " .5").
 QString SpacedNumber(double v, bool singlePrecision = true);
 
+// The same forms appended to a text, for the writers that build a whole file
+// in one buffer. Whole numbers take a fast path that writes their digits
+// directly; the text is the same as the forms above give.
+void AppendInt(QString& out, std::int64_t v);                   // PlainInt
+void AppendZeros(QString& out, std::int64_t v, int digits);     // FormatZeros
+void AppendAt(QString& out, std::int64_t v, int width);         // FormatAt of PlainInt
+void AppendPlainNumber(QString& out, double v, bool singlePrecision = true);
+void AppendSpacedNumber(QString& out, double v, bool singlePrecision = true);
+
+// A whole number in one of the forms, held in a small buffer of its own: for
+// the lines that are joined with QStringBuilder's % in one piece.
+class NumberText {
+public:
+    static NumberText Int(std::int64_t v) { return NumberText(v, 0, 0, false); }               // PlainInt
+    static NumberText Zeros(std::int64_t v, int digits) { return NumberText(v, digits, 0, false); }
+    static NumberText At(std::int64_t v, int width) { return NumberText(v, 0, width, false); }  // "@@@"
+    static NumberText Spaced(std::int64_t v) { return NumberText(v, 0, 0, true); }  // SpacedNumber
+    QStringView view() const { return long_.isNull() ? QStringView(buf_ + at_, kSize - at_) : QStringView(long_); }
+
+private:
+    // Blanks in front up to `width`, the sign ("-", or a blank when
+    // `blankSign` and v is not negative), zeros in front of the digits up to
+    // `digits`, the digits.
+    NumberText(std::int64_t v, int digits, int width, bool blankSign);
+    static constexpr int kSize = 48;
+    char16_t buf_[kSize];
+    int at_ = kSize;
+    QString long_;  // a padding longer than the buffer
+};
+
 // Booleans in text: "True"/"False" as settings hold them.
 QString BoolText(bool b);
 // "True"/"False" (any case) or a number (0 false); nullopt otherwise.
@@ -133,3 +171,18 @@ Checked<T> FitFloor(double v)
 }
 
 }  // namespace uvo
+
+// A NumberText joins a QStringBuilder expression as the text it holds.
+template <>
+struct QConcatenable<uvo::NumberText> : private QAbstractConcatenable {
+    using type = uvo::NumberText;
+    using ConvertTo = QString;
+    enum { ExactSize = true };
+    static qsizetype size(const type& n) { return n.view().size(); }
+    static void appendTo(const type& n, QChar*& out)
+    {
+        const QStringView v = n.view();
+        memcpy(static_cast<void*>(out), v.data(), sizeof(QChar) * size_t(v.size()));
+        out += v.size();
+    }
+};

@@ -28,30 +28,59 @@ constexpr char16_t kHigh[32] = {
 
 QString Cp1252Decode(const QByteArray& bytes)
 {
+    // Every byte as the character of its value in a first pass (a vector
+    // loop), then the bytes 0x80 to 0x9F looked up.
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* to = out.data();
-    for (char ch : bytes) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        *to++ = b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        to[i] = from[i];
+        any |= from[i];
+    }
+    if (any < 0x80) return out;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = from[i];
+        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80]) to[i] = kHigh[b - 0x80];
     }
     return out;
 }
 
+namespace {
+
+// The byte of one character outside ASCII.
+char Cp1252Byte(char16_t u)
+{
+    if ((u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u <= 0x9F && !kHigh[u - 0x80])) return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u) return char(0x80 + i);
+    return '?';
+}
+
+// Encodes text into `to`, which has room for text.size() bytes: every
+// character as its low byte in a first pass (which the compiler makes a
+// vector loop), then the few outside ASCII looked up.
+void Cp1252EncodeInto(QStringView text, char* to)
+{
+    const char16_t* from = text.utf16();
+    const qsizetype n = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        to[i] = char(from[i]);
+        any |= from[i];
+    }
+    if (any < 0x80) return;
+    for (qsizetype i = 0; i < n; ++i)
+        if (from[i] >= 0x80) to[i] = Cp1252Byte(from[i]);
+}
+
+}  // namespace
+
 QByteArray Cp1252Encode(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u <= 0x9F && !kHigh[u - 0x80])) {
-            out += char(u);
-            continue;
-        }
-        char found = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == u) { found = char(0x80 + i); break; }
-        out += found;
-    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    Cp1252EncodeInto(text, out.data());
     return out;
 }
 
@@ -345,10 +374,15 @@ bool WriteFileAtomic(const QString& pathIn, const QByteArray& data, QString* err
 
 QByteArray JoinCrLf(const QStringList& lines)
 {
-    QByteArray out;
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
+    QByteArray out(size, Qt::Uninitialized);
+    char* to = out.data();
     for (const QString& l : lines) {
-        out += Cp1252Encode(l);
-        out += "\r\n";
+        Cp1252EncodeInto(l, to);
+        to += l.size();
+        *to++ = '\r';
+        *to++ = '\n';
     }
     return out;
 }

@@ -46,11 +46,14 @@ public:
         return lines_[pos_++];
     }
     // The next line without its key of keyLen characters.
-    QString value(int keyLen)
+    QString value(int keyLen) { return view(keyLen).toString(); }
+    // The same in place, for the numbers.
+    QStringView view(int keyLen)
     {
-        const QString l = raw();
+        if (atEnd()) throw DamagedFile{int(pos_) + 1, kEndsEarly};
+        const QString& l = lines_[pos_++];
         if (l.size() < keyLen) throw DamagedFile{current(), kTooShort};
-        return l.mid(keyLen);
+        return QStringView(l).mid(keyLen);
     }
     // A scan: lets the message loop run before every line.
     QString scanRaw()
@@ -58,24 +61,24 @@ public:
         ui_.processEvents();
         return raw();
     }
-    double number(int keyLen) { return toNumber(value(keyLen)); }
-    double toNumber(const QString& t) const
+    double number(int keyLen) { return toNumber(view(keyLen)); }
+    double toNumber(QStringView t) const
     {
         double v = 0;
         if (!ParseProjectNumber(t, v)) throw DamagedFile{current(), kBadNumber};
         return v;
     }
     // A 16-bit integer (fractions rounded to even).
-    Int16 int16(int keyLen) { return checked(value(keyLen)); }
-    Int16 checked(const QString& t) const
+    Int16 int16(int keyLen) { return checked(view(keyLen)); }
+    Int16 checked(QStringView t) const
     {
         const auto v = ToInt16(toNumber(t));
         if (!v) throw DamagedFile{current(), kBadNumber};
         return *v;
     }
     // The integer part of a number, within lo..hi.
-    int intPart(int keyLen, int lo, int hi) { return intPartOf(value(keyLen), lo, hi); }
-    int intPartOf(const QString& t, int lo, int hi) const
+    int intPart(int keyLen, int lo, int hi) { return intPartOf(view(keyLen), lo, hi); }
+    int intPartOf(QStringView t, int lo, int hi) const
     {
         const double v = std::floor(toNumber(t));
         if (v < lo || v > hi) throw DamagedFile{current(), kBadNumber};
@@ -166,7 +169,7 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
     h.MetresPerUnit = float(std::pow(2.0, h.ScaleExponent) / 65536.0);
     if (format >= 15) {
         double v = 1;
-        h.DefScale = ParseProjectNumber(in.value(8), v) ? float(v) : 1.0f;
+        h.DefScale = ParseProjectNumber(in.view(8), v) ? float(v) : 1.0f;
     } else {
         h.DefScale = 1.0f;
     }
@@ -185,10 +188,10 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
     if (format >= 12) {
         const QString l = in.raw();
         if (l.left(6).toLower() == QLatin1String("groups")) {
-            const int m = in.intPartOf(l.mid(6), -32768, 32767);
+            const int m = in.intPartOf(QStringView(l).mid(6), -32768, 32767);
             for (int g = 0; g <= m; ++g) {
                 const QString name = in.raw();
-                if (name.left(9) != QLatin1String("Groupname")) break;
+                if (!name.startsWith(QLatin1String("Groupname"))) break;
                 if (g >= kGroupCount) throw DamagedFile{in.current(), kBadCount};
                 out.scene.Groups[g].GroupName = name.mid(10);
             }
@@ -200,7 +203,7 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
     // Object count and the objects
     QString l;
     do l = in.scanRaw(); while (!l.startsWith(QLatin1Char('O')));
-    const Int16 n = in.checked(l.mid(1));
+    const Int16 n = in.checked(QStringView(l).mid(1));
     if (n < 0 || n > kMaxObjects) throw DamagedFile{in.current(), kBadCount};
     while (!in.atEnd()) {
         if (in.scanRaw().toLower() == QLatin1String("[objects]")) break;
@@ -294,15 +297,15 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
         }
 
         const QString tc = in.raw();
-        if (tc.left(2) != QLatin1String("TC"))
+        if (!tc.startsWith(QLatin1String("TC")))
             ui.messageBox(QStringLiteral("Error: Please send this file to uvo-feedback@tarnwick.example"));
         if (tc.size() < 2) throw DamagedFile{in.current(), kTooShort};
-        const Int16 sides = in.checked(tc.mid(2));
+        const Int16 sides = in.checked(QStringView(tc).mid(2));
         if (sides < 0 || sides > kMaxSides) throw DamagedFile{in.current(), kBadCount};
         o.SideCount = sides;
         for (int k = 0; k < sides; ++k) {
             SideRecord& s = o.Sides[k];
-            const QString t = in.value(1);
+            const QStringView t = in.view(1);
             const int need = format >= 14 ? 31 : format >= 2 ? 30 : 14;
             if (t.size() < need) throw DamagedFile{in.current(), kTooShort};
             const auto field = [&](int from) { return in.checked(t.mid(from - 1, 3)); };
@@ -346,7 +349,7 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
                 } else {
                     s.WinterTex = s.SpringTex = s.FallTex = s.NightTex = false;
                     s.Red = s.Green = s.Blue = s.Alpha = 0;
-                    s.TextureFile = BareTextureName(t.mid(14));
+                    s.TextureFile = BareTextureName(t.mid(14).toString());
                 }
             }
             if (format >= 2) s.TextureFile = BareTextureName(in.value(4));

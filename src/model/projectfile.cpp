@@ -29,19 +29,6 @@ void OptionFromSetting(const AppState& st, const char* key, bool& option)
     if (const auto b = TextToBool(v)) option = *b;
 }
 
-QString Flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-// The flags the file keeps as the raw Boolean value.
-QString RawBool(bool b) { return QString::number(BoolValue(b)); }
-
-// A field of the side line: three characters, or the save fails (the reader
-// takes the columns by position). "000" puts a minus sign in front of three
-// digits, so no negative value fits.
-QString Column3(int v, const AppState& st)
-{
-    if (v < 0 || v > 999) throw RuntimeFailure(st.text(2967));
-    return FormatZeros(v, 3);
-}
-
 // The user's short date format with a four-digit year, so that the century
 // survives the trip through the file.
 QString ShortDateFormat(const QLocale& loc)
@@ -117,9 +104,13 @@ QDate ParseProjectDate(const QString& text)
     return QDate();
 }
 
-bool ParseProjectNumber(const QString& text, double& value)
+bool ParseProjectNumber(QStringView text, double& value)
 {
-    QString t = text.trimmed();
+    if (const std::optional<double> v = PlainIntegerValue(text)) {  // what the writer wrote
+        value = *v;
+        return true;
+    }
+    QString t = text.trimmed().toString();
     if (t.isEmpty()) return false;
     // No thousands separators are ever written: one "." or "," is the decimal point.
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -144,103 +135,150 @@ QString BareTextureName(const QString& name)
     return n;
 }
 
-QStringList ProjectFileLines(AppState& st)
+namespace {
+
+// The text of a project file, built line by line into one buffer.
+class ProjectText {
+public:
+    explicit ProjectText(qsizetype reserve) { t_.reserve(reserve); }
+    // A line that is its key alone.
+    void line(QStringView key) { t_ += key % u"\r\n"; }
+    void line(QStringView key, const QString& value) { t_ += key % value % u"\r\n"; }
+    void line(QStringView key, std::int64_t value) { t_ += key % NumberText::Int(value) % u"\r\n"; }
+    // The flags written "1" or "0".
+    void flag(QStringView key, bool value) { line(key, value ? 1 : 0); }
+    // The flags written as their stored value, -1 or 0.
+    void raw(QStringView key, bool value) { line(key, BoolValue(value)); }
+    QString& text() { return t_; }
+
+private:
+    QString t_;
+};
+
+// A field of the side line: three characters, or the save fails (the reader
+// takes the columns by position). "000" puts a minus sign in front of three
+// digits, so no negative value fits.
+NumberText Column3(int v, const AppState& st)
+{
+    if (v < 0 || v > 999) throw RuntimeFailure(st.text(2967));
+    return NumberText::Zeros(v, 3);
+}
+
+// The text of one object's block.
+void ObjectBlock(ProjectText& out, const AppState& st, int i)
+{
+    const ObjectRecord& o = st.scene.Objects[i];
+    const CatalogEntry* e = &st.cat.requireEntryOf(o);
+    out.line(u">", e->TypeKey);
+    out.line(u"X", o.X);
+    out.line(u"Y", o.Y);
+    out.line(u"Z", o.Z);
+    out.line(u"N", o.ObjectName);
+    out.line(u"G", o.Group);
+    out.line(u"RZ", o.RZ);
+    out.line(u"RX", o.RX);
+    out.line(u"RY", o.RY);
+    out.raw(u"A", o.RotateToAircraft);
+    out.raw(u"Crash", o.Crash);
+    out.line(u"Shaded", o.Shading);
+    out.raw(u"Spin", o.Spin);
+    out.line(u"ZBias", o.ZBias);
+    if (e->lowerKey() == QLatin1String("custom")) {
+        if (i >= kShapeSlots) FailSubscript();
+        const CustomShape& c = st.scene.CustomShapes[i];
+        if (c.PointCount < 0 || c.PointCount > kRingPoints)
+            FailSubscript();
+        out.line(u"CUSTOM");
+        out.line(u"cH", c.ShapeHeight);
+        out.line(u"Reserved");
+        out.line(u"Reserved");
+        out.line(u"cPC", c.PointCount);
+        for (int ring = 0; ring < 2; ++ring)
+            for (int k = 0; k < c.PointCount; ++k) {
+                const Point2D& p = c.Pt[ring * kRingPoints + k];
+                out.text() += u"Px" % NumberText::Zeros(p.X, 4) % u"\r\nPy" % NumberText::Zeros(p.Y, 4) % u"\r\n";
+            }
+    } else {
+        if (o.DimCount < 0 || o.DimCount > kMaxDims)
+            FailSubscript();
+        out.line(u"VC", o.DimCount);
+        for (int k = 1; k <= o.DimCount; ++k) out.line(u"V", o.Dims[k]);
+    }
+    if (o.SideCount < 0 || o.SideCount > kMaxSides)
+        FailSubscript();
+    out.line(u"TC", o.SideCount);
+    for (int k = 0; k < o.SideCount; ++k) {
+        const SideRecord& s = o.Sides[k];
+        const auto flag = [](bool f) { return f ? u'1' : u'0'; };
+        out.text() += u'T' % Column3(s.X1, st) % Column3(s.Y1, st) % Column3(s.X2, st) % Column3(s.Y2, st)
+                      % flag(s.FlipH) % flag(s.FlipV) % flag(s.Transparent) % flag(s.WinterTex)
+                      % flag(s.SpringTex) % flag(s.FallTex) % flag(s.NightTex) % Column3(s.Red, st)
+                      % Column3(s.Green, st) % Column3(s.Blue, st) % Column3(s.Alpha, st) % u",0000\r\nFile"
+                      % s.TextureFile % u"\r\n";
+    }
+}
+
+}  // namespace
+
+QString ProjectFileText(AppState& st)
 {
     ProjectHeader& h = st.project;
-    QStringList out;
-    out.reserve(120 + 80 * 40);
-    out << QStringLiteral("UV") << QStringLiteral("[Header]");
-    out << QStringLiteral("V") + FormatZeros(UVO_VERSION_MAJOR, 3) + FormatZeros(UVO_VERSION_MINOR, 3)
-               + FormatZeros(UVO_VERSION_PATCH, 3);
-    out << QStringLiteral(" ") + FormatZeros(kProjectFormat, 3);
-    // Int(1000 * zoom); the small guard keeps a zoom read from a file
-    // (n / 1000) at n instead of n - 1.
-    out << QStringLiteral("S") + QString::number(IntFloor(1000.0 * st.view.ZoomFactor + 1e-7));
-    out << QStringLiteral("C") + Setting(st, "Credits");
-    out << QStringLiteral("D") + h.MacroDescription;
-    if (!h.CreationDate.isValid()) h.CreationDate = QDate::currentDate();
-    out << QStringLiteral("Date") + ProjectDateText(h.CreationDate);
-    out << QStringLiteral("Project") + h.ProjectName;
-    out << QStringLiteral("Designer") + h.DesignerName;
-    out << QStringLiteral("Background Image") + Flag(h.BgVisible);
-    out << QStringLiteral("BGF") + h.BgFile;
-    out << QStringLiteral("BGX") + QString::number(h.BgX);
-    out << QStringLiteral("BGY") + QString::number(h.BgY);
-    out << QStringLiteral("BGW") + QString::number(h.BgWidth);
-    out << QStringLiteral("BGvIndex") + QString::number(h.BgViewIndex);
-    out << QStringLiteral("FixedScale") + Flag(h.FixedScale);
-    out << QStringLiteral(" scale") + QString::number(h.ScaleExponent);
-    out << QStringLiteral("DefScale") + PlainNumber(h.DefScale, true);
-    out << QStringLiteral("NoShadows") + Flag(h.NoShadows);
-    out << QStringLiteral("LoadBitmap") + Flag(h.UseLoadBitmap);
-    out << QStringLiteral("NoShadowCorrection") + Flag(h.NoShadowCorrection);
-    out << QStringLiteral("NoVectorJump") + Flag(h.NoVectorJump);
-    out << QStringLiteral("ScmType") + h.ScmType;
-    out << QStringLiteral("TexturePath1:") + st.opts.TexturePaths[1];
-    out << QStringLiteral("Groups80");
-    for (const GroupRecord& g : st.scene.Groups) out << QStringLiteral("Groupname:") + g.GroupName;
-    out << QStringLiteral("GroupEND");
-
     int n = 0;
     while (n < kObjectSlots && st.scene.Objects[n].InUse) ++n;
-    out << QStringLiteral("O") + QString::number(n);
-    out << QStringLiteral("[Objects]");
-    for (int i = 0; i < n; ++i) {
-        const ObjectRecord& o = st.scene.Objects[i];
-        const CatalogEntry* e = &st.cat.requireEntryOf(o);
-        out << QStringLiteral(">") + e->TypeKey;
-        out << QStringLiteral("X") + QString::number(o.X);
-        out << QStringLiteral("Y") + QString::number(o.Y);
-        out << QStringLiteral("Z") + QString::number(o.Z);
-        out << QStringLiteral("N") + o.ObjectName;
-        out << QStringLiteral("G") + QString::number(o.Group);
-        out << QStringLiteral("RZ") + QString::number(o.RZ);
-        out << QStringLiteral("RX") + QString::number(o.RX);
-        out << QStringLiteral("RY") + QString::number(o.RY);
-        out << QStringLiteral("A") + RawBool(o.RotateToAircraft);
-        out << QStringLiteral("Crash") + RawBool(o.Crash);
-        out << QStringLiteral("Shaded") + QString::number(o.Shading);
-        out << QStringLiteral("Spin") + RawBool(o.Spin);
-        out << QStringLiteral("ZBias") + QString::number(o.ZBias);
-        if (e->TypeKey.toLower() == QLatin1String("custom")) {
-            if (i >= kShapeSlots) FailSubscript();
-            const CustomShape& c = st.scene.CustomShapes[i];
-            if (c.PointCount < 0 || c.PointCount > kRingPoints)
-                FailSubscript();
-            out << QStringLiteral("CUSTOM");
-            out << QStringLiteral("cH") + QString::number(c.ShapeHeight);
-            out << QStringLiteral("Reserved") << QStringLiteral("Reserved");
-            out << QStringLiteral("cPC") + QString::number(c.PointCount);
-            for (int ring = 0; ring < 2; ++ring)
-                for (int k = 0; k < c.PointCount; ++k) {
-                    const Point2D& p = c.Pt[ring * kRingPoints + k];
-                    out << QStringLiteral("Px") + FormatZeros(p.X, 4);
-                    out << QStringLiteral("Py") + FormatZeros(p.Y, 4);
-                }
-        } else {
-            if (o.DimCount < 0 || o.DimCount > kMaxDims)
-                FailSubscript();
-            out << QStringLiteral("VC") + QString::number(o.DimCount);
-            for (int k = 1; k <= o.DimCount; ++k) out << QStringLiteral("V") + QString::number(o.Dims[k]);
-        }
-        if (o.SideCount < 0 || o.SideCount > kMaxSides)
-            FailSubscript();
-        out << QStringLiteral("TC") + QString::number(o.SideCount);
-        for (int k = 0; k < o.SideCount; ++k) {
-            const SideRecord& s = o.Sides[k];
-            out << QStringLiteral("T") + Column3(s.X1, st) + Column3(s.Y1, st) + Column3(s.X2, st)
-                       + Column3(s.Y2, st) + Flag(s.FlipH) + Flag(s.FlipV) + Flag(s.Transparent)
-                       + Flag(s.WinterTex) + Flag(s.SpringTex) + Flag(s.FallTex) + Flag(s.NightTex)
-                       + Column3(s.Red, st) + Column3(s.Green, st) + Column3(s.Blue, st)
-                       + Column3(s.Alpha, st) + QStringLiteral(",0000");
-            out << QStringLiteral("File") + s.TextureFile;
-        }
-    }
-    out << QStringLiteral("[FileEnd]") << QStringLiteral("Kestrova:") << QStringLiteral("  FREEWARE")
-        << QStringLiteral("  UVO - an editor of scenery objects")
-        << QStringLiteral("  Project file format 017")
-        << QStringLiteral("Please don't edit this file! Thanks... :-)") << QStringLiteral("Have a nice day");
-    return out;
+    // About 40 characters per group line and 1.2 KB per object.
+    ProjectText out(4096 + 40 * kGroupCount + 1200 * qsizetype(n));
+    out.line(u"UV");
+    out.line(u"[Header]");
+    QString& t = out.text();
+    t += u'V';
+    AppendZeros(t, UVO_VERSION_MAJOR, 3);
+    AppendZeros(t, UVO_VERSION_MINOR, 3);
+    AppendZeros(t, UVO_VERSION_PATCH, 3);
+    t += u"\r\n ";
+    AppendZeros(t, kProjectFormat, 3);
+    t += u"\r\n";
+    // Int(1000 * zoom); the small guard keeps a zoom read from a file
+    // (n / 1000) at n instead of n - 1.
+    out.line(u"S", IntFloor(1000.0 * st.view.ZoomFactor + 1e-7));
+    out.line(u"C", Setting(st, "Credits"));
+    out.line(u"D", h.MacroDescription);
+    if (!h.CreationDate.isValid()) h.CreationDate = QDate::currentDate();
+    out.line(u"Date", ProjectDateText(h.CreationDate));
+    out.line(u"Project", h.ProjectName);
+    out.line(u"Designer", h.DesignerName);
+    out.flag(u"Background Image", h.BgVisible);
+    out.line(u"BGF", h.BgFile);
+    out.line(u"BGX", h.BgX);
+    out.line(u"BGY", h.BgY);
+    out.line(u"BGW", h.BgWidth);
+    out.line(u"BGvIndex", h.BgViewIndex);
+    out.flag(u"FixedScale", h.FixedScale);
+    out.line(u" scale", h.ScaleExponent);
+    out.line(u"DefScale", PlainNumber(h.DefScale, true));
+    out.flag(u"NoShadows", h.NoShadows);
+    out.flag(u"LoadBitmap", h.UseLoadBitmap);
+    out.flag(u"NoShadowCorrection", h.NoShadowCorrection);
+    out.flag(u"NoVectorJump", h.NoVectorJump);
+    out.line(u"ScmType", h.ScmType);
+    out.line(u"TexturePath1:", st.opts.TexturePaths[1]);
+    out.line(u"Groups80");
+    for (const GroupRecord& g : st.scene.Groups) out.line(u"Groupname:", g.GroupName);
+    out.line(u"GroupEND");
+    out.line(u"O", n);
+    out.line(u"[Objects]");
+    for (int i = 0; i < n; ++i) ObjectBlock(out, st, i);
+    for (const char16_t* l : {u"[FileEnd]", u"Kestrova:", u"  FREEWARE", u"  UVO - an editor of scenery objects",
+                              u"  Project file format 017", u"Please don't edit this file! Thanks... :-)",
+                              u"Have a nice day"})
+        out.line(l);
+    return std::move(out.text());
+}
+
+QStringList ProjectFileLines(AppState& st)
+{
+    QStringList lines = ProjectFileText(st).split(QStringLiteral("\r\n"));
+    lines.removeLast();  // after the last line's end
+    return lines;
 }
 
 bool SaveProjectFile(AppState& st, QString& fileName)
@@ -279,7 +317,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     QString error;
     int errorNumber = 0;
     try {
-        const QByteArray bytes = JoinCrLf(ProjectFileLines(st));
+        const QByteArray bytes = Cp1252Encode(ProjectFileText(st));
         if (!WriteFileAtomic(writePath, bytes, &error)) errorNumber = 75;
     } catch (const RuntimeFailure& f) {
         error = f.text;

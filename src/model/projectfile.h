@@ -38,16 +38,19 @@ bool ImportProjectFile(AppState& st, const QString& fileName);
 // whether the file was written.
 bool SaveProjectFile(AppState& st, QString& fileName);
 
-// The lines of format 17 for the current project (what SaveProjectFile
-// writes), without touching the disk. Sets ProjectDate to today when it is not
-// set. Throws RuntimeFailure for an object whose type names no catalogue entry
-// or a value that does not fit its fixed column.
+// The text of format 17 for the current project, every line ended by CR LF
+// (what SaveProjectFile writes, before its encoding), without touching the
+// disk. Sets ProjectDate to today when it is not set. Throws RuntimeFailure
+// for an object whose type names no catalogue entry or a value that does not
+// fit its fixed column.
+QString ProjectFileText(AppState& st);
+// The same text as lines.
 QStringList ProjectFileLines(AppState& st);
 
 // Texts of dates and scales as the project file holds them.
 QString ProjectDateText(const QDate& d);           // the user's short date, four-digit year
 QDate ParseProjectDate(const QString& text);        // the common short forms; invalid if none
-bool ParseProjectNumber(const QString& text, double& value);  // "." or "," as decimal separator
+bool ParseProjectNumber(QStringView text, double& value);  // "." or "," as decimal separator
 
 // A texture file name from a project reduced to a bare file name.
 QString BareTextureName(const QString& name);
