@@ -29,7 +29,7 @@ int SetCurCat(AppState& st, const ObjectRecord& o)
 QString KeyOf(const AppState& st, int ci)
 {
     const CatalogEntry* e = st.cat.entry(ci);
-    return e ? e->TypeKey.toLower() : QString();
+    return e ? e->lowerKey() : QString();
 }
 
 void CylinderRing(ObjectRecord& o, int n, int first, double dx, double dy, Int16 z)

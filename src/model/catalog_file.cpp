@@ -9,9 +9,14 @@ namespace uvo {
 
 int CatalogState::indexOf(const ObjectRecord& o) const
 {
-    bool ok = false;
-    const double n = o.TypeNo.trimmed().toDouble(&ok);
-    const auto number = ok ? ToInt16(n) : std::nullopt;
+    // The number as the program writes it, read directly; any other text as a double.
+    std::optional<double> value = PlainIntegerValue(o.TypeNo);
+    if (!value) {
+        bool ok = false;
+        const double n = o.TypeNo.trimmed().toDouble(&ok);
+        if (ok) value = n;
+    }
+    const auto number = value ? ToInt16(*value) : std::nullopt;
     const int index = number ? *number - 1 : -1;
     return entry(index) ? index : -1;
 }

@@ -247,15 +247,19 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
         return false;
     }
     const QString text = Cp1252Decode(f.readAll());
+    const QChar* chars = text.constData();
+    const char16_t* u = reinterpret_cast<const char16_t*>(chars);
+    const qsizetype n = text.size();
+    lines.reserve(n / 16 + 1);
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+        lines.append(QString(chars + start, i - start));
+        if (c == u'\r' && i + 1 < n && u[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines << text.mid(start);
+    if (start < n) lines.append(QString(chars + start, n - start));
     return true;
 }
 

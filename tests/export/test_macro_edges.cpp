@@ -410,6 +410,38 @@ TEST_F(EdgeTest, PolygonLineForms)
     EXPECT_EQ(ScasmTexPoly(c, 0, p, QStringLiteral("a/xnzn"), pts), QString());
 }
 
+// What an export takes from the disk (night and season bitmaps, the side
+// names) it takes anew at every export: a bitmap that has come and a texts
+// file that has changed since the last one are seen by the next.
+TEST_F(EdgeTest, EveryExportLooksAtTheDiskAnew)
+{
+    clearScene();
+    st.project.UseLoadBitmap = true;
+    ObjectRecord& o = exportfixture::Add(st, 0, "cube", QStringLiteral("c"), 0, 0, 0, {20, 20, 20});
+    const auto paint = [&o] {
+        for (int s = 0; s < 2; ++s) {
+            exportfixture::Texture(o.Sides[s], QStringLiteral("wall.bmp"), 0, 0, 255, 255);
+            o.Sides[s].NightTex = true;
+        }
+    };
+    paint();
+    const QString first = QString::fromLatin1(exportBytes(QStringLiteral("a.api"), MacroKind::Api));
+    EXPECT_TRUE(first.contains(QStringLiteral("LoadBitmap( 0 6 EF 0 0 0 wall.bmp )")));
+    EXPECT_TRUE(first.contains(QStringLiteral(";South\r\n")));
+    EXPECT_FALSE(o.Sides[0].NightTex || o.Sides[1].NightTex);
+
+    Touch(root + QStringLiteral("/tex/wall_LM.bmp"));
+    paint();
+    QList<exportfixture::FixtureType> types = exportfixture::FixtureTypes();
+    types[0].sideNames[0] = QStringLiteral("Front");
+    ASSERT_TRUE(WriteFileAtomic(st.cat.ObjStringsPath, JoinCrLf(exportfixture::CatalogTexts(types))));
+    const QString second = QString::fromLatin1(exportBytes(QStringLiteral("b.api"), MacroKind::Api));
+    EXPECT_TRUE(second.contains(QStringLiteral("LoadBitmap( 0 L6 EF 0 0 0 wall.bmp )")));
+    EXPECT_TRUE(second.contains(QStringLiteral(";Front\r\n")));
+    EXPECT_FALSE(second.contains(QStringLiteral(";South\r\n")));
+    EXPECT_TRUE(o.Sides[0].NightTex && o.Sides[1].NightTex);
+}
+
 TEST_F(EdgeTest, TexCoordPlaneCodes)
 {
     clearScene();
@@ -424,6 +456,8 @@ TEST_F(EdgeTest, TexCoordPlaneCodes)
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("xsys"), p), QStringLiteral("  99 255"));
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("ynzn"), p), QStringLiteral("  99 255"));
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("xszs"), p), QStringLiteral("  99  55"));
+    // The plane code in any case.
+    EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("XnYN"), p), QStringLiteral("   0  55"));
     // Axis pairs other than xy, yz and xz give 0 and 0.
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("znxn"), p), QStringLiteral("   0   0"));
     EXPECT_EQ(TexCoordText(c, 0, 0, QStringLiteral("ynxn"), p), QStringLiteral("   0   0"));

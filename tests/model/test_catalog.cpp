@@ -5,8 +5,10 @@
 #include "model/fileio.h"
 #include "support/recording_ui.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -332,6 +334,100 @@ TEST(CatalogReader, SideNamesAndPanelTexts)
     // the search for a marker goes on past the next section's header
     EXPECT_FALSE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "b", "<values>", 2, lines));
     EXPECT_TRUE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "a", "<data>", 1, lines));
+}
+
+// The texts file is read once and kept while its path, size and time stamps
+// stay the same: a file changed in any of them (in place, or replaced by
+// another file) gives its new names; inside a batch it is looked at once.
+TEST(CatalogReader, TextsFileKeptWhileUnchanged)
+{
+    Fixture fx;
+    const QString path = fx.dir.path() + "/data/uvoobjstrings.e.dat";
+    fx.strings(StringsFor({"a"}));
+    fx.read(CatalogWriter().rec("version", "3").type("a"));
+    ObjectRecord& o = fx.st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = "1";
+    const auto sideNames = [&] {
+        LoadSideNames(fx.st, 0);
+        return QStringList{o.Sides[0].SideName, o.Sides[1].SideName, o.Sides[2].SideName};
+    };
+    EXPECT_EQ(sideNames(), (QStringList{"S1", "S2", "S3"}));
+
+    // Rewritten in place with other names of another length.
+    fx.strings(QString(StringsFor({"a"})).replace("S2", "Second"));
+    EXPECT_EQ(sideNames(), (QStringList{"S1", "Second", "S3"}));
+
+    // Rewritten in place with names of the same length and the modification
+    // time set back: the file's stamps still tell the change.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    fx.strings(QString(StringsFor({"a"})).replace("S2", "Latter"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(sideNames(), (QStringList{"S1", "Latter", "S3"}));
+
+    // Replaced by another file (an atomic write renames a new file over it).
+    ASSERT_TRUE(WriteFileAtomic(path, Cp1252Encode(QString(StringsFor({"a"})).replace("S3", "Z3"))));
+    EXPECT_EQ(sideNames(), (QStringList{"S1", "S2", "Z3"}));
+
+    // While a batch lives the file is taken as it was when the batch first
+    // looked at it; the next use after the batch sees the change.
+    {
+        const CatalogTextsBatch batch;
+        EXPECT_EQ(sideNames(), (QStringList{"S1", "S2", "Z3"}));
+        fx.strings(QString(StringsFor({"a"})).replace("S1", "First"));
+        EXPECT_EQ(sideNames(), (QStringList{"S1", "S2", "Z3"}));
+        QStringList lines;
+        EXPECT_TRUE(ReadCatalogTexts(path, "a", "<textures>", 1, lines));
+        EXPECT_EQ(lines, QStringList{"S1"});
+    }
+    EXPECT_EQ(sideNames(), (QStringList{"First", "S2", "S3"}));
+
+    // A file that is gone gives no names (and its message, once).
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(sideNames(), (QStringList{"", "", ""}));
+    EXPECT_EQ(fx.ui.messages.size(), 1);
+}
+
+// Type keys are compared in lower case; the lowered key follows a key that
+// changes after it was first asked for.
+TEST(CatalogReader, TypeKeysComparedInLowerCaseAlsoAfterAChange)
+{
+    CatalogState cat;
+    cat.Catalog.assign(3, CatalogEntry{});
+    cat.Catalog[0].TypeKey = QStringLiteral("ECube");
+    cat.Catalog[1].TypeKey = QStringLiteral("Lamp");
+    cat.ObjTypeCount = 2;
+    ObjectRecord o;
+    o.TypeNo = QStringLiteral("1");
+    EXPECT_EQ(FindTypeNumber(cat, "ECUBE"), 1);
+    EXPECT_EQ(cat.typeKeyOf(o), "ecube");
+    cat.Catalog[0].TypeKey = QStringLiteral("Tube");
+    EXPECT_EQ(FindTypeNumber(cat, "ecube"), 0);
+    EXPECT_EQ(FindTypeNumber(cat, "TUBE"), 1);
+    EXPECT_EQ(cat.typeKeyOf(o), "tube");
+    EXPECT_EQ(cat.Catalog[0].TypeKey, "Tube");  // the key itself keeps its case
+    const CatalogEntry copy = cat.Catalog[1];
+    EXPECT_EQ(copy.lowerKey(), "lamp");
+}
+
+// A header that stands twice: the first section is the type's, as a reading
+// from the top finds it; the marker search goes on from there.
+TEST(CatalogReader, TheFirstOfTwoEqualHeadersCounts)
+{
+    Fixture fx;
+    fx.strings(StringsFor({"a"}) + "[A]\r\n<data>\r\nAgain\r\nagain\r\n<textures>\r\nX1\r\nX2\r\nX3\r\n");
+    fx.read(CatalogWriter().rec("version", "3").type("a"));
+    ASSERT_EQ(fx.st.cat.ObjTypeCount, 1);
+    EXPECT_EQ(fx.st.cat.Catalog[0].DisplayName, "a display");
+    ObjectRecord& o = fx.st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = "1";
+    LoadSideNames(fx.st, 0);
+    EXPECT_EQ(o.Sides[0].SideName, "S1");
 }
 
 // ---- The shipped catalogue -------------------------------------------------
