@@ -8,7 +8,6 @@
 
 namespace uvo {
 
-QString Field3(int v) { return FormatAt(QString::number(v), 3); }
 QString Spaced(double v) { return SpacedNumber(v); }
 QString Plain(int v) { return QString::number(v); }
 QString Plain(double v) { return PlainNumber(v); }

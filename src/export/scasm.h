@@ -59,7 +59,6 @@ private:
 };
 
 // Number forms of the macro text.
-QString Field3(int v);                // right-aligned in 3 characters, never cut
 QString Spaced(double v);             // " 7", "-7", " .5"
 QString Plain(int v);                 // "12"
 QString Plain(double v);              // locale form, single precision

@@ -89,7 +89,11 @@ public:
         QString p = path;
         QByteArray encoded = QFile::encodeName(p);
         std::optional<Stamp> stamp = StampOf(encoded);
-        if (!stamp && !path.isEmpty()) stamp = StampOf(encoded = QFile::encodeName(p = ResolveNoCase(path)));  // another letter case
+        if (!stamp && !path.isEmpty()) {  // the name in another letter case
+            p = ResolveNoCase(path);
+            encoded = QFile::encodeName(p);
+            stamp = StampOf(encoded);
+        }
         if (!stamp) return nullptr;
         kept = StringsFile();
         if (!ReadTextLines(p, kept.lines_)) return nullptr;
