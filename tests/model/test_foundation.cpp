@@ -4,6 +4,7 @@
 #include "model/fileio.h"
 #include "model/settings.h"
 #include "model/texts.h"
+#include "support/locale_scope.h"
 
 #include <QDir>
 #include <cmath>
@@ -13,14 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace uvo;
-
-namespace {
-struct LocaleScope {
-    explicit LocaleScope(QLocale l) : old(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(old); }
-    QLocale old;
-};
-}  // namespace
+using test::LocaleScope;
 
 TEST(Convert, RoundingRules)
 {

@@ -4,6 +4,7 @@
 #include "model/convert.h"
 #include "model/fileio.h"
 #include "model/projectfile.h"
+#include "support/locale_scope.h"
 
 #include <QFile>
 #include <QLocale>
@@ -19,11 +20,7 @@ using namespace uvo;
 
 namespace {
 
-struct LocaleScope {
-    explicit LocaleScope(QLocale l) : old(QLocale()) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(old); }
-    QLocale old;
-};
+using test::LocaleScope;
 
 // The general forms, written with Qt's own conversions.
 QString Digits(std::int64_t v)
@@ -80,7 +77,9 @@ TEST(TextForms, PlainAndSpacedFormsOfWholeNumbersAsTheGFormWritesThem)
                 EXPECT_EQ(PlainNumber(v), QString::number(v, 'g', 7)) << w;
                 EXPECT_EQ(SpacedNumber(v), (v < 0 ? QString() : QStringLiteral(" ")) + QString::number(v, 'g', 7)) << w;
             }
-            if (std::fabs(v) < 1e15) EXPECT_EQ(PlainNumber(v, false), QString::number(v, 'g', 15)) << w;
+            if (std::fabs(v) < 1e15) {
+                EXPECT_EQ(PlainNumber(v, false), QString::number(v, 'g', 15)) << w;
+            }
         }
         // At the edges of the digit forms and where single precision rounds.
         struct Case { double v; bool single; const char* plain; const char* spaced; };
@@ -96,7 +95,9 @@ TEST(TextForms, PlainAndSpacedFormsOfWholeNumbersAsTheGFormWritesThem)
             SCOPED_TRACE(c.v);
             QString plain = QString::fromLatin1(c.plain);
             plain.replace(QLatin1Char('.'), loc.decimalPoint());  // the plain form's separator
-            if (c.plain) EXPECT_EQ(PlainNumber(c.v, c.single), plain);
+            if (c.plain) {
+                EXPECT_EQ(PlainNumber(c.v, c.single), plain);
+            }
             EXPECT_EQ(SpacedNumber(c.v, c.single), QString::fromLatin1(c.spaced));
         }
         EXPECT_EQ(PlainNumber(2.5), loc.language() == QLocale::German ? QStringLiteral("2,5") : QStringLiteral("2.5"));
