@@ -40,7 +40,7 @@ public:
     Lines(const QStringList& l, UiServices& ui) : lines_(l), ui_(ui) {}
     bool atEnd() const { return pos_ >= lines_.size(); }
     int current() const { return int(pos_); }  // 1-based number of the line last read
-    QString raw()
+    const QString& raw()
     {
         if (atEnd()) throw DamagedFile{int(pos_) + 1, kEndsEarly};
         return lines_[pos_++];
@@ -50,8 +50,7 @@ public:
     // The same in place, for the numbers.
     QStringView view(int keyLen)
     {
-        if (atEnd()) throw DamagedFile{int(pos_) + 1, kEndsEarly};
-        const QString& l = lines_[pos_++];
+        const QString& l = raw();
         if (l.size() < keyLen) throw DamagedFile{current(), kTooShort};
         return QStringView(l).mid(keyLen);
     }
