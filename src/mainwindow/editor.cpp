@@ -12,6 +12,7 @@
 #include "model/hints.h"
 #include "model/startup.h"
 #include "model/texteditor.h"
+#include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/twips.h"
 
@@ -188,6 +189,10 @@ void Editor::selectFirstTab() { c_->boxTabs->select(0); }
 
 void Editor::startAssistantFlash() { flash_->start(); }
 
+void Editor::setConversionProgress(const QString& text)
+{
+    if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
+}
 void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this).assistantUpdate(rebuilt, show); }
 
 // ---- UiServices: the start-up and the exit ----------------------------------------------

@@ -99,6 +99,7 @@ public:
     void setTipOfDay(const QString& caption) override;
     void selectFirstTab() override;
     void startAssistantFlash() override;
+    void setConversionProgress(const QString& text) override;
     void assistantUpdate(bool rebuilt, bool show) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;

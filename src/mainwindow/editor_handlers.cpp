@@ -3,6 +3,11 @@
 // mouse in the views. Each is wired to its control already; its command goes
 // into its body here.
 #include "editor.h"
+#include "editor_controls.h"
+
+#include "texture/frmtexture.h"
+
+#include <QCoreApplication>
 
 namespace uvo {
 
@@ -46,7 +51,15 @@ void Editor::mnuPopupHelp_Click(int) {}
 void Editor::mnuDebug2_Click() {}  // the hidden debug item does nothing
 
 // The property tabs and the buttons of the tool bars
-void Editor::BoxTab_Click(int) {}
+void Editor::BoxTab_Click(int index)
+{
+    // The Texture tab opens the texture dialog and then returns to the Pos. tab.
+    if (index == 3 && st_.scene.Objects[st_.sel.SelectedObject].InUse) {
+        QCoreApplication::processEvents();
+        OpenTextureEditor(st_, this);
+        c_->boxTabs->select(0);
+    }
+}
 void Editor::butBoxHelp_Click() {}
 void Editor::butObjVisibility_Click() {}
 void Editor::butRename_Click() {}

@@ -1,5 +1,7 @@
 #include "optiongroup.h"
 
+#include "model/scopedflag.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 
@@ -8,6 +10,15 @@ namespace uvo {
 OptionGroup::OptionGroup(QObject* parent) : QObject(parent), group_(new QButtonGroup(this))
 {
     group_->setExclusive(true);
+    // A button that becomes selected without a click (a screen reader's
+    // Toggle action, or setChecked from code) raises its click; a click (the
+    // mouse, the keyboard, a screen reader's Press) raises it when it ends.
+    connect(group_, &QButtonGroup::idPressed, this, [this](int id) { pressed_ = id; });
+    connect(group_, &QButtonGroup::idReleased, this, [this](int) { pressed_ = -1; });
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || selecting_ || pressed_ == id) return;
+        if (onClick) onClick(id);
+    });
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
         if (onClick) onClick(id);
     });
@@ -33,7 +44,10 @@ void OptionGroup::select(int index)
 {
     QAbstractButton* b = button(index);
     if (!b) return;
-    b->setChecked(true);
+    {
+        const ScopedFlag own(selecting_);
+        b->setChecked(true);
+    }
     if (onClick) onClick(index);
 }
 

@@ -1,6 +1,6 @@
 // Option buttons: of a group of buttons one is selected. Selecting one, by a
-// click or from code, raises its click (also when it was selected already);
-// the button it unselects raises nothing. The buttons may look like anything
+// click, from code or by a screen reader's Toggle action, raises its click
+// (also when it was selected already); the button it unselects raises nothing. The buttons may look like anything
 // that can be checked: radio buttons, push buttons, the tabs of a tab strip.
 #pragma once
 
@@ -33,6 +33,8 @@ public:
 private:
     QButtonGroup* group_;
     QList<QAbstractButton*> buttons_;
+    bool selecting_ = false;     // select() raises the click itself
+    int pressed_ = -1;           // the button being pressed: its click follows
 };
 
 }  // namespace uvo

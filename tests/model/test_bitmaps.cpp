@@ -3,7 +3,7 @@
 // Every bitmap is generated here.
 #include "model/bitmaps.h"
 #include "model/startup.h"
-#include "texture_fixture.h"
+#include "support/texture_fixture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The colour palette file and the splitting of colour values.
 #include "model/palette.h"
-#include "texture_fixture.h"
+#include "support/texture_fixture.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "model/texarea.h"
 #include "model/texdialog.h"
 #include "model/texvariants.h"
-#include "texture_fixture.h"
+#include "support/texture_fixture.h"
 
 using namespace uvo;
 using namespace uvo::test;

@@ -13,6 +13,7 @@
 #include "widgets/twips.h"
 #include "model/failure.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -189,6 +190,20 @@ TEST(OptionGroupTest, SelectingRaisesTheClickUnselectingNothing)
     EXPECT_TRUE(a.isChecked());
     group.select(7);  // no such option
     EXPECT_EQ(clicks.size(), 4);
+    // A screen reader's Toggle action selects without a click: the click is raised once.
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(access, nullptr);
+    ASSERT_NE(access->actionInterface(), nullptr);
+    access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(b.isChecked());
+    EXPECT_EQ(clicks, (QList<int>{1, 0, 0, 0, 1}));
+    b.setChecked(false);  // an exclusive group keeps its selection
+    a.setChecked(true);   // from code, past select()
+    EXPECT_EQ(clicks, (QList<int>{1, 0, 0, 0, 1, 0}));
+    QCoreApplication::processEvents();
+    b.click();
+    b.click();
+    EXPECT_EQ(clicks, (QList<int>{1, 0, 0, 0, 1, 0, 1, 1}));
 }
 
 // A dialog with an OK that gives the result "ok" and a Cancel.

@@ -1,0 +1,1072 @@
+#include "texture/frmtexture.h"
+
+#include "geometry/vecmath.h"
+#include "model/bitmaps.h"
+#include "model/catalog_reader.h"
+#include "model/convert.h"
+#include "model/recent.h"
+#include "model/scopedflag.h"
+#include "model/shellhelpers.h"
+#include "model/texts.h"
+#include "model/texvariants.h"
+#include "widgets/accessible.h"
+#include "widgets/changeonset.h"
+#include "widgets/optiongroup.h"
+#include "widgets/picturebox.h"
+#include "widgets/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+// Q_INIT_RESOURCE must be called outside a namespace.
+static void InitTextureResources() { Q_INIT_RESOURCE(texture_resources); }
+
+namespace uvo {
+
+namespace {
+
+// Own texts of the dialog (tool tips and names of controls without a caption).
+constexpr int kTextFlipV = 2940;
+constexpr int kTextFlipH = 2941;
+constexpr int kTextSideStrip = 2942;
+constexpr int kTextFileList = 2943;
+constexpr int kTextPattern = 2944;
+constexpr int kTextRecent = 2945;
+constexpr int kTextBitmap = 2946;
+constexpr int kTextPreview = 2947;
+constexpr int kTextMagnifier = 2948;
+constexpr int kTextRed = 2949;
+
+// The top of the hidden file list File1 in the file frame, in twips.
+constexpr double kFile1Top = 120;
+// The design pattern of File1, which the load replaces with "*.*".
+const char* const kDesignPattern = "*.r8;*.pat;*.oav;*.bmp";
+// The keys of the two tabs of tabBottomRight.
+const char* const kTabKeys[2] = {"opt", "finetuning"};
+constexpr int kTabTags[2] = {754, 755};
+
+QString Resource(const char* name) { return QStringLiteral(":/texture/") + QLatin1String(name) + QStringLiteral(".png"); }
+
+double Px(double pixels) { return pixels * Twips::perPixelX(); }
+double PxY(double pixels) { return pixels * Twips::perPixelY(); }
+
+void Fill(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QPushButton* Button(QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLabel* Label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(align);
+    return l;
+}
+
+QGroupBox* Frame(QWidget* parent)
+{
+    auto* g = new QGroupBox(parent);
+    g->setFlat(false);
+    return g;
+}
+
+void Bold(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+// The shape behind the two option buttons: a filled, rounded rectangle.
+class RoundedShape : public QWidget {
+public:
+    RoundedShape(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill_);
+        p.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+
+private:
+    QColor fill_;
+};
+
+// The frame around the current side's thumbnail, in the highlight colour.
+class SelectionFrame : public QWidget {
+public:
+    explicit SelectionFrame(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+};
+
+// The arrow-and-hourglass pointer for the life of the object.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+int Whole(double v) { return int(RoundHalfEven(v)); }
+
+}  // namespace
+
+// ====================================================================== load
+
+frmTexture::frmTexture(AppState& st, QWidget* owner)
+    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      st_(st)
+{
+    InitTextureResources();
+    dragCopy_ = CursorFromPicture(Resource("dragcopy"));
+    dragNo_ = CursorFromPicture(Resource("dragno"));
+    build();
+    Form_Load();
+}
+
+frmTexture::~frmTexture() = default;
+
+QImage frmTexture::TransparentIcon()
+{
+    InitTextureResources();
+    static const QImage icon(Resource("TRANSPARENT"));
+    return icon;
+}
+
+SideRecord& frmTexture::side(int k) { return st_.scene.Objects[st_.sel.SelectedObject].Sides[k]; }
+
+void frmTexture::build()
+{
+    setObjectName(QStringLiteral("frmTexture"));
+    setSizeGripEnabled(false);
+    // The places and sizes of the controls are made for an 8-point font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    Twips::setWindowSize(this, 9495, 6750);
+    setFixedSize(size());
+
+    // ---- the thumbnail strip
+    ConTex = new QWidget(this);
+    Fill(ConTex, palette().color(QPalette::Dark));
+    Twips::place(ConTex, 0, 0, 5775, 1155);
+    InnerTex = new QWidget(ConTex);
+    Twips::place(InnerTex, 0, 0, 4755, 915);
+    shpTexSel = new SelectionFrame(InnerTex);
+    shpTexSel->hide();
+    ScrTex = new ChangeOnSetScrollBar(Qt::Horizontal, ConTex);
+    ScrTex->setMinMax(0, 5000);
+    ScrTex->setSmallChange(50);
+    ScrTex->setLargeChange(500);
+    Twips::place(ScrTex, 0, 900, 5715, 195);
+    SetToolTipName(ScrTex, st_.text(kTextSideStrip));
+
+    // ---- painting switch and texture-or-colour option
+    chkPaint = new ChangeOnSetCheckBox(QString(), this);
+    Bold(chkPaint);
+    chkPaint->setValue(1);
+    Twips::place(chkPaint, 0, 1260, 3195, 255);
+    Shape1 = new RoundedShape(QColor(225, 225, 255), this);
+    Twips::place(Shape1, 3240, 1200, 2355, 375);
+    texColor = new OptionGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(this);
+        Fill(o, QColor(225, 225, 255));
+        optTexColor[i] = o;
+        texColor->add(o);
+    }
+    Twips::place(optTexColor[0], 3300, 1260, 1215, 255);
+    Twips::place(optTexColor[1], 4620, 1260, 915, 255);
+    butTexCopy = Button(this);
+    Twips::place(butTexCopy, 6540, 1200, 2835, 315);
+    // The copy dialog is not there yet: the button waits for it.
+    butTexCopy->setEnabled(false);
+
+    labIntro = Label(QString(), this);
+    labIntro->setWordWrap(true);
+    Twips::place(labIntro, 0, 3000, 7000, 600);
+
+    // ---- the texture and colour panel
+    conTexturWahl = new QWidget(this);
+    Fill(conTexturWahl, palette().color(QPalette::Window));
+    Twips::place(conTexturWahl, 0, 1500, 9435, 4335);
+
+    fraPath = Frame(conTexturWahl);
+    Twips::place(fraPath, 60, 0, 2595, 3915);
+    lstFiles = new QListWidget(fraPath);
+    lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    Twips::place(lstFiles, 60, 300, 2475, 2400);
+    lstFiles->setAccessibleName(st_.text(kTextFileList));
+    picPreview = new PictureBox(fraPath);
+    picPreview->setBackground(QColor(64, 64, 64));
+    Twips::place(picPreview, 60, 1680, 2475, 2175);
+    picPreview->setAccessibleName(st_.text(kTextPreview));
+    cmbPattern = new QComboBox(fraPath);
+    cmbPattern->setEditable(true);
+    cmbPattern->setInsertPolicy(QComboBox::NoInsert);
+    cmbPattern->addItems({QStringLiteral("*.*"), QStringLiteral("*.bmp;*.r8;*.pat"), QStringLiteral("*.bmp")});
+    cmbPattern->setEditText(QStringLiteral("*.*"));
+    Twips::place(cmbPattern, 60, 3540, 2055, 315);
+    SetToolTipName(cmbPattern, st_.text(kTextPattern));
+    butRecentTextures = Button(fraPath);
+    butRecentTextures->setText(QStringLiteral("..."));
+    Twips::place(butRecentTextures, 2160, 3540, 375, 315);
+    SetToolTipName(butRecentTextures, st_.text(kTextRecent));
+
+    picBild = new PictureBox(conTexturWahl);
+    picBild->setFrameShape(QFrame::Panel);
+    picBild->setFrameShadow(QFrame::Sunken);
+    picBild->setLineWidth(2);
+    picBild->setBackground(palette().color(QPalette::Button));
+    Twips::place(picBild, 2640, 60, Px(260), PxY(260));
+    picBild->setAccessibleName(st_.text(kTextBitmap));
+    picBild->onPaintOver = [this](QPainter& p) {
+        // The selection outline inverts what lies beneath it; the handles sit on its corners.
+        QPen dots(Qt::white, 1, Qt::DotLine);
+        p.setPen(dots);
+        p.setBrush(Qt::NoBrush);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawRect(shapes_.outline.adjusted(0, 0, -1, -1));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!area.HandlesVisible) return;
+        p.setPen(QPen(QColor(0, 96, 0), 1));
+        p.setBrush(QColor(192, 255, 192));
+        for (const QRectF& h : shapes_.handles) p.drawRoundedRect(h.adjusted(0, 0, -1, -1), 2, 2);
+    };
+
+    // The option page.
+    fraOptions = Frame(conTexturWahl);
+    Twips::place(fraOptions, 6540, 0, 2835, 3975);
+    labFs98 = Label(QStringLiteral("FS98"), fraOptions);
+    Bold(labFs98);
+    Twips::place(labFs98, 120, 240, 2595, 225);
+    labFlipTex = Label(QString(), fraOptions, Qt::AlignLeft | Qt::AlignVCenter);
+    Twips::place(labFlipTex, 120, 480, 1455, 375);
+    chkFlipV = new ChangeOnSetCheckBox(QString(), fraOptions);
+    chkFlipV->setIcon(QIcon(Resource("flipv")));
+    chkFlipV->setIconSize(QSize(24, 24));
+    SetToolTipName(chkFlipV, st_.text(kTextFlipV));
+    Twips::place(chkFlipV, 1560, 450, 600, 420);
+    chkFlipH = new ChangeOnSetCheckBox(QString(), fraOptions);
+    chkFlipH->setIcon(QIcon(Resource("fliph")));
+    chkFlipH->setIconSize(QSize(24, 24));
+    SetToolTipName(chkFlipH, st_.text(kTextFlipH));
+    Twips::place(chkFlipH, 2160, 450, 600, 420);
+    chkTrans = new ChangeOnSetCheckBox(QString(), fraOptions);
+    Twips::place(chkTrans, 120, 1020, 2595, 255);
+    labFS2k = Label(QStringLiteral("FS2000"), fraOptions);
+    Bold(labFS2k);
+    Twips::place(labFS2k, 120, 1500, 2595, 225);
+    for (int i = 0; i < 4; ++i) {
+        chkFs2k[i] = new ChangeOnSetCheckBox(QString(), fraOptions);
+        Twips::place(chkFs2k[i], 120, 1800 + 300 * i, 2595, 255);
+    }
+    for (int i = 0; i < 3; ++i) {
+        labAlpha[i] = Label(QString(), fraOptions, i == 2 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        labAlpha[i]->hide();
+    }
+    Twips::place(labAlpha[0], 120, 3120, 2595, 195);
+    Twips::place(labAlpha[1], 120, 3720, 1200, 195);
+    Twips::place(labAlpha[2], 1785, 3720, 870, 195);
+    scrAlpha = new ChangeOnSetScrollBar(Qt::Horizontal, fraOptions);
+    scrAlpha->setMinMax(0, 255);
+    scrAlpha->setLargeChange(32);
+    Twips::place(scrAlpha, 120, 3420, 2535, 255);
+    scrAlpha->hide();
+    LabelFor(labAlpha[0], scrAlpha);
+
+    // The fine-tuning page: its buttons and the drawing of the area go here.
+    fraFineT = Frame(conTexturWahl);
+    Twips::place(fraFineT, 6540, -60, 2835, 4035);
+    labFineT = Label(QString(), fraFineT);
+    Bold(labFineT);
+    Twips::place(labFineT, 120, 240, 2595, 255);
+    labFineTPos = Label(QString(), fraFineT);
+    Twips::place(labFineTPos, 180, 2700, 2415, 1215);
+    fraFineT->hide();
+
+    // The preview page: the magnifier and the read-outs of the area.
+    fraPreview = Frame(conTexturWahl);
+    Twips::place(fraPreview, 6540, -60, 2835, 4035);
+    picZoom = new PictureBox(fraPreview);
+    picZoom->setBackground(QColor(64, 64, 64));
+    Twips::place(picZoom, 60, 120, 2670, 2790);
+    picZoom->setAccessibleName(st_.text(kTextMagnifier));
+    fraSelect = Frame(fraPreview);
+    Twips::place(fraSelect, 60, 2880, 2655, 675);
+    fraMouse = Frame(fraPreview);
+    Twips::place(fraMouse, 60, 3540, 2655, 435);
+    {
+        const char* names[6] = {"X1", "Y1", "", "X2", "Y2", ""};
+        const int values[6] = {0, 1, 4, 2, 3, 5};
+        for (int i = 0; i < 6; ++i) {
+            const double left = 60 + (i % 3) * 840;
+            const double top = 210 + (i / 3) * 225;
+            QLabel* caption = Label(QString::fromLatin1(names[i]), fraSelect);
+            Twips::place(caption, left, top, i % 3 == 2 ? 540 : 240, 195);
+            labPoint[values[i]] = Label(QStringLiteral("000"), fraSelect);
+            Twips::place(labPoint[values[i]], left + (i % 3 == 2 ? 540 : 240), top, 300, 195);
+            if (i == 2) captions_.tag(caption, 636);  // Label2: Width
+            if (i == 5) captions_.tag(caption, 637);  // Label4: Height
+        }
+        for (int i = 0; i < 2; ++i) {
+            QLabel* caption = Label(QString::fromLatin1(i == 0 ? "X" : "Y"), fraMouse);
+            Twips::place(caption, 60 + i * 960, 200, 240, 195);
+            labPoint[6 + i] = Label(QStringLiteral("000"), fraMouse);
+            Twips::place(labPoint[6 + i], 300 + i * 960, 200, 480, 195);
+        }
+    }
+
+    tabBottomRight = new QTabBar(conTexturWahl);
+    tabBottomRight->setExpanding(true);
+    tabBottomRight->setDrawBase(false);
+    tabBottomRight->setUsesScrollButtons(false);
+    for (int i = 0; i < 2; ++i) {
+        tabBottomRight->addTab(QString());
+        tabBottomRight->setTabData(i, QString::fromLatin1(kTabKeys[i]));
+    }
+    Twips::place(tabBottomRight, 6540, 3960, 2835, 315);
+
+    // The colour page, over the texture controls while a side has a colour.
+    conFarbWahl = new QWidget(conTexturWahl);
+    Fill(conFarbWahl, QColor(224, 224, 224));
+    Twips::place(conFarbWahl, 0, 0, 9375, 4275);
+    LabColor = Label(QString(), conFarbWahl);
+    Fill(LabColor, QColor(255, 255, 192));
+    Twips::place(LabColor, 1920, 300, 5475, 1155);
+    QLabel* const barLabels[3] = {LabColR = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter),
+                                  LabColG = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter),
+                                  LabColB = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter)};
+    for (int i = 0; i < 3; ++i) {
+        scrColor[i] = new ChangeOnSetScrollBar(Qt::Horizontal, conFarbWahl);
+        scrColor[i]->setMinMax(0, 255);
+        scrColor[i]->setSmallChange(1);
+        scrColor[i]->setLargeChange(16);
+        Twips::place(scrColor[i], 2040, 480 + 300 * i, 2595, 255);
+        SetToolTipName(scrColor[i], st_.text(kTextRed + i));
+        Twips::place(barLabels[i], 4680, 510 + 300 * i, 600, 195);
+        ShpColor[i] = new PictureBox(conFarbWahl);
+        ShpColor[i]->setFrameShape(QFrame::Box);
+        Twips::place(ShpColor[i], 5760, 480 + 300 * i, 315, 255);
+    }
+    ShpColor[3] = new PictureBox(conFarbWahl);
+    ShpColor[3]->setFrameShape(QFrame::Box);
+    Twips::place(ShpColor[3], 6600, 720, 435, 375);
+    labPalette = Label(QString(), conFarbWahl);
+    Fill(labPalette, QColor(255, 224, 192));
+    Twips::place(labPalette, 1920, 1680, 5475, 2235);
+    PicPalette = new PictureBox(conFarbWahl);
+    PicPalette->setCursor(Qt::CrossCursor);
+    Twips::place(PicPalette, 2100, 1860, Px(256), PxY(128));
+    ShpColor[4] = new PictureBox(conFarbWahl);
+    ShpColor[4]->setFrameShape(QFrame::Box);
+    Twips::place(ShpColor[4], 6660, 2400, 435, 375);
+    labColorInfo = Label(QString(), conFarbWahl);
+    labColorInfo->setWordWrap(true);
+    Twips::place(labColorInfo, 7440, 300, 1815, 3615);
+    conFarbWahl->hide();
+
+    // ---- the lines and buttons under the panel
+    labHinweis = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
+    Twips::place(labHinweis, 60, 5880, 9375, 225);
+    labBitmapFormat = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
+    Twips::place(labBitmapFormat, 60, 6120, 9375, 225);
+    labTexturePath = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
+    Twips::place(labTexturePath, 1140, 6480, 6015, 225);
+    butHelp = Button(this);
+    Twips::place(butHelp, 0, 6420, 975, 315);
+    butOK = Button(this);
+    Twips::place(butOK, 7320, 6420, 975, 315);
+    butCancel = Button(this);
+    Twips::place(butCancel, 8400, 6420, 975, 315);
+
+    // ---- the recent-texture menu (not in a menu bar)
+    mnuRecentTex = new QMenu(QStringLiteral("Recent Textures"), this);
+    for (int i = 0; i < 10; ++i) {
+        mnuTFile[i] = mnuRecentTex->addAction(QString());
+        mnuTFile[i]->setObjectName(QStringLiteral("mnuTFile(%1)").arg(i));
+        mnuTFile[i]->setVisible(false);
+        connect(mnuTFile[i], &QAction::triggered, this, [this, i] { mnuTFile_Click(i); });
+    }
+    mnuCancel = mnuRecentTex->addAction(QString());
+    mnuCancel->setObjectName(QStringLiteral("mnuCancel"));
+    // The items show the tags as they are when the menu opens.
+    connect(mnuRecentTex, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
+
+    // ---- captions by text number
+    captions_.tag(butOK, 544);
+    captions_.tag(butCancel, 545);
+    captions_.tag(mnuCancel, 545);
+    captions_.tag(butHelp, 576);
+    captions_.tag(chkPaint, 601);
+    captions_.tag(fraPath, 602);
+    captions_.tag(fraSelect, 603);
+    captions_.tag(fraMouse, 604);
+    captions_.tag(fraOptions, 605);
+    captions_.tag(butTexCopy, 606);
+    captions_.tag(chkTrans, 607);
+    for (int i = 0; i < 4; ++i) captions_.tag(chkFs2k[i], 608 + i);
+    captions_.tag(labFlipTex, 612);
+    captions_.tag(optTexColor[0], 686);
+    captions_.tag(optTexColor[1], 687);
+    captions_.tag(LabColor, 687);
+    captions_.tag(labPalette, 688);
+    captions_.tag(labIntro, 700);
+    captions_.tag(labColorInfo, 701);
+    for (int i = 0; i < 3; ++i) captions_.tag(labAlpha[i], 731 + i);
+    captions_.tag(labFineT, 755);
+    PicPalette->setAccessibleName(st_.text(688));
+
+    // ---- the handlers
+    drag = new DragLayer(this);
+    ScrTex->onChange = [this] { ScrTex_Change(); };
+    Twips::onResize(ConTex, [this] { ConTex_Resize(); });
+    chkPaint->onClick = [this] { chkPaint_Click(); };
+    texColor->onClick = [this](int i) { optTexColor_Click(i); };
+    chkFlipV->onClick = [this] { chkFlip_Click(); };
+    chkFlipH->onClick = [this] { chkFlip_Click(); };
+    for (ChangeOnSetScrollBar* b : scrColor) b->onChange = [this] { scrColor_Change(); };
+    scrAlpha->onChange = [this] { scrAlpha_Change(); };
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] { lstFiles_selectionChanged(); });
+    connect(cmbPattern, &QComboBox::editTextChanged, this, [this] { cmbPattern_Change(); });
+    connect(cmbPattern, &QComboBox::activated, this, [this] { cmbPattern_Change(); });
+    connect(butRecentTextures, &QPushButton::clicked, this, [this] { butRecentTextures_Click(); });
+    connect(tabBottomRight, &QTabBar::currentChanged, this, [this] { tabBottomRight_Click(); });
+    connect(butOK, &QPushButton::clicked, this, [this] { butOK_Click(); });
+    connect(butCancel, &QPushButton::clicked, this, [this] { butCancel_Click(); });
+    connect(butHelp, &QPushButton::clicked, this, [this] { butHelp_Click(); });
+    Timer1.setInterval(2000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1.start();  // enabled in the design
+
+    // The preview closes when the pointer moves over the file list, its
+    // frame, the previews or the selection read-out.
+    for (QWidget* w : {lstFiles->viewport(), static_cast<QWidget*>(fraPath), static_cast<QWidget*>(picPreview),
+                       static_cast<QWidget*>(fraSelect), static_cast<QWidget*>(picZoom)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    drag->setTarget(fraMouse, nullptr, [this](QWidget*, const QPoint&) { Timer1_Timer(); });
+}
+
+void frmTexture::Form_Load()
+{
+    area = TexAreaEdit{};
+    Twips::move(labIntro, Px(100), PxY(200));
+
+    // The palette picture from its eight tiles.
+    {
+        QImage palette(256, 128, QImage::Format_RGB32);
+        palette.fill(Qt::black);
+        QPainter p(&palette);
+        const char* const tiles[8] = {"PALA", "PALB", "PALC", "PALD", "PALE", "PALF", "PALG", "PALH"};
+        for (int i = 0; i < 8; ++i) p.drawImage((i % 4) * 64, (i / 4) * 64, QImage(Resource(tiles[i])));
+        p.end();
+        PicPalette->setPicture(palette);
+    }
+
+    setWindowTitle(st_.text(600));
+    Language();
+
+    file1Pattern = QString::fromLatin1(kDesignPattern);
+    cmbPattern_Change();
+
+    // The thumbnails and the side names under them.
+    const double w = 795;
+    for (int i = 0; i < kSides; ++i) {
+        auto* img = new PictureBox(InnerTex);
+        img->setObjectName(QStringLiteral("ImgTex(%1)").arg(i));
+        img->setBackground(Qt::white);
+        img->setPicture(TransparentIcon());
+        const double left = ThumbnailLeft(i, Twips::perPixelX());
+        Twips::place(img, left, 0, Px(32), PxY(32));
+        ImgTex[i] = img;
+        auto* lab = new ClickLabel(QString(), InnerTex);
+        lab->setObjectName(QStringLiteral("labTex(%1)").arg(i));
+        lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lab->setWordWrap(true);
+        Twips::place(lab, left, Twips::top(img) + Twips::height(img), w, 435);
+        labTex[i] = lab;
+        img->onClick = [this, i] { ImgTex_Click(i); };
+        lab->onClick = [this, i] { ImgTex_Click(i); };
+        drag->setDragIcon(img, QStringLiteral("dragno"), dragNo_);
+        drag->setTarget(
+            img, [this, i](QWidget* source, const QPoint&, DragState s) { ImgTex_DragOver(i, source, s); },
+            [this, i](QWidget*, const QPoint&) { ImgTex_DragDrop(i); });
+    }
+    shpTexSel->lower();
+
+    LoadRecentTextureTags(st_);
+    RecentTextures(st_, QStringLiteral("update"), QString());
+    refreshRecentMenu();
+
+    shpTexSel->show();
+    Twips::resize(ConTex, Twips::innerWidth(this), Twips::height(ConTex));
+    Twips::resize(labHinweis, Twips::innerWidth(this), Twips::height(labHinweis));
+
+    area.lim = TexAreaLimits{};
+    texColor->select(0);
+    fraOptions->raise();
+    fraPreview->raise();
+    fraFineT->raise();
+    optTexColor_Click(0);
+    scrColor_Change();
+    CheckBoxFS2k(QString());
+}
+
+void frmTexture::Language()
+{
+    captions_.apply(st_.LanguageOffset);
+    for (int i = 0; i < 2; ++i) tabBottomRight->setTabText(i, st_.text(kTabTags[i]));
+}
+
+void frmTexture::Form_Unload() { SaveRecentTextureTags(st_); }
+
+void frmTexture::closeEvent(QCloseEvent* e)
+{
+    FormDialog::closeEvent(e);
+    if (e->isAccepted()) Form_Unload();
+}
+
+// Esc, like Cancel, hides the dialog.
+void frmTexture::reject() { butCancel_Click(); }
+
+// ====================================================================== opening
+
+bool frmTexture::prepare()
+{
+    if (opening_) {
+        st_.uiRef().beep();
+        return false;
+    }
+    ScopedFlag opening(opening_);
+    picBild->setEnabled(false);
+    st_.uiRef().processEvents();
+
+    const QString missing = MissingTextureFolderMessage(st_);
+    if (!missing.isEmpty()) {
+        st_.uiRef().messageBox(missing, MsgButtons::Ok, MsgIcon::None, QString());
+        return false;
+    }
+
+    BusyPointer busy;
+    picBildPicture = QImage();
+    picBild->clearPicture();
+    // The lines of the last opening describe a picture that is gone.
+    showLines(TextureLines{});
+    chkPaint->setValue(0);
+
+    const int o = st_.sel.SelectedObject;
+    LoadSideNames(st_, o);
+    ObjectRecord& obj = st_.scene.Objects[o];
+    const int sides = std::clamp<int>(obj.SideCount, 0, kSides);
+
+    ScrTex->setValue(0);
+    Twips::move(InnerTex, 0, 0);
+    setWindowTitle(st_.text(600) + QStringLiteral(" [") + obj.ObjectName + QLatin1Char(']'));
+    for (int k = 0; k < kSides; ++k) {
+        // The thumbnails past the object's sides lie beyond the strip's end.
+        ImgTex[k]->setVisible(k < sides);
+        labTex[k]->setVisible(k < sides);
+        if (k >= sides) continue;
+        const QString name = obj.Sides[k].SideName;
+        labTex[k]->setText(name);
+        labTex[k]->setToolTip(name);
+        SetToolTipName(ImgTex[k], name);
+    }
+    Twips::resize(InnerTex, ThumbnailStripWidth(sides, Twips::perPixelX()), Twips::height(InnerTex));
+    fitStripBar();
+
+    FillLstFiles();
+    int first = -1;
+    SelTex(first);
+
+    for (int k = 1; k < sides; ++k) {
+        const SideRecord& s = obj.Sides[k];
+        if (s.TextureFile == QLatin1String("*")) {
+            showColourThumbnail(k, s.Red, s.Green, s.Blue);
+            continue;
+        }
+        ImgTex[k]->setPicture(TransparentIcon());
+        if (s.TextureFile.isEmpty() || !TexVariantExists(st_, s.TextureFile, QString())) continue;
+        const TexturePicture t = LoadTexturePicture(st_, TexVariantPath(st_, s.TextureFile, QString()),
+                                                    picBild->background());
+        if (t.ok) paintThumbnail(k, t.picture, s.X1, s.Y1, s.X2, s.Y2, s.FlipH, s.FlipV);
+    }
+
+    first = -1;
+    SelTex(first);
+    chkPaint_Click();
+    picBild->setEnabled(true);
+    return true;
+}
+
+void OpenTextureEditor(AppState& st, QWidget* mainWindow)
+{
+    // A dialog made for another program state (a test's) is made anew.
+    if (frmTexture* w = FirstUse<frmTexture>::loaded(); w && &w->state() != &st) delete w;
+    frmTexture& w = FirstUse<frmTexture>::of(mainWindow, [&] { return new frmTexture(st, mainWindow); });
+    if (!w.prepare()) return;
+    w.showModal();
+}
+
+// ====================================================================== strip
+
+void frmTexture::fitStripBar()
+{
+    const double over = Twips::width(InnerTex) - Twips::innerWidth(ConTex);
+    if (over > 0) {
+        ScrTex->setEnabled(true);
+        ScrTex->setMax(Whole(over));
+    } else {
+        ScrTex->setEnabled(false);
+    }
+}
+
+void frmTexture::ConTex_Resize()
+{
+    fitStripBar();
+    Twips::resize(ScrTex, Twips::innerWidth(ConTex), Twips::height(ScrTex));
+}
+
+void frmTexture::ScrTex_Change() { Twips::move(InnerTex, -ScrTex->value(), Twips::top(InnerTex)); }
+
+// ====================================================================== thumbnails
+
+void frmTexture::paintThumbnail(int k, const QImage& picture, double x1, double y1, double x2, double y2,
+                                bool flipH, bool flipV)
+{
+    if (picture.isNull()) return;
+    const TexArea a = MirrorTexArea(Whole(x1), Whole(y1), Whole(x2), Whole(y2), flipH, flipV);
+    PictureBox* box = ImgTex[k];
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(box->background());
+    PaintPictureClip(picture, img, a.X1, a.Y1, a.X2, a.Y2);
+    box->setPicture(img);
+}
+
+void frmTexture::showColourThumbnail(int k, int red, int green, int blue)
+{
+    ImgTex[k]->clearPicture();
+    ImgTex[k]->setBackground(QColor(red, green, blue));
+}
+
+void frmTexture::Timer1_Timer()
+{
+    Timer1.stop();
+    fraPreview->hide();
+    restoreListHeight();
+    picPreview->hide();
+    if (chkPaint->value() == 1) {
+        if (texColor->selected() == 1)
+            showColourThumbnail(CurrentSide, scrColor[0]->value(), scrColor[1]->value(), scrColor[2]->value());
+        else
+            paintThumbnail(CurrentSide, picBildPicture, area.X1, area.Y1, area.X2, area.Y2, chkFlipH->value() != 0,
+                           chkFlipV->value() != 0);
+    }
+    labPoint[6]->setText(QStringLiteral("-"));
+    labPoint[7]->setText(QStringLiteral("-"));
+}
+
+void frmTexture::restoreListHeight()
+{
+    Twips::resize(lstFiles, Twips::width(lstFiles), Twips::top(cmbPattern) + kFile1Top - 400);
+}
+
+bool frmTexture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const bool always = watched == fraSelect || watched == picZoom;
+        if (always || !picPreview->isHidden()) Timer1_Timer();
+    }
+    return FormDialog::eventFilter(watched, event);
+}
+
+// ====================================================================== side records
+
+SideControls frmTexture::controls() const
+{
+    SideControls c;
+    c.paint = chkPaint->value() == 1;
+    c.colour = texColor->selected() == 1;
+    c.listedFile = listedFile();
+    c.keptFile = keptFile;
+    c.flipV = chkFlipV->value() != 0;
+    c.flipH = chkFlipH->value() != 0;
+    c.transparent = chkTrans->value() != 0;
+    for (int i = 0; i < 4; ++i) c.variants[i] = chkFs2k[i]->value() != 0;
+    c.alpha = Byte(scrAlpha->value());
+    c.red = Byte(scrColor[0]->value());
+    c.green = Byte(scrColor[1]->value());
+    c.blue = Byte(scrColor[2]->value());
+    return c;
+}
+
+void frmTexture::SelTex(int& index)
+{
+    shpTexSel->hide();
+    Timer1_Timer();
+    {
+        QFont f = labTex[CurrentSide]->font();
+        f.setUnderline(false);
+        labTex[CurrentSide]->setFont(f);
+        QPalette p = labTex[CurrentSide]->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        labTex[CurrentSide]->setPalette(p);
+    }
+    drag->setAutomatic(ImgTex[CurrentSide], false);
+
+    if (index != -1)
+        StoreSide(st_, side(CurrentSide), controls(), area);
+    else
+        index = 0;
+
+    CurrentSide = std::clamp(index, 0, kSides - 1);
+    shpTexSel->setGeometry(ImgTex[CurrentSide]->geometry().adjusted(-2, -2, 2, 2));
+    shpTexSel->show();
+    {
+        QFont f = labTex[CurrentSide]->font();
+        f.setUnderline(true);
+        labTex[CurrentSide]->setFont(f);
+        QPalette p = labTex[CurrentSide]->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        labTex[CurrentSide]->setPalette(p);
+    }
+    drag->setAutomatic(ImgTex[CurrentSide], true);
+
+    SideRecord& s = side(CurrentSide);
+    SideControls c = controls();
+    if (s.TextureFile == QLatin1String("*")) {
+        LoadSide(st_, s, false, c, area);
+        scrColor[0]->setValue(c.red);
+        scrColor[1]->setValue(c.green);
+        scrColor[2]->setValue(c.blue);
+        texColor->select(1);
+        chkPaint->setValue(1);
+    } else if (!s.TextureFile.isEmpty()) {
+        bool listed = false;
+        {
+            ScopedFlag loading(LoadingSide);
+            listed = SearchFile(s.TextureFile);
+        }
+        LoadSide(st_, s, listed, c, area);
+        keptFile = c.keptFile;
+        {
+            ScopedFlag loading(LoadingSide);
+            chkFlipV->setValue(c.flipV ? 1 : 0);
+            chkFlipH->setValue(c.flipH ? 1 : 0);
+            chkTrans->setValue(c.transparent ? 1 : 0);
+            for (int i = 0; i < 4; ++i) chkFs2k[i]->setValue(c.variants[i] ? 1 : 0);
+            scrAlpha->setValue(c.alpha);
+            CheckBoxFS2k(s.TextureFile);
+            // The side's own file is in no texture folder: no other file stands for it.
+            if (!keptFile.isEmpty()) lstFiles->setCurrentRow(-1);
+        }
+        texColor->select(0);
+        lstFiles_Click();
+        chkPaint->setValue(1);
+    } else {
+        chkPaint->setValue(0);
+        texColor->select(0);
+    }
+    FangpunkteAusrichten();
+    labFineTPos->setText(QString());
+}
+
+void frmTexture::chkPaint_Click()
+{
+    const int v = chkPaint->value();
+    if (v == 0) {
+        conTexturWahl->hide();
+        ImgTex[CurrentSide]->setPicture(TransparentIcon());
+        labHinweis->setText(QString());
+    } else if (v == 1) {
+        conTexturWahl->show();
+        if (texColor->selected() == 1) {
+            const SideRecord& s = side(CurrentSide);
+            showColourThumbnail(CurrentSide, s.Red, s.Green, s.Blue);
+        } else {
+            paintThumbnail(CurrentSide, picBildPicture, area.X1, area.Y1, area.X2, area.Y2, chkFlipH->value() != 0,
+                           chkFlipV->value() != 0);
+        }
+    }
+    for (QAbstractButton* o : optTexColor) o->setVisible(v == 1);
+    Shape1->setVisible(v == 1);
+    selectTab(0);
+}
+
+void frmTexture::optTexColor_Click(int index)
+{
+    if (!picPreview->isHidden()) Timer1_Timer();
+    if (index == 0) {
+        conFarbWahl->hide();
+    } else {
+        conFarbWahl->show();
+        conFarbWahl->raise();
+    }
+}
+
+void frmTexture::chkFlip_Click()
+{
+    if (!LoadingSide) lstFiles_Click();
+}
+
+void frmTexture::ImgTex_Click(int index) { SelTex(index); }
+
+void frmTexture::ImgTex_DragOver(int index, QWidget* source, DragState state)
+{
+    if (index == CurrentSide) return;
+    if (chkPaint->value() == 0) {
+        drag->setDragIcon(source, QStringLiteral("dragno"), dragNo_);
+        return;
+    }
+    if (state == DragState::Enter) drag->setDragIcon(source, QStringLiteral("dragcopy"), dragCopy_);
+    else if (state == DragState::Leave) drag->setDragIcon(source, QStringLiteral("dragno"), dragNo_);
+}
+
+void frmTexture::ImgTex_DragDrop(int index)
+{
+    if (index == CurrentSide || chkPaint->value() == 0) return;
+    CopySideRecord(side(CurrentSide), side(index));
+    SelTex(index);
+    if (chkPaint->value() == 0) chkPaint->setValue(1);
+    Timer1_Timer();
+}
+
+// ====================================================================== colour page
+
+void frmTexture::scrColor_Change()
+{
+    const int r = scrColor[0]->value(), g = scrColor[1]->value(), b = scrColor[2]->value();
+    ShpColor[0]->setBackground(QColor(r, 0, 0));
+    ShpColor[1]->setBackground(QColor(0, g, 0));
+    ShpColor[2]->setBackground(QColor(0, 0, b));
+    ShpColor[3]->setBackground(QColor(r, g, b));
+    LabColR->setText(QStringLiteral("R ") + PlainInt(r));
+    LabColG->setText(QStringLiteral("G ") + PlainInt(g));
+    LabColB->setText(QStringLiteral("B ") + PlainInt(b));
+    showColourThumbnail(CurrentSide, r, g, b);
+}
+
+void frmTexture::scrAlpha_Change() { labAlpha[0]->setText(AlphaText(scrAlpha->value(), st_.LanguageOffset)); }
+
+// ====================================================================== variants
+
+void frmTexture::CheckBoxFS2k(const QString& fileName)
+{
+    const VariantBoxes b = VariantBoxesFor(st_, fileName);
+    labFS2k->setText(b.caption);
+    for (int i = 0; i < 4; ++i) {
+        chkFs2k[i]->setEnabled(b.enabled[i]);
+        if (b.uncheckAll) chkFs2k[i]->setValue(0);
+    }
+}
+
+// ====================================================================== area
+
+void frmTexture::FangpunkteAusrichten()
+{
+    shapes_ = uvo::FangpunkteAusrichten(area);
+    picBild->update();
+}
+
+// ====================================================================== file list
+
+void frmTexture::FillLstFiles()
+{
+    BusyPointer busy;
+    const QString selected = listedFile();
+    if (file1Pattern != cmbPattern->currentText()) file1Pattern = cmbPattern->currentText();
+    const QStringList names = TextureFileList(st_, file1Pattern);
+    const QSignalBlocker quiet(lstFiles);
+    lstFiles->clear();
+    lstFiles->addItems(names);
+    // The file chosen for the side on show stays chosen when it is listed again.
+    const int again = selected.isEmpty() ? -1 : int(names.indexOf(selected));
+    lstFiles->setCurrentRow(again);
+}
+
+bool frmTexture::SearchFile(const QString& name)
+{
+    QStringList shown;
+    for (int i = 0; i < lstFiles->count(); ++i) shown << lstFiles->item(i)->text();
+    const TextureFileSearch r = SearchTextureFile(st_, name, shown, file1Pattern);
+    if (r.widen) {
+        cmbPattern->setEditText(file1Pattern);
+        cmbPattern->setEditText(QLatin1String(kAllFilesPattern));
+    }
+    if (!r.found || r.index < 0 || r.index >= lstFiles->count()) return false;
+    lstFiles->setCurrentRow(r.index);
+    return true;
+}
+
+void frmTexture::cmbPattern_Change()
+{
+    const QString pattern = cmbPattern->currentText();
+    if (pattern == file1Pattern) return;
+    file1Pattern = pattern;
+    FillLstFiles();  // File1_PatternChange
+}
+
+QString frmTexture::listedFile() const
+{
+    const QList<QListWidgetItem*> items = lstFiles->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+void frmTexture::lstFiles_selectionChanged()
+{
+    // The designer chose a file: a kept name that no folder holds gives way to it.
+    if (!LoadingSide) keptFile.clear();
+    lstFiles_Click();
+}
+
+void frmTexture::lstFiles_Click()
+{
+    if (LoadingSide) return;
+    QString name = listedFile();
+    if (name.isEmpty()) name = keptFile;
+    const QString path = name.isEmpty() ? QString() : TexVariantPath(st_, name, QString());
+    if (!path.isEmpty()) {
+        LadeBild(path);
+        return;
+    }
+    // No picture stands for a file that is not there.
+    emptyPicBild();
+    showLines(TextureLines{FileNotFoundHint(name), QString(), QString()});
+}
+
+void frmTexture::showLines(const TextureLines& lines)
+{
+    labHinweis->setText(lines.hint);
+    labBitmapFormat->setText(lines.format);
+    labTexturePath->setText(lines.folder);
+}
+
+void frmTexture::setConversionProgress(const QString& text) { labBitmapFormat->setText(text); }
+
+void frmTexture::LadeBild(const QString& path)
+{
+    TexturePicture t;
+    {
+        BusyPointer busy;
+        t = LoadTexturePicture(st_, path, picBild->background());
+    }
+    if (t.refused) {
+        labHinweis->setText(labHinweis->text().replace(QLatin1String("%1"), QLatin1String("???")));
+        emptyPicBild();
+        return;
+    }
+    if (t.onlyHint) {
+        labHinweis->setText(t.lines.hint);
+        emptyPicBild();
+        return;
+    }
+    picZoom->hide();
+    showLines(t.lines);
+    if (!t.ok) {
+        emptyPicBild();
+        return;
+    }
+    picBildPicture = t.picture;
+    CheckBoxFS2k(t.pictureFile);
+    showPicBild();
+    picBild->show();
+}
+
+void frmTexture::showPicBild()
+{
+    picBild->setPicture(MirroredTexturePicture(picBildPicture, chkFlipH->value() != 0, chkFlipV->value() != 0));
+}
+
+void frmTexture::emptyPicBild()
+{
+    picBild->hide();
+    picBildPicture = QImage();
+    picBild->clearPicture();
+}
+
+// ====================================================================== recent textures
+
+void frmTexture::refreshRecentMenu()
+{
+    const std::vector<RecentMenuItem> items = RecentTextureMenuItems(st_);
+    for (int i = 0; i < int(mnuTFile.size()); ++i) {
+        mnuTFile[i]->setVisible(items[i].visible);
+        mnuTFile[i]->setText(items[i].caption);
+    }
+}
+
+void frmTexture::butRecentTextures_Click() { mnuRecentTex->popup(QCursor::pos()); }
+
+void frmTexture::mnuTFile_Click(int index) { SearchFile(st_.RecentTexTags[index]); }
+
+// ====================================================================== tabs and buttons
+
+void frmTexture::selectTab(int index)
+{
+    {
+        const QSignalBlocker quiet(tabBottomRight);
+        tabBottomRight->setCurrentIndex(index);
+    }
+    tabBottomRight_Click();
+}
+
+void frmTexture::tabBottomRight_Click()
+{
+    if (!picPreview->isHidden()) Timer1_Timer();
+    const int i = tabBottomRight->currentIndex();
+    fraFineT->setVisible(tabBottomRight->tabData(i).toString() == QLatin1String("finetuning"));
+}
+
+void frmTexture::butOK_Click()
+{
+    int s = CurrentSide;
+    SelTex(s);
+    hide();
+}
+
+void frmTexture::butCancel_Click() { hide(); }
+
+void frmTexture::butHelp_Click() { ShowHelpPage(st_, QStringLiteral("texture.htm")); }
+
+}  // namespace uvo

@@ -1,0 +1,710 @@
+// The texture dialog opened as the Texture tab opens it, driven inside its
+// modal run: the thumbnail strip, the side records kept and dropped, the file
+// list, the variant boxes, the kept name of a missing file, the drag of a
+// thumbnail, the recent textures and the close box.
+#include "texture/frmtexture.h"
+
+#include "mainwindow/editor.h"
+#include "model/bitmaps.h"
+#include "model/catalog_reader.h"
+#include "model/texts.h"
+#include "support/test_app.h"
+#include "support/texture_fixture.h"
+#include "widgets/changeonset.h"
+#include "widgets/optiongroup.h"
+#include "widgets/picturebox.h"
+#include "widgets/twips.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace uvo;
+using namespace uvo::test;
+
+namespace {
+
+class TextureWidgetsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { EnsureApp<QApplication>(); }
+};
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new TextureWidgetsEnvironment);
+
+// A 256 x 256 bitmap of four coloured quarters (top left, top right,
+// bottom left, bottom right), written by the picture writer as a 24-bit BMP.
+void WriteQuarters(const QString& file, QRgb tl, QRgb tr, QRgb bl, QRgb br, int size = 256)
+{
+    QImage img(size, size, QImage::Format_RGB32);
+    const int h = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) img.setPixel(x, y, y < h ? (x < h ? tl : tr) : (x < h ? bl : br));
+    ASSERT_TRUE(img.save(file, "BMP")) << qPrintable(file);
+}
+
+constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
+
+// Every pixel of the picture has this colour.
+bool AllOf(const QImage& img, QRgb c)
+{
+    if (img.isNull()) return false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) | 0xFF000000) != (c | 0xFF000000)) return false;
+    return true;
+}
+
+class TextureDialog : public TextureFixture {
+protected:
+    void SetUp() override
+    {
+        TextureFixture::SetUp();
+        settings->write("texture0", st.opts.TexturePaths[0]);
+        settings->write("texture1", st.opts.TexturePaths[1]);
+        QFile::copy(QStringLiteral(UVO_PROGRAM_DIR "/data/header.dat"), path("program/data/header.dat"));
+        WriteQuarters(tex0("a.bmp"), kRed, kRed, kRed, kRed);
+        WriteQuarters(tex0("b.bmp"), kBlue, kBlue, kBlue, kBlue);
+        WriteQuarters(tex1("c.bmp"), kGreen, kYellow, kGreen, kYellow);
+        Write(tex1("d.r8"), QByteArray(65536, '\x07'));
+    }
+    void TearDown() override
+    {
+        delete FirstUse<frmTexture>::loaded();
+        TextureFixture::TearDown();
+    }
+
+    // An object of `sides` sides that the catalogue does not name (its side
+    // names are the test's); or a cube of the shipped catalogue.
+    ObjectRecord& object(int sides)
+    {
+        ObjectRecord& o = st.scene.Objects[0];
+        o = ObjectRecord{};
+        o.InUse = true;
+        o.TypeNo = "1";
+        o.ObjectName = "Tower";
+        o.SideCount = Int16(sides);
+        for (int k = 0; k < sides; ++k) o.Sides[k].SideName = QStringLiteral("Side %1").arg(k);
+        st.sel.SelectedObject = 0;
+        return o;
+    }
+    ObjectRecord& cube()
+    {
+        for (const char* f : {"uvoobj.dat", "uvoobjstrings.dat", "uvoobjstrings.e.dat"})
+            QFile::copy(QStringLiteral(UVO_PROGRAM_DIR "/data/") + f, path("program/data/") + f);
+        EXPECT_TRUE(OpenCatalog(st));
+        ObjFileRead(st);
+        ObjectRecord& o = object(0);
+        o.TypeNo = QString::number(FindTypeNumber(st.cat, "cube"));
+        o.ObjectName = "Cube  1";
+        return o;
+    }
+    SideRecord& sideOf(int k) { return st.scene.Objects[0].Sides[k]; }
+    static void paint(SideRecord& s, const char* file, int x1 = 0, int y1 = 0, int x2 = 128, int y2 = 128)
+    {
+        s.TextureFile = QString::fromLatin1(file);
+        s.X1 = Int16(x1);
+        s.Y1 = Int16(y1);
+        s.X2 = Int16(x2);
+        s.Y2 = Int16(y2);
+    }
+
+    // Opens the dialog as the Texture tab does and runs `steps` inside its
+    // modal run; the steps end it (OK, Cancel, the close box), else it is
+    // hidden after them. Returns whether the dialog was shown.
+    bool open(const std::function<void(frmTexture&)>& steps = {})
+    {
+        bool shown = false;
+        QTimer t;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            frmTexture* w = FirstUse<frmTexture>::loaded();
+            if (!w || !w->isVisible()) {
+                t.start(0);
+                return;
+            }
+            shown = true;
+            if (steps) steps(*w);
+            if (frmTexture* still = FirstUse<frmTexture>::loaded(); still && still->isVisible()) still->hide();
+        });
+        t.start(0);
+        OpenTextureEditor(st, nullptr);
+        t.stop();
+        return shown;
+    }
+    static frmTexture& dialog() { return *FirstUse<frmTexture>::loaded(); }
+
+    // The mouse on a control, in global coordinates (a drag goes to the pressed control).
+    static void mouse(QWidget* receiver, QEvent::Type type, QWidget* over, Qt::MouseButtons held)
+    {
+        const QPoint global = over->mapToGlobal(over->rect().center());
+        QMouseEvent e(type, receiver->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &e);
+    }
+    static void click(QWidget* w)
+    {
+        mouse(w, QEvent::MouseButtonPress, w, Qt::LeftButton);
+        mouse(w, QEvent::MouseButtonRelease, w, Qt::NoButton);
+    }
+    static QString selectedFile(const frmTexture& w)
+    {
+        return w.listedFile();
+    }
+    static void choose(frmTexture& w, const QString& name)
+    {
+        const QList<QListWidgetItem*> found = w.lstFiles->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(name);
+        w.lstFiles->setCurrentItem(found[0]);
+    }
+};
+
+// ---- opening ----------------------------------------------------------------
+
+TEST_F(TextureDialog, ThumbnailsOfA37SideObjectAndTheStripBar)
+{
+    ObjectRecord& o = object(37);
+    paint(o.Sides[0], "a.bmp");
+    paint(o.Sides[2], "b.bmp");
+    paint(o.Sides[3], "c.bmp", 0, 0, 64, 255);
+    o.Sides[3].FlipH = true;  // the mirrored area lies in the yellow half
+    o.Sides[4].TextureFile = "*";
+    o.Sides[4].Red = 10;
+    o.Sides[4].Green = 20;
+    o.Sides[4].Blue = 30;
+    paint(o.Sides[5], "gone.bmp");
+    paint(o.Sides[6], "c.bmp", 0, 0, 64, 255);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.windowTitle(), "Textures: [Tower]");
+        const double tpp = Twips::perPixelX();
+        const double strip = 60 + 36 * (795 + 5 * tpp) + 795 + 5 * tpp;
+        EXPECT_NEAR(Twips::width(w.InnerTex), strip, 0.5);
+        EXPECT_NEAR(Twips::width(w.ConTex), 9495, 0.5);
+        EXPECT_TRUE(w.ScrTex->isEnabled());
+        EXPECT_NEAR(w.ScrTex->max(), strip - 9495, 1);
+        // The bar moves the strip.
+        w.ScrTex->setValue(w.ScrTex->max());
+        EXPECT_NEAR(Twips::left(w.InnerTex), -w.ScrTex->max(), 0.5);
+
+        for (int k = 0; k < 37; ++k) {
+            EXPECT_FALSE(w.ImgTex[k]->isHidden()) << k;
+            EXPECT_EQ(w.labTex[k]->text(), QStringLiteral("Side %1").arg(k));
+            EXPECT_EQ(w.ImgTex[k]->accessibleName(), QStringLiteral("Side %1").arg(k));
+        }
+        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));  // side 0 shows its own bitmap
+        EXPECT_TRUE(AllOf(w.ImgTex[2]->picture(), kBlue));
+        EXPECT_TRUE(AllOf(w.ImgTex[3]->picture(), kYellow));
+        EXPECT_TRUE(AllOf(w.ImgTex[6]->picture(), kGreen));
+        EXPECT_FALSE(w.ImgTex[4]->hasPicture());
+        EXPECT_EQ(w.ImgTex[4]->background(), QColor(10, 20, 30));
+        const QImage none = frmTexture::TransparentIcon();
+        EXPECT_EQ(w.ImgTex[1]->picture(), none);  // not painted
+        EXPECT_EQ(w.ImgTex[5]->picture(), none);  // in no texture folder
+        // Side 0 is on show, framed, its label underlined.
+        EXPECT_EQ(w.CurrentSide, 0);
+        EXPECT_TRUE(w.labTex[0]->font().underline());
+        EXPECT_FALSE(w.labTex[1]->font().underline());
+        EXPECT_EQ(w.shpTexSel->geometry(), w.ImgTex[0]->geometry().adjusted(-2, -2, 2, 2));
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+        EXPECT_EQ(w.labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
+        EXPECT_EQ(w.labBitmapFormat->text(), "24-bit Bitmap");
+        EXPECT_EQ(w.labTexturePath->text(), tex0(""));
+        w.butCancel->click();
+    }));
+
+    // One side: one thumbnail and no bar.
+    object(1);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_FALSE(w.ImgTex[0]->isHidden());
+        EXPECT_TRUE(w.ImgTex[1]->isHidden());
+        EXPECT_FALSE(w.ScrTex->isEnabled());
+        EXPECT_EQ(Twips::left(w.InnerTex), 0);
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, AMissingTextureFolderIsReportedAndNoDialogShown)
+{
+    object(6);
+    settings->remove("texture0");
+    EXPECT_FALSE(open());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0],
+              "Texture path  not found. Please set up a correct texture path. Menu Project->Options...->Paths");
+
+    settings->write("texture0", st.opts.TexturePaths[0]);
+    settings->write("texture1", path("nowhere") + "/");
+    ui.messages.clear();
+    EXPECT_FALSE(open());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Texture path " + path("nowhere") + "/ not found."));
+}
+
+TEST_F(TextureDialog, TheCubeOfTheCatalogueGetsItsSideNames)
+{
+    cube();
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.windowTitle(), "Textures: [Cube  1]");
+        const QStringList names{"South", "East", "North", "West", "Top", "Bottom"};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(w.labTex[k]->text(), names[k]);
+        EXPECT_TRUE(w.ImgTex[6]->isHidden());
+        EXPECT_FALSE(w.ScrTex->isEnabled());
+        // Side 0 is not painted: only the introduction shows.
+        EXPECT_EQ(w.chkPaint->value(), 0);
+        EXPECT_TRUE(w.conTexturWahl->isHidden());
+        EXPECT_TRUE(w.optTexColor[0]->isHidden());
+        w.butCancel->click();
+    }));
+}
+
+// ---- side records -----------------------------------------------------------
+
+TEST_F(TextureDialog, EditsOfALeftSideStayCancelDropsOnlyTheSideOnShow)
+{
+    object(6);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[3]);
+        EXPECT_EQ(w.CurrentSide, 3);
+        w.chkPaint->setValue(1);
+        choose(w, "b.bmp");
+        w.chkTrans->setValue(1);
+        w.area.X1 = 10;
+        w.area.Y2 = 99;
+        click(w.labTex[4]);  // leaving side 3 stores it
+        EXPECT_EQ(w.CurrentSide, 4);
+        w.chkPaint->setValue(1);
+        w.texColor->select(1);
+        w.scrColor[0]->setValue(200);
+        w.butCancel->click();
+    }));
+    const SideRecord& s3 = sideOf(3);
+    EXPECT_EQ(s3.TextureFile, "b.bmp");
+    EXPECT_TRUE(s3.Transparent);
+    EXPECT_EQ(s3.X1, 10);
+    EXPECT_EQ(s3.Y2, 99);
+    EXPECT_EQ(s3.AreaMaxX, 255);
+    EXPECT_EQ(sideOf(4).TextureFile, "");  // Cancel dropped side 4's edits
+    EXPECT_EQ(sideOf(4).Red, 0);
+    EXPECT_EQ(st.RecentTexTags[0], "b.bmp");
+
+    // OK stores the side on show.
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[4]);
+        w.chkPaint->setValue(1);
+        w.texColor->select(1);
+        w.scrColor[0]->setValue(120);
+        EXPECT_EQ(w.ImgTex[4]->background(), QColor(120, 0, 0));
+        w.butOK->click();
+    }));
+    EXPECT_EQ(sideOf(4).TextureFile, "*");
+    EXPECT_EQ(sideOf(4).Red, 120);
+}
+
+TEST_F(TextureDialog, PaintingAnUnpaintedSideStartsFromThePreviousSide)
+{
+    ObjectRecord& o = object(3);
+    paint(o.Sides[0], "c.bmp", 16, 32, 143, 95);
+    o.Sides[0].FlipV = true;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.chkFlipV->value(), 1);
+        click(w.ImgTex[1]);
+        EXPECT_EQ(w.chkPaint->value(), 0);
+        EXPECT_TRUE(w.conTexturWahl->isHidden());
+        EXPECT_EQ(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        w.chkPaint->setValue(1);
+        EXPECT_FALSE(w.conTexturWahl->isHidden());
+        EXPECT_EQ(w.texColor->selected(), 0);
+        EXPECT_NE(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        w.butOK->click();
+    }));
+    const SideRecord& s = sideOf(1);
+    EXPECT_EQ(s.TextureFile, "c.bmp");
+    EXPECT_EQ(s.X1, 16);
+    EXPECT_EQ(s.Y2, 95);
+    EXPECT_TRUE(s.FlipV);
+}
+
+TEST_F(TextureDialog, FlipsMirrorThePictureShownNotTheOneKept)
+{
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "c.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        const QImage kept = w.picBildPicture;
+        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kGreen));
+        w.chkFlipH->setValue(1);
+        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kYellow));
+        EXPECT_EQ(w.picBildPicture, kept);
+        EXPECT_EQ(w.area.X1, 0);
+        EXPECT_EQ(w.area.X2, 128);
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
+{
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp");
+    paint(o.Sides[1], "Lost.bmp", 5, 6, 70, 80);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[1]);
+        EXPECT_EQ(w.labHinweis->text(), "File Lost.bmp not found");
+        EXPECT_EQ(selectedFile(w), "");           // a.bmp does not stand for it
+        EXPECT_TRUE(w.picBild->isHidden());
+        EXPECT_EQ(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        click(w.ImgTex[0]);                       // stores side 1
+    }));
+    EXPECT_EQ(sideOf(1).TextureFile, "Lost.bmp");
+    EXPECT_EQ(sideOf(1).X2, 70);
+
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[1]);
+        choose(w, "b.bmp");
+        EXPECT_FALSE(w.picBild->isHidden());
+        w.butOK->click();
+    }));
+    EXPECT_EQ(sideOf(1).TextureFile, "b.bmp");
+}
+
+TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
+{
+    Write(tex1("a_WI.bmp"), "x");
+    Write(tex0("A_sp.BMP"), "x");
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "a.bmp");
+    o.Sides[0].WinterTex = true;
+    o.Sides[0].FallTex = true;
+
+    st.project.UseLoadBitmap = false;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.labFS2k->text(), "FS2000 (deactivated)");
+        for (ChangeOnSetCheckBox* b : w.chkFs2k) {
+            EXPECT_FALSE(b->isEnabled());
+            EXPECT_EQ(b->value(), 0);
+        }
+        w.butOK->click();
+    }));
+    EXPECT_FALSE(sideOf(0).WinterTex);  // storing cleared the flags
+    EXPECT_FALSE(sideOf(0).FallTex);
+
+    sideOf(0).WinterTex = true;
+    sideOf(0).FallTex = true;
+    st.project.UseLoadBitmap = true;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.labFS2k->text(), "FS2000");
+        // Boxes in the order winter, fall, spring, night.
+        EXPECT_TRUE(w.chkFs2k[0]->isEnabled());
+        EXPECT_FALSE(w.chkFs2k[1]->isEnabled());
+        EXPECT_TRUE(w.chkFs2k[2]->isEnabled());
+        EXPECT_FALSE(w.chkFs2k[3]->isEnabled());
+        EXPECT_EQ(w.chkFs2k[0]->value(), 1);
+        EXPECT_EQ(w.chkFs2k[1]->value(), 1);  // kept while disabled
+        w.chkFs2k[2]->setValue(1);
+        w.butOK->click();
+    }));
+    EXPECT_TRUE(sideOf(0).WinterTex);
+    EXPECT_TRUE(sideOf(0).FallTex);
+    EXPECT_TRUE(sideOf(0).SpringTex);
+    EXPECT_FALSE(sideOf(0).NightTex);
+}
+
+// ---- file list ----------------------------------------------------------------
+
+TEST_F(TextureDialog, ANameInBothFoldersIsListedOnceAndLoadedFromTheProgramFolder)
+{
+    WriteQuarters(tex1("A.BMP"), kGreen, kGreen, kGreen, kGreen);
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "a.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        QStringList listed;
+        for (int i = 0; i < w.lstFiles->count(); ++i) listed << w.lstFiles->item(i)->text();
+        EXPECT_EQ(listed, QStringList({"a.bmp", "b.bmp", "c.bmp", "d.r8"}));
+        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, SearchFileWidensThePatternAndRawTexturesShowThroughTheHeader)
+{
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp");
+    paint(o.Sides[1], "D.R8");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        w.cmbPattern->setEditText("*.bmp");
+        EXPECT_EQ(w.lstFiles->count(), 3);
+        EXPECT_EQ(selectedFile(w), "a.bmp");  // the side's file stays chosen
+        click(w.ImgTex[1]);
+        EXPECT_EQ(w.cmbPattern->currentText(), "*.*");
+        EXPECT_EQ(w.lstFiles->count(), 4);
+        EXPECT_EQ(selectedFile(w), "d.r8");
+        EXPECT_EQ(w.labHinweis->text(), "FS98 texture: d.r8 ( 256x256 ) ");
+        EXPECT_FALSE(w.picBild->isHidden());
+
+        // A file of no known kind.
+        Write(tex0("notes.txt"), "hello");
+        w.cmbPattern->setEditText("*.txt");
+        choose(w, "notes.txt");
+        EXPECT_EQ(w.labHinweis->text(), "UVO can't read this file format");
+        EXPECT_TRUE(w.picBild->isHidden());
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
+{
+    // The main window hands the core's progress to the dialog.
+    class ProgressUi : public TextureUi {
+    public:
+        using TextureUi::TextureUi;
+        void setConversionProgress(const QString& text) override
+        {
+            RecordingUi::setConversionProgress(text);
+            if (frmTexture* w = FirstUse<frmTexture>::loaded()) seen << w->labBitmapFormat->text();
+        }
+        QStringList seen;
+    } progress;
+    Editor editor(st);
+    progress.window = &editor;
+    st.ui = &progress;
+    Write(tex0("fs2k.bmp"), Bmp4444{}.bytes());
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "fs2k.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.labBitmapFormat->text(), "16-bit 444 (with transparency channel) Bitmap");
+        EXPECT_EQ(w.picBildPicture, Bmp4444{}.expected());
+        w.butCancel->click();
+    }));
+    st.ui = &ui;
+    ASSERT_EQ(progress.seen.size(), 14);
+    EXPECT_EQ(progress.seen.first(), "Conversion: 0% [PLEASE WAIT]");
+    EXPECT_EQ(progress.seen.last(), "Conversion: 99% [PLEASE WAIT]");
+}
+
+// ---- drag and drop ------------------------------------------------------------
+
+TEST_F(TextureDialog, DroppingSide0OnSide2CopiesItsStoredRecord)
+{
+    ObjectRecord& o = object(4);
+    paint(o.Sides[0], "a.bmp", 1, 2, 100, 200);
+    o.Sides[0].FlipV = true;
+    o.Sides[0].Alpha = 9;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        DragLayer& d = *w.drag;
+        w.area.X2 = 50;  // an edit after the last store is not part of the copy
+        // The current side's thumbnail starts a drag and reports no click.
+        mouse(w.ImgTex[0], QEvent::MouseButtonPress, w.ImgTex[0], Qt::LeftButton);
+        ASSERT_TRUE(d.dragging());
+        EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage().size(), QSize(32, 32));
+        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragcopy");
+        mouse(w.ImgTex[0], QEvent::MouseMove, w.labTex[3], Qt::LeftButton);  // leaves side 2
+        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragno");
+        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragcopy");
+        mouse(w.ImgTex[0], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
+        EXPECT_FALSE(d.dragging());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(w.CurrentSide, 2);
+        EXPECT_EQ(w.chkPaint->value(), 1);
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+        EXPECT_TRUE(AllOf(w.ImgTex[2]->picture(), kRed));
+        w.butCancel->click();
+    }));
+    const SideRecord& s2 = sideOf(2);
+    EXPECT_EQ(s2.SideName, "Side 2");
+    EXPECT_EQ(s2.TextureFile, "a.bmp");
+    EXPECT_EQ(s2.X2, 100);
+    EXPECT_EQ(s2.Y2, 200);
+    EXPECT_TRUE(s2.FlipV);
+    EXPECT_EQ(s2.Alpha, 9);
+    EXPECT_EQ(sideOf(0).X2, 50);  // the drop's switch stored the dragged side's edit
+}
+
+TEST_F(TextureDialog, AnUnpaintedSideOrItsOwnThumbnailTakesNoDrop)
+{
+    ObjectRecord& o = object(3);
+    paint(o.Sides[2], "b.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        DragLayer& d = *w.drag;
+        // Side 0 is not painted: "dragno" everywhere, and the drop changes nothing.
+        mouse(w.ImgTex[0], QEvent::MouseButtonPress, w.ImgTex[0], Qt::LeftButton);
+        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragno");
+        mouse(w.ImgTex[0], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
+        EXPECT_EQ(w.CurrentSide, 0);
+        // Dropped on its own thumbnail, and released over no thumbnail.
+        click(w.ImgTex[2]);
+        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
+        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
+        EXPECT_EQ(w.CurrentSide, 2);
+        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
+        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.butHelp, Qt::NoButton);
+        EXPECT_EQ(w.CurrentSide, 2);
+        // Esc ends a drag without a drop, and leaves the dialog open.
+        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.ImgTex[2], &esc);
+        EXPECT_FALSE(d.dragging());
+        EXPECT_TRUE(w.isVisible());
+        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.ImgTex[0], Qt::NoButton);
+        EXPECT_EQ(w.CurrentSide, 2);
+        w.butCancel->click();
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "");
+    EXPECT_EQ(sideOf(1).TextureFile, "");
+}
+
+// ---- recent textures, close box, help, captions ---------------------------------
+
+TEST_F(TextureDialog, RecentTexturesMenuAndTheCloseBoxWritesThemAtOnce)
+{
+    settings->write("RecentTex0", "c.bmp");
+    settings->write("RecentTex1", "../up.bmp");  // a name with a folder part is dropped
+    settings->write("RecentTex2", "b.bmp");
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_TRUE(w.mnuTFile[0]->isVisible());
+        EXPECT_EQ(w.mnuTFile[0]->text(), "&1 - c.bmp");
+        EXPECT_FALSE(w.mnuTFile[1]->isVisible());
+        EXPECT_EQ(w.mnuTFile[2]->text(), "&3 - b.bmp");
+        EXPECT_EQ(w.mnuCancel->text(), "Cancel");
+        w.mnuTFile[2]->trigger();
+        EXPECT_EQ(selectedFile(w), "b.bmp");
+        EXPECT_TRUE(AllOf(w.picBildPicture, kBlue));
+        w.area.X1 = 7;
+        click(w.ImgTex[1]);  // stores side 0 with b.bmp, which goes to the top
+        emit w.mnuRecentTex->aboutToShow();
+        EXPECT_EQ(w.mnuTFile[0]->text(), "&1 - b.bmp");
+        w.close();
+    }));
+    EXPECT_EQ(settings->read("RecentTex0"), "b.bmp");
+    EXPECT_EQ(settings->read("RecentTex1"), "c.bmp");
+    EXPECT_EQ(settings->read("RecentTex2"), "");
+    EXPECT_EQ(sideOf(0).TextureFile, "b.bmp");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<frmTexture>::loaded(), nullptr);  // unloaded
+
+    // The next opening loads the dialog anew: the area starts at (0, 0)-(200, 150).
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[1]);
+        EXPECT_EQ(w.area.X1, 7);  // side 0's area was loaded and is kept for the unpainted side
+        w.butCancel->click();
+    }));
+    sideOf(0).TextureFile.clear();
+    delete FirstUse<frmTexture>::loaded();
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.area.X1, 0);
+        EXPECT_EQ(w.area.Y1, 0);
+        EXPECT_EQ(w.area.X2, 200);
+        EXPECT_EQ(w.area.Y2, 150);
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, HelpOpensTheTexturePageOrSaysItIsMissing)
+{
+    object(1);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        w.butHelp->click();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].endsWith("/help/texture.htm not found!"));
+        QDir().mkpath(path("program/help"));
+        Write(path("program/help/texture.htm"), "<html></html>");
+        w.butHelp->click();
+        ASSERT_EQ(ui.urls.size(), 1);
+        EXPECT_EQ(QFileInfo(ui.urls[0].toLocalFile()).fileName(), "texture.htm");
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, CaptionsInBothLanguagesAndANameForEveryControl)
+{
+    object(1);
+    for (int offset : {1000, 4000}) {
+        st.LanguageOffset = offset;
+        delete FirstUse<frmTexture>::loaded();
+        ASSERT_TRUE(open([&](frmTexture& w) {
+            EXPECT_EQ(w.chkPaint->text(), Text(601, offset));
+            EXPECT_EQ(w.butTexCopy->text(), Text(606, offset));
+            EXPECT_EQ(w.fraPath->title(), Text(602, offset));
+            EXPECT_EQ(w.tabBottomRight->tabText(1), Text(755, offset));
+            EXPECT_EQ(w.labIntro->text(), Text(700, offset));
+            EXPECT_EQ(w.windowTitle(), Text(600, offset) + " [Tower]");
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c)
+                                     || qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)
+                                     || qobject_cast<PictureBox*>(c);
+                bool part = false;  // a part of a list, a combo box or the tab strip
+                for (QWidget* p = c->parentWidget(); p && p != &w; p = p->parentWidget())
+                    part = part || qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QComboBox*>(p)
+                           || qobject_cast<QTabBar*>(p);
+                const bool swatch = std::find(w.ShpColor.begin(), w.ShpColor.end(), c) != w.ShpColor.end();
+                const bool unusedSide = std::find(w.ImgTex.begin() + 1, w.ImgTex.end(), c) != w.ImgTex.end();
+                if (!control || part || swatch || unusedSide) continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                ASSERT_NE(a, nullptr);
+                EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                    << c->metaObject()->className() << " " << c->objectName().toStdString();
+            }
+            for (int i = 0; i < 2; ++i) EXPECT_FALSE(w.tabBottomRight->tabText(i).isEmpty());
+            w.butCancel->click();
+        }));
+    }
+}
+
+TEST_F(TextureDialog, TheTabsSwitchTheOptionAndFineTuningPages)
+{
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "a.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_TRUE(w.fraFineT->isHidden());
+        w.tabBottomRight->setCurrentIndex(1);
+        EXPECT_FALSE(w.fraFineT->isHidden());
+        w.tabBottomRight->setCurrentIndex(0);
+        EXPECT_TRUE(w.fraFineT->isHidden());
+        // The colour option lays the colour page over the texture controls.
+        w.texColor->select(1);
+        EXPECT_FALSE(w.conFarbWahl->isHidden());
+        w.texColor->select(0);
+        EXPECT_TRUE(w.conFarbWahl->isHidden());
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
+{
+    object(1);
+    Editor editor(st);
+    ui.window = &editor;
+    editor.FormLoad();
+    bool seen = false;
+    int opened = 0;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        frmTexture* w = FirstUse<frmTexture>::loaded();
+        if (!w || !w->isVisible()) return t.start(0);
+        seen = true;
+        ++opened;
+        EXPECT_EQ(w->parentWidget(), &editor);
+        w->butOK->click();
+    });
+    t.start(0);
+    editor.BoxTab(3)->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(editor.BoxTab(0)->isChecked());
+    ui.window = nullptr;
+    delete FirstUse<frmTexture>::loaded();
+}
+
+}  // namespace
