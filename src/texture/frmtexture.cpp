@@ -60,9 +60,6 @@ constexpr int kTabTags[2] = {754, 755};
 
 QString Resource(const char* name) { return QStringLiteral(":/texture/") + QLatin1String(name) + QStringLiteral(".png"); }
 
-double Px(double pixels) { return pixels * Twips::perPixelX(); }
-double PxY(double pixels) { return pixels * Twips::perPixelY(); }
-
 void Fill(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
@@ -257,7 +254,7 @@ void frmTexture::build()
     picBild->setFrameShadow(QFrame::Sunken);
     picBild->setLineWidth(2);
     picBild->setBackground(palette().color(QPalette::Button));
-    Twips::place(picBild, 2640, 60, Px(260), PxY(260));
+    Twips::place(picBild, 2640, 60, Twips::fromPxX(260), Twips::fromPxY(260));
     picBild->setAccessibleName(st_.text(kTextBitmap));
     picBild->onPaintOver = [this](QPainter& p) {
         // The selection outline inverts what lies beneath it; the handles sit on its corners.
@@ -396,7 +393,7 @@ void frmTexture::build()
     Twips::place(labPalette, 1920, 1680, 5475, 2235);
     PicPalette = new PictureBox(conFarbWahl);
     PicPalette->setCursor(Qt::CrossCursor);
-    Twips::place(PicPalette, 2100, 1860, Px(256), PxY(128));
+    Twips::place(PicPalette, 2100, 1860, Twips::fromPxX(256), Twips::fromPxY(128));
     ShpColor[4] = new PictureBox(conFarbWahl);
     ShpColor[4]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[4], 6660, 2400, 435, 375);
@@ -491,7 +488,7 @@ void frmTexture::build()
 void frmTexture::Form_Load()
 {
     area = TexAreaEdit{};
-    Twips::move(labIntro, Px(100), PxY(200));
+    Twips::move(labIntro, Twips::fromPxX(100), Twips::fromPxY(200));
 
     // The palette picture from its eight tiles.
     {
@@ -518,7 +515,7 @@ void frmTexture::Form_Load()
         img->setBackground(Qt::white);
         img->setPicture(TransparentIcon());
         const double left = ThumbnailLeft(i, Twips::perPixelX());
-        Twips::place(img, left, 0, Px(32), PxY(32));
+        Twips::place(img, left, 0, Twips::fromPxX(32), Twips::fromPxY(32));
         ImgTex[i] = img;
         auto* lab = new ClickLabel(QString(), InnerTex);
         lab->setObjectName(QStringLiteral("labTex(%1)").arg(i));

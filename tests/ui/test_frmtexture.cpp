@@ -5,6 +5,7 @@
 #include "texture/frmtexture.h"
 
 #include "mainwindow/editor.h"
+#include "mainwindow/runeditor.h"
 #include "model/bitmaps.h"
 #include "model/catalog_reader.h"
 #include "model/texts.h"
@@ -608,6 +609,53 @@ TEST_F(TextureDialog, RecentTexturesMenuAndTheCloseBoxWritesThemAtOnce)
         EXPECT_EQ(w.area.Y2, 150);
         w.butCancel->click();
     }));
+}
+
+TEST_F(TextureDialog, TheExitUnloadsALoadedDialogWhichStoresTheRecentTextures)
+{
+    // Not loaded in this run: the exit writes nothing.
+    UnloadWindows(nullptr);
+    EXPECT_FALSE(settings->contains("RecentTex0"));
+
+    ObjectRecord& o = object(1);
+    paint(o.Sides[0], "c.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) { w.butOK->click(); }));
+    ASSERT_NE(FirstUse<frmTexture>::loaded(), nullptr);  // hidden, kept
+    EXPECT_FALSE(settings->contains("RecentTex0"));
+    UnloadWindows(nullptr);
+    EXPECT_EQ(settings->read("RecentTex0"), "c.bmp");
+    EXPECT_TRUE(settings->contains("RecentTex9"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<frmTexture>::loaded(), nullptr);
+}
+
+TEST_F(TextureDialog, EscIsCancelAndThePreviewClosesOverTheFileList)
+{
+    object(2);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        // The restored list reaches from its top to 400 twips above the pattern box.
+        EXPECT_NEAR(Twips::height(w.lstFiles), 3540 + 120 - 400, 0.5);
+        EXPECT_TRUE(w.fraPreview->isHidden());
+        w.chkPaint->setValue(1);
+        // The preview as the area selection shows it.
+        w.fraPreview->show();
+        w.picPreview->show();
+        Twips::resize(w.lstFiles, Twips::width(w.lstFiles), 1480);
+        w.Timer1.start();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w.lstFiles->viewport()->mapToGlobal(QPoint(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.lstFiles->viewport(), &move);
+        EXPECT_TRUE(w.fraPreview->isHidden());
+        EXPECT_TRUE(w.picPreview->isHidden());
+        EXPECT_FALSE(w.Timer1.isActive());
+        EXPECT_NEAR(Twips::height(w.lstFiles), 3260, 0.5);
+        EXPECT_EQ(w.labPoint[6]->text(), "-");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &esc);
+        EXPECT_FALSE(w.isVisible());
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "");  // the side on show was not stored
+    ASSERT_NE(FirstUse<frmTexture>::loaded(), nullptr);
 }
 
 TEST_F(TextureDialog, HelpOpensTheTexturePageOrSaysItIsMissing)
