@@ -135,6 +135,20 @@ protected:
     }
 };
 
+// The tab strip under the option page: its tabs share its width.
+class EvenTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize base = QTabBar::tabSizeHint(index);
+        return QSize(count() > 0 ? width() / count() : base.width(), base.height());
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
 // The arrow-and-hourglass pointer for the life of the object.
 struct BusyPointer {
     BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
@@ -353,8 +367,13 @@ void frmTexture::build()
         }
     }
 
-    tabBottomRight = new QTabBar(conTexturWahl);
-    tabBottomRight->setExpanding(true);
+    tabBottomRight = new EvenTabBar(conTexturWahl);
+    tabBottomRight->setElideMode(Qt::ElideRight);
+    {
+        QFont f = tabBottomRight->font();
+        f.setPointSizeF(7);
+        tabBottomRight->setFont(f);
+    }
     tabBottomRight->setDrawBase(false);
     tabBottomRight->setUsesScrollButtons(false);
     for (int i = 0; i < 2; ++i) {
