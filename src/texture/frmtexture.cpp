@@ -196,7 +196,19 @@ void frmTexture::build()
     Twips::setWindowSize(this, 9495, 6750);
     setFixedSize(size());
 
-    // ---- the thumbnail strip
+    buildStrip();
+    buildPaintRow();
+    buildFilePage();
+    buildOptionPages();
+    buildColourPage();
+    buildBottom();
+    tagCaptions();
+    connectHandlers();
+}
+
+// The thumbnail strip, its bar and the frame of the current side.
+void frmTexture::buildStrip()
+{
     ConTex = new QWidget(this);
     Fill(ConTex, palette().color(QPalette::Dark));
     Twips::place(ConTex, 0, 0, 5775, 1155);
@@ -210,8 +222,11 @@ void frmTexture::build()
     ScrTex->setLargeChange(500);
     Twips::place(ScrTex, 0, 900, 5715, 195);
     SetToolTipName(ScrTex, st_.text(kTextSideStrip));
+}
 
-    // ---- painting switch and texture-or-colour option
+// The painting switch, the texture-or-colour option, the copy button and the introduction.
+void frmTexture::buildPaintRow()
+{
     chkPaint = new ChangeOnSetCheckBox(QString(), this);
     Bold(chkPaint);
     chkPaint->setValue(1);
@@ -235,8 +250,11 @@ void frmTexture::build()
     labIntro = Label(QString(), this);
     labIntro->setWordWrap(true);
     Twips::place(labIntro, 0, 3000, 7000, 600);
+}
 
-    // ---- the texture and colour panel
+// The texture and colour panel: the file frame and the work area.
+void frmTexture::buildFilePage()
+{
     conTexturWahl = new QWidget(this);
     Fill(conTexturWahl, palette().color(QPalette::Window));
     Twips::place(conTexturWahl, 0, 1500, 9435, 4335);
@@ -283,7 +301,12 @@ void frmTexture::build()
         p.setBrush(QColor(192, 255, 192));
         for (const QRectF& h : shapes_.handles) p.drawRoundedRect(h.adjusted(0, 0, -1, -1), 2, 2);
     };
+}
 
+// The pages right of the work area: options, fine tuning, the preview with
+// the area's read-outs, and the tabs that switch them.
+void frmTexture::buildOptionPages()
+{
     // The option page.
     fraOptions = Frame(conTexturWahl);
     Twips::place(fraOptions, 6540, 0, 2835, 3975);
@@ -381,7 +404,11 @@ void frmTexture::build()
         tabBottomRight->setTabData(i, QString::fromLatin1(kTabKeys[i]));
     }
     Twips::place(tabBottomRight, 6540, 3960, 2835, 315);
+}
 
+// The colour page, laid over the texture controls while a side has a colour.
+void frmTexture::buildColourPage()
+{
     // The colour page, over the texture controls while a side has a colour.
     conFarbWahl = new QWidget(conTexturWahl);
     Fill(conFarbWahl, QColor(224, 224, 224));
@@ -420,8 +447,11 @@ void frmTexture::build()
     labColorInfo->setWordWrap(true);
     Twips::place(labColorInfo, 7440, 300, 1815, 3615);
     conFarbWahl->hide();
+}
 
-    // ---- the lines and buttons under the panel
+// The hint, format and folder lines, the buttons and the recent-texture menu.
+void frmTexture::buildBottom()
+{
     labHinweis = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labHinweis, 60, 5880, 9375, 225);
     labBitmapFormat = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
@@ -447,8 +477,11 @@ void frmTexture::build()
     mnuCancel->setObjectName(QStringLiteral("mnuCancel"));
     // The items show the tags as they are when the menu opens.
     connect(mnuRecentTex, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
+}
 
-    // ---- captions by text number
+// The captions by text number, which Language applies.
+void frmTexture::tagCaptions()
+{
     captions_.tag(butOK, 544);
     captions_.tag(butCancel, 545);
     captions_.tag(mnuCancel, 545);
@@ -471,8 +504,11 @@ void frmTexture::build()
     for (int i = 0; i < 3; ++i) captions_.tag(labAlpha[i], 731 + i);
     captions_.tag(labFineT, 755);
     PicPalette->setAccessibleName(st_.text(688));
+}
 
-    // ---- the handlers
+// The handlers of the controls, the preview timer and the drag layer.
+void frmTexture::connectHandlers()
+{
     drag = new DragLayer(this);
     ScrTex->onChange = [this] { ScrTex_Change(); };
     Twips::onResize(ConTex, [this] { ConTex_Resize(); });

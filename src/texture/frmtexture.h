@@ -171,6 +171,14 @@ protected:
 
 private:
     void build();
+    void buildStrip();
+    void buildPaintRow();
+    void buildFilePage();
+    void buildOptionPages();
+    void buildColourPage();
+    void buildBottom();
+    void tagCaptions();
+    void connectHandlers();
     void Form_Load();
     void Form_Unload();
     void ConTex_Resize();
