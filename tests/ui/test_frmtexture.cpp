@@ -636,6 +636,7 @@ TEST_F(TextureDialog, EscIsCancelAndThePreviewClosesOverTheFileList)
         // The restored list reaches from its top to 400 twips above the pattern box.
         EXPECT_NEAR(Twips::height(w.lstFiles), 3540 + 120 - 400, 0.5);
         EXPECT_TRUE(w.fraPreview->isHidden());
+        EXPECT_FALSE(w.Timer1.isActive());  // the load stopped the preview timer
         w.chkPaint->setValue(1);
         // The preview as the area selection shows it.
         w.fraPreview->show();
