@@ -4,6 +4,7 @@
 
 #include "assistantflash.h"
 #include "editor_controls.h"
+#include "keypreview.h"
 #include "runeditor.h"
 
 #include "dialogs/frmassist.h"
@@ -62,6 +63,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     Twips::onResize(c.conV, [this] { if (loaded_) conV_Resize(); });
     Twips::onResize(c.ToolBottom, [this] { if (loaded_) ToolBottom_Resize(); });
     Twips::onResize(c.ToolLeft, [this] { if (loaded_) ToolLeft_Resize(); });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
     resize(500, 400);
 }
 
@@ -73,6 +75,7 @@ bool Editor::eventFilter(QObject* obj, QEvent* ev)
 {
     const EditorControls& c = *c_;
     if (ev->type() == QEvent::MouseMove || ev->type() == QEvent::HoverMove || ev->type() == QEvent::Enter) {
+        hoverHint(obj);
         if (obj == c.Toolbar2) Toolbar2_MouseMove();
         else if (obj == c.Toolbar1) Toolbar1_MouseMove();
         else if (obj == c.TbrObjects || c.tbrObjectButtons.contains(qobject_cast<QToolButton*>(obj)))

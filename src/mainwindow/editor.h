@@ -70,6 +70,21 @@ public:
     void ResetViewScroll();
     static QString DescrambleText(const QString& text);
 
+    // ---- the property tabs and panels (editor_tabs.cpp) --------------------------
+    // The tabs that fit the selected object's type; the tab that was open is
+    // opened again (Pos. when it is not offered), which refills its panel.
+    void ArrangeBoxTabs();
+    // The fills of the Dim., Options and Edit panels for the object in `slot`.
+    void FillValuesPanel(int slot);
+    void FillOptionsPanel(int slot);
+    void FillEditPanel(int slot);
+    // Lays out the Dim. panel: its scroll bar and the two frames.
+    void conValues_Resize();
+    // A key the window sees before the focused control (editor_keys.cpp):
+    // its key code (model/keycommands.h) and shift state; true when the key
+    // is swallowed.
+    bool Form_KeyDown(int keyCode, int shift);
+
     // ---- UiServices --------------------------------------------------------------
     void setStatusText(const QString& text) override;
     MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -87,6 +102,8 @@ public:
     QString chooseFolder(const QString& title) override;
     void objectListFill() override;
     void drawViews() override;
+    void arrangeBoxTabs() override;
+    void loadSelectionControls() override;
     void setWindowCaption(const QString& caption) override;
     void appendCaption(const QString& text) override;
     void showViewMacroItem(bool visible) override;
@@ -203,6 +220,9 @@ private:
     QAction* addItem(QMenu* m, const QString& name, const QString& caption, int tag,
                      std::function<void()> handler, const QKeySequence& key = {});
     void setTag(QObject* o, int tag);
+    // A label of a panel, named, tagged with its caption's text number (0: none) and placed in twips.
+    QLabel* addLabel(QWidget* parent, const QString& n, const QString& text, int tag, double left, double top,
+                     double width, double height);
     void name(QObject* o, const QString& n);
 
     // ---- load and layout (editor_load.cpp) ----
@@ -282,10 +302,7 @@ private:
     void mnuGroupRemove_Click();
     void mnuGroupDisintegrate_Click();
     void mnuSelectObject_Click(int index);
-    void mnuPopupHelp_Click(int index);
     void mnuDebug2_Click();
-    void BoxTab_Click(int index);
-    void butBoxHelp_Click();
     void butObjVisibility_Click();
     void butRename_Click();
     void butMaxV_Click(int index);
@@ -293,6 +310,46 @@ private:
     void V_MouseDown(int view, QMouseEvent* e);
     void V_MouseMove(int view, QMouseEvent* e);
     void V_MouseUp(int view, QMouseEvent* e);
+
+    // ---- the property tabs (editor_tabs.cpp) ----
+    void BoxTab_Click(int index);
+    void butBoxHelp_Click();
+    void mnuPopupHelp_Click(int index);
+    void scrBoxValues_Change();
+    // The hover hints of the tabs, the 3D and grid boxes and the Pos. panel.
+    void hoverHint(QObject* obj);
+
+    // ---- the controls of the panels (editor_panels.cpp) ----
+    void buildPropertyControls();
+    void wireValueRow(int i);
+    // The names of the controls that have no caption of their own, from the
+    // captions beside them (run by Language).
+    void namePanelControls();
+    void posBar_Change(int axis);   // ScrObjX_Change, ScrObjY_Change, scrObjZ_Change
+    void rotBar_Change(int which);  // scrObjRotate_Change, scrObjRotateX_Change, scrObjRotateY_Change
+    void txtPos_Change(int index);
+    void typedIntoBar(const QString& text, ChangeOnSetScrollBar* bar, int stored, const QString& name,
+                      bool filling);
+    void SldValue_Change(int index);
+    void txtValue_Change(int index);
+    void scrEditLine_Change(int index);
+    void txtEditLine_Change(int index);
+    void scrLamp_Change(int index);
+    void paintColourSwatches();
+    void chkEditLamp_Click();
+    void ChkEditLamp2_Click();
+    void cmbEditLamp_Click();
+    void cmbShading_Click();
+    void cmbZBias_Click();
+    void chkRotateToAircraft_Click();
+    void chkSpinObject_Click();
+    void chkCrash_Click();
+    void butPalette_Click();
+    void butPoints_Click(int index);
+    void scrPoint_Change(int index);
+    // A text box of the panels got (true) or lost the focus: the keyboard
+    // commands are off while it has it.
+    void textBoxFocus(bool got);
 
     AppState& st_;
     std::unique_ptr<EditorControls> c_;
@@ -305,6 +362,8 @@ private:
     CaptionTags captions_;
     QHash<QString, QPointer<QObject>> named_;
     QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
+    bool keyBusy_ = false;  // a key is being handled
+    std::unique_ptr<QObject> keyPreview_;  // sees the window's keys first
 };
 
 }  // namespace uvo

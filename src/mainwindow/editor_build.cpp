@@ -109,6 +109,17 @@ void Editor::name(QObject* o, const QString& n)
 
 void Editor::setTag(QObject* o, int tag) { captions_.tag(o, tag); }
 
+QLabel* Editor::addLabel(QWidget* parent, const QString& n, const QString& text, int tag, double left, double top,
+                         double width, double height)
+{
+    auto* lab = new QLabel(text, parent);
+    name(lab, n);
+    if (tag > 0) setTag(lab, tag);
+    Twips::place(lab, left, top, width, height);
+    c_->labels.insert(n, lab);
+    return lab;
+}
+
 QObject* Editor::item(const QString& n) const { return named_.value(n).data(); }
 
 QString Editor::captionOf(const QString& n) const { return CaptionOf(item(n)); }
@@ -608,15 +619,8 @@ void Editor::buildPanels()
     setTag(c.conPoints, 740);
     c.conPoints->hide();
 
-    auto label = [&](QWidget* parent, const QString& n, const QString& text, int tag, double l,
-                     double t, double w, double h) {
-        auto* lab = new QLabel(text, parent);
-        name(lab, n);
-        if (tag > 0) setTag(lab, tag);
-        Twips::place(lab, l, t, w, h);
-        c.labels.insert(n, lab);
-        return lab;
-    };
+    auto label = [this](QWidget* parent, const QString& n, const QString& text, int tag, double l, double t,
+                        double w, double h) { return addLabel(parent, n, text, tag, l, t, w, h); };
     auto check = [&](ChangeOnSetCheckBox*& box, QWidget* parent, const QString& n, const QString& text, int tag,
                      double l, double t, double w, double h) {
         box = new ChangeOnSetCheckBox(text, parent);
@@ -632,29 +636,21 @@ void Editor::buildPanels()
         Twips::place(g, l, t, w, h);
     };
 
-    // Pos.
-    label(c.conProp, QStringLiteral("Label4"), QStringLiteral("Object:"), 560, 120, 60, 900, 240);
-    label(c.conProp, QStringLiteral("Label5"), QStringLiteral("X ( - West / + East)"), 556, 120, 360, 3000, 240);
-    label(c.conProp, QStringLiteral("Label6"), QStringLiteral("Y ( - South / + North)"), 557, 120, 900, 3000, 240);
-    label(c.conProp, QStringLiteral("Label7"), QStringLiteral("Z (Height)"), 558, 120, 1440, 3000, 240);
-    label(c.conProp, QStringLiteral("Label1"), QStringLiteral("Rotation (in degrees)"), 559, 120, 1980, 3000, 240);
-    label(c.conProp, QStringLiteral("Label3"), QStringLiteral("Rotate X"), 713, 120, 2520, 1500, 240);
-    label(c.conProp, QStringLiteral("Label9"), QStringLiteral("Rotate Y"), 714, 1800, 2520, 1500, 240);
-
     // Dim.
     group(c.fraValues, c.conValues, QStringLiteral("fraValues"), QStringLiteral("Dimensions (Parameter)"),
           574, 0, 0, 4000, 4000);
-    label(c.fraValues, QStringLiteral("labValue(99)"), QString(), 0, 120, 270, 1500, 240);
+    label(c.fraValues, QStringLiteral("labValue(99)"), QString(), 0, 120, 270, 2600, 240);
     c.labValue99 = c.labels.value(QStringLiteral("labValue(99)"));
-    c.txtValue99 = new QLineEdit(c.fraValues);
+    c.labValue99->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.txtValue99 = new ChangeOnSetTextBox(c.fraValues);
     name(c.txtValue99, QStringLiteral("txtValue(99)"));
-    Twips::place(c.txtValue99, 1680, 240, 600, 285);
+    Twips::place(c.txtValue99, 2800, 240, 600, 285);
     c.SldValue99 = new ChangeOnSetScrollBar(Qt::Horizontal, c.fraValues);
     name(c.SldValue99, QStringLiteral("SldValue(99)"));
     c.SldValue99->setMinMax(0, 400);
     c.SldValue99->setLargeChange(10);
-    Twips::place(c.SldValue99, 2340, 270, 1200, 225);
-    label(c.fraValues, QStringLiteral("labValueMeters(99)"), QString(), 0, 3600, 270, 900, 240);
+    Twips::place(c.SldValue99, 3460, 270, 1200, 225);
+    label(c.fraValues, QStringLiteral("labValueMeters(99)"), QString(), 0, 4720, 270, 1100, 240);
     c.labValueMeters99 = c.labels.value(QStringLiteral("labValueMeters(99)"));
     for (QWidget* w : std::initializer_list<QWidget*>{c.labValue99, c.txtValue99, c.SldValue99, c.labValueMeters99})
         w->hide();
@@ -672,7 +668,7 @@ void Editor::buildPanels()
     label(c.conOptions, QStringLiteral("labAnim"), QStringLiteral("Object animation:"), 680, 120, 1140,
           3000, 240);
     check(c.chkRotateToAircraft, c.conOptions, QStringLiteral("chkRotateToAircraft"),
-          QStringLiteral("RotateToAircraft (rotates to face aircraft position)."), 580, 120, 1380, 4500, 255);
+          QStringLiteral("RotateToAircraft (rotates to face aircraft position)."), 580, 120, 1380, 6000, 255);
     check(c.chkSpinObject, c.conOptions, QStringLiteral("chkSpinObject"),
           QStringLiteral("Constant object rotation"), 679, 120, 1680, 4500, 255);
     label(c.conOptions, QStringLiteral("labZBias"), QStringLiteral("Drawing priority (ZBias)"), 685, 120,
@@ -690,19 +686,20 @@ void Editor::buildPanels()
     name(c.butPalette, QStringLiteral("butPalette"));
     setTag(c.butPalette, 727);
     Twips::place(c.butPalette, 3000, 1080, 1080, 330);
-    connect(c.butPalette, &QPushButton::clicked, this, [this] {
-        // The palette dialog is opened by the Edit panel's own handler.
-    });
+    connect(c.butPalette, &QPushButton::clicked, this, [this] { butPalette_Click(); });
     group(c.fraEditLamp, c.conEdit, QStringLiteral("fraEditLamp"), QStringLiteral("Lamp"), 712, 60, 1620,
           4200, 1200);
     check(c.chkEditLamp, c.fraEditLamp, QStringLiteral("chkEditLamp"),
           QStringLiteral("Invisible during the day"), 715, 120, 270, 3500, 255);
     c.cmbEditLamp = new QComboBox(c.fraEditLamp);
     name(c.cmbEditLamp, QStringLiteral("cmbEditLamp"));
-    Twips::place(c.cmbEditLamp, 120, 600, 3500, 315);
+    Twips::place(c.cmbEditLamp, 120, 810, 3500, 315);
     group(c.fraEditLine, c.conEdit, QStringLiteral("fraEditLine"), QStringLiteral("Line"), 711, 60, 1620,
-          4200, 1200);
+          4200, 1500);
     c.fraEditLine->hide();
+
+    // The position, points and edit controls and the Dim. panel's frame parts.
+    buildPropertyControls();
 }
 
 // ---- the object toolbar ------------------------------------------------------

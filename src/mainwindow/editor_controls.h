@@ -105,11 +105,11 @@ struct EditorControls {
     QGroupBox* fraValues = nullptr;
     QGroupBox* fraValuesInfo = nullptr;
     std::array<QLabel*, 12> labValue{};
-    std::array<QLineEdit*, 12> txtValue{};
+    std::array<ChangeOnSetTextBox*, 12> txtValue{};
     std::array<ChangeOnSetScrollBar*, 12> SldValue{};
     std::array<QLabel*, 12> labValueMeters{};
     QLabel* labValue99 = nullptr;
-    QLineEdit* txtValue99 = nullptr;
+    ChangeOnSetTextBox* txtValue99 = nullptr;
     ChangeOnSetScrollBar* SldValue99 = nullptr;
     QLabel* labValueMeters99 = nullptr;
     QComboBox* cmbZBias = nullptr;
@@ -124,6 +124,33 @@ struct EditorControls {
     QGroupBox* fraEditLine = nullptr;
     QPushButton* butPalette = nullptr;
     QHash<QString, QLabel*> labels;         // "Label1", "Label3", ..., "labShaded", ...
+    // Pos.: the position and rotation bars with their read-outs and text boxes
+    QLabel* labObjectName = nullptr;
+    ChangeOnSetScrollBar* ScrObjX = nullptr;
+    ChangeOnSetScrollBar* ScrObjY = nullptr;
+    ChangeOnSetScrollBar* scrObjZ = nullptr;
+    ChangeOnSetScrollBar* scrObjRotate = nullptr;
+    ChangeOnSetScrollBar* scrObjRotateX = nullptr;
+    ChangeOnSetScrollBar* scrObjRotateY = nullptr;
+    std::array<QLabel*, 3> labObjPos{};     // labObjX, labObjY, labObjZ
+    std::array<QLabel*, 3> labObjRot{};     // labObjRotate, labObjRotateX, labObjRotateY
+    std::array<ChangeOnSetTextBox*, 3> txtPos{};
+    // Points: the point bars, their labels and the stepping buttons
+    std::array<ChangeOnSetScrollBar*, 2> scrPoint{};
+    std::array<QLabel*, 5> labPoints{};
+    std::array<QPushButton*, 2> butPoints{};
+    // Dim.: the panel's scroll bar and the information frame's contents
+    ChangeOnSetScrollBar* scrBoxValues = nullptr;
+    QLabel* ImgValuesInfo = nullptr;
+    QPlainTextEdit* txtValuesInfo = nullptr;
+    // Edit: colour bars and swatches, the lamp's settings, the line's vector
+    std::array<ChangeOnSetScrollBar*, 3> scrLamp{};
+    std::array<QFrame*, 4> shpColor{};
+    std::array<QLabel*, 3> LabColor{};
+    ChangeOnSetCheckBox* ChkEditLamp2 = nullptr;
+    std::array<ChangeOnSetScrollBar*, 3> scrEditLine{};
+    std::array<ChangeOnSetTextBox*, 3> txtEditLine{};
+    std::array<QLabel*, 7> labEditLine{};
 };
 
 }  // namespace uvo

@@ -1,13 +1,8 @@
 // The main window's handlers that do nothing yet: the Edit, Project and Help
-// menus, the views' popup and the tabs' help popup, the property tabs and the
-// mouse in the views. Each is wired to its control already; its command goes
+// menus, the views' popup, the buttons of the tool bars and the mouse in the
+// views. Each is wired to its control already; its command goes
 // into its body here.
 #include "editor.h"
-#include "editor_controls.h"
-
-#include "texture/frmtexture.h"
-
-#include <QCoreApplication>
 
 namespace uvo {
 
@@ -41,26 +36,15 @@ void Editor::mnuSkimdoc_Click() {}
 void Editor::mnuAbout_Click() {}
 void Editor::mnuDbgTime_Click() {}
 
-// The views' popup, the tabs' help popup
+// The views' popup
 void Editor::mnuPopupA_Click() {}
 void Editor::mnuGroupList_Click(int) {}
 void Editor::mnuGroupRemove_Click() {}
 void Editor::mnuGroupDisintegrate_Click() {}
 void Editor::mnuSelectObject_Click(int) {}
-void Editor::mnuPopupHelp_Click(int) {}
 void Editor::mnuDebug2_Click() {}  // the hidden debug item does nothing
 
-// The property tabs and the buttons of the tool bars
-void Editor::BoxTab_Click(int index)
-{
-    // The Texture tab opens the texture dialog and then returns to the Pos. tab.
-    if (index == 3 && st_.scene.Objects[st_.sel.SelectedObject].InUse) {
-        QCoreApplication::processEvents();
-        OpenTextureEditor(st_, this);
-        c_->boxTabs->select(0);
-    }
-}
-void Editor::butBoxHelp_Click() {}
+// The buttons of the tool bars
 void Editor::butObjVisibility_Click() {}
 void Editor::butRename_Click() {}
 void Editor::butMaxV_Click(int) {}  // the maximise buttons stay disabled

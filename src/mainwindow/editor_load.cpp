@@ -147,7 +147,7 @@ void Editor::makeValueRows()
     for (int i = 0; i < 12; ++i) {
         c.labValue[i] = new QLabel(c.fraValues);
         c.labValue[i]->setObjectName(QStringLiteral("labValue(%1)").arg(i));
-        c.txtValue[i] = new QLineEdit(c.fraValues);
+        c.txtValue[i] = new ChangeOnSetTextBox(c.fraValues);
         c.txtValue[i]->setObjectName(QStringLiteral("txtValue(%1)").arg(i));
         c.SldValue[i] = new ChangeOnSetScrollBar(Qt::Horizontal, c.fraValues);
         c.SldValue[i]->setObjectName(QStringLiteral("SldValue(%1)").arg(i));
@@ -155,6 +155,9 @@ void Editor::makeValueRows()
         c.SldValue[i]->setLargeChange(c.SldValue99->pageStep());
         LabelFor(c.labValue[i], c.txtValue[i]);
         c.labValueMeters[i] = new QLabel(c.fraValues);
+        c.labValueMeters[i]->setAlignment(c.labValueMeters99->alignment());
+        c.labValue[i]->setAlignment(c.labValue99->alignment());
+        wireValueRow(i);
         c.labValueMeters[i]->setObjectName(QStringLiteral("labValueMeters(%1)").arg(i));
         for (QObject* o : std::initializer_list<QObject*>{c.labValue[i], c.txtValue[i], c.SldValue[i],
                                                            c.labValueMeters[i]})
@@ -200,6 +203,7 @@ void Editor::Language()
     c.but3dPrev->setToolTip(plain("mnuPreview3d"));
     c.butSCM->setToolTip(plain("mnuSaveMacro"));
     c.butPreview->setToolTip(plain("mnuBGLPrev"));
+    namePanelControls();
     if (loaded_) ArrangeViews(st_.view.MaxView);
 }
 

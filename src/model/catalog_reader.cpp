@@ -36,7 +36,6 @@ constexpr int kTextTypesRefused = 2901;
 constexpr int kTextTypesMore = 2902;
 constexpr int kMaxDimIndex = kMaxDims - 1;  // formulas name Dims(1)..Dims(12)
 
-const QString kStringsError = QStringLiteral("Error - uvobjstrings.dat - Object Information not found");
 const QString kFormulaError = QStringLiteral("FATAL ERROR - Error in UVO object database [ObjFileRead]");
 
 // A number as the catalogue writes it: blanks around it allowed.
@@ -213,6 +212,11 @@ QImage LoadIcon(const QString& path)
 
 }  // namespace
 
+QString CatalogTextsMissing(const AppState& st)
+{
+    return QStringLiteral("Error - uvobjstrings.dat - Object Information not found") + st.text(kTextStringsSupport);
+}
+
 bool IsRoundTypeKey(const QString& lowerKey)
 {
     return lowerKey == QLatin1String("cylinder") || lowerKey == QLatin1String("hcylinder") ||
@@ -382,7 +386,7 @@ CatalogImages ObjFileRead(AppState& st)
         const int at = strings ? strings->find(e.TypeKey, QStringLiteral("<data>")) : -1;
         if (at < 0 || at + 1 >= lines.size()) {
             if (!stringsReported) {
-                ui.messageBox(kStringsError + st.text(kTextStringsSupport));
+                ui.messageBox(CatalogTextsMissing(st));
                 stringsReported = true;
             }
             continue;  // the data file's own name and tool tip stay
@@ -562,7 +566,7 @@ void LoadSideNames(AppState& st, int slot)
         const QString tag = st.cat.ObjStringsPath;
         if (!reported.contains(tag)) {
             reported.insert(tag);
-            st.uiRef().messageBox(kStringsError + st.text(kTextStringsSupport));
+            st.uiRef().messageBox(CatalogTextsMissing(st));
         }
     }
     for (int k = 0; k < sides; ++k) o.Sides[k].SideName = k < names.size() ? names[k] : QString();

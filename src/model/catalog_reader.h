@@ -59,6 +59,10 @@ int FindTypeNumber(const CatalogState& cat, const QString& name);
 bool ReadCatalogTexts(const QString& stringsPath, const QString& typeKey, const QString& marker,
                       int count, QStringList& lines, const QString& endMarker = QString());
 
+// The message when the catalogue texts file lacks a type's section or one of
+// its markers, with the support request.
+QString CatalogTextsMissing(const AppState& st);
+
 // The built-in pictures.
 QImage NoPictureImage();
 QImage GroupImage();

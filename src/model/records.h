@@ -110,4 +110,10 @@ inline Int16 ObjectCount(const Scene& s)
     return 0;
 }
 
+// The slot holds an object (a slot beyond the table holds none).
+inline bool SlotInUse(const Scene& s, int slot)
+{
+    return slot >= 0 && slot < kObjectSlots && s.Objects[size_t(slot)].InUse;
+}
+
 }  // namespace uvo

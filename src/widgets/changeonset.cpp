@@ -3,14 +3,55 @@
 #include "model/failure.h"
 #include "model/scopedflag.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <algorithm>
 
 namespace uvo {
 
 // ---- ChangeOnSetScrollBar --------------------------------------------------
 
+namespace {
+
+// What a screen reader sees of the bar: its values as the bar holds them
+// (the Qt bar below holds them negated when Min lies above Max).
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(ChangeOnSetScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return QString::number(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& v) override { bar()->setValueByUser(v.toInt()); }
+    QVariant maximumValue() const override { return std::max(bar()->min(), bar()->max()); }
+    QVariant minimumValue() const override { return std::min(bar()->min(), bar()->max()); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    ChangeOnSetScrollBar* bar() const { return static_cast<ChangeOnSetScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* ScrollBarAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("uvo::ChangeOnSetScrollBar") && object && object->isWidgetType())
+        return new ScrollBarAccessible(static_cast<ChangeOnSetScrollBar*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 ChangeOnSetScrollBar::ChangeOnSetScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent)
 {
+    static const bool factory = (QAccessible::installFactory(ScrollBarAccessibleFactory), true);
+    Q_UNUSED(factory);
     // Dragging the thumb reports the change on release only.
     setTracking(false);
     applyRange();
@@ -55,6 +96,10 @@ void ChangeOnSetScrollBar::setValue(int v)
     if (onChange) onChange();
 }
 
+void ChangeOnSetScrollBar::setValueByUser(int v) { QScrollBar::setValue(toQt(clamped(v))); }
+
+int ChangeOnSetScrollBar::clamped(int v) const { return std::clamp(v, std::min(min_, max_), std::max(min_, max_)); }
+
 void ChangeOnSetScrollBar::setMinMax(int minEnd, int maxEnd)
 {
     min_ = minEnd;
@@ -89,6 +134,27 @@ void ChangeOnSetCheckBox::setValue(int v)
         setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     if (onClick) onClick();
+}
+
+// ---- ChangeOnSetTextBox ----------------------------------------------------
+
+ChangeOnSetTextBox::ChangeOnSetTextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+}
+
+void ChangeOnSetTextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus) onGotFocus();
+}
+
+void ChangeOnSetTextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus) onLostFocus();
 }
 
 }  // namespace uvo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <functional>
 
@@ -17,7 +18,8 @@ namespace uvo {
 //    point to);
 //  - a dragged thumb reports its change when it is released, not while it is
 //    dragged;
-//  - a value outside the range set from code is refused with a RuntimeFailure.
+//  - a value outside the range set from code is refused with a RuntimeFailure;
+//  - a screen reader reads and sets its own values, also with Min above Max.
 class ChangeOnSetScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ public:
     void setMinMax(int minEnd, int maxEnd);
     void setSmallChange(int s) { setSingleStep(s); }
     void setLargeChange(int l) { setPageStep(l); }
+    // `v` brought within the range (the nearer end for a value beyond it).
+    int clamped(int v) const;
+    // The user moves the bar to `v` (within the range), as a screen reader does.
+    void setValueByUser(int v);
 
     std::function<void()> onChange;
 
@@ -62,6 +68,22 @@ public:
 private:
     int value_ = 0;
     bool settingQt_ = false;  // the box's own change of its state is no user's
+};
+
+// A text box whose text set from code runs onChange at once when it changes,
+// as typing does, and nothing when it stays the same; it reports getting and
+// losing the focus.
+class ChangeOnSetTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ChangeOnSetTextBox(QWidget* parent = nullptr);
+    std::function<void()> onChange;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 }  // namespace uvo

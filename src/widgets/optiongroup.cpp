@@ -51,4 +51,13 @@ void OptionGroup::select(int index)
     if (onClick) onClick(index);
 }
 
+void OptionGroup::clearSelection()
+{
+    QAbstractButton* b = group_->checkedButton();
+    if (!b) return;
+    group_->setExclusive(false);
+    b->setChecked(false);
+    group_->setExclusive(true);
+}
+
 }  // namespace uvo

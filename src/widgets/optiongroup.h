@@ -26,6 +26,8 @@ public:
     int selected() const;
     // Selects an option from code and raises its click.
     void select(int index);
+    // Unselects the selected option; nothing is raised.
+    void clearSelection();
 
     // The click of an option, with its index.
     std::function<void(int)> onClick;

@@ -100,6 +100,31 @@ TEST(ChangeOnSetScrollBarTest, MinAboveMaxArrowsAndTroughMoveTowardsTheirEnd)
     EXPECT_EQ(bar.sliderPosition(), bar.maximum());
 }
 
+TEST(ChangeOnSetScrollBarTest, AScreenReaderReadsAndSetsTheBarsOwnValues)
+{
+    EnsureApp();
+    ChangeOnSetScrollBar north(Qt::Vertical);  // north at the top
+    north.setMinMax(1500, -1500);
+    north.setValue(60);
+    int changes = 0;
+    north.onChange = [&] { ++changes; };
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&north);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ScrollBar);
+    QAccessibleValueInterface* v = a->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->currentValue().toInt(), 60);
+    EXPECT_EQ(v->minimumValue().toInt(), -1500);
+    EXPECT_EQ(v->maximumValue().toInt(), 1500);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("60"));
+    v->setCurrentValue(-200);  // set by the screen reader: the user's change
+    EXPECT_EQ(north.value(), -200);
+    EXPECT_EQ(changes, 1);
+    v->setCurrentValue(99999);  // beyond the range: its end
+    EXPECT_EQ(north.value(), 1500);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(ChangeOnSetScrollBarTest, ADraggedThumbReportsOnRelease)
 {
     EnsureApp();
@@ -204,6 +229,12 @@ TEST(OptionGroupTest, SelectingRaisesTheClickUnselectingNothing)
     b.click();
     b.click();
     EXPECT_EQ(clicks, (QList<int>{1, 0, 0, 0, 1, 0, 1, 1}));
+    group.clearSelection();  // from code, without a click
+    EXPECT_EQ(group.selected(), -1);
+    EXPECT_EQ(clicks.size(), 8);
+    a.click();
+    EXPECT_EQ(clicks.size(), 9);
+    EXPECT_EQ(group.selected(), 0);
 }
 
 // A dialog with an OK that gives the result "ok" and a Cancel.

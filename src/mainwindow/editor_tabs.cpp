@@ -1,0 +1,351 @@
+// The property box: the tabs for the selected object's type, the opening of
+// a tab with the fill of its panel, the layout of the Dim. panel, the help
+// popup, the hover hints, and the loading of the Pos. controls when an object
+// is selected. The rules are the core's (model/proptabs.h).
+#include "editor.h"
+
+#include "editor_controls.h"
+
+#include "model/catalog_reader.h"
+#include "model/objectedit.h"
+#include "model/objects.h"
+#include "model/proptabs.h"
+#include "model/scopedflag.h"
+#include "model/shellhelpers.h"
+#include "texture/frmtexture.h"
+#include "widgets/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace uvo {
+
+namespace {
+
+constexpr int kTextShapeEditorMissing = 2974;
+constexpr int kText3D = 507;
+constexpr int kTextGrid = 518;
+constexpr int kTextPosPanel = 515;
+constexpr int kTextSlider = 2968;
+constexpr int kTextInMetres = 2969;
+
+int ClampedIndex(int v, int count) { return count > 0 ? std::clamp(v, 0, count - 1) : -1; }
+
+
+}  // namespace
+
+// ---- the tabs --------------------------------------------------------------------
+
+void Editor::arrangeBoxTabs() { ArrangeBoxTabs(); }
+
+void Editor::ArrangeBoxTabs()
+{
+    EditorControls& c = *c_;
+    const int sel = st_.sel.SelectedObject;
+    const QString key = SlotInUse(st_.scene, sel) ? st_.cat.typeKeyOf(st_.scene.Objects[size_t(sel)]) : QString();
+    const int remembered = c.boxTabs->selected();
+    c.boxTabs->clearSelection();
+    std::array<double, kBoxTabCount> left{};
+    for (int i = 0; i < kBoxTabCount; ++i) left[size_t(i)] = Twips::left(c.BoxTab[size_t(i)]);
+    const BoxTabArrangement a = ArrangeBoxTabsFor(key, remembered, left, Twips::width(c.BoxTab[0]));
+    for (int i = 0; i < kBoxTabCount; ++i) {
+        c.BoxTab[size_t(i)]->setVisible(a.shown[size_t(i)]);
+        if (a.shown[size_t(i)] && i > 0) Twips::move(c.BoxTab[size_t(i)], a.left[size_t(i)], 30);
+    }
+    if (key.isEmpty())
+        for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.conEdit, c.conPoints})
+            w->hide();
+    if (a.select >= 0) c.boxTabs->select(a.select);
+}
+
+void Editor::BoxTab_Click(int index)
+{
+    EditorControls& c = *c_;
+    c.txtHelp->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.conEdit, c.conPoints})
+        w->hide();
+    st_.view.PointIndex = -1;
+    const int sel = st_.sel.SelectedObject;
+    if (!SlotInUse(st_.scene, sel)) {
+        ArrangeBoxTabs();
+        return;
+    }
+    if (index >= 0 && index < kBoxTabCount) {
+        QPalette p = c.shpBoxTab->palette();
+        p.setColor(QPalette::Window, c.BoxTab[size_t(index)]->palette().color(QPalette::Button));
+        c.shpBoxTab->setPalette(p);
+    }
+    const ObjectRecord& o = st_.scene.Objects[size_t(sel)];
+    st_.cat.CurCatIndex = Int16(st_.cat.indexOf(o));
+    const QString key = st_.cat.typeKeyOf(o);
+    // The shape editor is not part of this version yet: its tab says so.
+    QString notice;
+    switch (index) {
+    case kTabPos: {
+        c.conProp->show();
+        const bool round = IsRoundTypeKey(key);
+        c.scrObjRotateX->setEnabled(round);
+        c.scrObjRotateY->setEnabled(round);
+        break;
+    }
+    case kTabDim:
+        c.conValues->show();
+        FillValuesPanel(sel);
+        break;
+    case kTabOptions:
+        c.conOptions->show();
+        FillOptionsPanel(sel);
+        break;
+    case kTabTexture:
+        st_.uiRef().processEvents();
+        OpenTextureEditor(st_, this);
+        c.boxTabs->select(kTabPos);
+        break;
+    case kTabEdit:
+        st_.uiRef().processEvents();
+        if (key == QLatin1String("custom")) {
+            notice = st_.text(kTextShapeEditorMissing);
+            c.boxTabs->select(kTabPos);
+            redraw();
+        } else if (key == QLatin1String("lamp") || key == QLatin1String("line")) {
+            FillEditPanel(sel);
+            paintColourSwatches();
+        } else {
+            c.boxTabs->select(kTabPos);
+        }
+        break;
+    case kTabPoints:
+        c.conPoints->show();
+        st_.view.PointIndex = 0;
+        butPoints_Click(-1);
+        break;
+    default:  // the Groups tab
+        c.boxTabs->select(kTabPos);
+        break;
+    }
+    st_.uiRef().setStatusText(notice.isEmpty() ? SelectedObjectStatus(st_, sel) : notice);
+    focusV0();
+    st_.Modified = true;
+}
+
+// ---- the panels' fills -------------------------------------------------------------
+
+void Editor::FillValuesPanel(int slot)
+{
+    EditorControls& c = *c_;
+    const DimensionPanel panel = DimensionPanelFor(st_, slot);
+    if (!panel.shown) {
+        c.conValues->hide();
+        return;
+    }
+    c.conValues->show();
+    ScopedFlag updating(st_.guard.UpdatingControls);
+    if (!panel.textsFound) st_.uiRef().messageBox(CatalogTextsMissing(st_));
+    for (int i = 0; i < kMaxDims; ++i) {
+        c.SldValue[size_t(i)]->setMinMax(st_.ValueLimits[0][0], st_.ValueLimits[0][1]);
+        c.txtValue[size_t(i)]->hide();
+        c.labValue[size_t(i)]->hide();
+        c.SldValue[size_t(i)]->hide();
+        c.labValueMeters[size_t(i)]->clear();
+        c.labValueMeters[size_t(i)]->hide();
+    }
+    const QString slider = st_.text(kTextSlider), metres = st_.text(kTextInMetres);
+    for (size_t i = 0; i < panel.rows.size(); ++i) {
+        const DimensionRow& r = panel.rows[i];
+        c.labValue[i]->setText(r.label);
+        // The slider shows the value within its range, the box the value stored.
+        c.SldValue[i]->setMinMax(r.min, r.max);
+        c.SldValue[i]->setValue(r.slider);
+        c.txtValue[i]->setText(QString::number(r.value));
+        c.labValueMeters[i]->setText(r.metres);
+        c.SldValue[i]->setAccessibleName(r.label + slider);
+        c.labValueMeters[i]->setAccessibleName(r.label + metres);
+        for (QWidget* w : std::initializer_list<QWidget*>{c.txtValue[i], c.labValue[i], c.SldValue[i], c.labValueMeters[i]})
+            w->show();
+    }
+    c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (!panel.picture.isEmpty()) {
+        QPixmap picture;
+        if (picture.load(panel.picture)) c.ImgValuesInfo->setPixmap(picture);  // else the old one stays
+    }
+    const QWidget* last = c.txtValue[panel.rows.size() - 1];
+    Twips::resize(c.fraValues, Twips::width(c.fraValues), Twips::top(last) + Twips::height(last) + 50);
+    conValues_Resize();
+}
+
+void Editor::FillOptionsPanel(int slot)
+{
+    EditorControls& c = *c_;
+    if (!SlotInUse(st_.scene, slot)) {
+        c.conOptions->hide();
+        return;
+    }
+    // The controls show the object's options; showing them stores nothing.
+    ScopedFlag updating(st_.guard.UpdatingControls);
+    const ObjectRecord& o = st_.scene.Objects[size_t(slot)];
+    st_.cat.CurCatIndex = Int16(st_.cat.indexOf(o));
+    c.cmbZBias->setCurrentIndex(ClampedIndex(o.ZBias, c.cmbZBias->count()));
+    c.chkRotateToAircraft->setValue(o.RotateToAircraft ? 1 : 0);
+    c.chkSpinObject->setValue(o.Spin ? 1 : 0);
+    c.cmbShading->setCurrentIndex(ClampedIndex(o.Shading, c.cmbShading->count()));
+    c.chkCrash->setValue(o.Crash ? 1 : 0);
+    c.chkCrash->setVisible(st_.cat.typeKeyOf(o) == QLatin1String("cube"));
+}
+
+void Editor::FillEditPanel(int slot)
+{
+    EditorControls& c = *c_;
+    if (!SlotInUse(st_.scene, slot)) {
+        c.conEdit->hide();
+        return;
+    }
+    const ObjectRecord& o = st_.scene.Objects[size_t(slot)];
+    const QString key = st_.cat.typeKeyOf(o);
+    {
+        ScopedFlag suppress(st_.guard.SuppressEditEvents);
+        auto colourFrom = [&](int firstDim) {
+            for (int i = 0; i < 3; ++i)
+                c.scrLamp[size_t(i)]->setValue(c.scrLamp[size_t(i)]->clamped(o.Dims[size_t(firstDim + i)]));
+        };
+        if (key == QLatin1String("line")) {
+            for (int i = 0; i < 3; ++i)
+                c.scrEditLine[size_t(i)]->setValue(c.scrEditLine[size_t(i)]->clamped(o.Dims[size_t(i + 1)]));
+            // The read-outs follow the bars; the boxes show the vector stored.
+            for (int i = 0; i < 3; ++i) {
+                c.labEditLine[size_t(i + 3)]->setText(UnitsReadout(st_, c.scrEditLine[size_t(i)]->value()));
+                c.txtEditLine[size_t(i)]->setText(QString::number(o.Dims[size_t(i + 1)]));
+            }
+            c.labEditLine[6]->setText(LineLengthReadout(st_, c.scrEditLine[0]->value(), c.scrEditLine[1]->value(),
+                                                        c.scrEditLine[2]->value()));
+            colourFrom(4);
+            c.fraEditColor->show();
+            c.fraEditLine->show();
+            c.fraEditLamp->hide();
+        } else if (key == QLatin1String("lamp")) {
+            colourFrom(1);
+            c.chkEditLamp->setValue(std::clamp<int>(o.Dims[4], 0, 1));
+            c.ChkEditLamp2->setValue(std::clamp<int>(o.Dims[6], 0, 1));
+            c.cmbEditLamp->setCurrentIndex(ClampedIndex(o.Dims[5], c.cmbEditLamp->count()));
+            c.fraEditColor->show();
+            c.fraEditLamp->show();
+            c.fraEditLine->hide();
+        }
+        c.conEdit->show();
+    }
+}
+
+// ---- the Dim. panel's layout -------------------------------------------------------------
+
+void Editor::conValues_Resize()
+{
+    EditorControls& c = *c_;
+    const double inner = Twips::innerHeight(c.conValues);
+    const double barWidth = Twips::width(c.scrBoxValues);
+    Twips::place(c.scrBoxValues, Twips::innerWidth(c.conValues) - barWidth, 0, barWidth, inner);
+    scrBoxValues_Change();
+    const double width = std::max(0.0, Twips::left(c.scrBoxValues));
+    Twips::resize(c.fraValues, width, Twips::height(c.fraValues));
+    Twips::resize(c.fraValuesInfo, width, Twips::height(c.fraValuesInfo));
+    Twips::resize(c.txtValuesInfo,
+                  std::max(0.0, Twips::width(c.fraValuesInfo) - Twips::left(c.txtValuesInfo) - 10 * Twips::perPixelX()),
+                  Twips::height(c.txtValuesInfo));
+    const double frames = Twips::height(c.fraValuesInfo) + Twips::height(c.fraValues);
+    if (frames > inner) {
+        c.scrBoxValues->setEnabled(true);
+        c.scrBoxValues->setMax(int(RoundHalfEven(frames - inner + 60)));
+    } else {
+        c.scrBoxValues->setValue(0);
+        c.scrBoxValues->setEnabled(false);
+    }
+}
+
+void Editor::scrBoxValues_Change()
+{
+    EditorControls& c = *c_;
+    Twips::move(c.fraValues, Twips::left(c.fraValues), -c.scrBoxValues->value());
+    Twips::move(c.fraValuesInfo, Twips::left(c.fraValuesInfo),
+                Twips::top(c.fraValues) + Twips::height(c.fraValues) + 3 * Twips::perPixelY());
+}
+
+// ---- the help popup ----------------------------------------------------------------------
+
+void Editor::butBoxHelp_Click()
+{
+    EditorControls& c = *c_;
+    c.mnuPopupHelp99->setVisible(true);
+    for (QAction* a : c.mnuPopupHelp) a->setVisible(false);
+    if (!SlotInUse(st_.scene, st_.sel.SelectedObject)) {
+        st_.uiRef().beep();
+        return;
+    }
+    BoxTabFlags shown{};
+    for (int i = 0; i < kBoxTabCount; ++i) shown[size_t(i)] = !c.BoxTab[size_t(i)]->isHidden();
+    const HelpPopup h = HelpPopupFor(st_, shown, c.boxTabs->selected());
+    for (size_t k = 0; k < h.items.size(); ++k) {
+        QAction* a = c.mnuPopupHelp[k];
+        a->setText(h.items[k].caption);
+        a->setData(h.items[k].page);
+        a->setVisible(h.items[k].shown);
+    }
+    c.mnuPopupHelp99->setVisible(false);
+    c.mnuPopupB->setDefaultAction(h.defaultItem >= 0 ? c.mnuPopupHelp[size_t(h.defaultItem)] : nullptr);
+    c.mnuPopupB->popup(QCursor::pos());
+}
+
+void Editor::mnuPopupHelp_Click(int index)
+{
+    if (index < 0 || index >= int(c_->mnuPopupHelp.size())) return;
+    ShowHelpPage(st_, c_->mnuPopupHelp[size_t(index)]->data().toString());
+}
+
+// ---- hover hints ---------------------------------------------------------------------------
+
+void Editor::hoverHint(QObject* obj)
+{
+    EditorControls& c = *c_;
+    for (int i = 0; i < kBoxTabCount; ++i)
+        if (obj == c.BoxTab[size_t(i)]) c.txtHelp->setPlainText(BoxTabHint(st_, i));
+    if (obj == c.Check1) c.txtHelp->setPlainText(st_.text(kText3D));
+    else if (obj == c.chkGrid) c.txtHelp->setPlainText(st_.text(kTextGrid));
+    else if (obj == c.conProp) {
+        c.txtHelp->setPlainText(st_.text(kTextPosPanel));
+        if (!c.labMousePos->text().isEmpty()) c.labMousePos->clear();
+    }
+}
+
+// ---- the selection -------------------------------------------------------------------------
+
+// SelectSceneObject has raised UpdatingControls: the bars only show.
+void Editor::loadSelectionControls()
+{
+    EditorControls& c = *c_;
+    const int sel = st_.sel.SelectedObject;
+    if (sel < 0 || sel >= kObjectSlots) return;
+    const ObjectRecord& o = st_.scene.Objects[size_t(sel)];
+    ChangeOnSetScrollBar* pos[3] = {c.ScrObjX, c.ScrObjY, c.scrObjZ};
+    ChangeOnSetScrollBar* rot[3] = {c.scrObjRotate, c.scrObjRotateX, c.scrObjRotateY};
+    const int xyz[3] = {o.X, o.Y, o.Z};
+    const int turns[3] = {o.RZ, o.RX, o.RY};
+    for (int i = 0; i < 3; ++i) {
+        // A value beyond a bar's range is shown at its end; the box shows it as stored.
+        pos[i]->setValue(pos[i]->clamped(xyz[i]));
+        c.labObjPos[size_t(i)]->setText(UnitsReadout(st_, pos[i]->value()));
+        c.txtPos[size_t(i)]->setText(QString::number(xyz[i]));
+        rot[i]->setValue(rot[i]->clamped(turns[i]));
+        c.labObjRot[size_t(i)]->setText(RotationReadout(rot[i]->value()));
+    }
+    c.labObjectName->setText(SelectionLabel(st_, sel));
+    c.chkSelGroup->setValue(st_.sel.GroupMode && o.Group != -1 ? 1 : 0);
+    c.chkSelGroup->setEnabled(o.Group != -1);
+}
+
+}  // namespace uvo

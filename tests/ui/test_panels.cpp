@@ -1,0 +1,800 @@
+// The property tabs and panels in the real main window with the shipped
+// catalogue: the tabs each type shows, the Dim. rows, the position, rotation,
+// line, colour, lamp, option and point controls as the user works them (bars
+// moved, numbers typed, keys pressed), the group move, values beyond the
+// controls' ranges, Modified after every kind of edit and the save question
+// at the exit, the help popup and the hover hints. Controls are found by
+// their accessible names, as a screen reader finds them.
+#include "mainwindow/editor.h"
+#include "mainwindow/objectlist.h"
+#include "mainwindow/viewbox.h"
+#include "model/catalog_reader.h"
+#include "model/lamps.h"
+#include "model/objects.h"
+#include "model/settings.h"
+#include "export/filecommands.h"
+#include "support/locale_scope.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+#include "texture/frmtexture.h"
+#include "widgets/formdialog.h"
+#include "widgets/changeonset.h"
+#include "widgets/twips.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace uvo {
+namespace {
+
+class PanelUi : public test::RecordingUi {
+public:
+    using RecordingUi::RecordingUi;
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+// The first control below `root` whose accessible name is `name` and that
+// `fits` (a label and its field share a name), or that a label of that name
+// labels, among the controls that show (or all of them).
+QObject* FindNamed(QWidget* root, const QString& name, const std::function<bool(QObject*)>& fits,
+                   bool showingOnly = true)
+{
+    std::function<QObject*(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) -> QObject* {
+        for (int k = 0; k < at->childCount(); ++k) {
+            QAccessibleInterface* child = at->child(k);
+            if (!child) continue;
+            const bool showing = !child->state().invisible;
+            if (child->text(QAccessible::Name) == name && (showing || !showingOnly)) {
+                if (fits(child->object())) return child->object();
+                // A combo box speaks its entry: the label that labels it names it.
+                auto* label = qobject_cast<QLabel*>(child->object());
+                if (label && label->buddy() && fits(label->buddy())) return label->buddy();
+            }
+            if (QObject* o = walk(child)) return o;
+        }
+        return nullptr;
+    };
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(root);
+    return top ? walk(top) : nullptr;
+}
+
+struct Panels : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    PanelUi ui;
+    std::unique_ptr<Editor> ed;
+
+    void make(int languageOffset = 1000)
+    {
+        test::EnsureApp<QApplication>();
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        // Texture folders that exist, for the texture dialog.
+        settings->write("texture0", dir.path() + QLatin1Char('/'));
+        settings->write("texture1", dir.path() + QLatin1Char('/'));
+        st.settings = settings.get();
+        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+        st.LanguageOffset = languageOffset;
+        ed = std::make_unique<Editor>(st);
+        ui.window = ed.get();
+        st.ui = &ui;
+        ed->resize(1200, 900);
+        ed->FormLoad();
+        ASSERT_GT(st.cat.ObjTypeCount, 0);
+        // What the start-up does after the load.
+        ed->selectFirstTab();
+        LampAnimation(st);
+        st.ValueLimits[0] = {0, 1500};
+        st.ValueLimits[2] = {4, 16};
+        ed->show();
+        ed->activateWindow();
+        for (int i = 0; i < 50 && !ed->isActiveWindow(); ++i) QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        st.ui = nullptr;
+        ed.reset();
+    }
+    // A new object of a type, made with its toolbar button.
+    int create(const char* key)
+    {
+        const int type = FindTypeNumber(st.cat, QLatin1String(key));
+        EXPECT_GT(type, 0) << key;
+        ed->objectButtons()[type - 1]->click();
+        return st.sel.SelectedObject;
+    }
+    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    template <typename T = QWidget>
+    T* named(const QString& name, bool showingOnly = true)
+    {
+        T* w = qobject_cast<T*>(
+            FindNamed(ed.get(), name, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }, showingOnly));
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    template <typename T = QWidget>
+    T* item(const char* n)
+    {
+        T* w = qobject_cast<T*>(ed->item(QString::fromLatin1(n)));
+        EXPECT_NE(w, nullptr) << n;
+        return w;
+    }
+    ChangeOnSetScrollBar* bar(const char* n) { return item<ChangeOnSetScrollBar>(n); }
+    void openTab(int i) { ed->BoxTab(i)->click(); }
+    // A key pressed as the keyboard gives it: to the window, which hands it
+    // to the control with the focus.
+    void press(int key, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent down(QEvent::KeyPress, key, m, text);
+        QCoreApplication::sendEvent(ed->windowHandle(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, m, text);
+        QCoreApplication::sendEvent(ed->windowHandle(), &up);
+    }
+    // Typing into the control with the focus, character by character.
+    void type(const QString& text)
+    {
+        for (const QChar ch : text) press(ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch.unicode(), {}, QString(ch));
+    }
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    // The user moves a bar one step (arrow button) or one page (trough).
+    static void step(QScrollBar* b, QAbstractSlider::SliderAction a) { b->triggerAction(a); }
+    static void pointerOver(QWidget* w)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    QString hint() const { return ed->txtHelp()->toPlainText(); }
+};
+
+// ---- the tabs ------------------------------------------------------------------------
+
+TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
+{
+    make();
+    // No object: no tab, no panel.
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ed->BoxTab(i)->isHidden()) << i;
+    const struct {
+        const char* key;
+        std::vector<int> tabs;
+    } cases[] = {{"cube", {0, 1, 2, 3}}, {"cylinder", {0, 1, 2, 3}}, {"cone", {0, 1, 2, 3}},
+                 {"roof1", {0, 1, 2, 3}}, {"lamp", {0, 4}},           {"line", {0, 4}},
+                 {"custom", {0, 2, 3, 4, 6}}, {"lbase", {0, 1, 2, 3}}};
+    for (const auto& c : cases) {
+        create(c.key);
+        for (int i = 0; i < 7; ++i) {
+            const auto at = std::find(c.tabs.begin(), c.tabs.end(), i);
+            const bool shown = at != c.tabs.end();
+            EXPECT_EQ(!ed->BoxTab(i)->isHidden(), shown) << c.key << " tab " << i;
+            if (shown) EXPECT_EQ(Twips::left(ed->BoxTab(i)), 120 + 882 * (at - c.tabs.begin())) << c.key << " tab " << i;
+        }
+        EXPECT_TRUE(ed->BoxTab(0)->isChecked()) << c.key;
+        EXPECT_FALSE(ed->conProp()->isHidden()) << c.key;
+        EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.sel.SelectedObject).ObjectName);
+    }
+}
+
+TEST_F(Panels, TheOpenTabStaysOpenForTheNextObjectWhenItsTypeHasIt)
+{
+    make();
+    create("cube");
+    openTab(1);
+    EXPECT_FALSE(ed->conValues()->isHidden());
+    create("cylinder");  // has Dim.: its rows are shown
+    EXPECT_TRUE(ed->BoxTab(1)->isChecked());
+    EXPECT_FALSE(ed->txtValue(5)->isHidden());
+    create("lamp");  // has none: Pos.
+    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
+    EXPECT_TRUE(ed->conValues()->isHidden());
+    openTab(4);
+    EXPECT_FALSE(ed->conEdit()->isHidden());
+    create("custom");  // its Edit tab is the shape editor: Pos.
+    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
+    EXPECT_TRUE(ed->conEdit()->isHidden());
+}
+
+TEST_F(Panels, TiltBarsOnlyForRoundTypesAndTheStatusNamesTheGroup)
+{
+    make();
+    const int cube = create("cube");
+    EXPECT_FALSE(bar("scrObjRotateX")->isEnabled());
+    EXPECT_FALSE(bar("scrObjRotateY")->isEnabled());
+    create("cylinder");
+    EXPECT_TRUE(bar("scrObjRotateX")->isEnabled());
+    EXPECT_TRUE(bar("scrObjRotateY")->isEnabled());
+    obj(cube).Group = 0;
+    st.scene.Groups[0].GroupName = QStringLiteral("Group 1");
+    SelectSceneObject(st, cube);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: Cube  1 [in group Group 1]"));
+    st.Modified = false;
+    openTab(2);
+    EXPECT_TRUE(st.Modified);  // a tab click marks the project modified
+}
+
+TEST_F(Panels, TheTextureTabOpensTheTextureDialogAndTheShapeEditorsTabSaysItIsNotThere)
+{
+    make();
+    create("cube");
+    bool shown = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        frmTexture* w = FirstUse<frmTexture>::loaded();
+        if (!w || !w->isVisible()) return t.start(0);
+        shown = true;
+        w->butCancel->click();
+    });
+    t.start(0);
+    openTab(3);
+    t.stop();
+    EXPECT_TRUE(shown) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ed->BoxTab(0)->isChecked());  // back on Pos. afterwards
+    EXPECT_FALSE(ed->conProp()->isHidden());
+    create("custom");
+    openTab(4);
+    EXPECT_EQ(ed->statusText(), st.text(2974));
+    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
+    EXPECT_FALSE(ed->conProp()->isHidden());
+    delete FirstUse<frmTexture>::loaded();
+}
+
+// ---- the Dim. panel -------------------------------------------------------------------
+
+TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
+{
+    make();
+    const int s = create("cube");
+    openTab(1);
+    ASSERT_FALSE(ed->conValues()->isHidden());
+    auto* length = named<QLineEdit>(QStringLiteral("Length (east-west)"));
+    auto* slider = named<ChangeOnSetScrollBar>(QStringLiteral("Length (east-west) slider"));
+    auto* metres = named<QLabel>(QStringLiteral("Length (east-west) in metres"));
+    ASSERT_TRUE(length && slider && metres);
+    EXPECT_EQ(length->text(), QStringLiteral("40"));
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_EQ(slider->min(), 0);
+    EXPECT_EQ(slider->max(), 1500);
+    EXPECT_EQ(metres->text(), QStringLiteral("10 m"));
+    EXPECT_NE(named<QLineEdit>(QStringLiteral("Height")), nullptr);
+    EXPECT_TRUE(ed->txtValue(3)->isHidden());
+    EXPECT_TRUE(ed->SldValue(3)->isHidden());
+    EXPECT_TRUE(named<QPlainTextEdit>(QStringLiteral("Information text"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Cube:  A box standing on the ground")));
+    EXPECT_FALSE(named<QLabel>(QStringLiteral("Information picture"))->pixmap().isNull());
+
+    // The slider moved by the user stores through its text box.
+    st.Modified = false;
+    step(slider, QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(obj(s).Dims[1], 50);
+    EXPECT_EQ(length->text(), QStringLiteral("50"));
+    EXPECT_EQ(metres->text(), QStringLiteral("12.5 m"));
+    EXPECT_TRUE(st.Modified);
+    // Typed: the keyboard commands are off while the box has the focus.
+    focus(length);
+    EXPECT_FALSE(st.guard.KeyboardActive);
+    length->selectAll();
+    type(QStringLiteral("2000"));
+    EXPECT_EQ(obj(s).Dims[1], 2000);  // beyond the slider, stored all the same
+    EXPECT_EQ(slider->value(), 200);
+    length->setText(QStringLiteral("70000"));
+    EXPECT_EQ(obj(s).Dims[1], 2000);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Overflow! Unvalid value. Stored value is 2000"));
+    length->setText(QStringLiteral("12x"));
+    EXPECT_EQ(obj(s).Dims[1], 2000);
+    focus(ed->V(0));
+    EXPECT_TRUE(st.guard.KeyboardActive);
+}
+
+TEST_F(Panels, CylinderHasSixRowsTheSixthLimitedToTheSegments)
+{
+    make();
+    create("cylinder");
+    openTab(1);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(ed->txtValue(i)->isHidden()) << i;
+    EXPECT_TRUE(ed->txtValue(6)->isHidden());
+    auto* segments = named<ChangeOnSetScrollBar>(QStringLiteral("Number of segments (4 to 16) slider"));
+    ASSERT_NE(segments, nullptr);
+    EXPECT_EQ(segments->min(), 4);
+    EXPECT_EQ(segments->max(), 16);
+    EXPECT_EQ(ed->labValueMeters(5)->text(), QStringLiteral("-"));
+    EXPECT_EQ(ed->SldValue(4)->max(), 1500);
+    EXPECT_TRUE(ed->labValueMeters(4)->text().endsWith(QStringLiteral(" m")));
+}
+
+TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
+{
+    make();
+    const int s = create("cube");
+    obj(s).DimCount = 0;
+    openTab(1);
+    EXPECT_TRUE(ed->conValues()->isHidden());
+}
+
+TEST_F(Panels, TheDimPanelScrollsWhenItsFramesAreTallerThanItself)
+{
+    make();
+    create("ecube");  // nine rows
+    openTab(1);
+    QWidget* panel = ed->conValues();
+    auto* scroll = bar("scrBoxValues");
+    auto* rows = item<QGroupBox>("fraValues");
+    auto* info = item<QGroupBox>("fraValuesInfo");
+    const double frames = Twips::height(rows) + Twips::height(info);
+    Twips::place(panel, Twips::left(panel), Twips::top(panel), Twips::width(panel), 3000);
+    ASSERT_GT(frames, Twips::innerHeight(panel));
+    EXPECT_TRUE(scroll->isEnabled());
+    EXPECT_EQ(scroll->max(), int(std::nearbyint(frames - Twips::innerHeight(panel) + 60)));
+    scroll->setValue(120);
+    EXPECT_EQ(Twips::top(rows), -120);
+    EXPECT_NEAR(Twips::top(info), -120 + Twips::height(rows) + 3 * Twips::perPixelY(), 0.01);
+    // A panel taller than the frames: no scrolling.
+    Twips::place(panel, Twips::left(panel), Twips::top(panel), Twips::width(panel), frames + 2000);
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_EQ(Twips::top(rows), 0);
+}
+
+// ---- position and rotation -------------------------------------------------------------------
+
+TEST_F(Panels, TheBarsMoveTheCubeAndShowWhereItStands)
+{
+    const test::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    make();
+    const int s = create("cube");
+    auto* x = named<ChangeOnSetScrollBar>(QStringLiteral("X ( - West / + East) slider"));
+    auto* xBox = named<QLineEdit>(QStringLiteral("X ( - West / + East)"));
+    auto* xValue = named<QLabel>(QStringLiteral("X ( - West / + East) value"));
+    ASSERT_TRUE(x && xBox && xValue);
+    st.Modified = false;
+    const int draws = ui.draws;
+    step(x, QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(obj(s).X, 1);
+    EXPECT_EQ(xValue->text(), QStringLiteral("1 = 0.25 m"));
+    EXPECT_EQ(xBox->text(), QStringLiteral("1"));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - X ( - West / + East) 1 units from center"));
+    EXPECT_TRUE(st.Modified);
+    EXPECT_GT(ui.draws, draws);
+    // North is up on the Y bar: its arrow up moves the cube north.
+    auto* y = named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - South / + North) slider"));
+    step(y, QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(obj(s).Y, 50);
+    step(named<ChangeOnSetScrollBar>(QStringLiteral("Z (Height) slider")), QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(obj(s).Z, 50);
+    auto* heading = named<ChangeOnSetScrollBar>(QStringLiteral("Rotation (in degrees)"));
+    ASSERT_NE(heading, nullptr);
+    step(heading, QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(obj(s).RZ, 5);
+    EXPECT_EQ(obj(s).PointsRotation, 5);  // redrawn turned
+    EXPECT_EQ(named<QLabel>(QStringLiteral("Rotation (in degrees) value"))->text(), QStringLiteral("5°"));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - Rotation (in degrees): 5°"));
+}
+
+struct TypedPosition {
+    const char* text;
+    QLocale::Language language;
+    int x;            // afterwards (7 before)
+    const char* box;  // what the box reads afterwards
+    const char* status;
+};
+
+TEST_F(Panels, NumbersTypedIntoThePositionBoxInTheUsersLocale)
+{
+    const TypedPosition cases[] = {
+        {"2.5", QLocale::English, 2, "2", nullptr},      {"3.5", QLocale::English, 4, "4", nullptr},
+        {"2,5", QLocale::German, 2, "2", nullptr},       {"05", QLocale::English, 5, "5", nullptr},
+        {"12x", QLocale::English, 7, "12x", nullptr},    {"", QLocale::English, 7, "", nullptr},
+        {"2000", QLocale::English, 7, "2000", "Value X ( - West / + East) must be within -1500 and 1500"},
+        {"70000", QLocale::English, 7, "70000", "Overflow! Unvalid value. Stored value is 7"},
+    };
+    make();
+    const int s = create("cube");
+    auto* box = named<QLineEdit>(QStringLiteral("X ( - West / + East)"));
+    ASSERT_NE(box, nullptr);
+    for (const TypedPosition& c : cases) {
+        const test::LocaleScope locale(QLocale(c.language));
+        box->setText(QStringLiteral("7"));
+        ASSERT_EQ(obj(s).X, 7);
+        st.uiRef().setStatusText(QString());
+        box->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(obj(s).X, c.x) << c.text;
+        EXPECT_EQ(bar("ScrObjX")->value(), c.x) << c.text;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.box)) << c.text;
+        if (c.status) EXPECT_EQ(ed->statusText(), QString::fromLatin1(c.status)) << c.text;
+        else if (c.x == 7) EXPECT_EQ(ed->statusText(), QString()) << c.text;
+    }
+}
+
+TEST_F(Panels, ArrowKeysMoveTheCubeUnlessATextBoxHasTheFocus)
+{
+    make();
+    const int s = create("cube");
+    ASSERT_TRUE(ed->V(0)->hasFocus());  // the tab gave it the focus
+    press(Qt::Key_Right);
+    EXPECT_EQ(obj(s).X, 1);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(obj(s).X, 11);
+    press(Qt::Key_Up);
+    press(Qt::Key_8, Qt::KeypadModifier);  // keypad 8 with Num Lock on
+    press(Qt::Key_Up, Qt::KeypadModifier);  // and with it off
+    EXPECT_EQ(obj(s).Y, 3);
+    press(Qt::Key_PageDown);  // at the ground: nothing
+    EXPECT_EQ(obj(s).Z, 0);
+    press(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(obj(s).Z, 10);
+    press(Qt::Key_F7);  // 0 - 5 wraps to 355
+    EXPECT_EQ(obj(s).RZ, 355);
+    press(Qt::Key_Asterisk, Qt::KeypadModifier);  // F8
+    EXPECT_EQ(obj(s).RZ, 0);
+    const double zoom = st.view.ZoomFactor;
+    press(Qt::Key_F6);
+    EXPECT_GT(st.view.ZoomFactor, zoom);
+    // Ctrl going down (the keyboard gives it without the modifier, which the
+    // event then reports held): menu shortcuts work as usual.
+    press(Qt::Key_Control);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("CTRL"));
+    EXPECT_EQ(obj(s).X, 11);
+
+    // At the edge of the range a move is not applied at all.
+    obj(s).X = 1495;
+    SelectSceneObject(st, s);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(obj(s).X, 1495);
+    press(Qt::Key_Right);
+    EXPECT_EQ(obj(s).X, 1496);
+
+    // A text box with the focus gets the keys; F2 turns the commands on again.
+    auto* box = named<QLineEdit>(QStringLiteral("Y ( - South / + North)"));
+    focus(box);
+    ASSERT_TRUE(box->hasFocus());
+    box->setCursorPosition(0);
+    press(Qt::Key_Right);
+    EXPECT_EQ(obj(s).X, 1496);
+    EXPECT_EQ(box->cursorPosition(), 1);  // the box moved its cursor
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Keyboard functions inactive. Press F2 to reactive it"));
+    press(Qt::Key_F2);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Keyboard functions active"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(obj(s).X, 1497);
+    EXPECT_EQ(box->cursorPosition(), 1);  // swallowed
+
+    // The object list passes its keys on as well.
+    focus(ed->icbObject());
+    ASSERT_TRUE(ed->icbObject()->hasFocus());
+    press(Qt::Key_Left);
+    EXPECT_EQ(obj(s).X, 1496);
+}
+
+TEST_F(Panels, GroupMoveCarriesTheGroupAndIsRefusedWholeAtTheEdge)
+{
+    make();
+    const int a = create("cube");
+    const int b = create("cube");
+    const int c = create("cube");
+    obj(a).X = 100;
+    obj(b).X = 1480;
+    obj(a).Group = obj(b).Group = 0;
+    RefreshGroups(st);
+    ed->objectListFill();
+    ObjectListClick(st, QStringLiteral("g0"));
+    ASSERT_TRUE(st.sel.GroupMode);
+    ASSERT_EQ(st.sel.SelectedObject, a);
+    auto* x = bar("ScrObjX");
+    step(x, QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(obj(a).X, 101);
+    EXPECT_EQ(obj(b).X, 1481);
+    EXPECT_EQ(obj(c).X, 0);
+    // Nineteen more and the member stands at the edge; one more is refused.
+    x->setValue(120);
+    EXPECT_EQ(obj(b).X, 1500);
+    st.Modified = false;
+    step(x, QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(obj(a).X, 120);
+    EXPECT_EQ(obj(b).X, 1500);
+    EXPECT_EQ(x->value(), 120);  // the bar went back
+    EXPECT_EQ(item<QLineEdit>("txtPos(0)")->text(), QStringLiteral("120"));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Value X ( - West / + East) must be within -1500 and 1500"));
+    EXPECT_FALSE(st.Modified);
+    // Keys move the group too; a group is never turned.
+    press(Qt::Key_Left);
+    EXPECT_EQ(obj(b).X, 1499);
+    step(bar("scrObjRotate"), QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(obj(a).RZ, 0);
+    EXPECT_EQ(item<QLabel>("labObjRotate")->text(), QStringLiteral("x"));
+}
+
+TEST_F(Panels, ValuesBeyondTheControlsAreShownAtTheirEndsAndNotStored)
+{
+    make();
+    const int s = create("cube");
+    ObjectRecord& o = obj(s);
+    // As a hand-edited project file may give them.
+    o.X = 2000;
+    o.Z = -5;
+    o.RZ = 400;
+    o.ZBias = 20;
+    o.Shading = 5;
+    o.Dims[1] = 1600;
+    SelectSceneObject(st, s);
+    EXPECT_EQ(bar("ScrObjX")->value(), 1500);
+    EXPECT_EQ(item<QLineEdit>("txtPos(0)")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(bar("scrObjZ")->value(), 0);
+    EXPECT_EQ(bar("scrObjRotate")->value(), 359);
+    openTab(2);
+    EXPECT_EQ(ed->cmbZBias()->currentIndex(), 15);
+    EXPECT_EQ(ed->cmbShading()->currentIndex(), 2);
+    openTab(1);
+    EXPECT_EQ(ed->SldValue(0)->value(), 1500);
+    EXPECT_EQ(ed->txtValue(0)->text(), QStringLiteral("1600"));
+    openTab(0);
+    EXPECT_EQ(o.X, 2000);
+    EXPECT_EQ(o.Z, -5);
+    EXPECT_EQ(o.RZ, 400);
+    EXPECT_EQ(o.ZBias, 20);
+    EXPECT_EQ(o.Shading, 5);
+    EXPECT_EQ(o.Dims[1], 1600);
+    // Changed by the user, the control stores its own value.
+    step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(o.X, 1499);
+
+    const int lamp = create("lamp");
+    obj(lamp).Dims[1] = 300;
+    obj(lamp).Dims[5] = 99;
+    openTab(4);
+    EXPECT_EQ(bar("scrLamp(0)")->value(), 255);
+    EXPECT_EQ(item<QComboBox>("cmbEditLamp")->currentIndex(), item<QComboBox>("cmbEditLamp")->count() - 1);
+    EXPECT_EQ(obj(lamp).Dims[1], 300);
+    EXPECT_EQ(obj(lamp).Dims[5], 99);
+    const int line = create("line");
+    obj(line).Dims[1] = 250;
+    openTab(4);
+    EXPECT_EQ(bar("scrEditLine(0)")->value(), 200);
+    EXPECT_EQ(item<QLineEdit>("txtEditLine(0)")->text(), QStringLiteral("250"));
+    EXPECT_EQ(obj(line).Dims[1], 250);
+}
+
+// ---- the Edit, Options and Points panels -----------------------------------------------------
+
+TEST_F(Panels, EditTabOfALampAndOfALine)
+{
+    const test::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    make();
+    const int lamp = create("lamp");
+    openTab(4);
+    EXPECT_FALSE(item<QGroupBox>("fraEditColor")->isHidden());
+    EXPECT_FALSE(item<QGroupBox>("fraEditLamp")->isHidden());
+    EXPECT_TRUE(item<QGroupBox>("fraEditLine")->isHidden());
+    auto* green = named<ChangeOnSetScrollBar>(QStringLiteral("Green slider"));
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->value(), 255);
+    EXPECT_EQ(named<QLabel>(QStringLiteral("Green value"))->text(), QStringLiteral("G 255"));
+    EXPECT_EQ(named<QFrame>(QStringLiteral("Color"))->palette().color(QPalette::Window), QColor(255, 255, 0));
+    st.Modified = false;
+    const int draws = ui.draws;
+    green->setValue(128);
+    EXPECT_EQ(obj(lamp).Dims[2], 128);
+    EXPECT_GT(ui.draws, draws);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(named<QFrame>(QStringLiteral("Color"))->palette().color(QPalette::Window), QColor(255, 128, 0));
+    named<QCheckBox>(QStringLiteral("Invisible during the day"))->click();
+    EXPECT_EQ(obj(lamp).Dims[4], 1);
+    // The palette dialog is not part of this version: the button beeps.
+    const int beeps = ui.beeps;
+    named<QPushButton>(QStringLiteral("Palette"))->click();
+    EXPECT_EQ(ui.beeps, beeps + 1);
+
+    const int line = create("line");
+    openTab(4);
+    EXPECT_FALSE(item<QGroupBox>("fraEditLine")->isHidden());
+    EXPECT_TRUE(item<QGroupBox>("fraEditLamp")->isHidden());
+    EXPECT_EQ(item<QLabel>("labEditLine(6)")->text(), QStringLiteral("Length: 5.00 m"));
+    auto* xBox = named<QLineEdit>(QStringLiteral("X"));
+    ASSERT_NE(xBox, nullptr);
+    xBox->setText(QStringLiteral("250"));  // beyond -200..200
+    EXPECT_EQ(obj(line).Dims[1], 20);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Value X must be within -200 and 200"));
+    xBox->setText(QStringLiteral("30"));
+    EXPECT_EQ(obj(line).Dims[1], 30);
+    EXPECT_EQ(named<QLabel>(QStringLiteral("X value"))->text(), QStringLiteral("30 = 7.5 m"));
+    named<ChangeOnSetScrollBar>(QStringLiteral("Y slider"))->setValue(40);
+    EXPECT_EQ(obj(line).Dims[2], 40);
+    EXPECT_EQ(item<QLabel>("labEditLine(6)")->text(), QStringLiteral("Length: 12.50 m"));
+    const int draws2 = ui.draws;
+    named<ChangeOnSetScrollBar>(QStringLiteral("Red slider"))->setValue(7);
+    EXPECT_EQ(obj(line).Dims[4], 7);
+    EXPECT_EQ(ui.draws, draws2);  // a line's colour is not drawn
+}
+
+TEST_F(Panels, OptionsShowTheObjectAndStoreTheUsersChoice)
+{
+    make();
+    const int s = create("cube");
+    openTab(2);
+    EXPECT_FALSE(item<QCheckBox>("chkCrash")->isHidden());
+    auto* zbias = named<QComboBox>(QStringLiteral("Drawing priority (ZBias)"));
+    ASSERT_NE(zbias, nullptr);
+    zbias->setCurrentIndex(15);
+    EXPECT_EQ(obj(s).ZBias, 0);  // set by code: nothing stored
+    emit zbias->activated(15);    // chosen by the user
+    EXPECT_EQ(obj(s).ZBias, 15);
+    auto* shading = named<QComboBox>(QStringLiteral("Shade polygons"));
+    shading->setCurrentIndex(2);
+    emit shading->activated(2);
+    EXPECT_EQ(obj(s).Shading, 2);
+    named<QCheckBox>(QStringLiteral("Constant object rotation"))->click();
+    EXPECT_TRUE(obj(s).Spin);
+    named<QCheckBox>(QStringLiteral("Crash control"))->click();
+    EXPECT_TRUE(obj(s).Crash);
+    create("cylinder");
+    openTab(2);
+    EXPECT_TRUE(item<QCheckBox>("chkCrash")->isHidden());  // only a cube has crash control
+    EXPECT_EQ(zbias->currentIndex(), 0);
+    SelectSceneObject(st, s);
+    EXPECT_EQ(zbias->currentIndex(), 15);
+    EXPECT_EQ(item<ChangeOnSetCheckBox>("chkSpinObject")->value(), 1);
+}
+
+TEST_F(Panels, PointsTabStepsThroughTheOutlineAndMovesAPoint)
+{
+    make();
+    const int s = create("custom");
+    openTab(6);
+    EXPECT_FALSE(ed->conPoints()->isHidden());
+    EXPECT_EQ(st.view.PointIndex, 0);
+    auto* caption = item<QLabel>("labPoints(4)");
+    EXPECT_EQ(caption->text(), QStringLiteral("Base 1"));
+    auto* px = named<ChangeOnSetScrollBar>(QStringLiteral("X"));
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px->value(), -6);  // the default outline's first point
+    auto* next = named<QPushButton>(QStringLiteral("Next point"));
+    auto* previous = named<QPushButton>(QStringLiteral("Previous point"));
+    for (int i = 0; i < 8; ++i) next->click();
+    EXPECT_EQ(caption->text(), QStringLiteral("Top 1"));
+    EXPECT_EQ(st.view.PointIndex, 10);
+    previous->click();
+    EXPECT_EQ(caption->text(), QStringLiteral("Base 8"));
+    st.Modified = false;
+    step(px, QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(st.scene.CustomShapes[size_t(s)].Pt[7].X, 7);
+    EXPECT_EQ(item<QLabel>("labPoints(0)")->text(), QStringLiteral("7"));
+    EXPECT_TRUE(st.Modified);
+    openTab(0);
+    EXPECT_EQ(st.view.PointIndex, -1);
+}
+
+// ---- Modified and the save question ---------------------------------------------------------
+
+TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
+{
+    make();
+    create("cube");
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;  // selects and opens the tab, which marks the project itself
+        std::function<void()> edit;
+    } edits[] = {
+        {"position", none, [&] { step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"rotation", none, [&] { step(bar("scrObjRotate"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"dimension slider", [&] { openTab(1); }, [&] { step(ed->SldValue(0), QAbstractSlider::SliderSingleStepAdd); }},
+        {"dimension typed", none, [&] { ed->txtValue(1)->setText(QStringLiteral("77")); }},
+        {"option", [&] { openTab(2); }, [&] { item<QCheckBox>("chkRotateToAircraft")->click(); }},
+        {"lamp colour", [&] { create("lamp"); openTab(4); },
+         [&] { step(bar("scrLamp(2)"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"lamp setting", none, [&] { item<QCheckBox>("chkEditLamp")->click(); }},
+        {"line vector", [&] { create("line"); openTab(4); },
+         [&] { step(bar("scrEditLine(1)"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"line colour", none, [&] { step(bar("scrLamp(0)"), QAbstractSlider::SliderSingleStepSub); }},
+        {"point", [&] { create("custom"); openTab(6); },
+         [&] { step(bar("scrPoint(1)"), QAbstractSlider::SliderSingleStepAdd); }},
+    };
+    for (const auto& e : edits) {
+        e.prepare();
+        st.Modified = false;
+        e.edit();
+        EXPECT_TRUE(st.Modified) << e.what;
+    }
+    // The exit asks before the work is lost; Cancel keeps the program.
+    QStringList asked;
+    ui.answer = [&](const QString& text, MsgButtons) {
+        asked << text;
+        return MsgResult::Cancel;
+    };
+    FileExit(st);
+    EXPECT_EQ(asked, QStringList{st.text(634)});
+    EXPECT_EQ(ui.quits, 0);
+}
+
+// ---- the help popup and the hover hints ---------------------------------------------------------
+
+TEST_F(Panels, HelpPopupShowsThePagesOfTheShownTabsAndOpensOne)
+{
+    make();
+    const int beeps = ui.beeps;
+    ed->butBoxHelp()->click();  // no object
+    EXPECT_EQ(ui.beeps, beeps + 1);
+    create("lamp");
+    openTab(4);
+    ed->butBoxHelp()->click();
+    auto* popup = item<QMenu>("mnuPopupB");
+    ASSERT_TRUE(popup->isVisible());
+    QStringList shown;
+    for (QAction* a : popup->actions())
+        if (a->isVisible()) shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"Pos: Object Position", "Edit Object", "Orientation of objects and their textures",
+                                  "Groups"}));
+    ASSERT_NE(popup->defaultAction(), nullptr);
+    EXPECT_EQ(popup->defaultAction()->text(), QStringLiteral("Edit Object"));
+    popup->hide();
+    item<QAction>("mnuPopupHelp(0)")->trigger();
+    ASSERT_FALSE(ui.urls.isEmpty());
+    EXPECT_TRUE(ui.urls.last().toLocalFile().endsWith(QStringLiteral("/help/pos.htm")));
+    create("cube");
+    openTab(1);
+    ed->butBoxHelp()->click();
+    EXPECT_EQ(popup->defaultAction()->text(), QStringLiteral("About this object type - Cube"));
+    popup->hide();
+    item<QAction>("mnuPopupHelp(1)")->trigger();
+    EXPECT_TRUE(ui.urls.last().toLocalFile().endsWith(QStringLiteral("/help/cube.htm")));
+}
+
+TEST_F(Panels, HoverHintsInBothLanguages)
+{
+    for (int offset : {1000, 4000}) {
+        make(offset);
+        create("cube");
+        const bool de = offset == 4000;
+        pointerOver(ed->BoxTab(1));
+        EXPECT_EQ(hint(), de ? QStringLiteral("Objektdimensionen (Parameter)") : QStringLiteral("Object dimenstions (parameter)"));
+        pointerOver(ed->BoxTab(5));
+        EXPECT_EQ(hint(), QString());
+        pointerOver(ed->Check1());
+        EXPECT_EQ(hint(), st.text(507));
+        pointerOver(ed->chkGrid());
+        EXPECT_EQ(hint(), de ? QStringLiteral("Raster ein- und ausschalten") : QStringLiteral("Activate and deactivate grid"));
+        pointerOver(ed->conProp());
+        EXPECT_EQ(hint(), st.text(515));
+        TearDown();
+    }
+}
+
+TEST_F(Panels, GermanCaptionsNamesAndStatus)
+{
+    make(4000);
+    create("cube");
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Ausgewähltes Objekt: ") + obj(0).ObjectName);
+    EXPECT_NE(named<QLineEdit>(QStringLiteral("X ( - West / + Ost)")), nullptr);
+    EXPECT_NE(named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - Süden / + Norden) Schieberegler")), nullptr);
+    EXPECT_NE(named<QLabel>(QStringLiteral("Z (Höhe) Wert")), nullptr);
+    openTab(1);
+    const QString first = ed->labValue(0)->text();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_NE(named<ChangeOnSetScrollBar>(first + QStringLiteral(" Schieberegler")), nullptr);
+    EXPECT_NE(named<QLabel>(first + QStringLiteral(" in Metern")), nullptr);
+}
+
+}  // namespace
+}  // namespace uvo
