@@ -12,6 +12,7 @@
 
 #include "geometry/views.h"
 #include "model/appstate.h"
+#include "model/viewmouse.h"
 #include "model/services.h"
 #include "widgets/captions.h"
 
@@ -274,7 +275,18 @@ private:
     void butPreview_Click();
     void butMacroAssist_Click();
 
-    // ---- the handlers that do nothing yet (editor_handlers.cpp) ----
+    // ---- the dialogs' commands (editor_handlers.cpp) ----
+    void mnuFileInfo_Click();
+    void mnuScale_Click();
+    void mnuMacroOptions_Click();
+    void mnuObjOrder_Click();
+    void mnuOptions_Click();
+    void mnuBackGroundBMP_Click();
+    void mnuAbout_Click();
+    // The texture report window with the list of the project's textures.
+    void showTextureReport(const QString& list);
+
+    // ---- the object and group commands, the help menu (editor_objcmds.cpp) ----
     void mnuCopy_Click();
     void mnuPaste_Click();
     void mnuDelete_Click();
@@ -284,32 +296,31 @@ private:
     void mnuConvertObj_Click();
     void mnuConvertObjList_Click(int index);
     void mnuProp_Click();
-    void mnuFileInfo_Click();
-    void mnuScale_Click();
-    void mnuMacroOptions_Click();
-    void mnuObjOrder_Click();
-    void mnuOptions_Click();
     void mnuAutomatism_Click(int index);
-    void mnuBackGroundBMP_Click();
     void mnuLibrary_Click();
     void mnuHelp_Click();
     void mnuHtmlHelp_Click();
     void mnuSkimdoc_Click();
-    void mnuAbout_Click();
     void mnuDbgTime_Click();
-    void mnuPopupA_Click();
     void mnuGroupList_Click(int index);
     void mnuGroupRemove_Click();
     void mnuGroupDisintegrate_Click();
-    void mnuSelectObject_Click(int index);
-    void mnuDebug2_Click();
+    void butPrev_Click();
+    void butNext_Click();
+    void butDel_Click();
+    void butDuplicate_Click();
     void butObjVisibility_Click();
     void butRename_Click();
     void butMaxV_Click(int index);
     void chkSelGroup_Click();
+
+    // ---- the mouse in the views and their popup (editor_mouse.cpp) ----
     void V_MouseDown(int view, QMouseEvent* e);
     void V_MouseMove(int view, QMouseEvent* e);
     void V_MouseUp(int view, QMouseEvent* e);
+    void mnuPopupA_Click();
+    void mnuSelectObject_Click(int index);
+    void mnuDebug2_Click();
 
     // ---- the property tabs (editor_tabs.cpp) ----
     void BoxTab_Click(int index);
@@ -364,6 +375,7 @@ private:
     QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
     bool keyBusy_ = false;  // a key is being handled
     std::unique_ptr<QObject> keyPreview_;  // sees the window's keys first
+    ViewDrag drag_;  // a press on the selected marker of the top view
 };
 
 }  // namespace uvo

@@ -366,6 +366,25 @@ void Editor::buildToolTop()
     connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
     lay->addWidget(c.icbObject);
 
+    // Previous, next, delete and duplicate.
+    // Their tool tips come with the captions (Language).
+    const struct { QToolButton** button; const char* name; QStyle::StandardPixmap pic; void (Editor::*click)(); }
+        objectButtons[4] = {
+            {&c.butPrev, "butPrev", QStyle::SP_ArrowLeft, &Editor::butPrev_Click},
+            {&c.butNext, "butNext", QStyle::SP_ArrowRight, &Editor::butNext_Click},
+            {&c.butDel, "butDel", QStyle::SP_TrashIcon, &Editor::butDel_Click},
+            {&c.butDuplicate, "butDuplicate", QStyle::SP_FileDialogNewFolder, &Editor::butDuplicate_Click},
+        };
+    for (const auto& b : objectButtons) {
+        *b.button = new QToolButton(strip);
+        name(*b.button, QString::fromLatin1(b.name));
+        (*b.button)->setIcon(style()->standardIcon(b.pic));
+        (*b.button)->setAutoRaise(true);
+        connect(*b.button, &QToolButton::clicked, this, b.click);
+        lay->addWidget(*b.button);
+    }
+    c.butDel->installEventFilter(this);
+
     c.chkSelGroup = new ChangeOnSetCheckBox(QStringLiteral("Select whole group"), strip);
     name(c.chkSelGroup, QStringLiteral("chkSelGroup"));
     c.chkSelGroup->onClick = [this] { chkSelGroup_Click(); };
@@ -560,6 +579,22 @@ void Editor::buildViewContainer()
         c.labTipOfDay->setPalette(p);
     }
     c.labTipOfDay->hide();
+
+    // The drop marker of the top view: a grey ellipse, hidden until a drag moves.
+    c.shpVDrag2 = new QLabel(c.V[2]);
+    name(c.shpVDrag2, QStringLiteral("shpVDrag(2)"));
+    Twips::place(c.shpVDrag2, 0, 0, 195, 135);
+    {
+        QPixmap pm(c.shpVDrag2->size());
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(QColor(128, 128, 128));
+        p.drawEllipse(QRect(QPoint(0, 0), pm.size() - QSize(1, 1)));
+        c.shpVDrag2->setPixmap(pm);
+    }
+    c.shpVDrag2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.shpVDrag2->hide();
 
     c.fraTabs = new QFrame(c.conV);
     name(c.fraTabs, QStringLiteral("fraTabs"));

@@ -65,6 +65,10 @@ struct EditorControls {
     QHash<QString, QIcon> imlObjects;       // type icons keyed by TypeKey, plus "group"
     QComboBox* icbObject = nullptr;
     QLabel* labSelection = nullptr;
+    QToolButton* butPrev = nullptr;
+    QToolButton* butNext = nullptr;
+    QToolButton* butDel = nullptr;
+    QToolButton* butDuplicate = nullptr;
     ChangeOnSetCheckBox* chkSelGroup = nullptr;
     ChangeOnSetCheckBox* Check1 = nullptr;  // "3D"
     ChangeOnSetCheckBox* chkGrid = nullptr;
@@ -90,6 +94,7 @@ struct EditorControls {
     std::array<ChangeOnSetScrollBar*, 3> scrVh{};
     std::array<ChangeOnSetScrollBar*, 3> scrVv{};
     QLabel* labTipOfDay = nullptr;
+    QLabel* shpVDrag2 = nullptr;            // shpVDrag(2): the drop marker of a drag in the top view
     QFrame* fraTabs = nullptr;
     std::array<QToolButton*, 7> BoxTab{};
     OptionGroup* boxTabs = nullptr;         // BoxTab(0..6) as option buttons

@@ -203,6 +203,11 @@ void Editor::Language()
     c.but3dPrev->setToolTip(plain("mnuPreview3d"));
     c.butSCM->setToolTip(plain("mnuSaveMacro"));
     c.butPreview->setToolTip(plain("mnuBGLPrev"));
+    // The object buttons of the top tool bar are named by their tool tips.
+    SetToolTipName(c.butPrev, st_.text(3000));
+    SetToolTipName(c.butNext, st_.text(3001));
+    SetToolTipName(c.butDel, st_.text(3002));
+    SetToolTipName(c.butDuplicate, st_.text(3003));
     namePanelControls();
     if (loaded_) ArrangeViews(st_.view.MaxView);
 }

@@ -34,6 +34,7 @@ namespace {
 constexpr int kTextShapeEditorMissing = 2974;
 constexpr int kText3D = 507;
 constexpr int kTextGrid = 518;
+constexpr int kTextDeleteButton = 510;
 constexpr int kTextPosPanel = 515;
 constexpr int kTextSlider = 2968;
 constexpr int kTextInMetres = 2969;
@@ -316,6 +317,7 @@ void Editor::hoverHint(QObject* obj)
         if (obj == c.BoxTab[size_t(i)]) c.txtHelp->setPlainText(BoxTabHint(st_, i));
     if (obj == c.Check1) c.txtHelp->setPlainText(st_.text(kText3D));
     else if (obj == c.chkGrid) c.txtHelp->setPlainText(st_.text(kTextGrid));
+    else if (obj == c.butDel) c.txtHelp->setPlainText(st_.text(kTextDeleteButton));
     else if (obj == c.conProp) {
         c.txtHelp->setPlainText(st_.text(kTextPosPanel));
         if (!c.labMousePos->text().isEmpty()) c.labMousePos->clear();

@@ -222,6 +222,7 @@ void ConvertObjectType(AppState& st, int slot, const QString& target)
     }
     o.DimCount = Int16(ReadDimensionCount(st, st.cat.indexOf(o)));
     o.PointsDirty = true;
+    st.Modified = true;
     ui.objectListFill();
     ui.arrangeBoxTabs();
     ui.drawViews();

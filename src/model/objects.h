@@ -32,7 +32,8 @@ void DeleteGroup(AppState& st, int group);
 void RefreshGroups(AppState& st);
 
 // Turns the object in `slot` into a related type: target "FS2000tree" (tree),
-// "ecube" (cube) or "eroof" (roof1). Beeps for a free slot.
+// "ecube" (cube) or "eroof" (roof1); marks the project modified. Beeps for a
+// free slot; a type the catalogue lacks is refused with a beep and a status text.
 void ConvertObjectType(AppState& st, int slot, const QString& target);
 
 }  // namespace uvo
