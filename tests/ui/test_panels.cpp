@@ -13,6 +13,7 @@
 #include "model/objects.h"
 #include "model/settings.h"
 #include "export/filecommands.h"
+#include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
@@ -51,31 +52,6 @@ public:
     int beeps = 0;
     void beep() override { ++beeps; }
 };
-
-// The first control below `root` whose accessible name is `name` and that
-// `fits` (a label and its field share a name), or that a label of that name
-// labels, among the controls that show (or all of them).
-QObject* FindNamed(QWidget* root, const QString& name, const std::function<bool(QObject*)>& fits,
-                   bool showingOnly = true)
-{
-    std::function<QObject*(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) -> QObject* {
-        for (int k = 0; k < at->childCount(); ++k) {
-            QAccessibleInterface* child = at->child(k);
-            if (!child) continue;
-            const bool showing = !child->state().invisible;
-            if (child->text(QAccessible::Name) == name && (showing || !showingOnly)) {
-                if (fits(child->object())) return child->object();
-                // A combo box speaks its entry: the label that labels it names it.
-                auto* label = qobject_cast<QLabel*>(child->object());
-                if (label && label->buddy() && fits(label->buddy())) return label->buddy();
-            }
-            if (QObject* o = walk(child)) return o;
-        }
-        return nullptr;
-    };
-    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(root);
-    return top ? walk(top) : nullptr;
-}
 
 struct Panels : ::testing::Test {
     QTemporaryDir dir;
@@ -128,7 +104,7 @@ struct Panels : ::testing::Test {
     T* named(const QString& name, bool showingOnly = true)
     {
         T* w = qobject_cast<T*>(
-            FindNamed(ed.get(), name, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }, showingOnly));
+            test::FindNamed(ed.get(), name, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }, showingOnly));
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }

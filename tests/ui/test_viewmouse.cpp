@@ -1,0 +1,443 @@
+// The views' mouse and the object commands in the real main window with the
+// shipped catalogue, driven by synthetic mouse events on the views: the 4
+// pixel hit test, a pick in each view, the drag of the top view shorter and
+// longer than half a second, the popup's pick items and group items, delete
+// and its new selection from the tool bar, the conversion submenu, the
+// visibility button and the Help menu. Controls are found by their
+// accessible names, menu items by their captions.
+#include "mainwindow/editor.h"
+#include "mainwindow/viewbox.h"
+#include "model/catalog_reader.h"
+#include "model/objects.h"
+#include "model/settings.h"
+#include "support/find_named.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+#include "widgets/changeonset.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace uvo {
+namespace {
+
+class MouseUi : public test::RecordingUi {
+public:
+    using RecordingUi::RecordingUi;
+    int beeps = 0;
+    double clock = 40000;  // seconds since midnight
+    void beep() override { ++beeps; }
+    double secondsSinceMidnight() const override { return clock; }
+};
+
+struct ViewMouse : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    MouseUi ui;
+    std::unique_ptr<Editor> ed;
+
+    void SetUp() override
+    {
+        test::EnsureApp<QApplication>();
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        st.settings = settings.get();
+        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+        ed = std::make_unique<Editor>(st);
+        ui.window = ed.get();
+        st.ui = &ui;
+        ed->resize(1200, 900);
+        ed->FormLoad();
+        ASSERT_GT(st.cat.ObjTypeCount, 0);
+        ed->selectFirstTab();
+        ed->show();
+        ed->activateWindow();
+        for (int i = 0; i < 50 && !ed->isActiveWindow(); ++i) QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        st.ui = nullptr;
+        ed.reset();
+    }
+    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    int create(const char* key = "cube")
+    {
+        ed->objectButtons()[FindTypeNumber(st.cat, QLatin1String(key)) - 1]->click();
+        return st.sel.SelectedObject;
+    }
+    // Objects placed and drawn, as the redraw leaves their markers.
+    void place(int slot, int x, int y, int z = 0)
+    {
+        obj(slot).X = Int16(x);
+        obj(slot).Y = Int16(y);
+        obj(slot).Z = Int16(z);
+        obj(slot).PointsDirty = true;
+        ed->drawViews();
+    }
+    QPointF marker(int view, int slot) const
+    {
+        const Point2D p = st.view.ObjScreenPos[size_t(view)][size_t(slot)];
+        return {double(p.X), double(p.Y)};
+    }
+    template <typename T = QWidget>
+    T* named(const QString& name)
+    {
+        T* w = qobject_cast<T*>(test::FindNamed(ed.get(), name, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }));
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void mouse(int view, QEvent::Type type, Qt::MouseButton button, QPointF at,
+               Qt::MouseButtons held = Qt::NoButton)
+    {
+        ViewBox* v = ed->V(view);
+        if (type == QEvent::MouseButtonPress) held |= button;
+        QMouseEvent e(type, at, v->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(v, &e);
+    }
+    void click(int view, QPointF at, Qt::MouseButton b = Qt::LeftButton)
+    {
+        mouse(view, QEvent::MouseButtonPress, b, at);
+        mouse(view, QEvent::MouseButtonRelease, b, at);
+    }
+    // A right click on `at` that opens the popup: `inMenu` sees the open
+    // menu, may trigger an item, and the menu closes.
+    void rightClickPopup(int view, QPointF at, const std::function<void(QMenu*)>& inMenu)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            opened = true;
+            inMenu(menu);
+            menu->close();
+        });
+        mouse(view, QEvent::MouseButtonPress, Qt::RightButton, at);
+        mouse(view, QEvent::MouseButtonRelease, Qt::RightButton, at);
+        EXPECT_TRUE(opened);
+    }
+    static QStringList shownItems(QMenu* menu)
+    {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) out << a->text();
+        return out;
+    }
+    static QAction* itemNamed(QMenu* menu, const QString& caption)
+    {
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == caption) return a;
+        ADD_FAILURE() << caption.toStdString();
+        return nullptr;
+    }
+    QMenu* menu(const char* n) { return qobject_cast<QMenu*>(ed->findChild<QMenu*>(QString::fromLatin1(n))); }
+    // A menu of the menu bar opened and closed again, as a person looks into it.
+    void look(QMenu* m)
+    {
+        m->popup(ed->mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        m->close();
+    }
+};
+
+TEST_F(ViewMouse, AMarkerFourPixelsAwayIsMissedAndThreeAndAHalfHit)
+{
+    create();
+    create();
+    place(1, 200, 0);  // Cube 2, selected, stands apart
+    ASSERT_EQ(st.sel.SelectedObject, 1);
+    const QPointF m = marker(2, 0);
+    for (const QPointF d : {QPointF(4, 0), QPointF(-4, 0), QPointF(0, 4), QPointF(0, -4)}) {
+        click(2, m + d);
+        EXPECT_EQ(st.sel.SelectedObject, 1) << d.x() << "," << d.y();
+    }
+    click(2, m + QPointF(3.5, -3.5));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
+}
+
+TEST_F(ViewMouse, APickInEachView)
+{
+    create();
+    create();
+    place(1, 150, 120, 60);
+    for (int view = 0; view < 3; ++view) {
+        ASSERT_NE(marker(view, 0), marker(view, 1)) << view;
+        click(view, marker(view, 0));
+        EXPECT_EQ(st.sel.SelectedObject, 0) << view;
+        click(view, marker(view, 1));
+        EXPECT_EQ(st.sel.SelectedObject, 1) << view;
+        EXPECT_EQ(named<QLabel>(obj(1).ObjectName)->text(), obj(1).ObjectName);  // the name above the bars
+    }
+}
+
+TEST_F(ViewMouse, TheHoverHintAndThePointersPositionInTheTopView)
+{
+    create();
+    create();
+    place(1, 100, 0);
+    obj(0).ObjectName = QStringLiteral("Shed");
+    mouse(2, QEvent::MouseMove, Qt::NoButton, marker(2, 0) + QPointF(1, 1));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Click to select object 1 - 'Shed'"));
+    auto* pos = qobject_cast<QLabel*>(ed->item(QStringLiteral("labMousePos")));
+    const double z = st.view.ZoomFactor;
+    const QPointF p(250, 100);
+    mouse(2, QEvent::MouseMove, Qt::NoButton, p);
+    EXPECT_TRUE(ed->statusText().isEmpty());
+    const int wx = int(std::lrint(p.x() / z - st.view.ViewOffsetH[2]));
+    const int wy = int(std::lrint(-(p.y() / z - st.view.ViewOffsetV[2])));
+    EXPECT_EQ(pos->text(), QStringLiteral("X: %1 \n Y:%2").arg(wx).arg(wy));
+    mouse(0, QEvent::MouseMove, Qt::NoButton, p);
+    EXPECT_TRUE(pos->text().isEmpty());
+}
+
+TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePointer)
+{
+    create();
+    create();
+    place(0, -300, 0);
+    ASSERT_EQ(st.sel.SelectedObject, 1);
+    auto* dropMarker = qobject_cast<QLabel*>(ed->item(QStringLiteral("shpVDrag(2)")));
+    ASSERT_NE(dropMarker, nullptr);
+    const QPointF m = marker(2, 1);
+    const QPointF to = m + QPointF(60, -45);
+
+    st.Modified = false;
+    ui.clock = 1000;
+    mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, m);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Move object"));
+    ui.clock = 1000.3;
+    mouse(2, QEvent::MouseMove, Qt::NoButton, to, Qt::LeftButton);
+    EXPECT_TRUE(dropMarker->isHidden());
+    mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    EXPECT_EQ(obj(1).X, 0);
+    EXPECT_EQ(obj(1).Y, 0);
+    EXPECT_FALSE(st.Modified);
+
+    ui.clock = 2000;
+    mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, m);
+    ui.clock = 2000.6;
+    mouse(2, QEvent::MouseMove, Qt::NoButton, to, Qt::LeftButton);
+    EXPECT_FALSE(dropMarker->isHidden());
+    EXPECT_NEAR(dropMarker->geometry().center().x(), to.x(), 1.5);
+    EXPECT_NEAR(dropMarker->geometry().center().y(), to.y(), 1.5);
+    ui.clock = 2001;
+    mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    EXPECT_TRUE(dropMarker->isHidden());
+    const double z = st.view.ZoomFactor;
+    EXPECT_EQ(obj(1).X, int(std::lrint(to.x() / z - st.view.ViewOffsetH[2])));
+    EXPECT_EQ(obj(1).Y, int(std::lrint(-(to.y() / z - st.view.ViewOffsetV[2]))));
+    EXPECT_NE(obj(1).X, 0);
+    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjX")))->value(), obj(1).X);
+    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjY")))->value(), obj(1).Y);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(obj(0).X, -300);
+    // The marker follows the object at the next redraw.
+    EXPECT_NEAR(marker(2, 1).x(), to.x(), 1.5);
+}
+
+TEST_F(ViewMouse, ThePopupListsTheObjectsUnderTheSelectedMarkerByNameAndNumber)
+{
+    for (int i = 0; i < 8; ++i) create();
+    for (int s : {1, 2, 4, 5, 6}) place(s, 100 + 60 * s, 0);
+    named<QToolButton>(QStringLiteral("Next object"))->click();
+    ASSERT_EQ(st.sel.SelectedObject, 0);
+    rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
+        QStringList picks;
+        for (const QString& t : shownItems(m))
+            if (t.startsWith(QStringLiteral("Select object"))) picks << t;
+        EXPECT_EQ(picks, (QStringList{QStringLiteral("Select object Cube  4 [4]"),
+                                      QStringLiteral("Select object Cube  8 [8]")}));
+        itemNamed(m, QStringLiteral("Select object Cube  8 [8]"))->trigger();
+    });
+    EXPECT_EQ(st.sel.SelectedObject, 7);
+    // A right click on another object's marker or on free space opens nothing.
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activePopupWidget()) {
+            opened = true;
+            QApplication::activePopupWidget()->close();
+        }
+    });
+    click(2, marker(2, 1), Qt::RightButton);
+    click(2, QPointF(3, 3), Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
+{
+    create();
+    create();
+    place(1, 200, 0);
+    ASSERT_EQ(st.sel.SelectedObject, 1);
+    st.Modified = false;
+    rightClickPopup(2, marker(2, 1), [&](QMenu* m) {
+        EXPECT_TRUE(itemNamed(m, QStringLiteral("Add to Group"))->isEnabled());
+        EXPECT_FALSE(itemNamed(m, QStringLiteral("Remove from group"))->isEnabled());
+        EXPECT_FALSE(itemNamed(m, QStringLiteral("Disintegrate group"))->isEnabled());
+        QMenu* add = itemNamed(m, QStringLiteral("Add to Group"))->menu();
+        EXPECT_EQ(shownItems(add), QStringList{QStringLiteral("> Create new group <")});
+        itemNamed(add, QStringLiteral("> Create new group <"))->trigger();
+    });
+    EXPECT_EQ(obj(1).Group, 0);
+    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Group of Cube  2"));
+    EXPECT_TRUE(st.Modified);
+
+    click(2, marker(2, 0));
+    ASSERT_EQ(st.sel.SelectedObject, 0);
+    st.Modified = false;
+    rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
+        QMenu* add = itemNamed(m, QStringLiteral("Add to Group"))->menu();
+        EXPECT_EQ(shownItems(add), (QStringList{QStringLiteral("> Create new group <"),
+                                                QStringLiteral("Group of Cube  2")}));
+        itemNamed(add, QStringLiteral("Group of Cube  2"))->trigger();
+    });
+    EXPECT_EQ(obj(0).Group, 0);
+    EXPECT_TRUE(st.Modified);
+
+    // In its group now: remove and disintegrate are offered, its own group is not.
+    st.Modified = false;
+    rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
+        EXPECT_TRUE(itemNamed(m, QStringLiteral("Disintegrate group"))->isEnabled());
+        EXPECT_EQ(shownItems(itemNamed(m, QStringLiteral("Add to Group"))->menu()),
+                  QStringList{QStringLiteral("> Create new group <")});
+        itemNamed(m, QStringLiteral("Remove from group"))->trigger();
+    });
+    EXPECT_EQ(obj(0).Group, -1);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
+}
+
+TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDeletesIt)
+{
+    create();
+    create();
+    create();
+    place(1, 200, 0);
+    place(2, -200, 0);
+    obj(0).Group = obj(1).Group = 0;
+    RefreshGroups(st);
+    ed->objectListFill();
+    click(2, marker(2, 1));
+    named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click();
+    ASSERT_TRUE(st.sel.GroupMode);
+    // Disintegrate asked and refused, then the whole group deleted.
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    rightClickPopup(2, marker(2, 1), [&](QMenu* m) { itemNamed(m, QStringLiteral("Disintegrate group"))->trigger(); });
+    EXPECT_EQ(ui.messages.last(), QStringLiteral("Do you really want to disintegrate this group."));
+    EXPECT_EQ(obj(1).Group, 0);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    named<QToolButton>(QStringLiteral("Delete"))->click();
+    EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("Do you really want to delete this group ( Group 1 )")));
+    ASSERT_EQ(ObjectCount(st.scene), 1);
+    EXPECT_EQ(obj(0).X, -200);
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(ed->focusWidget(), ed->V(0));
+}
+
+TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
+{
+    for (int i = 0; i < 4; ++i) create();
+    ASSERT_EQ(st.sel.SelectedObject, 3);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    named<QToolButton>(QStringLiteral("Delete"))->click();
+    EXPECT_EQ(ObjectCount(st.scene), 4);
+    EXPECT_EQ(st.sel.SelectedObject, 2);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    named<QToolButton>(QStringLiteral("Delete"))->click();
+    EXPECT_EQ(ObjectCount(st.scene), 3);
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(ed->icbObject()->currentText(), obj(1).ObjectName);
+    named<QToolButton>(QStringLiteral("Previous object"))->click();
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    named<QToolButton>(QStringLiteral("Previous object"))->click();
+    EXPECT_EQ(st.sel.SelectedObject, 2);
+    named<QToolButton>(QStringLiteral("Duplicate"))->click();
+    EXPECT_EQ(ObjectCount(st.scene), 4);
+}
+
+TEST_F(ViewMouse, TheConvertSubmenuTurnsACubeIntoAnExtendedCube)
+{
+    create("lamp");
+    QMenu* convert = menu("mnuConvertObj");
+    ASSERT_NE(convert, nullptr);
+    look(convert);
+    EXPECT_EQ(shownItems(convert), QStringList(5, QStringLiteral(" - n/a - ")));
+    for (QAction* a : convert->actions()) EXPECT_FALSE(a->isEnabled());
+    create("cube");
+    obj(1).Dims[1] = 7;
+    obj(1).Dims[2] = 4;
+    obj(1).Dims[3] = 3;
+    look(convert);
+    ASSERT_EQ(shownItems(convert).first(), QStringLiteral("Extended Cube"));
+    EXPECT_TRUE(convert->actions().first()->isEnabled());
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+    convert->actions().first()->trigger();
+    EXPECT_EQ(obj(1).TypeNo, QString::number(FindTypeNumber(st.cat, QStringLiteral("ecube"))));
+    const int want[] = {7, 4, 3, 4, 2, 2, 3, 3, 0};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(obj(1).Dims[size_t(k + 1)], want[k]) << k + 1;
+    EXPECT_TRUE(st.Modified);
+}
+
+TEST_F(ViewMouse, TheVisibilityButtonOpensItsMenuBelowIt)
+{
+    create();
+    auto* hide = named<QToolButton>(QStringLiteral("Hide"));
+    hide->click();
+    QMenu* m = menu("mnuObjVisibleParent");
+    ASSERT_NE(hide, nullptr);
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_EQ(m->pos().y(), hide->mapToGlobal(QPoint(0, hide->height())).y());  // moved left only to fit the screen
+    EXPECT_LE(m->pos().x(), hide->mapToGlobal(QPoint(0, 0)).x());
+    m->actions()[2]->trigger();  // this object invisible
+    m->close();
+    EXPECT_EQ(obj(0).Visibility, 3);
+}
+
+TEST_F(ViewMouse, SearchInHelpIsEnabledOnlyWithTheHelpFinderBesideTheProgramAndF1OpensTheIndex)
+{
+    QMenu* help = menu("mnuHelp");
+    QAction* search = itemNamed(help, QStringLiteral("Search in help"));
+    look(help);
+    EXPECT_TRUE(search->isEnabled());  // the build puts skimdoc beside uvo
+    QTemporaryDir other;
+    QDir().mkpath(other.filePath(QStringLiteral("help")));
+    {
+        QFile index(other.filePath(QStringLiteral("help/Index.html")));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("<html><title>t</title></html>");
+    }
+    st.AppPath = other.path();
+    look(help);
+    EXPECT_FALSE(search->isEnabled());
+    {
+        QFile finder(other.filePath(QStringLiteral("skimdoc")));
+        ASSERT_TRUE(finder.open(QIODevice::WriteOnly));
+    }
+    look(help);
+    EXPECT_TRUE(search->isEnabled());  // without a restart
+    QAction* f1 = itemNamed(help, QStringLiteral("HTML-&Help..."));
+    EXPECT_EQ(f1->shortcut(), QKeySequence(Qt::Key_F1));
+    f1->trigger();
+    ASSERT_FALSE(ui.urls.isEmpty());
+    EXPECT_EQ(QFileInfo(ui.urls.last().toLocalFile()).canonicalFilePath(),
+              QFileInfo(other.filePath(QStringLiteral("help/Index.html"))).canonicalFilePath());
+}
+
+}  // namespace
+}  // namespace uvo
