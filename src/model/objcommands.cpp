@@ -157,6 +157,7 @@ void AddSelectionToGroup(AppState& st, int item)
     }
     RefreshGroups(st);
     st.Modified = true;
+    ReloadSelectionControls(st);
     ui.objectListFill();
     ui.drawViews();
 }
@@ -168,6 +169,7 @@ void RemoveSelectionFromGroup(AppState& st)
     o->Group = -1;
     RefreshGroups(st);
     st.Modified = true;
+    ReloadSelectionControls(st);
     st.uiRef().objectListFill();
     st.uiRef().drawViews();
 }
@@ -180,6 +182,7 @@ void DisintegrateSelectedGroup(AppState& st)
         if (ui.messageBox(st.text(kTextDisintegrate), MsgButtons::YesNo) != MsgResult::Yes) return;
         DeleteGroup(st, o->Group);
         st.Modified = true;
+        ReloadSelectionControls(st);
     } else {
         ui.beep();
     }
@@ -211,6 +214,7 @@ void RenameSelection(AppState& st)
         const QString answer = CleanTypedName(ui.inputBox(st.text(kTextObjectName), title, o->ObjectName));
         if (!answer.isEmpty()) o->ObjectName = answer;
     }
+    ReloadSelectionControls(st);  // the name label above the bars
     ui.objectListFill();
     st.Modified = true;
 }

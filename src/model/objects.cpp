@@ -118,17 +118,20 @@ void SelectSceneObject(AppState& st, int index)
     const ObjectRecord& o = st.scene.Objects[index];
     if (o.Group == -1) st.sel.GroupMode = false;
     st.sel.SelectedObject = Int16(index);
+    ReloadSelectionControls(st);
+    st.uiRef().arrangeBoxTabs();
+    st.Modified = true;
+}
+
+void ReloadSelectionControls(AppState& st)
+{
     // The window loads the position and rotation bars (a value outside a
     // bar's range leaves that bar as it was), the name label
     // (SelectionLabel) and the group toggle: pressed exactly when GroupMode
     // is on, enabled exactly when the object has a group.
-    {
-        ScopedFlag updating(st.guard.UpdatingControls);
-        ScopedFlag selGroup(st.sel.UpdatingSelGroup);
-        st.uiRef().loadSelectionControls();
-    }
-    st.uiRef().arrangeBoxTabs();
-    st.Modified = true;
+    ScopedFlag updating(st.guard.UpdatingControls);
+    ScopedFlag selGroup(st.sel.UpdatingSelGroup);
+    st.uiRef().loadSelectionControls();
 }
 
 int AddGroup(AppState& st, const QString& name)

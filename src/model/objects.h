@@ -19,6 +19,10 @@ void DeleteSceneObject(AppState& st, int index);
 // Does not redraw.
 void SelectSceneObject(AppState& st, int index);
 
+// The selected object's position, rotations, name label and group toggle
+// shown again in the window's controls, whose handlers store nothing meanwhile.
+void ReloadSelectionControls(AppState& st);
+
 // The text of the name label above the position bars for the object in `index`.
 QString SelectionLabel(const AppState& st, int index);
 

@@ -3,7 +3,6 @@
 #include "convert.h"
 #include "objectedit.h"
 #include "objects.h"
-#include "scopedflag.h"
 
 #include <algorithm>
 
@@ -161,11 +160,7 @@ MouseUpResult ViewMouseUp(AppState& st, ViewDrag& drag, int view, int button, do
     o.X = Int16(std::clamp<int>(world->X, rx.min, rx.max));
     o.Y = Int16(std::clamp<int>(world->Y, ry.min, ry.max));
     st.Modified = true;
-    {
-        ScopedFlag updating(st.guard.UpdatingControls);
-        ScopedFlag selGroup(st.sel.UpdatingSelGroup);
-        ui.loadSelectionControls();
-    }
+    ReloadSelectionControls(st);
     ui.drawViews();
     return MouseUpResult::Dropped;
 }

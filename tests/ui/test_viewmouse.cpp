@@ -296,6 +296,8 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
     EXPECT_EQ(obj(1).Group, 0);
     EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Group of Cube  2"));
     EXPECT_TRUE(st.Modified);
+    auto* wholeGroup = qobject_cast<ChangeOnSetCheckBox*>(ed->item(QStringLiteral("chkSelGroup")));
+    EXPECT_TRUE(wholeGroup->isEnabled());  // the toggle follows the new group
 
     click(2, marker(2, 0));
     ASSERT_EQ(st.sel.SelectedObject, 0);
@@ -319,6 +321,7 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
     });
     EXPECT_EQ(obj(0).Group, -1);
     EXPECT_TRUE(st.Modified);
+    EXPECT_FALSE(wholeGroup->isEnabled());
     EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
 }
 
