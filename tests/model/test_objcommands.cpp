@@ -7,6 +7,7 @@
 #include "model/objects.h"
 #include "model/viewmouse.h"
 #include "support/recording_ui.h"
+#include "support/shipped_catalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,11 +55,7 @@ struct Commands : ::testing::Test {
     AppState st;
     void SetUp() override
     {
-        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
-        st.ui = &ui;
-        OpenCatalog(st);
-        ObjFileRead(st);
-        ASSERT_GT(st.cat.ObjTypeCount, 0);
+        test::UseShippedCatalog(st, ui);
         ui.messages.clear();
     }
     int type(const char* key) { return FindTypeNumber(st.cat, QLatin1String(key)); }

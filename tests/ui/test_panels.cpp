@@ -13,6 +13,7 @@
 #include "model/objects.h"
 #include "model/settings.h"
 #include "export/filecommands.h"
+#include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/recording_ui.h"
@@ -70,21 +71,12 @@ struct Panels : ::testing::Test {
         st.settings = settings.get();
         st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
         st.LanguageOffset = languageOffset;
-        ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
-        st.ui = &ui;
-        ed->resize(1200, 900);
-        ed->FormLoad();
+        ed = test::OpenEditor(st, ui);
         ASSERT_GT(st.cat.ObjTypeCount, 0);
         // What the start-up does after the load.
-        ed->selectFirstTab();
         LampAnimation(st);
         st.ValueLimits[0] = {0, 1500};
         st.ValueLimits[2] = {4, 16};
-        ed->show();
-        ed->activateWindow();
-        for (int i = 0; i < 50 && !ed->isActiveWindow(); ++i) QApplication::processEvents();
-        QApplication::processEvents();
     }
     void TearDown() override
     {

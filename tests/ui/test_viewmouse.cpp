@@ -10,6 +10,7 @@
 #include "model/catalog_reader.h"
 #include "model/objects.h"
 #include "model/settings.h"
+#include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
@@ -56,17 +57,8 @@ struct ViewMouse : ::testing::Test {
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         st.settings = settings.get();
         st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
-        ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
-        st.ui = &ui;
-        ed->resize(1200, 900);
-        ed->FormLoad();
+        ed = test::OpenEditor(st, ui);
         ASSERT_GT(st.cat.ObjTypeCount, 0);
-        ed->selectFirstTab();
-        ed->show();
-        ed->activateWindow();
-        for (int i = 0; i < 50 && !ed->isActiveWindow(); ++i) QApplication::processEvents();
-        QApplication::processEvents();
     }
     void TearDown() override
     {

@@ -1,0 +1,30 @@
+// The real main window for a GUI test, as the start-up leaves it: made on
+// the test's state, loaded with the shipped catalogue, its first tab chosen,
+// shown and active, with the test's stand-in between the core and the
+// window (header only: only the GUI tests link the windows).
+#pragma once
+
+#include "mainwindow/editor.h"
+#include "support/recording_ui.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace uvo::test {
+
+inline std::unique_ptr<Editor> OpenEditor(AppState& st, RecordingUi& ui, int width = 1200, int height = 900)
+{
+    auto ed = std::make_unique<Editor>(st);
+    ui.window = ed.get();
+    st.ui = &ui;
+    ed->resize(width, height);
+    ed->FormLoad();
+    ed->selectFirstTab();
+    ed->show();
+    ed->activateWindow();
+    for (int i = 0; i < 50 && !ed->isActiveWindow(); ++i) QApplication::processEvents();
+    QApplication::processEvents();
+    return ed;
+}
+
+}  // namespace uvo::test
