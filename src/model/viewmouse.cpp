@@ -169,6 +169,7 @@ void PickItemChosen(AppState& st, int slot)
 {
     if (slot < 0 || slot >= kObjectSlots) return;
     SelectSceneObject(st, slot);
+    st.uiRef().objectListFill();  // the list shows the new selection
     st.uiRef().drawViews();
 }
 

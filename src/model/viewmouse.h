@@ -90,7 +90,8 @@ enum class MouseUpResult {
 // project modified.
 MouseUpResult ViewMouseUp(AppState& st, ViewDrag& drag, int view, int button, double x, double y);
 
-// Picking an item of the popup's pick list: selects that object and redraws.
+// Picking an item of the popup's pick list: selects that object, refills
+// the object list and redraws.
 void PickItemChosen(AppState& st, int slot);
 
 }  // namespace uvo

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -256,6 +257,7 @@ TEST_F(ViewMouse, ThePopupListsTheObjectsUnderTheSelectedMarkerByNameAndNumber)
         itemNamed(m, QStringLiteral("Select object Cube  8 [8]"))->trigger();
     });
     EXPECT_EQ(st.sel.SelectedObject, 7);
+    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  8"));
     // A right click on another object's marker or on free space opens nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -349,6 +351,9 @@ TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
 {
     for (int i = 0; i < 4; ++i) create();
     ASSERT_EQ(st.sel.SelectedObject, 3);
+    QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(named<QToolButton>(QStringLiteral("Delete")), &over);
+    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Delete object"));
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
     EXPECT_EQ(ObjectCount(st.scene), 4);
@@ -432,6 +437,34 @@ TEST_F(ViewMouse, SearchInHelpIsEnabledOnlyWithTheHelpFinderBesideTheProgramAndF
     ASSERT_FALSE(ui.urls.isEmpty());
     EXPECT_EQ(QFileInfo(ui.urls.last().toLocalFile()).canonicalFilePath(),
               QFileInfo(other.filePath(QStringLiteral("help/Index.html"))).canonicalFilePath());
+}
+
+TEST_F(ViewMouse, TheProjectMenuActivatesTheTextureVariantsWithItsProgressBar)
+{
+    QTemporaryDir tex;
+    for (const char* f : {"hall.bmp", "hall_LM.bmp"}) {
+        QFile file(tex.filePath(QString::fromLatin1(f)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    st.opts.TexturePaths = {tex.path() + QLatin1Char('/'), QString()};
+    create();
+    obj(0).SideCount = 1;
+    obj(0).Sides[0].TextureFile = QStringLiteral("hall.bmp");
+    obj(0).Sides[0].WinterTex = true;
+    st.Modified = false;
+    QAction* activate = itemNamed(menu("mnuProjectSettings"), QStringLiteral("Activate all LM, SP, FA and WI textures..."));
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    activate->trigger();
+    EXPECT_TRUE(obj(0).Sides[0].WinterTex);
+    EXPECT_FALSE(st.Modified);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    activate->trigger();
+    EXPECT_TRUE(obj(0).Sides[0].NightTex);
+    EXPECT_FALSE(obj(0).Sides[0].WinterTex);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Done"));
+    EXPECT_TRUE(qobject_cast<QWidget*>(ed->item(QStringLiteral("Progbar")))->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
