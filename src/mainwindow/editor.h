@@ -12,8 +12,8 @@
 
 #include "geometry/views.h"
 #include "model/appstate.h"
-#include "model/viewmouse.h"
 #include "model/services.h"
+#include "model/viewmouse.h"
 #include "widgets/captions.h"
 
 #include <QHash>

@@ -366,8 +366,8 @@ void Editor::buildToolTop()
     connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
     lay->addWidget(c.icbObject);
 
-    // Previous, next, delete and duplicate.
-    // Their tool tips come with the captions (Language).
+    // Previous, next, delete and duplicate; their tool tips come with the
+    // captions (Language).
     const struct { QToolButton** button; const char* name; QStyle::StandardPixmap pic; void (Editor::*click)(); }
         objectButtons[4] = {
             {&c.butPrev, "butPrev", QStyle::SP_ArrowLeft, &Editor::butPrev_Click},
