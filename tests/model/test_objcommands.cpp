@@ -145,6 +145,15 @@ TEST_F(Commands, ARightClickOnTheSelectedMarkerListsTheOthersUnderIt)
     EXPECT_EQ(st.sel.SelectedObject, 0);
 }
 
+TEST_F(Commands, PickCaptionAndHoverHintInGerman)
+{
+    st.LanguageOffset = 4000;
+    fill(5);
+    obj(4).ObjectName = QStringLiteral("Schuppen");
+    EXPECT_EQ(PickItemCaption(st, 4), QStringLiteral("Wähle objekt Schuppen [5]"));
+    EXPECT_EQ(HoverHintText(st, 4), QStringLiteral("Klicken Sie um Objekt 5 - 'Schuppen' auszuwählen"));
+}
+
 // ---- the drag in the top view ----------------------------------------------------------
 
 struct Drag : Commands {
@@ -563,6 +572,20 @@ TEST_F(Commands, ConversionCancelledOrIntoAMissingTypeChangesNothing)
     st.sel.SelectedObject = 5;
     ConvertSelection(st, QStringLiteral("ecube"));
     EXPECT_EQ(ui.beeps, 2);
+}
+
+TEST_F(Commands, ATargetThatDoesNotFitOnlyReadsTheCountAgain)
+{
+    fill(1, "cube");
+    obj(0).Dims[1] = 7;
+    obj(0).DimCount = 1;
+    obj(0).PointsDirty = false;
+    const QString cube = obj(0).TypeNo;
+    ConvertObjectType(st, 0, QStringLiteral("eroof"));
+    EXPECT_EQ(obj(0).TypeNo, cube);
+    EXPECT_EQ(obj(0).Dims[1], 7);
+    EXPECT_EQ(obj(0).DimCount, ReadDimensionCount(st, type("cube") - 1));
+    EXPECT_TRUE(obj(0).PointsDirty);
 }
 
 TEST_F(Commands, TheConvertSubmenuOffersOneItemForThreeTypes)

@@ -41,7 +41,9 @@ public:
     using RecordingUi::RecordingUi;
     int beeps = 0;
     double clock = 40000;  // seconds since midnight
+    QString typed;         // what the user types into an input box (null: its default)
     void beep() override { ++beeps; }
+    QString inputBox(const QString&, const QString&, const QString& def) override { return typed.isNull() ? def : typed; }
     double secondsSinceMidnight() const override { return clock; }
 };
 
@@ -369,6 +371,28 @@ TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
     EXPECT_EQ(st.sel.SelectedObject, 2);
     named<QToolButton>(QStringLiteral("Duplicate"))->click();
     EXPECT_EQ(ObjectCount(st.scene), 4);
+}
+
+TEST_F(ViewMouse, TheRenameButtonRenamesTheObjectOrInGroupModeItsGroup)
+{
+    create();
+    create();
+    obj(0).Group = obj(1).Group = 0;
+    RefreshGroups(st);
+    st.Modified = false;
+    ui.typed = QStringLiteral("Tower\r\n");
+    named<QToolButton>(QStringLiteral("Rename"))->click();
+    EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Tower"));
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(named<QLabel>(QStringLiteral("Tower"))->text(), QStringLiteral("Tower"));
+    named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click();
+    ASSERT_TRUE(st.sel.GroupMode);
+    ui.typed = QStringLiteral("Hangar");
+    named<QToolButton>(QStringLiteral("Rename"))->click();
+    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Hangar"));
+    EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Tower"));
+    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Hangar"));
+    EXPECT_EQ(ed->focusWidget(), ed->V(0));
 }
 
 TEST_F(ViewMouse, TheConvertSubmenuTurnsACubeIntoAnExtendedCube)
