@@ -204,10 +204,10 @@ void Editor::Language()
     c.butSCM->setToolTip(plain("mnuSaveMacro"));
     c.butPreview->setToolTip(plain("mnuBGLPrev"));
     // The object buttons of the top tool bar are named by their tool tips.
-    SetToolTipName(c.butPrev, st_.text(3000));
-    SetToolTipName(c.butNext, st_.text(3001));
-    SetToolTipName(c.butDel, st_.text(3002));
-    SetToolTipName(c.butDuplicate, st_.text(3003));
+    SetToolTipName(c.butPrev, st_.text(2985));
+    SetToolTipName(c.butNext, st_.text(2986));
+    SetToolTipName(c.butDel, st_.text(2987));
+    SetToolTipName(c.butDuplicate, st_.text(2988));
     namePanelControls();
     if (loaded_) ArrangeViews(st_.view.MaxView);
 }

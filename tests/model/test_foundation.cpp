@@ -221,13 +221,10 @@ TEST(Texts, BothLanguagesAndCaptions)
     // Every number has its text in both languages, and one row only.
     const StringTable& t = StringTable::instance();
     EXPECT_TRUE(t.duplicates().isEmpty()) << t.duplicates().join(QStringLiteral(", ")).toStdString();
-    // A key from 4000 up is the German text of n - 4000 or, for the texts
-    // numbered from 3000, the English one of n - 1000.
     for (int n : t.numbers()) {
         if (n == 102) continue;
-        const bool germanOf = n >= 4000 && t.has(n - 3000);
-        const bool englishOf = t.has(n + 3000);
-        EXPECT_TRUE(germanOf || englishOf) << n;
+        const int rel = n >= 4000 ? n - 4000 : n - 1000;
+        EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
     }
     for (const auto& [value, offset] : std::initializer_list<std::pair<const char*, int>>{
              {"1000", 1000}, {"4000", 4000}, {"2000", 1000}, {"abc", 1000}, {"", 1000}})
