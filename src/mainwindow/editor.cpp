@@ -8,6 +8,7 @@
 #include "runeditor.h"
 
 #include "dialogs/frmassist.h"
+#include "dialogs/frmfileprop.h"
 #include "dialogs/frmstart.h"
 #include "model/fileio.h"
 #include "model/hints.h"
@@ -114,14 +115,26 @@ void Editor::setStatusText(const QString& text) { c_->StatusBar1->setText(text);
 
 QString Editor::statusText() const { return c_->StatusBar1->text(); }
 
+QWidget* Editor::dialogOwner()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : this;
+}
+
 MsgResult Editor::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return ShowMessageBox(this, text, buttons, icon, title);
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title);
+}
+
+MsgResult Editor::messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                        const QString& title, MsgResult defaultButton)
+{
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton);
 }
 
 QString Editor::inputBox(const QString& prompt, const QString& title, const QString& def)
 {
-    return ShowInputBox(this, prompt, title, def);
+    return ShowInputBox(dialogOwner(), prompt, title, def);
 }
 
 void Editor::beep() { QApplication::beep(); }
@@ -145,21 +158,21 @@ QString Editor::saveFileDialog(const QString& filter, const QString& initDir, co
 {
     // The one common dialog: its name box keeps the last chosen name.
     const QString seed = defaultName.isEmpty() ? Fso::GetFileName(cmdFileName_) : defaultName;
-    const QString r = ShowSaveFileDialog(this, filter, initDir, seed);
+    const QString r = ShowSaveFileDialog(dialogOwner(), filter, initDir, seed);
     if (!r.isEmpty()) cmdFileName_ = r;
     return r;
 }
 
 QString Editor::openFileDialog(const QString& filter, const QString& initDir)
 {
-    const QString r = ShowOpenFileDialog(this, filter, initDir);
+    const QString r = ShowOpenFileDialog(dialogOwner(), filter, initDir);
     if (!r.isEmpty()) cmdFileName_ = r;
     return r;
 }
 
 bool Editor::openTextEditor(const QString& file, QString& message) { return OpenInTextEditor(st_, file, message); }
 bool Editor::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
-QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this, title); }
+QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(dialogOwner(), title); }
 
 // ---- UiServices: the main window ------------------------------------------------------
 
@@ -196,6 +209,9 @@ void Editor::setConversionProgress(const QString& text)
 {
     if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
 }
+
+void Editor::showFileProperties(int tab) { ShowFileProperties(st_, this, tab); }
+
 void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this).assistantUpdate(rebuilt, show); }
 
 // ---- UiServices: the start-up and the exit ----------------------------------------------

@@ -90,6 +90,8 @@ public:
     void setStatusText(const QString& text) override;
     MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& title) override;
+    MsgResult messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                                    MsgResult defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
     void beep() override;
     void processEvents() override;
@@ -118,6 +120,7 @@ public:
     void selectFirstTab() override;
     void startAssistantFlash() override;
     void setConversionProgress(const QString& text) override;
+    void showFileProperties(int tab) override;
     void assistantUpdate(bool rebuilt, bool show) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;
@@ -265,6 +268,10 @@ private:
     // Redraws the views through the channel, as every other caller does.
     void redraw();
     void focusV0();
+    // The window a message box or a standard dialog belongs to: the open
+    // modal dialog (a box asked from inside it stays in front of it), else
+    // the main window.
+    QWidget* dialogOwner();
 
     // ---- the File menu, the bottom tool bar and the assistant (editor_file.cpp) ----
     void mnuFile_Click();

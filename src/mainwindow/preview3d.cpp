@@ -13,9 +13,7 @@ namespace uvo {
 
 frmRender* PreviewWindow(AppState& st, QWidget* mainWindow)
 {
-    // A window made for another program state (a test's) is made anew.
-    if (frmRender* w = FirstUse<frmRender>::loaded(); w && &w->state() != &st) delete w;
-    return &FirstUse<frmRender>::of(mainWindow, [&] { return new frmRender(st, mainWindow); });
+    return &FirstUse<frmRender>::of(st, mainWindow, [&] { return new frmRender(st, mainWindow); });
 }
 
 namespace {

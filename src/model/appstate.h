@@ -80,6 +80,9 @@ struct AppState {
     // Helpers
     QString text(int n) const;                  // string-table text in the current language
     QString programFile(const QString& rel) const;  // AppPath + "/" + rel
+    // A setting's text ("" when missing, or without a store), and storing one.
+    QString setting(const QString& key) const;
+    void writeSetting(const QString& key, const QString& value);
     UiServices& uiRef() { return ui ? *ui : nullUi_; }
 
 private:

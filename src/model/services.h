@@ -34,6 +34,13 @@ public:
     {
         return DefaultAnswer(buttons);
     }
+    // A message box whose default button (the one Enter presses) is
+    // `defaultButton`; a window that does not set one shows the plain box.
+    virtual MsgResult messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                            const QString& title, MsgResult defaultButton)
+    {
+        return messageBox(text, buttons, icon, title);
+    }
     // An input box; returns "" when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& def) { return def; }
     virtual void beep() {}

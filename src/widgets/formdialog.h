@@ -55,6 +55,14 @@ public:
         if (!instance_) instance_ = std::forward<Make>(make)();
         return *instance_;
     }
+    // The same for a window that works on a program state (W::state()): a
+    // window made for another state (a test's) is made anew.
+    template <typename State, typename Make>
+    static W& of(const State& st, QWidget* owner, Make&& make)
+    {
+        if (instance_ && &instance_->state() != &st) delete instance_.data();
+        return of(owner, std::forward<Make>(make));
+    }
     // The window when it exists (is loaded), else nullptr.
     static W* loaded() { return instance_.data(); }
 

@@ -14,7 +14,7 @@ QString TitleOrProgram(const QString& title) { return title.isEmpty() ? QStringL
 }  // namespace
 
 MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
-                         const QString& title)
+                         const QString& title, std::optional<MsgResult> defaultButton)
 {
     QMessageBox box(parent);
     box.setWindowTitle(TitleOrProgram(title));
@@ -33,6 +33,14 @@ MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons button
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (defaultButton) {
+        switch (*defaultButton) {
+        case MsgResult::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+        case MsgResult::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case MsgResult::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case MsgResult::No: box.setDefaultButton(QMessageBox::No); break;
+        }
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;

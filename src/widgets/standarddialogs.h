@@ -6,13 +6,15 @@
 #include "model/services.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
 namespace uvo {
 
+// `defaultButton`: the button Enter presses (the style's choice when unset).
 MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
-                         const QString& title);
+                         const QString& title, std::optional<MsgResult> defaultButton = std::nullopt);
 // The answer, or "" when the box was cancelled.
 QString ShowInputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def);
 

@@ -1,0 +1,121 @@
+#include "frmabout.h"
+
+#include "model/shellhelpers.h"
+#include "model/texts.h"
+#include "widgets/twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+static void initDialogResources() { Q_INIT_RESOURCE(dialogs_resources); }
+
+namespace uvo {
+
+// The product has no site and no mail address of its own yet: both are
+// placeholders.
+QString AboutHomePage() { return QStringLiteral("https://uvo.example.org/"); }
+QString AboutMailAddress() { return QStringLiteral("uvo-support@tarnwick.example"); }
+
+void ShowAbout(AppState& st, QWidget* owner)
+{
+    QPointer<frmAbout> w = new frmAbout(st, owner);
+    w->showModal();
+    delete w.data();
+}
+
+namespace {
+
+QLabel* Text(QWidget* parent, double left, double top, double width, double height)
+{
+    auto* l = new QLabel(parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    Twips::place(l, left, top, width, height);
+    return l;
+}
+
+// A link: blue, underlined, as wide as its caption, with the up-arrow
+// pointer; its target is its tool tip.
+QPushButton* Link(QWidget* parent, const QString& caption, const QString& target, double left, double top,
+                  bool bold)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setFlat(true);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::UpArrowCursor);
+    b->setToolTip(target);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: rgb(0, 0, 255); text-decoration: underline;"
+                                    " border: none; padding: 0px; text-align: left; background: transparent; }"
+                                    "QPushButton:focus { outline: 1px dotted rgb(0, 0, 255); }"));
+    QFont f = b->font();
+    f.setBold(bold);
+    f.setUnderline(true);
+    b->setFont(f);
+    Twips::move(b, left, top);
+    b->adjustSize();
+    return b;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(AppState& st, QWidget* owner)
+    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      st_(st)
+{
+    initDialogResources();
+    setObjectName(QStringLiteral("frmAbout"));
+    Twips::setWindowSize(this, 4785, 5700);
+    setFixedSize(size());
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/about.png")));
+    Image1->setScaledContents(true);
+    Twips::place(Image1, 0, -300, 4800, 3600);
+    labText[0] = Text(this, 60, 60, 4635, 975);
+    captions_.tag(labText[0], 631);
+    labVersion = new QLabel(VersionText(), this);
+    labVersion->setAttribute(Qt::WA_TranslucentBackground);
+    Twips::move(labVersion, 3480, 1920);
+    labVersion->adjustSize();
+    labText[3] = Text(this, 60, 2640, 4635, 1335);
+    captions_.tag(labText[3], 632);
+    labText[1] = Text(this, 1740, 4020, 2985, 255);
+    labText[1]->setText(QStringLiteral("Freeware by Tarnwick"));
+    labText[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labText[2] = new QLabel(QStringLiteral("Internet:"), this);
+    Twips::move(labText[2], 60, 4140);
+    labText[2]->adjustSize();
+    labLink[0] = Link(this, AboutHomePage(), AboutHomePage(), 180, 4440, true);
+    labLink[3] = Link(this, AboutMailAddress(), QStringLiteral("mailto:") + AboutMailAddress(), 180, 4680, false);
+    for (int i : {0, 3}) connect(labLink[i], &QPushButton::clicked, this, [this, i] { labLink_Click(i); });
+    Command1 = new QPushButton(this);
+    Twips::place(Command1, 1920, 5340, 1095, 315);
+    captions_.tag(Command1, 595);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    captions_.tag(this, 630);
+    captions_.apply(st_.LanguageOffset);
+    setWindowTitle(st_.text(630));
+}
+
+// Close and Esc unload the box; the next opening makes it anew.
+void frmAbout::Command1_Click() { hideKeepingTag(); }
+
+void frmAbout::labLink_Click(int index)
+{
+    if (index >= 0 && index < int(labLink.size()) && labLink[index]) OpenLink(st_, labLink[index]->toolTip());
+}
+
+}  // namespace uvo

@@ -1,0 +1,133 @@
+#include "frmobjlist.h"
+
+#include "model/objectorder.h"
+#include "model/shellhelpers.h"
+#include "widgets/accessible.h"
+#include "widgets/twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace uvo {
+
+void ShowObjectList(AppState& st, QWidget* owner)
+{
+    QPointer<frmObjList> w = new frmObjList(st, owner);
+    w->ListFill();
+    w->showModal();
+    delete w.data();
+}
+
+frmObjList::frmObjList(AppState& st, QWidget* owner)
+    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      st_(st)
+{
+    setObjectName(QStringLiteral("frmObjList"));
+    Twips::setWindowSize(this, 6000, 4920);
+    setFixedSize(size());
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    labInfo = new QLabel(this);
+    labInfo->setWordWrap(true);
+    labInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::place(labInfo, 0, 0, 6015, 915);
+    lstOrder = new QListWidget(this);
+    Twips::place(lstOrder, 0, 960, 2895, 3570);
+    connect(lstOrder, &QListWidget::currentRowChanged, this, [this] { lstOrder_Click(); });
+
+    fraOrder = new QGroupBox(this);
+    Twips::place(fraOrder, 2940, 960, 3015, 795);
+    captions_.tag(fraOrder, 591);
+    butUp = new QPushButton(fraOrder);
+    Twips::place(butUp, 120, 300, 1335, 375);
+    captions_.tag(butUp, 592);
+    butDown = new QPushButton(fraOrder);
+    Twips::place(butDown, 1560, 300, 1335, 375);
+    captions_.tag(butDown, 593);
+    fraObjInfo = new QGroupBox(this);
+    Twips::place(fraObjInfo, 2940, 1800, 3015, 2715);
+    captions_.tag(fraObjInfo, 594);
+    ObjInfoList = new QListWidget(fraObjInfo);
+    ObjInfoList->setFocusPolicy(Qt::NoFocus);
+    Twips::place(ObjInfoList, 60, 240, 2895, 2400);
+    butHelp = new QPushButton(this);
+    Twips::place(butHelp, 0, 4560, 1275, 315);
+    captions_.tag(butHelp, 576);
+    butClose = new QPushButton(this);
+    Twips::place(butClose, 4680, 4560, 1275, 315);
+    captions_.tag(butClose, 595);
+    for (QPushButton* b : {butUp, butDown, butHelp}) b->setAutoDefault(false);
+    butClose->setDefault(true);
+    connect(butUp, &QPushButton::clicked, this, [this] { butUp_Click(); });
+    connect(butDown, &QPushButton::clicked, this, [this] { butDown_Click(); });
+    connect(butHelp, &QPushButton::clicked, this, [this] { butHelp_Click(); });
+    connect(butClose, &QPushButton::clicked, this, [this] { butClose_Click(); });
+
+    captions_.tag(this, 590);
+    Language();
+    labInfo->setText(st_.text(530));
+}
+
+void frmObjList::Language()
+{
+    captions_.apply(st_.LanguageOffset);
+    setWindowTitle(st_.text(590));
+    SetToolTipName(lstOrder, st_.text(2802));
+    SetToolTipName(ObjInfoList, st_.text(594));
+}
+
+void frmObjList::ListFill()
+{
+    lstOrder->clear();
+    lstOrder->addItems(ObjectOrderNames(st_));
+}
+
+void frmObjList::lstOrder_Click()
+{
+    const int k = lstOrder->currentRow();
+    if (k < 0) return;
+    ObjInfoList->clear();
+    ObjInfoList->addItems(ObjectInfoRows(st_, k));
+    butUp->setEnabled(k != 0);
+    butDown->setEnabled(k != lstOrder->count() - 1);
+}
+
+void frmObjList::moveHighlighted(int by)
+{
+    const int k = lstOrder->currentRow();
+    if (k < 0) return;
+    const int to = MoveObjectInOrder(st_, k, by);
+    ListFill();
+    lstOrder->setCurrentRow(to);
+}
+
+void frmObjList::butUp_Click() { moveHighlighted(-1); }
+void frmObjList::butDown_Click() { moveHighlighted(+1); }
+void frmObjList::butHelp_Click() { ShowHelpPage(st_, QStringLiteral("objlist.htm")); }
+
+// Close, the close box and Esc alike: the main window takes the new order
+// over, so that it never shows a stale one.
+void frmObjList::butClose_Click()
+{
+    hide();
+    if (closed_) return;
+    closed_ = true;
+    ObjectOrderClosed(st_, lstOrder->currentRow());
+}
+
+void frmObjList::reject() { butClose_Click(); }
+
+void frmObjList::closeEvent(QCloseEvent* e)
+{
+    butClose_Click();
+    FormDialog::closeEvent(e);
+}
+
+}  // namespace uvo

@@ -1,0 +1,41 @@
+// The report window: a text report (the Project menu's texture list) in an
+// editable box, which its Save button writes as a text file into the project
+// folder, headed by the project's details when the box below asks for them.
+// Every report loads it afresh. Its file is made by model/report.h.
+#pragma once
+
+#include "model/appstate.h"
+#include "widgets/captions.h"
+#include "widgets/formdialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace uvo {
+
+// Shows `text` in the report window, modally, until it is closed.
+void ShowReport(AppState& st, QWidget* owner, const QString& text);
+
+class frmReport : public FormDialog {
+    Q_OBJECT
+public:
+    frmReport(AppState& st, QWidget* owner);
+    AppState& state() const { return st_; }
+
+    void butSave_Click();
+    void butClose_Click();
+
+    QGroupBox* fraReport = nullptr;
+    QPlainTextEdit* txtReport = nullptr;
+    QPushButton* butSave = nullptr;
+    QCheckBox* chkFileInfos = nullptr;
+    QPushButton* butClose = nullptr;
+
+private:
+    AppState& st_;
+    CaptionTags captions_;
+};
+
+}  // namespace uvo

@@ -1,0 +1,54 @@
+#include "objectorder.h"
+
+#include "convert.h"
+#include "objects.h"
+
+#include <utility>
+
+namespace uvo {
+
+QStringList ObjectOrderNames(const AppState& st)
+{
+    QStringList names;
+    const int n = ObjectCount(st.scene);
+    for (int i = 0; i < n; ++i) names << st.scene.Objects[i].ObjectName;
+    return names;
+}
+
+QStringList ObjectInfoRows(const AppState& st, int slot)
+{
+    if (slot < 0 || slot >= kObjectSlots) return {};
+    const ObjectRecord& o = st.scene.Objects[slot];
+    const CatalogEntry* type = st.cat.entryOf(o);
+    return {PlainInt(slot + 1) + QStringLiteral(". ") + o.ObjectName,
+            QString(),
+            QStringLiteral("X = ") + PlainInt(o.X),
+            QStringLiteral("Y = ") + PlainInt(o.Y),
+            QStringLiteral("Z = ") + PlainInt(o.Z),
+            st.text(596),
+            QStringLiteral(" - ") + PlainInt(o.RZ) + QStringLiteral("°"),
+            st.text(597),
+            QStringLiteral(" - ") + (type ? type->DisplayName : QString())};
+}
+
+int MoveObjectInOrder(AppState& st, int slot, int by)
+{
+    const int n = ObjectCount(st.scene);
+    const int other = slot + by;
+    if (slot < 0 || slot >= n || other < 0 || other >= n || other >= kShapeSlots || slot >= kShapeSlots)
+        return slot;
+    std::swap(st.scene.Objects[slot], st.scene.Objects[other]);
+    std::swap(st.scene.CustomShapes[slot], st.scene.CustomShapes[other]);
+    st.Modified = true;
+    return other;
+}
+
+void ObjectOrderClosed(AppState& st, int highlighted)
+{
+    UiServices& ui = st.uiRef();
+    ui.objectListFill();
+    if (highlighted >= 0 && highlighted < ObjectCount(st.scene)) SelectSceneObject(st, highlighted);
+    ui.drawViews();
+}
+
+}  // namespace uvo

@@ -1,0 +1,50 @@
+#include "report.h"
+
+#include "fileio.h"
+#include "texts.h"
+
+#include <QRegularExpression>
+
+namespace uvo {
+
+QByteArray ReportFileBytes(const AppState& st, const QString& report, bool withInfo)
+{
+    QStringList lines;
+    if (withInfo) {
+        const ProjectHeader& pj = st.project;
+        lines << QStringLiteral("Kestrova") << QString(20, QLatin1Char('-')) << Fso::GetFileName(st.CurrentFile)
+              << QStringLiteral("Description:   ") + pj.MacroDescription
+              << QStringLiteral("Designer name: ") + pj.DesignerName
+              << QStringLiteral("Project name:  ") + pj.ProjectName << QString();
+    }
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    lines << report.split(lineEnd);
+    return JoinCrLf(lines);
+}
+
+bool SaveReport(AppState& st, const QString& report, bool withInfo)
+{
+    UiServices& ui = st.uiRef();
+    const QString title = QStringLiteral("UVO - Save Report");
+    if (!Fso::FileExists(st.CurrentFile)) {
+        ui.messageBox(st.text(533));
+        return false;
+    }
+    const QString answer =
+        ui.inputBox(QStringLiteral("File name"), title, Fso::GetBaseName(st.CurrentFile) + QStringLiteral(".txt"));
+    if (answer.isEmpty()) return false;
+    const QString path = ToLocalSeparators(st.setting(QStringLiteral("uvo"))) + answer;
+    if (Fso::FileExists(path) &&
+        ui.messageBox(QStringLiteral("File %1 does already exist. Do you want to overwrite it?").arg(path),
+                      MsgButtons::YesNo, MsgIcon::Question) == MsgResult::No)
+        return false;
+    QString error;
+    if (!WriteFileAtomic(path, ReportFileBytes(st, report, withInfo), &error)) {
+        ui.messageBox(error, MsgButtons::Ok, MsgIcon::Warning, title);
+        return false;
+    }
+    ui.messageBox(st.text(537) + QStringLiteral(" (") + path + QLatin1Char(')'));
+    return true;
+}
+
+}  // namespace uvo
