@@ -1,5 +1,7 @@
 #include "frmcustobj.h"
 
+#include "dialoglayout.h"
+
 #include "geometry/custshape.h"
 #include "mainwindow/viewbox.h"
 #include "model/convert.h"
@@ -154,7 +156,8 @@ void frmCustObj::buildControls()
     QFont bold = labPNumber->font();
     bold.setBold(true);
     labPNumber->setFont(bold);
-    Twips::move(labPNumber, 1560, 240);
+    Twips::place(labPNumber, 1560, 240, 270, 195);
+    labPNumber->resize(labPNumber->width(), labPNumber->sizeHint().height());
     sldPoints = new QSlider(Qt::Horizontal, fraPoints);
     sldPoints->setRange(kMinShapeCorners, kRingPoints);
     sldPoints->setSingleStep(1);
@@ -168,11 +171,11 @@ void frmCustObj::buildControls()
     Twips::move(labHeight, 1860, 240);
     captions_.tag(labHeight, 646);
     txtHeight = NumberBox(fraPoints);
-    Twips::place(txtHeight, 1920, 540, 435, 285);
+    Twips::place(txtHeight, 1920, 540, 555, 285);
     connect(txtHeight, &QLineEdit::textChanged, this, [this] { txtHeight_Change(); });
     LabelFor(labHeight, txtHeight);
     scrHeight = Bar(fraPoints, 0, kShapeHeightMax, 1, 10);
-    Twips::place(scrHeight, 2400, 540, 1035, 255);
+    Twips::place(scrHeight, 2505, 540, 930, 255);
     scrHeight->onChange = [this] { scrHeight_Change(); };
 
     ring_ = new OptionGroup(this);
@@ -196,14 +199,16 @@ void frmCustObj::buildControls()
         const double top = 1740 + k * 285.0;
         labPoint[k] = new QLabel(QString::number(k + 1) + QLatin1Char(':'), fraPoints);
         Twips::move(labPoint[k], 60, top + 60);
+        // The boxes a little wider than designed, so that "-600" fits; the
+        // bars end where they were designed to.
         txtPx[k] = NumberBox(fraPoints);
-        Twips::place(txtPx[k], 300, top, 435, 285);
+        Twips::place(txtPx[k], 300, top, 555, 285);
         scrPx[k] = Bar(fraPoints, -kCornerRange, kCornerRange, 1, 10);
-        Twips::place(scrPx[k], 780, top, 1035, 255);
+        Twips::place(scrPx[k], 885, top, 930, 255);
         txtPy[k] = NumberBox(fraPoints);
-        Twips::place(txtPy[k], 1920, top, 435, 285);
+        Twips::place(txtPy[k], 1920, top, 555, 285);
         scrPy[k] = Bar(fraPoints, -kCornerRange, kCornerRange, 1, 10);
-        Twips::place(scrPy[k], 2400, top, 1035, 255);
+        Twips::place(scrPy[k], 2505, top, 930, 255);
         scrPx[k]->onChange = [this, k] { scrPx_Change(k); };
         scrPy[k]->onChange = [this, k] { scrPy_Change(k); };
         connect(txtPx[k], &QLineEdit::textChanged, this, [this, k] { txtPx_Change(k); });
@@ -290,8 +295,11 @@ void frmCustObj::Language()
         SetToolTipName(scrPy[k], point + st_.text(650));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{labZoom, labPNumberDesc, labHeight, labXaxis, labYaxis,
-                                                       labCopy, labMoveAll})
+                                                       labCopy, labMoveAll, optTopBase[0], optTopBase[1]})
         w->adjustSize();
+    layout::FieldAfterLabel(labZoom, scrZoom);
+    labMousePos->move(std::max(labMousePos->x(), scrZoom->x() + scrZoom->width() + 6), labMousePos->y());
+    layout::FieldAfterLabel(labPNumberDesc, labPNumber);
 }
 
 void frmCustObj::LoadFromBuffer()
@@ -385,7 +393,6 @@ void frmCustObj::SetAnzahlPunkte(int n)
                            static_cast<QWidget*>(scrPy[k])})
             w->setVisible(k < n);
     labPNumber->setText(QString::number(n));
-    labPNumber->adjustSize();
     st_.CustEditBuffer.PointCount = Int16(n);
     if (sldPoints->value() != n) sldPoints->setValue(n);
 }
