@@ -1,0 +1,307 @@
+// The project settings dialog as ShowFileProperties opens it: its tabs, the
+// scale slider's text, the corrections of its boxes, OK and Cancel, "Save as
+// default", the picture chooser and the configuration assistant's ticks.
+#include "dialogs/frmfileprop.h"
+#include "model/texts.h"
+
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+struct SettingsUi : test::RecordingUi {
+    QString pick;
+    std::deque<MsgResult> script;
+    int processed = 0;
+    QString openFileDialog(const QString&, const QString&) override { return pick; }
+    MsgResult messageBoxWithDefault(const QString& text, MsgButtons, MsgIcon, const QString&, MsgResult) override
+    {
+        messages << text;
+        if (script.empty()) return MsgResult::Cancel;
+        const MsgResult r = script.front();
+        script.pop_front();
+        return r;
+    }
+    void processEvents() override { ++processed; }
+};
+
+class ProjectSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApp<QApplication>();
+        oldLocale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(tmp.isValid());
+        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
+        st.settings = settings.get();
+        st.ui = &ui;
+        st.project.ProjectName = QStringLiteral("Harbour");
+        st.project.DesignerName = QStringLiteral("Ann");
+        st.opts.TexturePaths[1] = QStringLiteral("/proj/tex/");
+    }
+    void TearDown() override { QLocale::setDefault(oldLocale_); }
+
+    // Opens the dialog on `tab` and runs `body` in it; a dialog left open is cancelled.
+    void open(int tab, const std::function<void(frmFileProp&)>& body)
+    {
+        QTimer::singleShot(0, [&] {
+            frmFileProp* w = FirstUse<frmFileProp>::loaded();
+            ASSERT_NE(w, nullptr);
+            body(*w);
+            if (FirstUse<frmFileProp>::loaded() == w && w->isVisible()) w->butCancel->click();
+        });
+        ShowFileProperties(st, &owner, tab);
+    }
+    static void key(QWidget* to, int k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &press);
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    SettingsUi ui;
+    QWidget owner;
+
+private:
+    QLocale oldLocale_;
+};
+
+}  // namespace
+
+TEST_F(ProjectSettingsTest, EachTabOpensItsFrameAndTheEastViewRelabelsTheBoxes)
+{
+    st.project.BgViewIndex = 1;
+    const char* frames[] = {"fraOptions", "fraBgImage", "fraSCM", "fraFileInfo"};
+    for (int tab = 1; tab <= 4; ++tab)
+        open(tab, [&](frmFileProp& w) {
+            EXPECT_EQ(w.TabStrip1->currentIndex(), tab - 1);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(w.findChild<QGroupBox*>(QLatin1String(frames[i]))->isVisible(), i == tab - 1) << tab;
+        });
+    open(2, [&](frmFileProp& w) {
+        EXPECT_TRUE(w.optBgVindex[1]->isChecked());
+        EXPECT_EQ(w.labBGX->text(), QStringLiteral("Y ( - South / + North)"));
+        EXPECT_EQ(w.labBGY->text(), QStringLiteral("Z (Height)"));
+        EXPECT_EQ(w.labBGX->buddy(), w.txtBGX);
+        EXPECT_EQ(w.optBgVindex[2]->text(), QStringLiteral("Top view"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Project Settings"));
+        EXPECT_EQ(w.TabStrip1->tabText(1), QStringLiteral("Background image (map)"));
+        EXPECT_EQ(w.txtBGWidth->text(), QStringLiteral("100"));  // a width of 0
+    });
+    // Closing redraws the views once the pending events ran; the project stays unmodified.
+    EXPECT_GE(ui.processed, 5);
+    EXPECT_EQ(ui.draws, 5);
+    EXPECT_FALSE(st.Modified);
+}
+
+TEST_F(ProjectSettingsTest, TheSliderTellsTheScaleAndOkStoresIt)
+{
+    open(1, [&](frmFileProp& w) {
+        EXPECT_TRUE(w.optScale[1]->isChecked());
+        EXPECT_TRUE(w.fraFixedScale->isVisible());
+        EXPECT_FALSE(w.fraNormalScale->isVisible());
+        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 4 units. Scale: 0.25"));
+        w.sldScale->setValue(10);
+        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 64 units. Scale: 0.015625"));
+        w.sldScale->setValue(17);
+        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 0.5 units. Scale: 2"));
+        w.sldScale->setValue(13);
+        w.optScale[0]->click();
+        EXPECT_TRUE(w.fraNormalScale->isVisible());
+        w.optScale[1]->click();
+        w.butOK->click();
+    });
+    EXPECT_EQ(st.project.ScaleExponent, 13);
+    EXPECT_FLOAT_EQ(st.project.MetresPerUnit, 0.125f);
+    EXPECT_TRUE(st.project.FixedScale);
+    // The three macro options are remembered for new projects at every OK.
+    for (const char* k : {"OptFs2kLoadBitmap", "OptFs2kNoShadowCorrection", "OptNoVectorJump"})
+        EXPECT_EQ(settings->read(QString::fromLatin1(k)), QStringLiteral("False")) << k;
+}
+
+TEST_F(ProjectSettingsTest, CorrectionsOnLeavingABoxAndOnEnter)
+{
+    open(2, [&](frmFileProp& w) {
+        QApplication::setActiveWindow(&w);  // the focus moves only in the active window
+        w.txtBGX->setFocus();
+        w.txtBGX->setText(QStringLiteral("west"));
+        w.txtBGY->setFocus();  // the X box loses the focus
+        EXPECT_EQ(w.txtBGX->text(), QStringLiteral("0"));
+        w.txtBGY->setText(QStringLiteral("55"));
+        w.txtBGWidth->setFocus();
+        EXPECT_EQ(w.txtBGY->text(), QStringLiteral("55"));
+        w.txtBGWidth->setText(QStringLiteral("0"));
+        // OK with Enter from inside the width box stores 100.
+        key(w.txtBGWidth, Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(st.project.BgX, 0);
+    EXPECT_EQ(st.project.BgY, 55);
+    EXPECT_EQ(st.project.BgWidth, 100);
+}
+
+TEST_F(ProjectSettingsTest, ADefaultScaleThatIsNoNumberBecomesOne)
+{
+    st.project.FixedScale = false;
+    open(1, [&](frmFileProp& w) {
+        EXPECT_TRUE(w.fraNormalScale->isVisible());
+        EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
+        w.txtNormalScale->setText(QStringLiteral("abc"));
+        w.butOK->click();
+        EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
+    });
+    EXPECT_FLOAT_EQ(st.project.DefScale, 1.0f);
+    EXPECT_FALSE(st.project.FixedScale);
+}
+
+TEST_F(ProjectSettingsTest, ATypedNumberBeyondSixteenBitsIsRefusedOnOk)
+{
+    open(2, [&](frmFileProp& w) {
+        w.txtBGY->setText(QStringLiteral("99999"));
+        w.butOK->click();
+        EXPECT_TRUE(w.isVisible());  // refused: the dialog stays
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0], QStringLiteral("Value Y ( - South / + North) must be within -32768 and 32767"));
+        w.txtBGY->setText(QStringLiteral("99"));
+        w.butOK->click();
+    });
+    EXPECT_EQ(st.project.BgY, 99);
+}
+
+TEST_F(ProjectSettingsTest, CancelAfterSaveAsDefaultKeepsTheDefaultsOnly)
+{
+    const ProjectHeader before = st.project;
+    open(4, [&](frmFileProp& w) {
+        EXPECT_EQ(w.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
+        EXPECT_EQ(w.labFileInfo[3]->buddy(), w.txtFileInfo[3]);
+        w.txtFileInfo[0]->setText(QStringLiteral("A description"));
+        w.txtFileInfo[1]->setText(QStringLiteral("Quay"));
+        w.txtFileInfo[2]->setText(QStringLiteral("Bo"));
+        w.txtFileInfo[3]->setText(QStringLiteral("/new/tex"));
+        w.butFileInfo->click();
+        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/new/tex/"));
+        w.butCancel->click();
+    });
+    EXPECT_EQ(settings->read(QStringLiteral("DefaultProjectName")), QStringLiteral("Quay"));
+    EXPECT_EQ(settings->read(QStringLiteral("DefaultDesignerName")), QStringLiteral("Bo"));
+    EXPECT_EQ(settings->read(QStringLiteral("texture1")), QStringLiteral("/new/tex/"));
+    EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/new/tex/"));
+    EXPECT_EQ(st.project.MacroDescription, before.MacroDescription);
+    EXPECT_EQ(st.project.ProjectName, QStringLiteral("Harbour"));
+    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Ann"));
+    // Reopening shows the project's values, not the cancelled edits.
+    open(4, [&](frmFileProp& w) {
+        EXPECT_EQ(w.txtFileInfo[0]->text(), QString());
+        EXPECT_EQ(w.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
+    });
+    EXPECT_TRUE(settings->read(QStringLiteral("OptNoVectorJump")).isEmpty());  // Cancel stores nothing
+}
+
+TEST_F(ProjectSettingsTest, TheFolderButtonFillsTheTextureFolder)
+{
+    ui.folderAnswer = QStringLiteral("/sim/texture");
+    open(4, [&](frmFileProp& w) {
+        w.butPath3->click();
+        EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
+        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
+        EXPECT_EQ(w.butPath3->accessibleName(), QStringLiteral("Choose a folder for: Project texture path"));
+        ui.folderAnswer.clear();  // cancelled: unchanged
+        w.butPath3->click();
+        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
+        w.butOK->click();
+    });
+    EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/sim/texture/"));
+}
+
+TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)
+{
+    const QString good = tmp.filePath(QStringLiteral("map.bmp"));
+    QImage map(40, 20, QImage::Format_RGB32);
+    map.fill(Qt::red);
+    ASSERT_TRUE(map.save(good, "BMP"));
+    const QString text = tmp.filePath(QStringLiteral("readme.bmp"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("text");
+    }
+    open(2, [&](frmFileProp& w) {
+        EXPECT_FALSE(w.chkBackGroundShow->isChecked());
+        ui.pick = text;
+        w.butBackGroundLoad->click();
+        EXPECT_EQ(ui.messages.last(), st.text(659));
+        EXPECT_TRUE(w.labBGFileName->text().isEmpty());
+        EXPECT_FALSE(w.chkBackGroundShow->isChecked());
+        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
+        ui.pick = good;
+        w.butBackGroundLoad->click();
+        EXPECT_EQ(w.labBGFileName->text(), good);
+        EXPECT_TRUE(w.chkBackGroundShow->isChecked());
+        EXPECT_FALSE(w.ImgPreview->pixmap().isNull());
+        w.butOK->click();
+    });
+    EXPECT_EQ(st.project.BgFile, good);
+    EXPECT_TRUE(st.project.BgVisible);
+    // A project whose picture cannot be loaded shows an empty preview, not the last picture.
+    st.project.BgFile = tmp.filePath(QStringLiteral("lost.bmp"));
+    open(2, [&](frmFileProp& w) {
+        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
+        EXPECT_EQ(w.labBGFileName->text(), st.project.BgFile);
+    });
+}
+
+TEST_F(ProjectSettingsTest, TheAssistantsTicksReachTheProjectOnlyWithOk)
+{
+    for (bool ok : {false, true}) {
+        ui.script = {MsgResult::Ok, MsgResult::No, MsgResult::Yes, MsgResult::No};  // FS2000, no VectorJump
+        open(3, [&](frmFileProp& w) {
+            EXPECT_EQ(w.butAssistant->text(), QStringLiteral("Configuration Assistant"));
+            w.butAssistant->click();
+            EXPECT_TRUE(w.chkfs2k[0]->isChecked());
+            EXPECT_TRUE(w.chkfs2k[1]->isChecked());
+            EXPECT_TRUE(w.chkfs2k[2]->isChecked());
+            EXPECT_FALSE(w.chkNoShadows->isChecked());
+            (ok ? w.butOK : w.butCancel)->click();
+        });
+        EXPECT_EQ(st.project.NoVectorJump, ok);
+        EXPECT_EQ(st.project.NoShadowCorrection, ok);
+        EXPECT_EQ(st.project.UseLoadBitmap, ok);
+    }
+}
+
+TEST_F(ProjectSettingsTest, TheCloseBoxDiscardsLikeCancelAndTheNextOpeningMakesItAnew)
+{
+    open(4, [&](frmFileProp& w) {
+        w.txtFileInfo[2]->setText(QStringLiteral("Changed"));
+        w.close();
+    });
+    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Ann"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<frmFileProp>::loaded(), nullptr);
+    open(4, [&](frmFileProp& w) { EXPECT_EQ(w.txtFileInfo[2]->text(), QStringLiteral("Ann")); });
+}
