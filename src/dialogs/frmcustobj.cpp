@@ -517,12 +517,6 @@ void frmCustObj::butCancel_Click() { hideWithTag(QStringLiteral("Cancel")); }
 void frmCustObj::reject() { butCancel_Click(); }
 void frmCustObj::butHelp_Click() { ShowHelpPage(st_, QStringLiteral("objcust.htm")); }
 
-void frmCustObj::closeEvent(QCloseEvent* e)
-{
-    discarded_ = true;
-    FormDialog::closeEvent(e);
-}
-
 // ---- the zoom, the focus and the mouse ------------------------------------------------
 
 void frmCustObj::scrZoom_Change()

@@ -65,8 +65,6 @@ public:
     double CustZoom = 2;
     int SelPoint = 0;
     bool PointDragging = false;
-    // The dialog was discarded by its close box (its result is no OK).
-    bool discarded() const { return discarded_; }
 
     // ---- controls (tests and the opener read them) ----
     ViewBox* V = nullptr;
@@ -123,7 +121,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void reject() override;  // Esc: Cancel
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
@@ -144,7 +141,6 @@ private:
     OptionGroup* ring_ = nullptr;
     int lastRing_ = 0;         // the ring option handled last
     bool loading_ = false;     // rows filled from the buffer: the bars store nothing
-    bool discarded_ = false;
     QImage picture_;           // the box as CustObjDraw left it
     QPointF dragMouse_;
     bool dragLines_ = false;

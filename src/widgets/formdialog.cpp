@@ -16,7 +16,10 @@ FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox)
 void FormDialog::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);
-    if (e->isAccepted() && closeBox_ == CloseBox::Destroys) deleteLater();
+    if (e->isAccepted() && closeBox_ == CloseBox::Destroys) {
+        discarded_ = true;
+        deleteLater();
+    }
 }
 
 QString FormDialog::showModal(const QString& preset)

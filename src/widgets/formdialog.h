@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <type_traits>
 #include <utility>
 
 namespace uvo {
@@ -34,12 +35,16 @@ public:
     void hideWithTag(const QString& tag);
     // The end of Cancel: hide, the Tag as it is.
     void hideKeepingTag() { hide(); }
+    // The close box (or the exit's unload) closed it: it is about to be
+    // destroyed, and its result is none.
+    bool discarded() const { return discarded_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     CloseBox closeBox_;
+    bool discarded_ = false;
 };
 
 // The one window of kind W in a run, made by `make` (which returns a new W)
@@ -52,6 +57,9 @@ public:
     static W& of(QWidget* owner, Make&& make)
     {
         if (instance_ && instance_->parentWidget() != owner) delete instance_.data();
+        // A window its close box discarded is gone, also before its deletion came round.
+        if constexpr (std::is_base_of_v<FormDialog, W>)
+            if (instance_ && instance_->discarded()) delete instance_.data();
         if (!instance_) instance_ = std::forward<Make>(make)();
         return *instance_;
     }

@@ -8,6 +8,7 @@
 #include "widgets/changeonset.h"
 #include "widgets/twips.h"
 
+#include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 
@@ -66,18 +67,8 @@ protected:
         st.sel.SelectedObject = 0;
     }
 
-    // Opens the shape editor on the selected object and runs `body` in it;
-    // a dialog the body left open is cancelled.
-    void edit(const std::function<void(frmCustObj&)>& body)
-    {
-        QTimer::singleShot(0, [&] {
-            frmCustObj* w = FirstUse<frmCustObj>::loaded();
-            ASSERT_NE(w, nullptr);
-            body(*w);
-            if (FirstUse<frmCustObj>::loaded() == w && w->isVisible()) w->butCancel->click();
-        });
-        EditCustomShape(st, &owner);
-    }
+    // Opens the shape editor on the selected object and runs `body` in it.
+    void edit(const std::function<void(frmCustObj&)>& body) { test::InModal<frmCustObj>([&] { EditCustomShape(st, &owner); }, body); }
 
     // The mouse on the drawing box, in its pixels.
     static void mouse(frmCustObj& w, QEvent::Type type, QPointF at)

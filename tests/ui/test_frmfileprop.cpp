@@ -4,6 +4,7 @@
 #include "dialogs/frmfileprop.h"
 #include "model/texts.h"
 
+#include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 
@@ -64,16 +65,10 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(oldLocale_); }
 
-    // Opens the dialog on `tab` and runs `body` in it; a dialog left open is cancelled.
+    // Opens the dialog on `tab` and runs `body` in it.
     void open(int tab, const std::function<void(frmFileProp&)>& body)
     {
-        QTimer::singleShot(0, [&] {
-            frmFileProp* w = FirstUse<frmFileProp>::loaded();
-            ASSERT_NE(w, nullptr);
-            body(*w);
-            if (FirstUse<frmFileProp>::loaded() == w && w->isVisible()) w->butCancel->click();
-        });
-        ShowFileProperties(st, &owner, tab);
+        test::InModal<frmFileProp>([&] { ShowFileProperties(st, &owner, tab); }, body);
     }
     static void key(QWidget* to, int k)
     {

@@ -1,0 +1,258 @@
+// The rules behind the options dialog, the object order list and the report
+// window: folders and language stored on OK, the credits kept to one line,
+// the special options, the order of the objects and the report's file.
+#include "model/appstate.h"
+#include "model/fileio.h"
+#include "model/objectorder.h"
+#include "model/programoptions.h"
+#include "model/report.h"
+#include "model/texts.h"
+
+#include "support/recording_ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+class DialogRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
+        st.settings = settings.get();
+        st.ui = &ui;
+        st.AppPath = QStringLiteral("/opt/uvo");
+    }
+    void addObject(const QString& name, Int16 x)
+    {
+        const int slot = ObjectCount(st.scene);
+        ObjectRecord& o = st.scene.Objects[slot];
+        o.InUse = true;
+        o.ObjectName = name;
+        o.X = x;
+        o.Y = Int16(x + 1);
+        o.Z = Int16(x + 2);
+        o.RZ = 45;
+        o.TypeNo = QStringLiteral("1");
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    test::RecordingUi ui;
+};
+
+}  // namespace
+
+TEST_F(DialogRulesTest, OptionsShowTheProgramFolderForUnsetFoldersAndStoreThemEndingInASlash)
+{
+    settings->write(QStringLiteral("api"), QStringLiteral("/out/api"));
+    settings->write(QStringLiteral("Credits"), QStringLiteral("(c) Kim"));
+    OptionsForm f = OptionsFrom(st);
+    for (int i = 0; i < kFolderCount; ++i)
+        EXPECT_EQ(f.folders[i], i == 2 ? QStringLiteral("/out/api") : QStringLiteral("/opt/uvo")) << i;
+    EXPECT_EQ(f.credits, QStringLiteral("(c) Kim"));
+    EXPECT_TRUE(f.english);
+    f.folders[6].clear();  // cleared by the user
+    f.english = false;
+    ApplyOptions(st, f);
+    const char* keys[] = {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM"};
+    for (int i = 0; i < kFolderCount; ++i) {
+        const QString v = settings->read(QString::fromLatin1(keys[i]));
+        EXPECT_TRUE(v.endsWith(QLatin1Char('/'))) << keys[i];
+        EXPECT_EQ(v, i == 6 ? QStringLiteral("/") : i == 2 ? QStringLiteral("/out/api/") : QStringLiteral("/opt/uvo/"));
+    }
+    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/opt/uvo/"));  // used at once
+    EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
+    EXPECT_EQ(st.LanguageOffset, 1000);  // the next start's
+    EXPECT_EQ(settings->read(QStringLiteral("OptBigToolbar")), QStringLiteral("False"));
+    EXPECT_EQ(settings->read(QStringLiteral("credits")), QStringLiteral("(c) Kim"));
+    st.LanguageOffset = 4000;
+    EXPECT_FALSE(OptionsFrom(st).english);
+}
+
+TEST_F(DialogRulesTest, CreditsStayOneLineOfAtMostEightyCharacters)
+{
+    EXPECT_EQ(CleanCredits(QStringLiteral("Kim\r\nLee\tx\x01y")), QStringLiteral("KimLeexy"));
+    EXPECT_EQ(CleanCredits(QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x85)),
+              QStringLiteral("ab"));
+    EXPECT_EQ(CleanCredits(QString(100, QLatin1Char('c'))), QString(80, QLatin1Char('c')));
+    EXPECT_EQ(CleanCredits(QStringLiteral("Jürgen, www.example.org")), QStringLiteral("Jürgen, www.example.org"));
+}
+
+TEST_F(DialogRulesTest, SpecialOptionBoxesAndTheirOptions)
+{
+    Options o;
+    o.StartWithPointNullForEveryModule = true;
+    o.MacroSymbolAllPoints = true;
+    o.NoBltFeature = false;
+    o.MinimizeMacroCode = true;
+    EXPECT_EQ(SpecialOptionTicks(o), (std::array<bool, 4>{true, false, false, true}));
+    SetSpecialOption(o, 1, true);  // "Use only ground points"
+    EXPECT_FALSE(o.MacroSymbolAllPoints);
+    SetSpecialOption(o, 2, true);
+    EXPECT_TRUE(o.NoBltFeature);
+    SetSpecialOption(o, 3, false);
+    EXPECT_FALSE(o.MinimizeMacroCode);
+    SetSpecialOption(o, 0, false);
+    EXPECT_FALSE(o.StartWithPointNullForEveryModule);
+}
+
+TEST_F(DialogRulesTest, MovingAnObjectSwapsItsRecordAndOutlineWithTheNeighbours)
+{
+    addObject(QStringLiteral("A"), 10);
+    addObject(QStringLiteral("B"), 20);
+    addObject(QStringLiteral("C"), 30);
+    st.scene.CustomShapes[1].PointCount = 5;
+    st.scene.CustomShapes[1].Pt[4] = {9, 9};
+    st.scene.Objects[1].Group = 3;
+    st.sel.SelectedObject = 2;
+    EXPECT_EQ(MoveObjectInOrder(st, 1, -1), 0);
+    EXPECT_EQ(ObjectOrderNames(st), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 5);
+    EXPECT_EQ(st.scene.CustomShapes[0].Pt[4], (Point2D{9, 9}));
+    EXPECT_EQ(st.scene.CustomShapes[1].PointCount, 0);
+    EXPECT_EQ(st.scene.Objects[0].Group, 3);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.sel.SelectedObject, 2);  // a slot number: not adjusted
+    // Past either end nothing moves.
+    st.Modified = false;
+    EXPECT_EQ(MoveObjectInOrder(st, 0, -1), 0);
+    EXPECT_EQ(MoveObjectInOrder(st, 2, +1), 2);
+    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(MoveObjectInOrder(st, 0, +1), 1);
+    EXPECT_EQ(ObjectOrderNames(st), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(DialogRulesTest, TheFactsOfAnObject)
+{
+    CatalogEntry cube;
+    cube.TypeKey = QStringLiteral("cube");
+    cube.DisplayName = QStringLiteral("Cube");
+    st.cat.Catalog = {cube, CatalogEntry{}};
+    st.cat.ObjTypeCount = 1;
+    addObject(QStringLiteral("A"), 10);
+    addObject(QStringLiteral("Shed"), -7);
+    EXPECT_EQ(ObjectInfoRows(st, 1),
+              (QStringList{"2. Shed", "", "X = -7", "Y = -6", "Z = -5", "Rotation:", " - 45°", "Type:", " - Cube"}));
+}
+
+TEST_F(DialogRulesTest, TheCloseHandsTheOrderToTheMainWindow)
+{
+    addObject(QStringLiteral("A"), 10);
+    addObject(QStringLiteral("B"), 20);
+    st.sel.SelectedObject = 1;
+    ObjectOrderClosed(st, 0);
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(ui.draws, 1);
+    ObjectOrderClosed(st, -1);  // nothing highlighted: the selection stays
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+}
+
+TEST_F(DialogRulesTest, TheReportFileWithAndWithoutTheProjectsDetails)
+{
+    st.CurrentFile = QStringLiteral("/maps/Tower.uvo");
+    st.project.MacroDescription = QString();
+    st.project.DesignerName = QStringLiteral("Kim");
+    st.project.ProjectName = QStringLiteral("Harbour");
+    EXPECT_EQ(ReportFileBytes(st, QStringLiteral("a.bmp\nb.bmp"), true),
+              QByteArray("Kestrova\r\n--------------------\r\nTower.uvo\r\nDescription:   \r\n"
+                         "Designer name: Kim\r\nProject name:  Harbour\r\n\r\na.bmp\r\nb.bmp\r\n"));
+    EXPECT_EQ(ReportFileBytes(st, QStringLiteral("a.bmp\r\nb.bmp"), false), QByteArray("a.bmp\r\nb.bmp\r\n"));
+    EXPECT_EQ(ReportFileBytes(st, QString(), false), QByteArray("\r\n"));
+    st.project.DesignerName = QStringLiteral("Jürgen");
+    EXPECT_TRUE(ReportFileBytes(st, QString(), true).contains("Designer name: J\xfcrgen\r\n"));
+}
+
+namespace {
+
+struct SaveUi : test::RecordingUi {
+    std::deque<QString> names;
+    std::deque<MsgResult> answers;
+    QStringList prompts, defaults, titles;
+    QString inputBox(const QString& prompt, const QString& title, const QString& def) override
+    {
+        prompts << prompt;
+        titles << title;
+        defaults << def;
+        if (names.empty()) return QString();
+        const QString n = names.front();
+        names.pop_front();
+        return n;
+    }
+    MsgResult messageBox(const QString& text, MsgButtons b, MsgIcon icon, const QString& title) override
+    {
+        messages << text;
+        titles << title;
+        if (answers.empty()) return DefaultAnswer(b);
+        const MsgResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(DialogRulesTest, SavingTheReport)
+{
+    SaveUi save;
+    st.ui = &save;
+    // A project never saved: text 533, nothing asked.
+    EXPECT_FALSE(SaveReport(st, QStringLiteral("x"), false));
+    EXPECT_EQ(save.messages, QStringList{st.text(533)});
+    EXPECT_TRUE(save.prompts.isEmpty());
+
+    QDir(tmp.path()).mkpath(QStringLiteral("maps"));
+    QDir(tmp.path()).mkpath(QStringLiteral("proj/lists"));
+    st.CurrentFile = tmp.filePath(QStringLiteral("maps/Tower.uvo"));
+    QFile(st.CurrentFile).open(QIODevice::WriteOnly);
+    const QString folder = tmp.filePath(QStringLiteral("proj")) + QLatin1Char('/');
+    settings->write(QStringLiteral("UVO"), folder);
+    save.messages.clear();
+
+    save.names = {QStringLiteral("Tower.txt")};
+    EXPECT_TRUE(SaveReport(st, QStringLiteral("a.bmp"), false));
+    EXPECT_EQ(save.prompts.last(), QStringLiteral("File name"));
+    EXPECT_EQ(save.defaults.last(), QStringLiteral("Tower.txt"));
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
+    EXPECT_EQ(save.messages.last(), QStringLiteral("file saved (%1Tower.txt)").arg(folder));
+
+    // Saving twice under one name asks first; No keeps the file.
+    save.names = {QStringLiteral("Tower.txt")};
+    save.answers = {MsgResult::No};
+    EXPECT_FALSE(SaveReport(st, QStringLiteral("b.bmp"), false));
+    EXPECT_EQ(save.messages.last(),
+              QStringLiteral("File %1Tower.txt does already exist. Do you want to overwrite it?").arg(folder));
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
+
+    // Into a subfolder of the project folder; one that does not exist fails with its reason.
+    save.names = {QStringLiteral("lists/a.txt")};
+    EXPECT_TRUE(SaveReport(st, QStringLiteral("c"), false));
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("lists/a.txt")), QByteArray("c\r\n"));
+    save.names = {QStringLiteral("nowhere/a.txt")};
+    EXPECT_FALSE(SaveReport(st, QStringLiteral("c"), false));
+    EXPECT_EQ(save.messages.last(), QStringLiteral("The folder %1nowhere does not exist").arg(folder));
+    EXPECT_EQ(save.titles.last(), QStringLiteral("UVO - Save Report"));
+
+    // An empty answer or Cancel writes nothing.
+    const int before = save.messages.size();
+    save.names = {QString()};
+    EXPECT_FALSE(SaveReport(st, QStringLiteral("c"), false));
+    EXPECT_EQ(save.messages.size(), before);
+}

@@ -1,0 +1,199 @@
+// The main window's menu items, tab and assistant fixes that open the
+// shape editor and the dialogs, chosen as a person chooses them, and the
+// help buttons of the dialogs.
+#include "dialogs/frmabout.h"
+#include "dialogs/frmassist.h"
+#include "dialogs/frmcustobj.h"
+#include "dialogs/frmfileprop.h"
+#include "dialogs/frmobjlist.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmreport.h"
+#include "export/assistant.h"
+#include "mainwindow/editor.h"
+#include "model/texts.h"
+
+#include "support/modal.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+class DialogMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApp<QApplication>();
+        ASSERT_TRUE(tmp.isValid());
+        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
+        st.settings = settings.get();
+        // A program folder with the help pages the dialogs open.
+        QDir(tmp.path()).mkpath(QStringLiteral("program/help"));
+        st.AppPath = tmp.filePath(QStringLiteral("program"));
+        for (const char* page : {"objcust.htm", "prjsettings.htm", "konfigurieren.htm", "objlist.htm"}) {
+            QFile f(st.AppPath + QStringLiteral("/help/") + QLatin1String(page));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<html><title>page</title></html>");
+        }
+        ed = std::make_unique<Editor>(st);
+        ui.window = ed.get();
+        st.ui = &ui;
+        ed->FormLoad();
+        ui.messages.clear();
+        const QStringList keys{"cube", "custom"};
+        st.cat.Catalog.assign(keys.size() + 1, CatalogEntry{});
+        for (int i = 0; i < keys.size(); ++i) {
+            st.cat.Catalog[i].TypeKey = keys[i];
+            st.cat.Catalog[i].DisplayName = keys[i];
+        }
+        st.cat.ObjTypeCount = Int16(keys.size());
+    }
+    void TearDown() override
+    {
+        st.ui = nullptr;
+        ed.reset();
+    }
+    void choose(const char* name)
+    {
+        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void modal(const std::function<void()>& opener, const std::function<void(QWidget*)>& body)
+    {
+        test::InModal(opener, body);
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    test::RecordingUi ui;
+    std::unique_ptr<Editor> ed;
+};
+
+}  // namespace
+
+TEST_F(DialogMenusTest, TheProjectAndViewItemsOpenTheProjectSettingsOnTheirTabs)
+{
+    const std::pair<const char*, int> items[] = {
+        {"mnuScale", 0}, {"mnuBackGroundBMP", 1}, {"mnuMacroOptions", 2}, {"mnuFileInfo", 3}};
+    for (const auto& [item, tab] : items)
+        modal([&] { choose(item); }, [&](QWidget* w) {
+            auto* d = qobject_cast<frmFileProp*>(w);
+            ASSERT_NE(d, nullptr) << item;
+            EXPECT_EQ(d->TabStrip1->currentIndex(), tab) << item;
+            EXPECT_EQ(d->parentWidget(), ed.get());
+        });
+}
+
+TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
+{
+    modal([&] { choose("mnuNew"); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmFileProp*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->TabStrip1->currentIndex(), 0);
+    });
+    // FS2000 without LoadBitmap: the entry's second fix opens the macro settings.
+    st.opts.PrefFSVersion = 2;
+    st.project.DesignerName = QStringLiteral("Kim");
+    ASSERT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
+    frmAssist& assist = frmAssist::of(st, ed.get());
+    assist.lstMessages_ItemClick(0);
+    ASSERT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
+    modal([&] { assist.optDoIt[1]->click(); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmFileProp*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->TabStrip1->currentIndex(), 2);
+    });
+    assist.hide();
+}
+
+TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
+{
+    ObjectRecord& o = st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = QStringLiteral("1");
+    o.ObjectName = QStringLiteral("Cube  1");
+    o.SideCount = 1;
+    o.Sides[0].TextureFile = QStringLiteral("roof.bmp");
+    modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmObjList*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->lstOrder->count(), 1);
+    });
+    modal([&] { choose("mnuOptions"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmOptions*>(w), nullptr); });
+    modal([&] { choose("mnuAbout"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmAbout*>(w), nullptr); });
+    modal([&] { choose("mnuAutomatism(1)"); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmReport*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->txtReport->toPlainText(), QStringLiteral("roof.bmp\n"));  // each entry followed by CR LF
+    });
+    // The hidden "Scale up" item and the activation pass open no dialog here.
+    modal([&] { choose("mnuAutomatism(0)"); }, [&](QWidget* w) { EXPECT_EQ(w, nullptr); });
+}
+
+TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
+{
+    ObjectRecord& o = st.scene.Objects[0];
+    o.InUse = true;
+    o.TypeNo = QStringLiteral("2");
+    o.ObjectName = QStringLiteral("Custom  1");
+    st.scene.CustomShapes[0].PointCount = 5;
+    st.sel.SelectedObject = 0;
+    modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmCustObj*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->sldPoints->value(), 5);
+        d->sldPoints->setValue(7);
+        d->butOK->click();
+    });
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 7);
+    // The Edit tab of another type opens no shape editor.
+    o.TypeNo = QStringLiteral("1");
+    modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) { EXPECT_EQ(qobject_cast<frmCustObj*>(w), nullptr); });
+}
+
+TEST_F(DialogMenusTest, EveryDialogsHelpButtonOpensItsPage)
+{
+    st.scene.Objects[0].InUse = true;
+    st.scene.Objects[0].TypeNo = QStringLiteral("2");
+    st.scene.CustomShapes[0].PointCount = 3;
+    const std::pair<std::function<void()>, const char*> dialogs[] = {
+        {[&] { EditCustomShape(st, ed.get()); }, "objcust.htm"},
+        {[&] { ShowFileProperties(st, ed.get(), 1); }, "prjsettings.htm"},
+        {[&] { ShowOptions(st, ed.get()); }, "konfigurieren.htm"},
+        {[&] { ShowObjectList(st, ed.get()); }, "objlist.htm"},
+    };
+    for (const auto& [open, page] : dialogs) {
+        ui.urls.clear();
+        modal(open, [&](QWidget* w) {
+            ASSERT_NE(w, nullptr) << page;
+            QPushButton* help = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("Help")) help = b;
+            ASSERT_NE(help, nullptr) << page;
+            help->click();
+        });
+        ASSERT_EQ(ui.urls.size(), 1) << page;
+        EXPECT_EQ(ui.urls[0], QUrl::fromLocalFile(st.AppPath + QStringLiteral("/help/") + QLatin1String(page)));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}

@@ -1,0 +1,319 @@
+// The options dialog, the object order list, the report window and the about
+// box as their openers show them.
+#include "dialogs/frmabout.h"
+#include "dialogs/frmobjlist.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmreport.h"
+#include "model/shellhelpers.h"
+#include "model/texts.h"
+#include "widgets/changeonset.h"
+
+#include "support/modal.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace uvo;
+
+namespace {
+
+struct CountingUi : test::RecordingUi {
+    int listFills = 0;
+    QString answer;  // the input box's answer
+    void objectListFill() override { ++listFills; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return answer; }
+};
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApp<QApplication>();
+        ASSERT_TRUE(tmp.isValid());
+        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
+        st.settings = settings.get();
+        st.ui = &ui;
+        st.AppPath = QStringLiteral("/opt/uvo");
+    }
+    // Runs `body` in the modal dialog of kind W that `opener` shows.
+    template <typename W>
+    void run(const std::function<void()>& opener, const std::function<void(W&)>& body)
+    {
+        test::InModal<W>(opener, body);
+    }
+    static void esc(QWidget* w)
+    {
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &ev);
+    }
+    void addObject(const QString& name)
+    {
+        ObjectRecord& o = st.scene.Objects[ObjectCount(st.scene)];
+        o.InUse = true;
+        o.ObjectName = name;
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    CountingUi ui;
+    QWidget owner;
+};
+
+}  // namespace
+
+// ---- options ----
+
+TEST_F(DialogsTest, OptionsWithNoSettingsShowTheProgramFolderAndOkStoresSevenFolders)
+{
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));
+        EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Paths"));
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(w.txtPath[i]->text(), QStringLiteral("/opt/uvo")) << i;
+            EXPECT_EQ(w.labPath[i]->buddy(), w.txtPath[i]);
+        }
+        EXPECT_EQ(w.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
+        EXPECT_EQ(w.butPath[0]->accessibleName(), QStringLiteral("Choose a folder for: UVO source file path (*.uvo)"));
+        EXPECT_TRUE(w.optGenLang[0]->isChecked());
+        EXPECT_TRUE(w.labLangDesc[1]->isVisible());
+        EXPECT_FALSE(w.labLangDesc[0]->isVisible());
+        EXPECT_TRUE(w.fraGeneral->isVisible());
+        w.butOK->click();
+    });
+    const char* keys[] = {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM"};
+    for (const char* k : keys) EXPECT_EQ(settings->read(QString::fromLatin1(k)), QStringLiteral("/opt/uvo/")) << k;
+    EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("1000"));
+    EXPECT_EQ(FirstUse<frmOptions>::loaded(), nullptr);
+}
+
+TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
+{
+    ui.folderAnswer = QStringLiteral("/sim/texture");
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        w.optGenLang[1]->click();
+        EXPECT_TRUE(w.labLangDesc[0]->isVisible());
+        EXPECT_FALSE(w.labLangDesc[1]->isVisible());
+        w.butPath[5]->click();
+        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture"));
+        EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
+        w.txtPath[6]->clear();
+        w.butOK->click();
+    });
+    EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
+    EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/sim/texture/"));
+    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/sim/texture/"));
+    EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QStringLiteral("/"));
+    // The next opening starts from the stored settings and the language running now.
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture/"));
+        EXPECT_TRUE(w.optGenLang[0]->isChecked());
+    });
+}
+
+TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
+{
+    st.opts.NoBltFeature = false;
+    st.opts.MacroSymbolAllPoints = true;
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        w.txtPath[0]->setText(QStringLiteral("/elsewhere"));
+        w.txtCredits->setText(QStringLiteral("me"));
+        w.butSpecialOptions->click();
+        EXPECT_TRUE(w.fraSpecialOptions->isVisible());
+        EXPECT_FALSE(w.chkSpecialOptions[2]->isChecked());
+        EXPECT_TRUE(w.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
+        w.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
+        w.chkSpecialOptions[1]->click();                      // "Use only ground points"
+        w.cmbSpecialOptions1->setCurrentIndex(1);
+        EXPECT_TRUE(st.opts.NoBltFeature);
+        esc(&w);  // back from the special options
+        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
+        EXPECT_TRUE(w.isVisible());
+        w.butCancel->click();
+    });
+    EXPECT_TRUE(st.opts.NoBltFeature);
+    EXPECT_FALSE(st.opts.MacroSymbolAllPoints);
+    EXPECT_EQ(st.opts.MacroSymbolType, 1);
+    EXPECT_TRUE(settings->read(QStringLiteral("UVO")).isEmpty());
+    EXPECT_TRUE(settings->read(QStringLiteral("Credits")).isEmpty());
+}
+
+TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
+{
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        EXPECT_EQ(w.Label2->buddy(), w.txtCredits);
+        w.txtCredits->insert(QStringLiteral("Kim Lee\r\nkim@example.org\t"));
+        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("Kim Leekim@example.org"));
+        w.txtCredits->setText(QString(90, QLatin1Char('x')));
+        EXPECT_EQ(w.txtCredits->text().size(), 80);
+        w.butOK->click();
+    });
+    EXPECT_EQ(settings->read(QStringLiteral("Credits")), QString(80, QLatin1Char('x')));
+}
+
+// ---- object order ----
+
+TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)
+{
+    addObject(QStringLiteral("A"));
+    addObject(QStringLiteral("B"));
+    addObject(QStringLiteral("C"));
+    st.scene.CustomShapes[1].PointCount = 6;
+    st.sel.SelectedObject = 2;
+    run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Object list"));
+        EXPECT_EQ(w.labInfo->text(), st.text(530));
+        ASSERT_EQ(w.lstOrder->count(), 3);
+        EXPECT_EQ(w.lstOrder->currentRow(), -1);
+        EXPECT_TRUE(w.butUp->isEnabled());  // as designed until a row is highlighted
+        w.lstOrder->setCurrentRow(1);
+        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        w.butUp->click();
+        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_EQ(w.lstOrder->item(1)->text(), QStringLiteral("A"));
+        EXPECT_EQ(w.lstOrder->currentRow(), 0);
+        EXPECT_FALSE(w.butUp->isEnabled());
+        EXPECT_TRUE(w.butDown->isEnabled());
+        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
+        EXPECT_EQ(st.sel.SelectedObject, 2);
+        EXPECT_EQ(ui.listFills, 0);  // the main window follows at the close
+        w.butClose->click();
+    });
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("B"));
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 6);  // the outline moved along
+    EXPECT_EQ(ui.listFills, 1);
+    EXPECT_EQ(st.sel.SelectedObject, 0);  // the moved object is selected
+    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(ui.draws, 1);
+}
+
+TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
+{
+    addObject(QStringLiteral("A"));
+    addObject(QStringLiteral("B"));
+    const std::function<void(frmObjList&)> ends[] = {[](frmObjList& w) { w.close(); },
+                                                     [](frmObjList& w) { esc(&w); }};
+    for (const auto& end : ends) {
+        ui.listFills = ui.draws = 0;
+        st.sel.SelectedObject = 1;
+        run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+            w.lstOrder->setCurrentRow(0);
+            w.butDown->click();
+            end(w);
+        });
+        EXPECT_EQ(ui.listFills, 1);
+        EXPECT_EQ(ui.draws, 1);
+        EXPECT_EQ(st.sel.SelectedObject, 1);
+    }
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("A"));  // down twice
+}
+
+TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
+{
+    run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        EXPECT_EQ(w.lstOrder->count(), 0);
+        w.butUp->click();
+        w.butDown->click();
+        w.butClose->click();
+    });
+    EXPECT_EQ(ui.draws, 1);
+    EXPECT_FALSE(st.scene.Objects[0].InUse);
+}
+
+// ---- report ----
+
+TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
+{
+    QDir(tmp.path()).mkpath(QStringLiteral("proj"));
+    st.CurrentFile = tmp.filePath(QStringLiteral("Tower.uvo"));
+    QFile(st.CurrentFile).open(QIODevice::WriteOnly);
+    settings->write(QStringLiteral("UVO"), tmp.filePath(QStringLiteral("proj/")));
+    ui.answer = QStringLiteral("list.txt");
+    run<frmReport>([&] { ShowReport(st, &owner, QStringLiteral("a.bmp\r\nb.bmp")); }, [&](frmReport& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Report"));
+        EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
+        EXPECT_TRUE(w.chkFileInfos->isChecked());
+        EXPECT_EQ(w.butSave->text(), QStringLiteral("&Save"));
+        w.txtReport->appendPlainText(QStringLiteral("c.bmp"));
+        w.chkFileInfos->setChecked(false);
+        w.butSave->click();
+        EXPECT_TRUE(w.isVisible());
+        w.butClose->click();
+    });
+    QFile f(tmp.filePath(QStringLiteral("proj/list.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a.bmp\r\nb.bmp\r\nc.bmp\r\n"));
+    // Each report loads the window afresh: the box is checked again.
+    run<frmReport>([&] { ShowReport(st, &owner, QString()); },
+                   [&](frmReport& w) { EXPECT_TRUE(w.chkFileInfos->isChecked()); });
+}
+
+// ---- about ----
+
+TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
+{
+    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("About UVO"));
+        EXPECT_EQ(w.labVersion->text(), VersionText());
+        EXPECT_EQ(w.labText[0]->text(), st.text(631));
+        EXPECT_EQ(w.labText[3]->text(), st.text(632));
+        EXPECT_FALSE(w.Image1->pixmap().isNull());
+        EXPECT_EQ(w.Command1->text(), QStringLiteral("Close"));
+        EXPECT_EQ(w.labLink[0]->text(), AboutHomePage());
+        EXPECT_EQ(w.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
+        EXPECT_EQ(w.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
+        w.labLink[0]->click();
+        w.labLink[3]->click();
+        w.Command1->click();
+    });
+    ASSERT_EQ(ui.urls.size(), 2);
+    EXPECT_EQ(ui.urls[0], QUrl(QStringLiteral("https://uvo.example.org/")));
+    EXPECT_EQ(ui.urls[1], QUrl(QStringLiteral("mailto:uvo-support@tarnwick.example")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    // A link the desktop will not open gives the link opener's message.
+    ui.urlAnswer = false;
+    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) { w.labLink[0]->click(); });
+    EXPECT_EQ(ui.messages, QStringList{LinkFailureText()});
+}
+
+TEST_F(DialogsTest, TheDialogsInGerman)
+{
+    st.LanguageOffset = kGermanOffset;
+    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Über UVO"));
+        EXPECT_EQ(w.Command1->text(), QStringLiteral("Schliessen"));
+    });
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        const char* labels[] = {"Source file path (*.uvo)",    "Szeneriepfad (*.bgl)",
+                                "API Makro Verzeichnis (*.api)", "ASD Makro Verzeichnis (*.scm)",
+                                "Citybuilder OBJ Dateien (*.obj)", "Texturen (\\texture)",
+                                "SCASM Pfad (scasm.exe)"};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(w.labPath[i]->text(), QString::fromUtf8(labels[i]));
+        EXPECT_TRUE(w.optGenLang[1]->isChecked());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));  // fixed in both languages
+    });
+    addObject(QStringLiteral("A"));
+    run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        EXPECT_EQ(w.butUp->text(), QStringLiteral("Nach &oben"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Objektauflistung"));
+    });
+}
