@@ -4,6 +4,8 @@
 // labels, tab captions that fit their strip.
 #pragma once
 
+#include "widgets/captions.h"
+
 #include <QString>
 
 class QFrame;
@@ -20,6 +22,15 @@ template <typename W>
 W* Placed(W* w, double left, double top, double width, double height)
 {
     PlaceControl(w, left, top, width, height);
+    return w;
+}
+
+// A control at its design place whose caption is the text `text` (its tag).
+template <typename W>
+W* Captioned(CaptionTags& tags, int text, W* w, double left, double top, double width, double height)
+{
+    PlaceControl(w, left, top, width, height);
+    tags.tag(w, text);
     return w;
 }
 

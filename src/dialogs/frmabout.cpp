@@ -1,14 +1,13 @@
 #include "frmabout.h"
 
+#include "dialoglayout.h"
+
 #include "model/shellhelpers.h"
 #include "model/texts.h"
 #include "widgets/twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 static void initDialogResources() { Q_INIT_RESOURCE(dialogs_resources); }
 
@@ -21,9 +20,7 @@ QString AboutMailAddress() { return QStringLiteral("uvo-support@tarnwick.example
 
 void ShowAbout(AppState& st, QWidget* owner)
 {
-    QPointer<frmAbout> w = new frmAbout(st, owner);
-    w->showModal();
-    delete w.data();
+    ShowAndUnload(new frmAbout(st, owner));
 }
 
 namespace {
@@ -63,15 +60,13 @@ QPushButton* Link(QWidget* parent, const QString& caption, const QString& target
 }  // namespace
 
 frmAbout::frmAbout(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmAbout"));
-    Twips::setWindowSize(this, 4785, 5700);
-    setFixedSize(size());
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    setFixedDesignSize(4785, 5700);
+    centreOnScreen();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
@@ -99,9 +94,7 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
     labLink[0] = Link(this, AboutHomePage(), AboutHomePage(), 180, 4440, true);
     labLink[3] = Link(this, AboutMailAddress(), QStringLiteral("mailto:") + AboutMailAddress(), 180, 4680, false);
     for (int i : {0, 3}) connect(labLink[i], &QPushButton::clicked, this, [this, i] { labLink_Click(i); });
-    Command1 = new QPushButton(this);
-    Twips::place(Command1, 1920, 5340, 1095, 315);
-    captions_.tag(Command1, 595);
+    Command1 = layout::Captioned(captions_, 595, new QPushButton(this), 1920, 5340, 1095, 315);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

@@ -43,8 +43,7 @@ QIcon KindIcon(const QString& kind)
 }  // namespace
 
 frmAssist::frmAssist(AppState& st, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, kToolDialog),
       st_(st)
 {
     setObjectName(QStringLiteral("frmAssist"));

@@ -36,14 +36,7 @@ const char* const kWindowKeys[] = {"CustWindowTop", "CustWindowLeft", "CustWindo
 // The window is kept at least 470 x 410 pixels.
 const QSize kMinimumWindow(470, 410);
 
-QFrame* SeparatorLine(QWidget* parent, bool vertical)
-{
-    auto* l = new QFrame(parent);
-    l->setFrameShape(QFrame::NoFrame);
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
-    return l;
-}
+const QString kLineColour = QStringLiteral("rgb(224, 224, 224)");
 
 ChangeOnSetScrollBar* Bar(QWidget* parent, int min, int max, int small, int large)
 {
@@ -94,7 +87,7 @@ frmCustObj& frmCustObj::of(AppState& st, QWidget* owner)
 // ---- the load -----------------------------------------------------------------------
 
 frmCustObj::frmCustObj(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     initDialogResources();
@@ -219,12 +212,9 @@ void frmCustObj::buildControls()
             w->installEventFilter(this);
         }
     }
-    auto* sep0 = SeparatorLine(fraPoints, true);
-    Twips::place(sep0, 1860, 1500, 15, 3120);
-    auto* sep1 = SeparatorLine(fraPoints, true);
-    Twips::place(sep1, 1860, 180, 15, 720);
-    auto* sep2 = SeparatorLine(fraPoints, false);
-    Twips::place(sep2, 120, 960, 3180, 15);
+    layout::MakeLine(fraPoints, 1860, 1500, 15, 3120, kLineColour);
+    layout::MakeLine(fraPoints, 1860, 180, 15, 720, kLineColour);
+    layout::MakeLine(fraPoints, 120, 960, 3180, 15, kLineColour);
 
     // The panel "More", on the same place.
     fraMore = new QGroupBox(this);
@@ -234,10 +224,9 @@ void frmCustObj::buildControls()
     Twips::move(labCopy, 120, 1260);
     captions_.tag(labCopy, 653);
     for (int i = 0; i < 2; ++i) {
-        butCopyBT[i] = new QPushButton(fraMore);
+        butCopyBT[i] = layout::Captioned(captions_, i == 0 ? 655 : 654, new QPushButton(fraMore), 120,
+                                         i == 0 ? 1500 : 1860, 3255, 315);
         butCopyBT[i]->setAutoDefault(false);
-        Twips::place(butCopyBT[i], 120, i == 0 ? 1500 : 1860, 3255, 315);
-        captions_.tag(butCopyBT[i], i == 0 ? 655 : 654);
         connect(butCopyBT[i], &QPushButton::clicked, this, [this, i] { butCopyBT_Click(i); });
     }
     labMoveAll = new QLabel(fraMore);
@@ -262,16 +251,10 @@ void frmCustObj::buildControls()
     Twips::place(TabStrip1, 5940, 4800, 3495, 375);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
 
-    Line1 = SeparatorLine(this, false);
-    butHelp = new QPushButton(this);
-    Twips::place(butHelp, 0, 5280, 1275, 315);
-    captions_.tag(butHelp, 576);
-    butOK = new QPushButton(this);
-    Twips::place(butOK, 7320, 5280, 975, 315);
-    captions_.tag(butOK, 544);
-    butCancel = new QPushButton(this);
-    Twips::place(butCancel, 8400, 5280, 975, 315);
-    captions_.tag(butCancel, 545);
+    Line1 = layout::MakeLine(this, 0, 5220, 9420, 15, kLineColour);
+    butHelp = layout::Captioned(captions_, 576, new QPushButton(this), 0, 5280, 1275, 315);
+    butOK = layout::Captioned(captions_, 544, new QPushButton(this), 7320, 5280, 975, 315);
+    butCancel = layout::Captioned(captions_, 545, new QPushButton(this), 8400, 5280, 975, 315);
     for (QPushButton* b : {butHelp, butOK, butCancel}) b->setAutoDefault(false);
     connect(butHelp, &QPushButton::clicked, this, [this] { butHelp_Click(); });
     connect(butOK, &QPushButton::clicked, this, [this] { butOK_Click(); });

@@ -61,13 +61,12 @@ frmFileProp& frmFileProp::of(AppState& st, QWidget* owner)
 }
 
 frmFileProp::frmFileProp(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmFileProp"));
-    Twips::setWindowSize(this, 7530, 4560);
-    setFixedSize(size());
+    setFixedDesignSize(7530, 4560);
 
     TabStrip1 = new QTabBar(this);
     for (const char* key : kTabKeys) TabStrip1->setTabData(TabStrip1->addTab(QString()), QString::fromLatin1(key));
@@ -92,12 +91,9 @@ frmFileProp::frmFileProp(AppState& st, QWidget* owner)
     buildMacroTab();
     buildFileInfoTab();
 
-    butHelp = Placed(new QPushButton(this), 60, 4200, 975, 315);
-    captions_.tag(butHelp, 576);
-    butOK = Placed(new QPushButton(this), 5280, 4200, 1095, 315);
-    captions_.tag(butOK, 544);
-    butCancel = Placed(new QPushButton(this), 6420, 4200, 1035, 315);
-    captions_.tag(butCancel, 545);
+    butHelp = layout::Captioned(captions_, 576, new QPushButton(this), 60, 4200, 975, 315);
+    butOK = layout::Captioned(captions_, 544, new QPushButton(this), 5280, 4200, 1095, 315);
+    butCancel = layout::Captioned(captions_, 545, new QPushButton(this), 6420, 4200, 1035, 315);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     butOK->setDefault(true);
     connect(butHelp, &QPushButton::clicked, this, [this] { butHelp_Click(); });

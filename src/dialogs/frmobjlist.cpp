@@ -1,5 +1,7 @@
 #include "frmobjlist.h"
 
+#include "dialoglayout.h"
+
 #include "model/objectorder.h"
 #include "model/shellhelpers.h"
 #include "widgets/accessible.h"
@@ -7,32 +9,26 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace uvo {
 
 void ShowObjectList(AppState& st, QWidget* owner)
 {
-    QPointer<frmObjList> w = new frmObjList(st, owner);
+    auto* w = new frmObjList(st, owner);
     w->ListFill();
-    w->showModal();
-    delete w.data();
+    ShowAndUnload(w);
 }
 
 frmObjList::frmObjList(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     setObjectName(QStringLiteral("frmObjList"));
-    Twips::setWindowSize(this, 6000, 4920);
-    setFixedSize(size());
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    setFixedDesignSize(6000, 4920);
+    centreOnScreen();
 
     labInfo = new QLabel(this);
     labInfo->setWordWrap(true);
@@ -42,27 +38,15 @@ frmObjList::frmObjList(AppState& st, QWidget* owner)
     Twips::place(lstOrder, 0, 960, 2895, 3570);
     connect(lstOrder, &QListWidget::currentRowChanged, this, [this] { lstOrder_Click(); });
 
-    fraOrder = new QGroupBox(this);
-    Twips::place(fraOrder, 2940, 960, 3015, 795);
-    captions_.tag(fraOrder, 591);
-    butUp = new QPushButton(fraOrder);
-    Twips::place(butUp, 120, 300, 1335, 375);
-    captions_.tag(butUp, 592);
-    butDown = new QPushButton(fraOrder);
-    Twips::place(butDown, 1560, 300, 1335, 375);
-    captions_.tag(butDown, 593);
-    fraObjInfo = new QGroupBox(this);
-    Twips::place(fraObjInfo, 2940, 1800, 3015, 2715);
-    captions_.tag(fraObjInfo, 594);
+    fraOrder = layout::Captioned(captions_, 591, new QGroupBox(this), 2940, 960, 3015, 795);
+    butUp = layout::Captioned(captions_, 592, new QPushButton(fraOrder), 120, 300, 1335, 375);
+    butDown = layout::Captioned(captions_, 593, new QPushButton(fraOrder), 1560, 300, 1335, 375);
+    fraObjInfo = layout::Captioned(captions_, 594, new QGroupBox(this), 2940, 1800, 3015, 2715);
     ObjInfoList = new QListWidget(fraObjInfo);
     ObjInfoList->setFocusPolicy(Qt::NoFocus);
     Twips::place(ObjInfoList, 60, 240, 2895, 2400);
-    butHelp = new QPushButton(this);
-    Twips::place(butHelp, 0, 4560, 1275, 315);
-    captions_.tag(butHelp, 576);
-    butClose = new QPushButton(this);
-    Twips::place(butClose, 4680, 4560, 1275, 315);
-    captions_.tag(butClose, 595);
+    butHelp = layout::Captioned(captions_, 576, new QPushButton(this), 0, 4560, 1275, 315);
+    butClose = layout::Captioned(captions_, 595, new QPushButton(this), 4680, 4560, 1275, 315);
     for (QPushButton* b : {butUp, butDown, butHelp}) b->setAutoDefault(false);
     butClose->setDefault(true);
     connect(butUp, &QPushButton::clicked, this, [this] { butUp_Click(); });

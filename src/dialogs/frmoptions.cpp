@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -44,20 +43,17 @@ const int kPathTexts[kFolderCount] = {622, 627, 629, 613, 614, 620, 628};
 void ShowOptions(AppState& st, QWidget* owner)
 {
     // Loaded afresh at every opening; OK, Cancel and the close box unload it.
-    QPointer<frmOptions> w = new frmOptions(st, owner);
-    w->showModal();
-    delete w.data();
+    ShowAndUnload(new frmOptions(st, owner));
 }
 
 frmOptions::frmOptions(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("UVO Options"));
-    Twips::setWindowSize(this, 7110, 4770);
-    setFixedSize(size());
+    setFixedDesignSize(7110, 4770);
 
     tbsOptions = new QTabBar(this);
     for (const char* key : kTabKeys) tbsOptions->setTabData(tbsOptions->addTab(QString()), QString::fromLatin1(key));
@@ -76,12 +72,9 @@ frmOptions::frmOptions(AppState& st, QWidget* owner)
     buildPaths();
     buildCredits();
 
-    butHelp = Placed(new QPushButton(this), 60, 4440, 975, 315);
-    captions_.tag(butHelp, 576);
-    butOK = Placed(new QPushButton(this), 5100, 4440, 975, 315);
-    captions_.tag(butOK, 544);
-    butCancel = Placed(new QPushButton(this), 6120, 4440, 975, 315);
-    captions_.tag(butCancel, 545);
+    butHelp = layout::Captioned(captions_, 576, new QPushButton(this), 60, 4440, 975, 315);
+    butOK = layout::Captioned(captions_, 544, new QPushButton(this), 5100, 4440, 975, 315);
+    butCancel = layout::Captioned(captions_, 545, new QPushButton(this), 6120, 4440, 975, 315);
     connect(butHelp, &QPushButton::clicked, this, [this] { butHelp_Click(); });
     connect(butOK, &QPushButton::clicked, this, [this] { butOK_Click(); });
     connect(butCancel, &QPushButton::clicked, this, [this] { butCancel_Click(); });

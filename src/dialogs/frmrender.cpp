@@ -105,7 +105,7 @@ QIcon CentreIcon()
 }  // namespace
 
 frmRender::frmRender(AppState& st, QWidget* parent)
-    : FormDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+    : FormDialog(parent, kToolDialog,
                  CloseBox::Hides),
       st_(st)
 {

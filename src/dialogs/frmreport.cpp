@@ -1,54 +1,42 @@
 #include "frmreport.h"
 
+#include "dialoglayout.h"
+
 #include "model/report.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace uvo {
 
 void ShowReport(AppState& st, QWidget* owner, const QString& text)
 {
-    QPointer<frmReport> w = new frmReport(st, owner);
+    auto* w = new frmReport(st, owner);
     QString shown = text;
     w->txtReport->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    w->showModal();
-    delete w.data();
+    ShowAndUnload(w);
 }
 
 frmReport::frmReport(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     setObjectName(QStringLiteral("frmReport"));
-    Twips::setWindowSize(this, 4095, 4680);
-    setFixedSize(size());
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    setFixedDesignSize(4095, 4680);
+    centreOnScreen();
 
-    fraReport = new QGroupBox(this);
-    Twips::place(fraReport, 0, 0, 4035, 4215);
-    captions_.tag(fraReport, 589);
+    fraReport = layout::Captioned(captions_, 589, new QGroupBox(this), 0, 0, 4035, 4215);
     txtReport = new QPlainTextEdit(fraReport);
     txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     Twips::place(txtReport, 120, 300, 3855, 3495);
-    butSave = new QPushButton(fraReport);
-    Twips::place(butSave, 120, 3840, 1395, 315);
-    captions_.tag(butSave, 104);
-    chkFileInfos = new QCheckBox(fraReport);
-    Twips::place(chkFileInfos, 1560, 3840, 2415, 315);
+    butSave = layout::Captioned(captions_, 104, new QPushButton(fraReport), 120, 3840, 1395, 315);
+    chkFileInfos = layout::Captioned(captions_, 756, new QCheckBox(fraReport), 1560, 3900, 2415, 195);
     chkFileInfos->setChecked(true);
-    captions_.tag(chkFileInfos, 756);
-    butClose = new QPushButton(this);
-    Twips::place(butClose, 2700, 4320, 1395, 315);
-    captions_.tag(butClose, 595);
+    butClose = layout::Captioned(captions_, 595, new QPushButton(this), 2700, 4320, 1395, 315);
     for (QPushButton* b : {butSave, butClose}) b->setAutoDefault(false);
     connect(butSave, &QPushButton::clicked, this, [this] { butSave_Click(); });
     connect(butClose, &QPushButton::clicked, this, [this] { butClose_Click(); });

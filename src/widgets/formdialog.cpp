@@ -1,6 +1,10 @@
 #include "formdialog.h"
 
+#include "twips.h"
+
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace uvo {
 
@@ -20,6 +24,18 @@ void FormDialog::closeEvent(QCloseEvent* e)
         discarded_ = true;
         deleteLater();
     }
+}
+
+void FormDialog::setFixedDesignSize(double widthTwips, double heightTwips)
+{
+    Twips::setWindowSize(this, widthTwips, heightTwips);
+    setFixedSize(size());
+}
+
+void FormDialog::centreOnScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) move(s->availableGeometry().center() - rect().center());
 }
 
 QString FormDialog::showModal(const QString& preset)

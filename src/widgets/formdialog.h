@@ -18,6 +18,11 @@
 
 namespace uvo {
 
+// The border of the editor's dialogs: a tool window (no task-bar entry) with
+// a title and a close box, without minimise and maximise boxes.
+inline constexpr Qt::WindowFlags kToolDialog =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +44,11 @@ public:
     // destroyed, and its result is none.
     bool discarded() const { return discarded_; }
 
+    // A dialog of a fixed size: its inside at its design size (twips).
+    void setFixedDesignSize(double widthTwips, double heightTwips);
+    // In the middle of the screen's available area.
+    void centreOnScreen();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -46,6 +56,16 @@ private:
     CloseBox closeBox_;
     bool discarded_ = false;
 };
+
+// A dialog unloaded after every use: shown modally, then destroyed (also
+// when its close box already discarded it).
+template <typename W>
+void ShowAndUnload(W* dialog)
+{
+    QPointer<W> w(dialog);
+    w->showModal();
+    delete w.data();
+}
 
 // The one window of kind W in a run, made by `make` (which returns a new W)
 // at its first use and kept until it is destroyed (by its close box, or by

@@ -8,7 +8,9 @@
 #include "model/report.h"
 #include "model/texts.h"
 
+#include "support/files.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +24,11 @@ using namespace uvo;
 
 namespace {
 
-class DialogRulesTest : public ::testing::Test {
+class DialogRulesTest : public test::StateTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         st.ui = &ui;
         st.AppPath = QStringLiteral("/opt/uvo");
     }
@@ -45,9 +45,6 @@ protected:
         o.TypeNo = QStringLiteral("1");
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
     test::RecordingUi ui;
 };
 
@@ -201,12 +198,6 @@ struct SaveUi : test::RecordingUi {
     }
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 TEST_F(DialogRulesTest, SavingTheReport)
@@ -230,7 +221,7 @@ TEST_F(DialogRulesTest, SavingTheReport)
     EXPECT_TRUE(SaveReport(st, QStringLiteral("a.bmp"), false));
     EXPECT_EQ(save.prompts.last(), QStringLiteral("File name"));
     EXPECT_EQ(save.defaults.last(), QStringLiteral("Tower.txt"));
-    EXPECT_EQ(ReadAll(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
+    EXPECT_EQ(test::FileBytes(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
     EXPECT_EQ(save.messages.last(), QStringLiteral("file saved (%1Tower.txt)").arg(folder));
 
     // Saving twice under one name asks first; No keeps the file.
@@ -239,12 +230,12 @@ TEST_F(DialogRulesTest, SavingTheReport)
     EXPECT_FALSE(SaveReport(st, QStringLiteral("b.bmp"), false));
     EXPECT_EQ(save.messages.last(),
               QStringLiteral("File %1Tower.txt does already exist. Do you want to overwrite it?").arg(folder));
-    EXPECT_EQ(ReadAll(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
+    EXPECT_EQ(test::FileBytes(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
 
     // Into a subfolder of the project folder; one that does not exist fails with its reason.
     save.names = {QStringLiteral("lists/a.txt")};
     EXPECT_TRUE(SaveReport(st, QStringLiteral("c"), false));
-    EXPECT_EQ(ReadAll(folder + QStringLiteral("lists/a.txt")), QByteArray("c\r\n"));
+    EXPECT_EQ(test::FileBytes(folder + QStringLiteral("lists/a.txt")), QByteArray("c\r\n"));
     save.names = {QStringLiteral("nowhere/a.txt")};
     EXPECT_FALSE(SaveReport(st, QStringLiteral("c"), false));
     EXPECT_EQ(save.messages.last(), QStringLiteral("The folder %1nowhere does not exist").arg(folder));

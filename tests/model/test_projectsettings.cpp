@@ -5,7 +5,10 @@
 #include "model/projectsettings.h"
 #include "model/texts.h"
 
+#include "support/files.h"
+#include "support/locale_scope.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,26 +23,16 @@ using namespace uvo;
 
 namespace {
 
-class SettingsFormTest : public ::testing::Test {
+class SettingsFormTest : public test::StateTest {
 protected:
     void SetUp() override
     {
-        oldLocale_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         st.ui = &ui;
     }
-    void TearDown() override { QLocale::setDefault(oldLocale_); }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
+    test::LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     test::RecordingUi ui;
-
-private:
-    QLocale oldLocale_;
 };
 
 }  // namespace
@@ -229,10 +222,7 @@ TEST_F(SettingsFormTest, ThePictureChoiceRefusesMissingAndUnreadableFiles)
     st.ui = &pick;
     settings->write(QStringLiteral("UVO"), tmp.path() + QStringLiteral("/"));
     QImage(8, 4, QImage::Format_RGB32).save(tmp.filePath(QStringLiteral("Field.BMP")), "BMP");
-    QFile text(tmp.filePath(QStringLiteral("notes.bmp")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("no picture\n");
-    text.close();
+    test::PutFile(tmp.filePath(QStringLiteral("notes.bmp")), "no picture\n");
 
     EXPECT_FALSE(ChooseBackgroundPicture(st).chosen);  // cancelled
     EXPECT_TRUE(pick.messages.isEmpty());

@@ -12,8 +12,10 @@
 #include "mainwindow/editor.h"
 #include "model/texts.h"
 
+#include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -37,34 +39,23 @@ using namespace uvo;
 
 namespace {
 
-class DialogMenusTest : public ::testing::Test {
+class DialogMenusTest : public test::StateTest {
 protected:
     void SetUp() override
     {
         test::EnsureApp<QApplication>();
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         // A program folder with the help pages the dialogs open.
         QDir(tmp.path()).mkpath(QStringLiteral("program/help"));
         st.AppPath = tmp.filePath(QStringLiteral("program"));
-        for (const char* page : {"objcust.htm", "prjsettings.htm", "konfigurieren.htm", "objlist.htm"}) {
-            QFile f(st.AppPath + QStringLiteral("/help/") + QLatin1String(page));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("<html><title>page</title></html>");
-        }
+        for (const char* page : {"objcust.htm", "prjsettings.htm", "konfigurieren.htm", "objlist.htm"})
+            test::PutFile(st.AppPath + QStringLiteral("/help/") + QLatin1String(page), "<html><title>page</title></html>");
         ed = std::make_unique<Editor>(st);
         ui.window = ed.get();
         st.ui = &ui;
         ed->FormLoad();
         ui.messages.clear();
-        const QStringList keys{"cube", "custom"};
-        st.cat.Catalog.assign(keys.size() + 1, CatalogEntry{});
-        for (int i = 0; i < keys.size(); ++i) {
-            st.cat.Catalog[i].TypeKey = keys[i];
-            st.cat.Catalog[i].DisplayName = keys[i];
-        }
-        st.cat.ObjTypeCount = Int16(keys.size());
+        test::UseTypes(st, {"cube", "custom"});
     }
     void TearDown() override
     {
@@ -82,9 +73,6 @@ protected:
         test::InModal(opener, body);
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
     test::RecordingUi ui;
     std::unique_ptr<Editor> ed;
 };

@@ -10,6 +10,7 @@
 
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -43,14 +44,12 @@ struct CountingUi : test::RecordingUi {
     QString inputBox(const QString&, const QString&, const QString&) override { return answer; }
 };
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public test::StateTest {
 protected:
     void SetUp() override
     {
         test::EnsureApp<QApplication>();
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         st.ui = &ui;
         st.AppPath = QStringLiteral("/opt/uvo");
     }
@@ -72,9 +71,6 @@ protected:
         o.ObjectName = name;
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
     CountingUi ui;
     QWidget owner;
 };

@@ -9,6 +9,7 @@
 #include "model/recent.h"
 #include "model/texts.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -121,14 +122,8 @@ protected:
         ui.icons.clear();
         ui.buttons.clear();
         st.opts.TexturePaths = {Folder(QStringLiteral("tex0")), Folder(QStringLiteral("tex1"))};
-        const QStringList keys{"cube", "roof1", "wall", "custom", "cylinder",
-                               "hcylinder", "cone", "lamp", "line", "base"};
-        st.cat.Catalog.assign(keys.size() + 1, CatalogEntry{});
-        for (int i = 0; i < keys.size(); ++i) {
-            st.cat.Catalog[i].TypeKey = keys[i];
-            st.cat.Catalog[i].DisplayName = keys[i];
-        }
-        st.cat.ObjTypeCount = Int16(keys.size());
+        test::UseTypes(st, {"cube", "roof1", "wall", "custom", "cylinder", "hcylinder", "cone", "lamp", "line",
+                            "base"});
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -52,14 +53,12 @@ CustomShape Octagon()
     return s;
 }
 
-class ShapeEditorTest : public ::testing::Test {
+class ShapeEditorTest : public test::StateTest {
 protected:
     void SetUp() override
     {
         test::EnsureApp<QApplication>();
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         st.ui = &ui;
         st.scene.Objects[0].InUse = true;
         st.scene.Objects[0].ObjectName = QStringLiteral("Custom  1");
@@ -89,9 +88,6 @@ protected:
         for (QChar c : keys) box->insert(QString(c));
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
     test::RecordingUi ui;
     QWidget owner;
 };

@@ -5,7 +5,10 @@
 #include "model/texts.h"
 
 #include "support/modal.h"
+#include "support/files.h"
+#include "support/locale_scope.h"
 #include "support/recording_ui.h"
+#include "support/state_test.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -48,23 +51,17 @@ struct SettingsUi : test::RecordingUi {
     void processEvents() override { ++processed; }
 };
 
-class ProjectSettingsTest : public ::testing::Test {
+class ProjectSettingsTest : public test::StateTest {
 protected:
     void SetUp() override
     {
         test::EnsureApp<QApplication>();
-        oldLocale_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_TRUE(tmp.isValid());
-        settings = std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("uvo.ini")));
-        st.settings = settings.get();
+        StateTest::SetUp();
         st.ui = &ui;
         st.project.ProjectName = QStringLiteral("Harbour");
         st.project.DesignerName = QStringLiteral("Ann");
         st.opts.TexturePaths[1] = QStringLiteral("/proj/tex/");
     }
-    void TearDown() override { QLocale::setDefault(oldLocale_); }
-
     // Opens the dialog on `tab` and runs `body` in it.
     void open(int tab, const std::function<void(frmFileProp&)>& body)
     {
@@ -76,14 +73,9 @@ protected:
         QCoreApplication::sendEvent(to, &press);
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<SettingsStore> settings;
-    AppState st;
+    test::LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     SettingsUi ui;
     QWidget owner;
-
-private:
-    QLocale oldLocale_;
 };
 
 }  // namespace
@@ -240,11 +232,7 @@ TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)
     map.fill(Qt::red);
     ASSERT_TRUE(map.save(good, "BMP"));
     const QString text = tmp.filePath(QStringLiteral("readme.bmp"));
-    {
-        QFile f(text);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("text");
-    }
+    test::PutFile(text, "text");
     open(2, [&](frmFileProp& w) {
         EXPECT_FALSE(w.chkBackGroundShow->isChecked());
         ui.pick = text;

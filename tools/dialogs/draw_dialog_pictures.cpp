@@ -10,6 +10,8 @@
 //                          black writing over it (320 x 240)
 //
 //   uvo_draw_dialog_pictures <output folder>
+#include "picture_output.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -27,26 +29,12 @@ namespace {
 
 QString g_folder;
 
-void Save(const QImage& img, const QString& name)
-{
-    const QString path = g_folder + QLatin1Char('/') + name;
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
-
-QImage Transparent(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+void Save(const QImage& img, const QString& name) { uvo::tools::SavePicture(img, g_folder, name); }
 
 // A filled arrow pointing right, turned by `quarterTurns` x 90 degrees clockwise.
 QImage Arrow(int quarterTurns)
 {
-    QImage img = Transparent(16, 16);
+    QImage img = uvo::tools::TransparentCanvas(16, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(8, 8);
@@ -123,7 +111,7 @@ QImage ScaleIllustration()
 
 QImage SpecialOptions()
 {
-    QImage img = Transparent(32, 32);
+    QImage img = uvo::tools::TransparentCanvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF sign({{16, 2}, {30.5, 28.5}, {1.5, 28.5}});

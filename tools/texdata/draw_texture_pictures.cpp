@@ -7,6 +7,8 @@
 //   finetune0.png .. finetune7.png  the arrows of the eight fine-tuning buttons
 //
 //   uvo_draw_texture_pictures <output folder>
+#include "picture_output.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -21,14 +23,7 @@ namespace {
 
 QString g_folder;
 
-void Save(const QImage& img, const QString& name)
-{
-    const QString path = g_folder + QLatin1Char('/') + name;
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
+void Save(const QImage& img, const QString& name) { uvo::tools::SavePicture(img, g_folder, name); }
 
 QColor Mix(const QColor& a, const QColor& b, double t)
 {
@@ -111,12 +106,7 @@ QImage TransparentIcon()
     return img;
 }
 
-QImage Canvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+QImage Canvas(int w, int h) { return uvo::tools::TransparentCanvas(w, h); }
 
 void Arrow(QPainter& g)
 {
