@@ -65,6 +65,7 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmAbout"));
+    useDesignFont();
     setFixedDesignSize(4785, 5700);
     centreOnScreen();
     QPalette white = palette();

@@ -92,6 +92,7 @@ frmCustObj::frmCustObj(AppState& st, QWidget* owner)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmCustObj"));
+    useDesignFont();
     Twips::setWindowSize(this, 9480, 5670);
     setMinimumSize(kMinimumWindow);
     buildControls();
@@ -192,6 +193,7 @@ void frmCustObj::buildControls()
         const double top = 1740 + k * 285.0;
         labPoint[k] = new QLabel(QString::number(k + 1) + QLatin1Char(':'), fraPoints);
         Twips::move(labPoint[k], 60, top + 60);
+        labPoint[k]->adjustSize();
         // The boxes a little wider than designed, so that "-600" fits; the
         // bars end where they were designed to.
         txtPx[k] = NumberBox(fraPoints);

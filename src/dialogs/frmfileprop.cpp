@@ -66,6 +66,7 @@ frmFileProp::frmFileProp(AppState& st, QWidget* owner)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmFileProp"));
+    useDesignFont();
     setFixedDesignSize(7530, 4560);
 
     TabStrip1 = new QTabBar(this);

@@ -27,6 +27,7 @@ frmObjList::frmObjList(AppState& st, QWidget* owner)
       st_(st)
 {
     setObjectName(QStringLiteral("frmObjList"));
+    useDesignFont();
     setFixedDesignSize(6000, 4920);
     centreOnScreen();
 

@@ -52,6 +52,7 @@ frmOptions::frmOptions(AppState& st, QWidget* owner)
 {
     initDialogResources();
     setObjectName(QStringLiteral("frmOptions"));
+    useDesignFont();
     setWindowTitle(QStringLiteral("UVO Options"));
     setFixedDesignSize(7110, 4770);
 

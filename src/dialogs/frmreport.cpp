@@ -26,6 +26,7 @@ frmReport::frmReport(AppState& st, QWidget* owner)
       st_(st)
 {
     setObjectName(QStringLiteral("frmReport"));
+    useDesignFont();
     setFixedDesignSize(4095, 4680);
     centreOnScreen();
 

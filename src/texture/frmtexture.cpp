@@ -164,7 +164,7 @@ int Whole(double v) { return int(RoundHalfEven(v)); }
 // ====================================================================== load
 
 frmTexture::frmTexture(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, kToolDialog),
       st_(st)
 {
     InitTextureResources();
@@ -189,12 +189,8 @@ void frmTexture::build()
 {
     setObjectName(QStringLiteral("frmTexture"));
     setSizeGripEnabled(false);
-    // The places and sizes of the controls are made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-    Twips::setWindowSize(this, 9495, 6750);
-    setFixedSize(size());
+    useDesignFont();
+    setFixedDesignSize(9495, 6750);
 
     buildStrip();
     buildPaintRow();

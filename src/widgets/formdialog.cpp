@@ -26,6 +26,13 @@ void FormDialog::closeEvent(QCloseEvent* e)
     }
 }
 
+void FormDialog::useDesignFont()
+{
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+}
+
 void FormDialog::setFixedDesignSize(double widthTwips, double heightTwips)
 {
     Twips::setWindowSize(this, widthTwips, heightTwips);

@@ -44,6 +44,9 @@ public:
     // destroyed, and its result is none.
     bool discarded() const { return discarded_; }
 
+    // The font the places and sizes of a dialog's controls are made for, an
+    // 8-point one (the controls made afterwards take it).
+    void useDesignFont();
     // A dialog of a fixed size: its inside at its design size (twips).
     void setFixedDesignSize(double widthTwips, double heightTwips);
     // In the middle of the screen's available area.
