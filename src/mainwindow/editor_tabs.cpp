@@ -6,6 +6,7 @@
 
 #include "editor_controls.h"
 
+#include "dialogs/frmcustobj.h"
 #include "model/catalog_reader.h"
 #include "model/objectedit.h"
 #include "model/objects.h"
@@ -31,7 +32,6 @@ namespace uvo {
 
 namespace {
 
-constexpr int kTextShapeEditorMissing = 2974;
 constexpr int kText3D = 507;
 constexpr int kTextGrid = 518;
 constexpr int kTextDeleteButton = 510;
@@ -88,8 +88,6 @@ void Editor::BoxTab_Click(int index)
     const ObjectRecord& o = st_.scene.Objects[size_t(sel)];
     st_.cat.CurCatIndex = Int16(st_.cat.indexOf(o));
     const QString key = st_.cat.typeKeyOf(o);
-    // The shape editor is not part of this version yet: its tab says so.
-    QString notice;
     switch (index) {
     case kTabPos: {
         c.conProp->show();
@@ -114,7 +112,7 @@ void Editor::BoxTab_Click(int index)
     case kTabEdit:
         st_.uiRef().processEvents();
         if (key == QLatin1String("custom")) {
-            notice = st_.text(kTextShapeEditorMissing);
+            EditCustomShape(st_, this);
             c.boxTabs->select(kTabPos);
             redraw();
         } else if (key == QLatin1String("lamp") || key == QLatin1String("line")) {
@@ -133,7 +131,7 @@ void Editor::BoxTab_Click(int index)
         c.boxTabs->select(kTabPos);
         break;
     }
-    st_.uiRef().setStatusText(notice.isEmpty() ? SelectedObjectStatus(st_, sel) : notice);
+    st_.uiRef().setStatusText(SelectedObjectStatus(st_, sel));
     focusV0();
     st_.Modified = true;
 }

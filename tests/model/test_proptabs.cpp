@@ -336,8 +336,8 @@ TEST(PointCaption, BaseAndTopWithTheOneBasedNumber)
     EXPECT_EQ(PointCaption(st, 9), QStringLiteral("Base 10"));
     EXPECT_EQ(PointCaption(st, 12), QStringLiteral("Top 3"));
     st.LanguageOffset = 4000;
-    EXPECT_EQ(PointCaption(st, 10), QStringLiteral("Oben 1"));
-    EXPECT_EQ(PointCaption(st, 1), QStringLiteral("Basis 2"));
+    EXPECT_EQ(PointCaption(st, 10), QStringLiteral("Oberseite 1"));
+    EXPECT_EQ(PointCaption(st, 1), QStringLiteral("Unterseite 2"));
 }
 
 }  // namespace

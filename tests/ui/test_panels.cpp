@@ -5,6 +5,7 @@
 // controls' ranges, Modified after every kind of edit and the save question
 // at the exit, the help popup and the hover hints. Controls are found by
 // their accessible names, as a screen reader finds them.
+#include "dialogs/frmcustobj.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/objectlist.h"
 #include "mainwindow/viewbox.h"
@@ -16,6 +17,7 @@
 #include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/locale_scope.h"
+#include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "texture/frmtexture.h"
@@ -202,7 +204,7 @@ TEST_F(Panels, TiltBarsOnlyForRoundTypesAndTheStatusNamesTheGroup)
     EXPECT_TRUE(st.Modified);  // a tab click marks the project modified
 }
 
-TEST_F(Panels, TheTextureTabOpensTheTextureDialogAndTheShapeEditorsTabSaysItIsNotThere)
+TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
 {
     make();
     create("cube");
@@ -222,11 +224,11 @@ TEST_F(Panels, TheTextureTabOpensTheTextureDialogAndTheShapeEditorsTabSaysItIsNo
     EXPECT_TRUE(ed->BoxTab(0)->isChecked());  // back on Pos. afterwards
     EXPECT_FALSE(ed->conProp()->isHidden());
     create("custom");
-    openTab(4);
-    EXPECT_EQ(ed->statusText(), st.text(2974));
+    test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { d.butCancel->click(); });
     EXPECT_TRUE(ed->BoxTab(0)->isChecked());
     EXPECT_FALSE(ed->conProp()->isHidden());
     delete FirstUse<frmTexture>::loaded();
+    delete FirstUse<frmCustObj>::loaded();
 }
 
 // ---- the Dim. panel -------------------------------------------------------------------
