@@ -5,9 +5,11 @@
 #include "geometry/custshape.h"
 #include "mainwindow/viewbox.h"
 #include "model/convert.h"
+#include "model/projectfile.h"
 #include "widgets/changeonset.h"
 #include "widgets/twips.h"
 
+#include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/state_test.h"
@@ -344,6 +346,42 @@ TEST_F(ShapeEditorTest, ACountBeyondTenOpensClampedAndOnlyOkStoresIt)
     });
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], QStringLiteral("Internal Error, UVO ApCount: unvalid value in Sub AnzahlPunkte frmCustObj"));
+}
+
+// Project files carry counts of 0 to 10 corners; one of 2 opens clamped to 3,
+// and a file with 12 is refused by the reader without any fault.
+TEST_F(ShapeEditorTest, APrismOfTwoCornersFromAFileOpensWithThreeAndAFileOfTwelveIsRefused)
+{
+    test::UseTypes(st, {"cube", "custom"});
+    st.scene.Objects[0].TypeNo = QStringLiteral("2");
+    st.scene.CustomShapes[0].PointCount = 2;
+    QString file = tmp.filePath(QStringLiteral("two.uvo"));
+    test::PutFile(file, "");
+    ASSERT_TRUE(SaveProjectFile(st, file));
+    st.scene.CustomShapes[0] = CustomShape{};
+    ASSERT_EQ(OpenProjectFile(st, file), QStringLiteral("ok")) << ui.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(st.scene.CustomShapes[0].PointCount, 2);
+    st.sel.SelectedObject = 0;
+    ui.messages.clear();
+    edit([&](frmCustObj& w) {
+        EXPECT_EQ(w.sldPoints->value(), 3);
+        EXPECT_TRUE(w.txtPx[2]->isVisible());
+        EXPECT_FALSE(w.txtPx[3]->isVisible());
+        w.butCancel->click();
+    });
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 2);
+    edit([&](frmCustObj& w) { w.butOK->click(); });
+    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 3);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+
+    ASSERT_TRUE(SaveProjectFile(st, file));  // now with the 3 corners of the OK
+    QByteArray bytes = test::FileBytes(file);
+    ASSERT_TRUE(bytes.contains("cPC3\r\n"));
+    bytes.replace("cPC3\r\n", "cPC12\r\n");
+    const QString twelve = tmp.filePath(QStringLiteral("twelve.uvo"));
+    test::PutFile(twelve, bytes);
+    EXPECT_EQ(OpenProjectFile(st, twelve), QStringLiteral("error"));
+    EXPECT_FALSE(ui.messages.isEmpty());
 }
 
 TEST_F(ShapeEditorTest, ValuesBeyondTheBarsShowClampedAndStayUntilChanged)
