@@ -37,7 +37,13 @@ frmObjList::frmObjList(AppState& st, QWidget* owner)
     Twips::place(labInfo, 0, 0, 6015, 915);
     lstOrder = new QListWidget(this);
     Twips::place(lstOrder, 0, 960, 2895, 3570);
-    connect(lstOrder, &QListWidget::currentRowChanged, this, [this] { lstOrder_Click(); });
+    // The highlighted row is the selected one, however it was selected (a
+    // click, the keys, a screen reader); the current row follows it.
+    connect(lstOrder, &QListWidget::itemSelectionChanged, this, [this] {
+        const int k = highlighted();
+        if (k >= 0 && lstOrder->currentRow() != k) lstOrder->setCurrentRow(k);
+        lstOrder_Click();
+    });
 
     fraOrder = layout::Captioned(captions_, 591, new QGroupBox(this), 2940, 960, 3015, 795);
     butUp = layout::Captioned(captions_, 592, new QPushButton(fraOrder), 120, 300, 1335, 375);
@@ -74,9 +80,15 @@ void frmObjList::ListFill()
     lstOrder->addItems(ObjectOrderNames(st_));
 }
 
+int frmObjList::highlighted() const
+{
+    const QList<QListWidgetItem*> items = lstOrder->selectedItems();
+    return items.isEmpty() ? -1 : lstOrder->row(items.first());
+}
+
 void frmObjList::lstOrder_Click()
 {
-    const int k = lstOrder->currentRow();
+    const int k = highlighted();
     if (k < 0) return;
     ObjInfoList->clear();
     ObjInfoList->addItems(ObjectInfoRows(st_, k));
@@ -86,7 +98,7 @@ void frmObjList::lstOrder_Click()
 
 void frmObjList::moveHighlighted(int by)
 {
-    const int k = lstOrder->currentRow();
+    const int k = highlighted();
     if (k < 0) return;
     const int to = MoveObjectInOrder(st_, k, by);
     ListFill();
@@ -104,7 +116,7 @@ void frmObjList::butClose_Click()
     hide();
     if (closed_) return;
     closed_ = true;
-    ObjectOrderClosed(st_, lstOrder->currentRow());
+    ObjectOrderClosed(st_, highlighted());
 }
 
 void frmObjList::reject() { butClose_Click(); }

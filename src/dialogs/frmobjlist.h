@@ -51,6 +51,8 @@ protected:
     void reject() override;                    // so does Esc
 
 private:
+    // The highlighted (selected) row; -1 when none.
+    int highlighted() const;
     void moveHighlighted(int by);
 
     AppState& st_;

@@ -223,6 +223,29 @@ TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
     EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("A"));  // down twice
 }
 
+// The highlighted row is the selected one: a row selected as a screen reader
+// selects it (the current row elsewhere, as the focus leaves it) is the one
+// that moves and that the close selects; the focus alone highlights nothing.
+TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
+{
+    addObject(QStringLiteral("A"));
+    addObject(QStringLiteral("B"));
+    run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        w.lstOrder->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the focus's current row
+        EXPECT_EQ(w.ObjInfoList->count(), 0);
+        w.lstOrder->item(1)->setSelected(true);
+        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        EXPECT_TRUE(w.butUp->isEnabled());
+        EXPECT_FALSE(w.butDown->isEnabled());
+        w.butUp->click();
+        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_TRUE(w.lstOrder->item(0)->isSelected());
+        w.butClose->click();
+    });
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("B"));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+}
+
 TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
 {
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
