@@ -57,7 +57,9 @@ void LabelBeforeField(QLabel* label, double leftLimit)
     const int wanted = label->sizeHint().width();
     if (wanted <= label->width()) return;
     const int left = std::max(Twips::toPxX(leftLimit), right - wanted);
-    label->setGeometry(left, label->y(), right - left, label->height());
+    // Where even the limit leaves too little room, the label reaches past its
+    // right edge; FieldAfterLabel then moves the field aside.
+    label->setGeometry(left, label->y(), std::max(right - left, wanted), label->height());
 }
 
 void FitTabs(QTabBar* tabs)

@@ -46,7 +46,8 @@ QFrame* MakeLine(QWidget* parent, double left, double top, double width, double 
 // the field's left edge, the field starts after it (its right edge stays).
 void FieldAfterLabel(QLabel* label, QWidget* field);
 // A right-aligned label that ends where its field begins: as wide as its
-// text, growing to the left, but not beyond `leftLimit` (twips).
+// text, growing to the left, but not beyond `leftLimit` (twips); a text wider
+// still reaches past the field's left edge (FieldAfterLabel makes room).
 void LabelBeforeField(QLabel* label, double leftLimit);
 
 // The captions of a tab strip in its width: the strip's font is made

@@ -257,6 +257,8 @@ void frmFileProp::Language()
         l->adjustSize();
     layout::FitTabs(TabStrip1);
     for (QLabel* l : {labNormalScale, labBGWidth, labBGView}) layout::LabelBeforeField(l, 60);
+    layout::FieldAfterLabel(labNormalScale, txtNormalScale);
+    layout::FieldAfterLabel(labBGWidth, txtBGWidth);
     for (int i = 0; i < 4; ++i) layout::FieldAfterLabel(labFileInfo[i], txtFileInfo[i]);
     layout::FieldAfterLabel(labType, txtscmType);
 }
@@ -390,6 +392,8 @@ void frmFileProp::optBgVindex_Click(int index)
     // Right of the line that groups the tab's rows.
     layout::LabelBeforeField(labBGX, 330);
     layout::LabelBeforeField(labBGY, 330);
+    layout::FieldAfterLabel(labBGX, txtBGX);
+    layout::FieldAfterLabel(labBGY, txtBGY);
 }
 
 void frmFileProp::butBackGroundLoad_Click()

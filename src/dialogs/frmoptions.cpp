@@ -212,7 +212,10 @@ void frmOptions::Language()
         SetToolTipName(butPath[i], st_.text(2801).replace(QLatin1String("%1"), labPath[i]->text()));
     Label2->adjustSize();
     layout::FitTabs(tbsOptions);
-    for (QLabel* l : labPath) layout::LabelBeforeField(l, 30);
+    for (int i = 0; i < kFolderCount; ++i) {
+        layout::LabelBeforeField(labPath[i], 30);
+        layout::FieldAfterLabel(labPath[i], txtPath[i]);
+    }
 }
 
 OptionsForm frmOptions::form() const

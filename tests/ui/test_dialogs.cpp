@@ -71,6 +71,18 @@ protected:
         o.ObjectName = name;
     }
 
+    // Every folder label shows its whole text within the frame, left of its box.
+    static void ExpectWholeFolderLabels(const frmOptions& w)
+    {
+        for (int i = 0; i < 7; ++i) {
+            const QLabel* l = w.labPath[i];
+            EXPECT_GE(l->x(), 0) << i;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << i;
+            EXPECT_LT(l->x() + l->width(), w.txtPath[i]->x() + 1) << i;
+            EXPECT_EQ(w.txtPath[i]->x() + w.txtPath[i]->width(), w.txtPath[0]->x() + w.txtPath[0]->width()) << i;
+        }
+    }
+
     CountingUi ui;
     QWidget owner;
 };
@@ -94,6 +106,7 @@ TEST_F(DialogsTest, OptionsWithNoSettingsShowTheProgramFolderAndOkStoresSevenFol
         EXPECT_TRUE(w.labLangDesc[1]->isVisible());
         EXPECT_FALSE(w.labLangDesc[0]->isVisible());
         EXPECT_TRUE(w.fraGeneral->isVisible());
+        ExpectWholeFolderLabels(w);
         w.butOK->click();
     });
     const char* keys[] = {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM"};
@@ -327,6 +340,7 @@ TEST_F(DialogsTest, TheDialogsInGerman)
                                 "Citybuilder OBJ Dateien (*.obj)", "Texturen (\\texture)",
                                 "SCASM Pfad (scasm.exe)"};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(w.labPath[i]->text(), QString::fromUtf8(labels[i]));
+        ExpectWholeFolderLabels(w);
         EXPECT_TRUE(w.optGenLang[1]->isChecked());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));  // fixed in both languages
     });
