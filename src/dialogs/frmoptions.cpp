@@ -166,7 +166,10 @@ void frmOptions::buildSpecialOptions()
     Twips::place(fraSpecialOptions, 0, 0, 7095, 4755);
     fraSpecialOptions->setAutoFillBackground(true);
     QWidget* f = fraSpecialOptions;
+    // The frame's title is bold italic; its controls are not.
     QFont plain = font();
+    plain.setBold(false);
+    plain.setItalic(false);
     imgSpecialOptions = new QLabel(f);
     imgSpecialOptions->setPixmap(QPixmap(QStringLiteral(":/dialogs/special_options.png")));
     Twips::place(imgSpecialOptions, 240, 360, 480, 480);
@@ -186,6 +189,8 @@ void frmOptions::buildSpecialOptions()
     connect(cmbSpecialOptions1, &QComboBox::currentIndexChanged, this,
             [this](int i) { cmbSpecialOptions_Click(i); });
     LabelFor(labSpecialOptions[1], cmbSpecialOptions1);
+    labSpecialOptions[1]->adjustSize();
+    layout::FieldAfterLabel(labSpecialOptions[1], cmbSpecialOptions1);
     const QString captions[kSpecialOptionBoxes] = {
         QStringLiteral("Start with Point number 0 for every \"module\""),
         QStringLiteral("Use only ground points for macro symbol calculation"),
@@ -193,10 +198,13 @@ void frmOptions::buildSpecialOptions()
     for (int i = 0; i < kSpecialOptionBoxes; ++i) {
         chkSpecialOptions[i] = Placed(new ChangeOnSetCheckBox(captions[i], f), 240, 1800 + 300.0 * i, 4155, 255);
         chkSpecialOptions[i]->setFont(plain);
+        if (chkSpecialOptions[i]->sizeHint().width() > chkSpecialOptions[i]->width())
+            chkSpecialOptions[i]->resize(chkSpecialOptions[i]->sizeHint().width(), chkSpecialOptions[i]->height());
         chkSpecialOptions[i]->onClick = [this, i] { chkSpecialOptions_Click(i); };
     }
     labSpecialOptions[2] = Label(f, QStringLiteral("* = UVO forgets this setting when you close UVO."), 540, 4440);
     labSpecialOptions[2]->setFont(plain);
+    labSpecialOptions[2]->adjustSize();
     butSpecialOptionsBack = Placed(new QPushButton(QStringLiteral("back"), f), 4680, 4320, 2295, 375);
     butSpecialOptionsBack->setFont(bold);
     connect(butSpecialOptionsBack, &QPushButton::clicked, this, [this] { butSpecialOptionsBack_Click(); });

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace uvo {
 
@@ -45,6 +46,18 @@ frmReport::frmReport(AppState& st, QWidget* owner)
     captions_.tag(this, 589);
     captions_.apply(st_.LanguageOffset);
     setWindowTitle(st_.text(589));
+    // Where the font makes the box's caption longer than its place, the box
+    // moves left towards the Save button, which gives up its spare width.
+    const int want = chkFileInfos->sizeHint().width();
+    const int room = fraReport->width() - 2 - chkFileInfos->x();
+    if (want > room) {
+        QString caption = butSave->text();
+        const int least = butSave->fontMetrics().horizontalAdvance(caption.remove(QLatin1Char('&'))) + 20;
+        const int saveWidth = std::max(least, butSave->width() - (want - room));
+        butSave->resize(saveWidth, butSave->height());
+        const int left = std::max(butSave->x() + saveWidth + 2, fraReport->width() - 2 - want);
+        chkFileInfos->setGeometry(left, chkFileInfos->y(), fraReport->width() - 2 - left, chkFileInfos->height());
+    }
     SetToolTipName(txtReport, st_.text(589));
 }
 

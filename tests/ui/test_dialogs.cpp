@@ -150,6 +150,12 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
         EXPECT_TRUE(w.fraSpecialOptions->isVisible());
         EXPECT_FALSE(w.chkSpecialOptions[2]->isChecked());
         EXPECT_TRUE(w.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
+        // Only the frame's title is bold italic; every caption shows whole.
+        for (QCheckBox* c : w.chkSpecialOptions) {
+            EXPECT_FALSE(c->font().italic() || c->font().bold()) << c->text().toStdString();
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+        }
+        EXPECT_LE(w.labSpecialOptions[1]->x() + w.labSpecialOptions[1]->sizeHint().width(), w.cmbSpecialOptions1->x());
         w.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
         w.chkSpecialOptions[1]->click();                      // "Use only ground points"
         w.cmbSpecialOptions1->setCurrentIndex(1);
@@ -285,6 +291,9 @@ TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
         EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
         EXPECT_TRUE(w.chkFileInfos->isChecked());
         EXPECT_EQ(w.butSave->text(), QStringLiteral("&Save"));
+        EXPECT_GE(w.chkFileInfos->width(), w.chkFileInfos->sizeHint().width());
+        EXPECT_LE(w.chkFileInfos->x() + w.chkFileInfos->width(), w.fraReport->width());
+        EXPECT_GT(w.chkFileInfos->x(), w.butSave->x() + w.butSave->width());
         w.txtReport->appendPlainText(QStringLiteral("c.bmp"));
         w.chkFileInfos->setChecked(false);
         w.butSave->click();
