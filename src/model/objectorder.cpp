@@ -46,8 +46,10 @@ int MoveObjectInOrder(AppState& st, int slot, int by)
 void ObjectOrderClosed(AppState& st, int highlighted)
 {
     UiServices& ui = st.uiRef();
-    ui.objectListFill();
+    // The selection first, so that the refilled list shows the object that
+    // is selected now rather than the one that lay in its slot before.
     if (highlighted >= 0 && highlighted < ObjectCount(st.scene)) SelectSceneObject(st, highlighted);
+    ui.objectListFill();
     ui.drawViews();
 }
 

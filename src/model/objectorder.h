@@ -25,9 +25,9 @@ QStringList ObjectInfoRows(const AppState& st, int slot);
 // marks the project modified; the selection (a slot number) stays.
 int MoveObjectInOrder(AppState& st, int slot, int by);
 
-// The list closes (by Close or by its close box): the main window's object
-// list is refilled, the highlighted object (-1 none) becomes the selected
-// one, and the views are redrawn.
+// The list closes (by Close or by its close box): the highlighted object (-1
+// none) becomes the selected one, the main window's object list is refilled
+// (showing that selection), and the views are redrawn.
 void ObjectOrderClosed(AppState& st, int highlighted);
 
 }  // namespace uvo

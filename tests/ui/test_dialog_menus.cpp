@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -136,6 +137,31 @@ TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
     });
     // The hidden "Scale up" item and the activation pass open no dialog here.
     modal([&] { choose("mnuAutomatism(0)"); }, [&](QWidget* w) { EXPECT_EQ(w, nullptr); });
+}
+
+// After a reorder the main window's object list names the object that is
+// selected now, not the one that lay in its slot before.
+TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
+{
+    for (int i = 0; i < 2; ++i) {
+        ObjectRecord& o = st.scene.Objects[i];
+        o.InUse = true;
+        o.TypeNo = QStringLiteral("1");
+        o.ObjectName = i == 0 ? QStringLiteral("Cube  1") : QStringLiteral("Cube  2");
+    }
+    st.sel.SelectedObject = 1;
+    ed->objectListFill();
+    ASSERT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
+    modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
+        auto* d = qobject_cast<frmObjList*>(w);
+        ASSERT_NE(d, nullptr);
+        d->lstOrder->setCurrentRow(1);
+        d->butUp->click();
+        d->butClose->click();
+    });
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Cube  2"));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
 }
 
 TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
