@@ -4,6 +4,7 @@
 
 #include "model/shellhelpers.h"
 #include "model/texts.h"
+#include "widgets/accessible.h"
 #include "widgets/twips.h"
 
 #include <QLabel>
@@ -102,6 +103,7 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
     captions_.tag(this, 630);
     captions_.apply(st_.LanguageOffset);
     setWindowTitle(st_.text(630));
+    SetToolTipName(Image1, st_.text(2808));
 }
 
 // Close and Esc unload the box; the next opening makes it anew.

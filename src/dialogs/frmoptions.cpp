@@ -216,6 +216,7 @@ void frmOptions::Language()
     captions_.apply(st_.LanguageOffset);
     const int tabTexts[3] = {616, 617, 619};
     for (int i = 0; i < 3; ++i) tbsOptions->setTabText(i, st_.text(tabTexts[i]));
+    SetToolTipName(imgSpecialOptions, st_.text(2809));
     for (int i = 0; i < kFolderCount; ++i)
         SetToolTipName(butPath[i], st_.text(2801).replace(QLatin1String("%1"), labPath[i]->text()));
     Label2->adjustSize();

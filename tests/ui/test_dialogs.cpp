@@ -156,6 +156,7 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
         }
         EXPECT_LE(w.labSpecialOptions[1]->x() + w.labSpecialOptions[1]->sizeHint().width(), w.cmbSpecialOptions1->x());
+        EXPECT_EQ(w.imgSpecialOptions->accessibleName(), QStringLiteral("Caution"));
         w.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
         w.chkSpecialOptions[1]->click();                      // "Use only ground points"
         w.cmbSpecialOptions1->setCurrentIndex(1);
@@ -322,6 +323,7 @@ TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
         EXPECT_EQ(w.labLink[0]->text(), AboutHomePage());
         EXPECT_EQ(w.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
         EXPECT_EQ(w.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
+        EXPECT_EQ(w.Image1->accessibleName(), st.text(2808));
         w.labLink[0]->click();
         w.labLink[3]->click();
         w.Command1->click();
