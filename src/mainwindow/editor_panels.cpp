@@ -8,6 +8,7 @@
 
 #include "editor_controls.h"
 
+#include "dialogs/frmpalette.h"
 #include "model/catalog_reader.h"
 #include "model/objectedit.h"
 #include "model/proptabs.h"
@@ -468,8 +469,19 @@ void Editor::cmbEditLamp_Click()
     if (!st_.guard.SuppressEditEvents) StoreLampSetting(st_, 5, c_->cmbEditLamp->currentIndex());
 }
 
-// The palette dialog is not part of this version yet.
-void Editor::butPalette_Click() { st_.uiRef().beep(); }
+// The colour bars through the palette dialog, preset with their colour.
+void Editor::butPalette_Click()
+{
+    EditorControls& c = *c_;
+    RGBBytes start;
+    start.Red = Byte(c.scrLamp[0]->value());
+    start.Green = Byte(c.scrLamp[1]->value());
+    start.Blue = Byte(c.scrLamp[2]->value());
+    if (!ShowPalette(st_, this, start)) return;
+    c.scrLamp[0]->setValue(st_.PaletteResult.Red);
+    c.scrLamp[1]->setValue(st_.PaletteResult.Green);
+    c.scrLamp[2]->setValue(st_.PaletteResult.Blue);
+}
 
 // ---- Options ---------------------------------------------------------------------------
 

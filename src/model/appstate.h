@@ -71,6 +71,10 @@ struct AppState {
     std::array<QString, 16> BmpCacheList;
     // A texture bitmap is being prepared (a conversion lets window events run).
     bool PreparingBitmap = false;
+    // The side being edited in the texture dialog when its copy dialog opened.
+    Int16 TexDialogSide = 0;
+    // The colour last confirmed in the palette dialog (only its OK writes it).
+    RGBBytes PaletteResult;
 
     std::array<std::array<Int16, 2>, 3> ValueLimits{};
     double CameraDistance = 1000;

@@ -4,6 +4,7 @@
 #include "model/bitmaps.h"
 #include "model/catalog_reader.h"
 #include "model/convert.h"
+#include "model/failure.h"
 #include "model/recent.h"
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
@@ -13,7 +14,10 @@
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturebox.h"
+#include "widgets/shapes.h"
 #include "widgets/twips.h"
+#include "texture/frmtexcopy.h"
+#include "texture/resources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,9 +35,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-// Q_INIT_RESOURCE must be called outside a namespace.
-static void InitTextureResources() { Q_INIT_RESOURCE(texture_resources); }
-
 namespace uvo {
 
 namespace {
@@ -49,6 +50,7 @@ constexpr int kTextBitmap = 2946;
 constexpr int kTextPreview = 2947;
 constexpr int kTextMagnifier = 2948;
 constexpr int kTextRed = 2949;
+constexpr int kTextFineTune = 3050;  // 3050..3057, the tool tips of the fine-tuning buttons
 
 // The top of the hidden file list File1 in the file frame, in twips.
 constexpr double kFile1Top = 120;
@@ -58,7 +60,7 @@ const char* const kDesignPattern = "*.r8;*.pat;*.oav;*.bmp";
 const char* const kTabKeys[2] = {"opt", "finetuning"};
 constexpr int kTabTags[2] = {754, 755};
 
-QString Resource(const char* name) { return QStringLiteral(":/texture/") + QLatin1String(name) + QStringLiteral(".png"); }
+QString Resource(const char* name) { return TextureResource(QLatin1String(name)); }
 
 void Fill(QWidget* w, const QColor& c)
 {
@@ -96,28 +98,6 @@ void Bold(QWidget* w)
     f.setBold(true);
     w->setFont(f);
 }
-
-// The shape behind the two option buttons: a filled, rounded rectangle.
-class RoundedShape : public QWidget {
-public:
-    RoundedShape(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill_);
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-
-private:
-    QColor fill_;
-};
 
 // The frame around the current side's thumbnail, in the highlight colour.
 class SelectionFrame : public QWidget {
@@ -167,9 +147,8 @@ frmTexture::frmTexture(AppState& st, QWidget* owner)
     : FormDialog(owner, kToolDialog),
       st_(st)
 {
-    InitTextureResources();
-    dragCopy_ = CursorFromPicture(Resource("dragcopy"));
-    dragNo_ = CursorFromPicture(Resource("dragno"));
+    dragCopy_ = DragCursor(QStringLiteral("dragcopy"));
+    dragNo_ = DragCursor(QStringLiteral("dragno"));
     build();
     Form_Load();
 }
@@ -178,7 +157,6 @@ frmTexture::~frmTexture() = default;
 
 QImage frmTexture::TransparentIcon()
 {
-    InitTextureResources();
     static const QImage icon(Resource("TRANSPARENT"));
     return icon;
 }
@@ -227,7 +205,9 @@ void frmTexture::buildPaintRow()
     Bold(chkPaint);
     chkPaint->setValue(1);
     Twips::place(chkPaint, 0, 1260, 3195, 255);
-    Shape1 = new RoundedShape(QColor(225, 225, 255), this);
+    auto* behind = new ShapeBox(ShapeBox::Kind::RoundedRectangle, this);
+    behind->setFill(QColor(225, 225, 255));
+    Shape1 = behind;
     Twips::place(Shape1, 3240, 1200, 2355, 375);
     texColor = new OptionGroup(this);
     for (int i = 0; i < 2; ++i) {
@@ -240,8 +220,6 @@ void frmTexture::buildPaintRow()
     Twips::place(optTexColor[1], 4620, 1260, 915, 255);
     butTexCopy = Button(this);
     Twips::place(butTexCopy, 6540, 1200, 2835, 315);
-    // The copy dialog is not there yet: the button waits for it.
-    butTexCopy->setEnabled(false);
 
     labIntro = Label(QString(), this);
     labIntro->setWordWrap(true);
@@ -284,6 +262,7 @@ void frmTexture::buildFilePage()
     picBild->setBackground(palette().color(QPalette::Button));
     Twips::place(picBild, 2640, 60, Twips::fromPxX(260), Twips::fromPxY(260));
     picBild->setAccessibleName(st_.text(kTextBitmap));
+    picBild->setMouseTracking(true);
     picBild->onPaintOver = [this](QPainter& p) {
         // The selection outline inverts what lies beneath it; the handles sit on its corners.
         QPen dots(Qt::white, 1, Qt::DotLine);
@@ -352,6 +331,28 @@ void frmTexture::buildOptionPages()
     Twips::place(labFineT, 120, 240, 2595, 255);
     labFineTPos = Label(QString(), fraFineT);
     Twips::place(labFineTPos, 180, 2700, 2415, 1215);
+    shpFineT = new ShapeBox(ShapeBox::Kind::Rectangle, fraFineT);
+    shpFineT->setBorder(QColor(128, 128, 255), Qt::DotLine);
+    Twips::place(shpFineT, 660, 1020, 1455, 1155);
+    shpFineT2 = new ShapeBox(ShapeBox::Kind::Ellipse, fraFineT);
+    ShpFineT3 = new ShapeBox(ShapeBox::Kind::Ellipse, fraFineT);
+    for (ShapeBox* c : {shpFineT2, ShpFineT3}) c->setFill(QColor(192, 192, 255));
+    Twips::place(shpFineT2, 540, 840, 255, 315);
+    Twips::place(ShpFineT3, 1980, 1980, 255, 315);
+    {
+        // Left, up, right, down around the top left corner, then around the bottom right one.
+        const QPoint places[8] = {{120, 840},   {480, 480},   {840, 840},   {480, 1200},
+                                  {1560, 1980}, {1920, 1620}, {2280, 1980}, {1920, 2340}};
+        for (int i = 0; i < 8; ++i) {
+            auto* b = Button(fraFineT);
+            b->setIcon(QIcon(TextureResource(QStringLiteral("finetune%1").arg(i))));
+            b->setIconSize(QSize(17, 17));
+            b->setObjectName(QStringLiteral("butFineT(%1)").arg(i));
+            Twips::place(b, places[i].x(), places[i].y(), 315, 315);
+            SetToolTipName(b, st_.text(kTextFineTune + i));
+            butFineT[i] = b;
+        }
+    }
     fraFineT->hide();
 
     // The preview page: the magnifier and the read-outs of the area.
@@ -435,6 +436,7 @@ void frmTexture::buildColourPage()
     Twips::place(labPalette, 1920, 1680, 5475, 2235);
     PicPalette = new PictureBox(conFarbWahl);
     PicPalette->setCursor(Qt::CrossCursor);
+    PicPalette->setMouseTracking(true);
     Twips::place(PicPalette, 2100, 1860, Twips::fromPxX(256), Twips::fromPxY(128));
     ShpColor[4] = new PictureBox(conFarbWahl);
     ShpColor[4]->setFrameShape(QFrame::Box);
@@ -514,6 +516,17 @@ void frmTexture::connectHandlers()
     chkFlipH->onClick = [this] { chkFlip_Click(); };
     for (ChangeOnSetScrollBar* b : scrColor) b->onChange = [this] { scrColor_Change(); };
     scrAlpha->onChange = [this] { scrAlpha_Change(); };
+    PicPalette->onMouseMove = [this](QMouseEvent* e) { PicPalette_MouseMove(e); };
+    PicPalette->onMouseDown = [this](QMouseEvent* e) { PicPalette_MouseDown(e); };
+    picBild->onMouseMove = [this](QMouseEvent* e) { picBild_MouseMove(e); };
+    picBild->onMouseUp = [this](QMouseEvent*) { picBild_MouseUp(); };
+    for (int i = 0; i < 8; ++i) {
+        connect(butFineT[i], &QPushButton::clicked, this, [this, i] { butFineT_Click(i); });
+        butFineT[i]->installEventFilter(this);
+    }
+    fineTuneRepeat.setSingleShot(true);
+    connect(&fineTuneRepeat, &QTimer::timeout, this, [this] { fineTuneRepeat_Timer(); });
+    connect(butTexCopy, &QPushButton::clicked, this, [this] { butTexCopy_Click(); });
     connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] { lstFiles_selectionChanged(); });
     connect(cmbPattern, &QComboBox::editTextChanged, this, [this] { cmbPattern_Change(); });
     connect(cmbPattern, &QComboBox::activated, this, [this] { cmbPattern_Change(); });
@@ -608,6 +621,13 @@ void frmTexture::Language()
 }
 
 void frmTexture::Form_Unload() { SaveRecentTextureTags(st_); }
+
+// The window is hidden or no longer has the mouse: a held button repeats no longer.
+void frmTexture::hideEvent(QHideEvent* e)
+{
+    butFineT_MouseUp();
+    FormDialog::hideEvent(e);
+}
 
 void frmTexture::closeEvent(QCloseEvent* e)
 {
@@ -762,6 +782,23 @@ void frmTexture::restoreListHeight()
 
 bool frmTexture::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto fine = std::find(butFineT.begin(), butFineT.end(), watched);
+    if (fine != butFineT.end()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            butFineT_MouseDown(int(fine - butFineT.begin()));
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            butFineT_MouseUp();
+            break;
+        default:
+            break;
+        }
+        return FormDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) {
         const bool always = watched == fraSelect || watched == picZoom;
         if (always || !picPreview->isHidden()) Timer1_Timer();
@@ -937,6 +974,26 @@ void frmTexture::scrColor_Change()
 
 void frmTexture::scrAlpha_Change() { labAlpha[0]->setText(AlphaText(scrAlpha->value(), st_.LanguageOffset)); }
 
+// The palette colour under the pointer shows in the swatch beside the palette.
+void frmTexture::PicPalette_MouseMove(QMouseEvent* e)
+{
+    const std::optional<RGBBytes> c =
+        PaletteColourAt(PicPalette->picture(), int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+    if (c) ShpColor[4]->setBackground(QColor(c->Red, c->Green, c->Blue));
+}
+
+// Any button takes the colour under the pointer into the bars, one after the other.
+void frmTexture::PicPalette_MouseDown(QMouseEvent* e)
+{
+    const std::optional<RGBBytes> c =
+        PaletteColourAt(PicPalette->picture(), int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+    if (!c) return;
+    ShpColor[4]->setBackground(QColor(c->Red, c->Green, c->Blue));
+    scrColor[0]->setValue(c->Red);
+    scrColor[1]->setValue(c->Green);
+    scrColor[2]->setValue(c->Blue);
+}
+
 // ====================================================================== variants
 
 void frmTexture::CheckBoxFS2k(const QString& fileName)
@@ -955,6 +1012,189 @@ void frmTexture::FangpunkteAusrichten()
 {
     shapes_ = uvo::FangpunkteAusrichten(area);
     picBild->update();
+}
+
+void frmTexture::picBild_MouseMove(QMouseEvent* e)
+{
+    const double x = e->position().x(), y = e->position().y();
+    try {
+        const AreaMoveResult r = AreaPointerMove(area, e->buttons(), x, y);
+        if (r.setCursor) {
+            switch (r.cursor) {
+            case AreaCursor::SizeFDiag: picBild->setCursor(Qt::SizeFDiagCursor); break;
+            case AreaCursor::SizeBDiag: picBild->setCursor(Qt::SizeBDiagCursor); break;
+            case AreaCursor::SizeAll: picBild->setCursor(Qt::SizeAllCursor); break;
+            case AreaCursor::Arrow: picBild->unsetCursor(); break;
+            }
+        }
+        if (r.handlesChanged) picBild->update();
+        if (r.placed) {
+            shapes_ = r.shapes;
+            picBild->update();
+            // The read-out is kept up to date also while its page is hidden.
+            rebuildFineTunePosition();
+        }
+    } catch (const RuntimeFailure& f) {
+        labHinweis->setText(QStringLiteral("ERROR: ") + QString::fromUtf8(f.what()));
+        return;
+    }
+    const std::array<QString, 6> values = AreaValueTexts(area);
+    for (int i = 0; i < 6; ++i) labPoint[i]->setText(values[i]);
+    labPoint[6]->setText(PlainNumber(x));
+    labPoint[7]->setText(PlainNumber(y));
+    showPreviewPage();
+    magnify(x, y);
+    paintAreaPreview();
+    restartPreviewTimer();
+}
+
+// The button's release shows the chosen area in the side's thumbnail; the
+// handles come back at the next move.
+void frmTexture::picBild_MouseUp() { paintCurrentThumbnailFromArea(); }
+
+void frmTexture::paintCurrentThumbnailFromArea()
+{
+    if (picBildPicture.isNull()) return;
+    paintThumbnail(CurrentSide, picBildPicture, area.X1, area.Y1, area.X2, area.Y2, chkFlipH->value() != 0,
+                   chkFlipV->value() != 0);
+}
+
+void frmTexture::rebuildFineTunePosition() { labFineTPos->setText(FineTunePositionText(area, st_.LanguageOffset)); }
+
+void frmTexture::showPreviewPage()
+{
+    if (!fraPreview->isHidden()) return;
+    fraPreview->show();
+    picPreview->show();
+    picZoom->show();
+    fraPreview->repaint();
+    picPreview->repaint();
+    // The file list ends above the area preview.
+    Twips::resize(lstFiles, Twips::width(lstFiles), Twips::top(picPreview) - 200);
+}
+
+void frmTexture::paintAreaPreview()
+{
+    if (picBildPicture.isNull()) return;
+    const TexArea m = MirrorTexArea(Whole(area.X1), Whole(area.Y1), Whole(area.X2), Whole(area.Y2),
+                                    chkFlipH->value() != 0, chkFlipV->value() != 0);
+    QImage img(picPreview->contentsRect().size(), QImage::Format_RGB32);
+    img.fill(picPreview->background());
+    PaintPictureClip(picBildPicture, img, m.X1, m.Y1, m.X2, m.Y2);
+    picPreview->setPicture(img);
+}
+
+void frmTexture::restartPreviewTimer()
+{
+    Timer1.stop();
+    Timer1.start();
+}
+
+// Twice as large, what the dialog shows around the pointer: the picture with
+// its outline and handles. The copy comes from the dialog's own drawing, never
+// from the screen; parts of the rectangle beyond the dialog stay dark.
+void frmTexture::magnify(double x, double y)
+{
+    if (st_.opts.NoBltFeature) return;
+    const QSize inner = picZoom->contentsRect().size();
+    // The picture box's own place in the dialog (its border is not allowed for).
+    const QPoint at = picBild->mapTo(this, QPoint(0, 0));
+    const QRect source = MagnifierSource(x, y, inner, at);
+    if (source.isEmpty() || inner.isEmpty()) return;
+    QImage copy(source.size(), QImage::Format_RGB32);
+    copy.fill(picZoom->background());
+    const QRect inside = source & rect();
+    if (!inside.isEmpty()) {
+        QPainter p(&copy);
+        p.drawPixmap(inside.topLeft() - source.topLeft(), grab(inside));
+    }
+    picZoom->setPicture(copy.scaled(inner, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// ---- fine tuning
+
+void frmTexture::butFineT_Click(int index)
+{
+    shapes_ = FineTuneStep(area, index);
+    picBild->update();
+    rebuildFineTunePosition();
+    if (!picBildPicture.isNull()) {
+        paintAreaPreview();
+        paintCurrentThumbnailFromArea();
+    }
+    showPreviewPage();
+    restartPreviewTimer();
+}
+
+// Any button held on a fine-tuning button repeats its step, after a second,
+// until it is released; the left button's release also clicks.
+void frmTexture::butFineT_MouseDown(int index)
+{
+    FineTuneHeld = true;
+    fineTuneIndex_ = index;
+    fineTuneRepeat.start(kFineTuneDelayMs);
+}
+
+void frmTexture::butFineT_MouseUp()
+{
+    FineTuneHeld = false;
+    fineTuneRepeat.stop();
+}
+
+void frmTexture::fineTuneRepeat_Timer()
+{
+    if (!FineTuneHeld || !isVisible()) {
+        butFineT_MouseUp();
+        return;
+    }
+    butFineT_Click(fineTuneIndex_);
+    fineTuneRepeat.start(kFineTuneIntervalMs);
+}
+
+// ---- copying another side
+
+void frmTexture::butTexCopy_Click()
+{
+    const std::optional<TexCopySource> from = ChooseTextureToCopy(st_, this, CurrentSide);
+    if (!from) return;
+    SideRecord& s = st_.scene.Objects[from->object].Sides[from->side];
+    chkPaint->setValue(0);
+    if (s.TextureFile != QLatin1String("*")) {
+        if (!SearchFile(s.TextureFile)) {
+            // The file is in no texture folder: its name is kept for the side,
+            // and no other file stands for it.
+            keptFile = s.TextureFile;
+            {
+                ScopedFlag loading(LoadingSide);
+                lstFiles->setCurrentRow(-1);
+            }
+            lstFiles_Click();
+        }
+        s.AreaMaxX = 255;
+        s.AreaMaxY = 255;
+        area.X1 = s.X1;
+        area.Y1 = s.Y1;
+        area.X2 = s.X2;
+        area.Y2 = s.Y2;
+        chkPaint->setValue(1);
+        chkFlipV->setValue(s.FlipV ? 1 : 0);
+        chkFlipH->setValue(s.FlipH ? 1 : 0);
+        chkTrans->setValue(s.Transparent ? 1 : 0);
+        chkFs2k[0]->setValue(s.WinterTex ? 1 : 0);
+        chkFs2k[1]->setValue(s.FallTex ? 1 : 0);
+        chkFs2k[2]->setValue(s.SpringTex ? 1 : 0);
+        chkFs2k[3]->setValue(s.NightTex ? 1 : 0);
+        texColor->select(0);
+        CheckBoxFS2k(s.TextureFile);
+        FangpunkteAusrichten();
+    } else {
+        scrColor[0]->setValue(s.Red);
+        scrColor[1]->setValue(s.Green);
+        scrColor[2]->setValue(s.Blue);
+        texColor->select(1);
+        chkPaint->setValue(1);
+    }
+    Timer1_Timer();
 }
 
 // ====================================================================== file list

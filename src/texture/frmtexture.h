@@ -8,10 +8,10 @@
 // dialog stores the side it leaves at every switch and at OK.
 //
 // The window only shows what the texture core (model/texdialog.h,
-// model/bitmaps.h, model/texarea.h) decides. The area selection with the
-// mouse, the fine-tuning buttons, the magnifier, the palette pick and the
-// copy dialog have their places here (fraPreview, fraFineT, conFarbWahl,
-// butTexCopy) and are built on it.
+// model/bitmaps.h, model/texarea.h) decides: the area chosen on the picture
+// with the mouse and the fine-tuning buttons, with the magnifier and the
+// read-outs, the colour page with its palette picture, and the copy of
+// another side's texture or colour (frmTexCopy).
 #pragma once
 
 #include "model/appstate.h"
@@ -45,6 +45,7 @@ class ChangeOnSetScrollBar;
 class ClickLabel;
 class OptionGroup;
 class PictureBox;
+class ShapeBox;
 
 class frmTexture : public FormDialog {
     Q_OBJECT
@@ -68,6 +69,8 @@ public:
     // Hides the preview and repaints the current side's thumbnail from the controls.
     void Timer1_Timer();
     void chkPaint_Click();
+    // The copy of another side's texture or colour into the controls.
+    void butTexCopy_Click();
     // A bitmap conversion's progress in the format line.
     void setConversionProgress(const QString& text);
 
@@ -86,6 +89,13 @@ public:
     QImage picBildPicture;
     // The pattern of the hidden file list File1.
     QString file1Pattern = QStringLiteral("*.*");
+    // A fine-tuning button is held: its step repeats (after a second's
+    // delay, then at a short fixed interval) until it is released, the
+    // dialog is hidden or loses the focus or the mouse.
+    bool FineTuneHeld = false;
+    QTimer fineTuneRepeat;
+    static constexpr int kFineTuneDelayMs = 1000;
+    static constexpr int kFineTuneIntervalMs = 50;
 
     // ---- controls ----------------------------------------------------------------
     static constexpr int kSides = 37;
@@ -136,6 +146,10 @@ public:
     QGroupBox* fraFineT = nullptr;
     QLabel* labFineT = nullptr;
     QLabel* labFineTPos = nullptr;
+    ShapeBox* shpFineT = nullptr;    // the area, drawn dotted
+    ShapeBox* shpFineT2 = nullptr;   // its top left corner
+    ShapeBox* ShpFineT3 = nullptr;   // its bottom right corner
+    std::array<QPushButton*, 8> butFineT{};
     // The preview page: the magnifier and the area read-outs.
     QGroupBox* fraPreview = nullptr;
     PictureBox* picZoom = nullptr;
@@ -166,6 +180,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -190,6 +205,21 @@ private:
     void chkFlip_Click();
     void scrColor_Change();
     void scrAlpha_Change();
+    void PicPalette_MouseMove(QMouseEvent* e);
+    void PicPalette_MouseDown(QMouseEvent* e);
+    // The area selection on the picture.
+    void picBild_MouseMove(QMouseEvent* e);
+    void picBild_MouseUp();
+    void butFineT_Click(int index);
+    void butFineT_MouseDown(int index);
+    void butFineT_MouseUp();
+    void fineTuneRepeat_Timer();
+    void rebuildFineTunePosition();
+    void showPreviewPage();
+    void paintAreaPreview();
+    void restartPreviewTimer();
+    void paintCurrentThumbnailFromArea();
+    void magnify(double x, double y);
     void lstFiles_Click();
     void lstFiles_selectionChanged();
     void cmbPattern_Change();
@@ -219,6 +249,7 @@ private:
     AreaShapes shapes_;
     QCursor dragCopy_, dragNo_;
     bool opening_ = false;
+    int fineTuneIndex_ = -1;  // the button held
 };
 
 // Opens the texture dialog for the selected object and returns when it is

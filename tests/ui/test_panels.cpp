@@ -20,6 +20,7 @@
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "dialogs/frmpalette.h"
 #include "texture/frmtexture.h"
 #include "widgets/formdialog.h"
 #include "widgets/changeonset.h"
@@ -571,10 +572,41 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
     EXPECT_EQ(named<QFrame>(QStringLiteral("Color"))->palette().color(QPalette::Window), QColor(255, 128, 0));
     named<QCheckBox>(QStringLiteral("Invisible during the day"))->click();
     EXPECT_EQ(obj(lamp).Dims[4], 1);
-    // The palette dialog is not part of this version: the button beeps.
-    const int beeps = ui.beeps;
-    named<QPushButton>(QStringLiteral("Palette"))->click();
-    EXPECT_EQ(ui.beeps, beeps + 1);
+    // The palette button opens the palette on the bars' colour; OK gives the
+    // bars its colour, which the lamp stores. Cancel leaves it.
+    {
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
+        const auto onPalette = [](std::function<void(frmPalette&)> steps) {
+            auto* t = new QTimer;
+            QObject::connect(t, &QTimer::timeout, [t, steps] {
+                frmPalette* p = FirstUse<frmPalette>::loaded();
+                if (!p || !p->isVisible()) return;
+                t->deleteLater();
+                steps(*p);
+            });
+            t->start(0);
+        };
+        onPalette([](frmPalette& p) {
+            EXPECT_EQ(p.scrColor[0]->value(), 255);
+            EXPECT_EQ(p.scrColor[1]->value(), 128);
+            EXPECT_EQ(p.scrColor[2]->value(), 0);
+            p.scrColor[2]->setValue(64);
+            p.butOK->click();
+        });
+        named<QPushButton>(QStringLiteral("Palette"))->click();
+        EXPECT_EQ(obj(lamp).Dims[3], 64);
+        EXPECT_EQ(named<QLabel>(QStringLiteral("Blue value"))->text(), QStringLiteral("B 64"));
+        onPalette([](frmPalette& p) {
+            p.scrColor[0]->setValue(1);
+            p.butCancel->click();
+        });
+        named<QPushButton>(QStringLiteral("Palette"))->click();
+        EXPECT_EQ(obj(lamp).Dims[1], 255);
+        delete FirstUse<frmPalette>::loaded();
+        if (oldData.isEmpty()) qunsetenv("XDG_DATA_HOME");
+        else qputenv("XDG_DATA_HOME", oldData);
+    }
 
     const int line = create("line");
     openTab(4);

@@ -1,0 +1,267 @@
+// The colour palette dialog as the lamp and line panel opens it: the cells
+// from the user's palette file or the shipped one, the bars, the number
+// boxes and the swatch, the swatch dragged onto a cell, the cell clicked,
+// the hint, OK, Cancel and the close box, and the palette file written.
+#include "dialogs/frmpalette.h"
+
+#include "support/test_app.h"
+#include "support/texture_fixture.h"
+#include "widgets/changeonset.h"
+#include "widgets/draglayer.h"
+#include "widgets/picturebox.h"
+#include "widgets/twips.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace uvo;
+using namespace uvo::test;
+
+namespace {
+
+class Palette : public TextureFixture {
+protected:
+    void SetUp() override
+    {
+        EnsureApp<QApplication>();
+        TextureFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        delete FirstUse<frmPalette>::loaded();
+        TextureFixture::TearDown();
+    }
+    // Shows the palette preset with `start` and runs `steps` in its modal run
+    // (which end it; else it is hidden after them). Returns ShowPalette's result.
+    bool show(const RGBBytes& start, const std::function<void(frmPalette&)>& steps)
+    {
+        QTimer t;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            frmPalette* w = FirstUse<frmPalette>::loaded();
+            if (!w || !w->isVisible()) return t.start(0);
+            steps(*w);
+            if (frmPalette* still = FirstUse<frmPalette>::loaded(); still && still->isVisible()) still->hide();
+        });
+        t.start(0);
+        return ShowPalette(st, nullptr, start);
+    }
+    static RGBBytes Rgb(int r, int g, int b)
+    {
+        RGBBytes c;
+        c.Red = Byte(r);
+        c.Green = Byte(g);
+        c.Blue = Byte(b);
+        return c;
+    }
+    static void mouse(QWidget* receiver, QEvent::Type type, QWidget* over, Qt::MouseButtons held)
+    {
+        const QPoint global = over->mapToGlobal(over->rect().center());
+        QMouseEvent e(type, receiver->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &e);
+    }
+    static void click(QWidget* w)
+    {
+        mouse(w, QEvent::MouseButtonPress, w, Qt::LeftButton);
+        mouse(w, QEvent::MouseButtonRelease, w, Qt::NoButton);
+    }
+    // The swatch dragged onto a cell with the mouse.
+    static void dropOn(frmPalette& w, int cell)
+    {
+        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
+        mouse(w.swatch, QEvent::MouseMove, w.labPal[cell], Qt::LeftButton);
+        mouse(w.swatch, QEvent::MouseButtonRelease, w.labPal[cell], Qt::NoButton);
+    }
+    QByteArray userFile() const { return Read(UserPaletteFile()); }
+};
+
+TEST_F(Palette, NoPaletteFileGives64BlackCellsInRowsOf14AndTheCallersColour)
+{
+    ASSERT_FALSE(QFile::exists(ShippedPaletteFile(st)));
+    show(Rgb(10, 20, 30), [&](frmPalette& w) {
+        EXPECT_EQ(w.windowTitle(), "Colors");
+        EXPECT_EQ(w.fraColor->title(), "Your color");
+        EXPECT_EQ(w.fraPalette->title(), "Palette");
+        QMap<int, int> perRow;
+        for (PictureBox* cell : w.labPal) {
+            EXPECT_EQ(cell->background(), QColor(Qt::black));
+            ++perRow[cell->y()];
+        }
+        ASSERT_EQ(perRow.size(), 5);
+        const QList<int> counts = perRow.values();
+        EXPECT_EQ(counts, (QList<int>{14, 14, 14, 14, 8}));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.scrColor[i]->value(), 10 * (i + 1));
+        EXPECT_EQ(w.txtColor[1]->text(), "20");
+        EXPECT_EQ(w.labColor[2]->text(), "B 30");
+        EXPECT_EQ(w.shpColor[0]->background(), QColor(10, 0, 0));
+        EXPECT_EQ(w.swatch->background(), QColor(10, 20, 30));
+        // Every control has a name.
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c)
+                                 || qobject_cast<ChangeOnSetTextBox*>(c) || qobject_cast<PictureBox*>(c);
+            const bool shape = std::find(w.shpColor.begin(), w.shpColor.end(), c) != w.shpColor.end();
+            if (!control || shape) continue;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name).isEmpty())
+                << c->objectName().toStdString();
+        }
+        w.butCancel->click();
+    });
+}
+
+TEST_F(Palette, TheUsersFileComesFirstAndTheShippedOneOtherwise)
+{
+    QFile::copy(QStringLiteral(UVO_PROGRAM_DIR "/data/uvopal.dat"), path("program/data/uvopal.dat"));
+    const PaletteCells shipped = ParsePaletteFile(Read(path("program/data/uvopal.dat")));
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        for (int i = 0; i < kPaletteCells; ++i)
+            EXPECT_EQ(w.labPal[i]->background(), QColor(shipped[i].Red, shipped[i].Green, shipped[i].Blue)) << i;
+        w.butCancel->click();
+    });
+    delete FirstUse<frmPalette>::loaded();
+
+    // A file of count 10 fills 10 cells.
+    QByteArray ten = PaletteFileBytes(PaletteCells{});
+    ten[0] = 10;
+    for (int i = 0; i < 10; ++i) ten[2 + 4 * i] = char(100 + i);
+    QDir().mkpath(UserDataFolder());
+    Write(UserPaletteFile(), ten);
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        for (int i = 0; i < kPaletteCells; ++i)
+            EXPECT_EQ(w.labPal[i]->background(), i < 10 ? QColor(100 + i, 0, 0) : QColor(Qt::black)) << i;
+        w.butCancel->click();
+    });
+    delete FirstUse<frmPalette>::loaded();
+
+    // A count of 70, and a file of 20 bytes: no fault, the cells the file holds.
+    ten[0] = 70;
+    Write(UserPaletteFile(), ten);
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        EXPECT_EQ(w.labPal[9]->background(), QColor(109, 0, 0));
+        EXPECT_EQ(w.labPal[63]->background(), QColor(Qt::black));
+        w.butCancel->click();
+    });
+    delete FirstUse<frmPalette>::loaded();
+    Write(UserPaletteFile(), ten.left(20));
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        EXPECT_EQ(w.labPal[3]->background(), QColor(103, 0, 0));   // bytes 14..17
+        EXPECT_EQ(w.labPal[4]->background(), QColor(Qt::black));   // only two bytes of it
+        w.butCancel->click();
+    });
+}
+
+TEST_F(Palette, OkGivesTheColourCancelAndTheCloseBoxLeaveIt)
+{
+    st.PaletteResult = Rgb(1, 2, 3);
+    EXPECT_FALSE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
+        w.scrColor[0]->setValue(200);
+        w.butCancel->click();
+    }));
+    EXPECT_EQ(st.PaletteResult, Rgb(1, 2, 3));
+    EXPECT_FALSE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &esc);
+        EXPECT_FALSE(w.isVisible());
+    }));
+    EXPECT_TRUE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
+        w.scrColor[0]->setValue(255);
+        w.scrColor[1]->setValue(128);
+        w.scrColor[2]->setValue(0);
+        w.butOK->click();
+    }));
+    EXPECT_EQ(st.PaletteResult, Rgb(255, 128, 0));
+    // OK and Cancel only hide it: the next opening is the same dialog.
+    frmPalette* kept = FirstUse<frmPalette>::loaded();
+    EXPECT_FALSE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
+        EXPECT_EQ(&w, kept);
+        w.close();
+    }));
+    EXPECT_EQ(st.PaletteResult, Rgb(255, 128, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<frmPalette>::loaded(), nullptr);
+    // The close box wrote the palette: 64 cells, 258 bytes.
+    EXPECT_EQ(userFile().size(), 258);
+}
+
+TEST_F(Palette, TheSwatchDroppedOnACellIsKeptAndAClickTakesItBack)
+{
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        DragLayer& d = *w.drag;
+        w.scrColor[0]->setValue(40);
+        w.scrColor[1]->setValue(50);
+        w.scrColor[2]->setValue(60);
+        EXPECT_EQ(d.dragIconName(w.swatch), "dragcopy");
+        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
+        ASSERT_TRUE(d.dragging());
+        mouse(w.swatch, QEvent::MouseMove, w.labPal[4], Qt::LeftButton);
+        mouse(w.swatch, QEvent::MouseMove, w.labHinweis, Qt::LeftButton);  // leaves cell 4
+        EXPECT_EQ(d.dragIconName(w.swatch), "dragno");
+        mouse(w.swatch, QEvent::MouseMove, w.labPal[5], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(w.swatch), "dragcopy");
+        mouse(w.swatch, QEvent::MouseButtonRelease, w.labPal[5], Qt::NoButton);
+        EXPECT_FALSE(d.dragging());
+        EXPECT_EQ(w.labPal[5]->background(), QColor(40, 50, 60));
+        EXPECT_EQ(w.labPal[4]->background(), QColor(Qt::black));
+        // The cell is in the user's file at once.
+        EXPECT_EQ(ParsePaletteFile(userFile())[5], Rgb(40, 50, 60));
+        // A drop beside the cells does nothing.
+        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
+        mouse(w.swatch, QEvent::MouseButtonRelease, w.labHinweis, Qt::NoButton);
+        EXPECT_EQ(w.labPal[6]->background(), QColor(Qt::black));
+
+        w.scrColor[0]->setValue(0);
+        click(w.labPal[5]);
+        EXPECT_EQ(w.scrColor[0]->value(), 40);
+        EXPECT_EQ(w.scrColor[2]->value(), 60);
+        EXPECT_EQ(w.swatch->background(), QColor(40, 50, 60));
+        w.butOK->click();
+    });
+    // After OK the program ends and starts again: the cell is still there.
+    delete FirstUse<frmPalette>::loaded();
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        EXPECT_EQ(w.labPal[5]->background(), QColor(40, 50, 60));
+        w.butCancel->click();
+    });
+}
+
+TEST_F(Palette, NumberBoxesMoveTheBarsAndTheHintFollowsTheMouse)
+{
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        w.txtColor[1]->setText("77");
+        EXPECT_EQ(w.scrColor[1]->value(), 77);
+        EXPECT_EQ(w.labColor[1]->text(), "G 77");
+        for (const char* typed : {"300", "abc", "-1", ""}) {
+            w.txtColor[1]->setText(QString::fromLatin1(typed));
+            EXPECT_EQ(w.scrColor[1]->value(), 77) << typed;
+            EXPECT_EQ(w.txtColor[1]->text(), QString::fromLatin1(typed));
+        }
+        EXPECT_EQ(w.labHinweis->text(), "");
+        mouse(w.swatch, QEvent::MouseMove, w.swatch, Qt::NoButton);
+        EXPECT_EQ(w.labHinweis->text(), st.text(728));
+        mouse(w.labColor[0], QEvent::MouseMove, w.labColor[0], Qt::NoButton);
+        EXPECT_EQ(w.labHinweis->text(), st.text(728));
+        // The free area of the frame, below the bars.
+        const QPointF free(6, w.fraColor->height() - 6);
+        QMouseEvent move(QEvent::MouseMove, free, w.fraColor->mapToGlobal(free), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w.fraColor, &move);
+        EXPECT_EQ(w.labHinweis->text(), "");
+        w.butCancel->click();
+    });
+    // German.
+    delete FirstUse<frmPalette>::loaded();
+    st.LanguageOffset = 4000;
+    show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        EXPECT_EQ(w.windowTitle(), "Farben");
+        EXPECT_EQ(w.butCancel->text(), "Abbrechen");
+        EXPECT_EQ(w.fraColor->title(), "Ausgewählte Farbe");
+        w.butCancel->click();
+    });
+}
+
+}  // namespace
