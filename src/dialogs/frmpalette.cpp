@@ -78,7 +78,7 @@ void frmPalette::build()
         txtColor[i] = box;
         auto* lab = new QLabel(fraColor);
         lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Twips::place(lab, 2640, kRowTop[i] + 60, 435, 195);
+        Twips::place(lab, 2550, kRowTop[i] + 60, 525, 195);
         labColor[i] = lab;
         auto* shp = new PictureBox(fraColor);
         shp->setFrameShape(QFrame::Box);

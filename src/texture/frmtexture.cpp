@@ -284,6 +284,7 @@ void frmTexture::buildOptionPages()
 {
     // The option page.
     fraOptions = Frame(conTexturWahl);
+    Fill(fraOptions, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraOptions, 6540, 0, 2835, 3975);
     labFs98 = Label(QStringLiteral("FS98"), fraOptions);
     Bold(labFs98);
@@ -325,6 +326,7 @@ void frmTexture::buildOptionPages()
 
     // The fine-tuning page: its buttons and the drawing of the area go here.
     fraFineT = Frame(conTexturWahl);
+    Fill(fraFineT, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraFineT, 6540, -60, 2835, 4035);
     labFineT = Label(QString(), fraFineT);
     Bold(labFineT);
@@ -357,6 +359,7 @@ void frmTexture::buildOptionPages()
 
     // The preview page: the magnifier and the read-outs of the area.
     fraPreview = Frame(conTexturWahl);
+    Fill(fraPreview, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraPreview, 6540, -60, 2835, 4035);
     picZoom = new PictureBox(fraPreview);
     picZoom->setBackground(QColor(64, 64, 64));
@@ -629,6 +632,12 @@ void frmTexture::hideEvent(QHideEvent* e)
     FormDialog::hideEvent(e);
 }
 
+void frmTexture::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) butFineT_MouseUp();
+    FormDialog::changeEvent(e);
+}
+
 void frmTexture::closeEvent(QCloseEvent* e)
 {
     FormDialog::closeEvent(e);
@@ -861,12 +870,7 @@ void frmTexture::SelTex(int& index)
     SideRecord& s = side(CurrentSide);
     SideControls c = controls();
     if (s.TextureFile == QLatin1String("*")) {
-        LoadSide(st_, s, false, c, area);
-        scrColor[0]->setValue(c.red);
-        scrColor[1]->setValue(c.green);
-        scrColor[2]->setValue(c.blue);
-        texColor->select(1);
-        chkPaint->setValue(1);
+        showColourSide(s, c);
     } else if (!s.TextureFile.isEmpty()) {
         bool listed = false;
         {
@@ -877,10 +881,7 @@ void frmTexture::SelTex(int& index)
         keptFile = c.keptFile;
         {
             ScopedFlag loading(LoadingSide);
-            chkFlipV->setValue(c.flipV ? 1 : 0);
-            chkFlipH->setValue(c.flipH ? 1 : 0);
-            chkTrans->setValue(c.transparent ? 1 : 0);
-            for (int i = 0; i < 4; ++i) chkFs2k[i]->setValue(c.variants[i] ? 1 : 0);
+            showTextureFlags(c);
             scrAlpha->setValue(c.alpha);
             CheckBoxFS2k(s.TextureFile);
             // The side's own file is in no texture folder: no other file stands for it.
@@ -895,6 +896,25 @@ void frmTexture::SelTex(int& index)
     }
     FangpunkteAusrichten();
     labFineTPos->setText(QString());
+}
+
+// A colour side: its colour in the bars, the colour page, painted.
+void frmTexture::showColourSide(SideRecord& s, SideControls& c)
+{
+    LoadSide(st_, s, false, c, area);
+    scrColor[0]->setValue(c.red);
+    scrColor[1]->setValue(c.green);
+    scrColor[2]->setValue(c.blue);
+    texColor->select(1);
+    chkPaint->setValue(1);
+}
+
+void frmTexture::showTextureFlags(const SideControls& c)
+{
+    chkFlipV->setValue(c.flipV ? 1 : 0);
+    chkFlipH->setValue(c.flipH ? 1 : 0);
+    chkTrans->setValue(c.transparent ? 1 : 0);
+    for (int i = 0; i < 4; ++i) chkFs2k[i]->setValue(c.variants[i] ? 1 : 0);
 }
 
 void frmTexture::chkPaint_Click()
@@ -1158,41 +1178,29 @@ void frmTexture::butTexCopy_Click()
     const std::optional<TexCopySource> from = ChooseTextureToCopy(st_, this, CurrentSide);
     if (!from) return;
     SideRecord& s = st_.scene.Objects[from->object].Sides[from->side];
+    SideControls c = controls();
     chkPaint->setValue(0);
     if (s.TextureFile != QLatin1String("*")) {
-        if (!SearchFile(s.TextureFile)) {
+        const bool listed = SearchFile(s.TextureFile);
+        LoadSide(st_, s, listed, c, area);
+        if (!listed) {
             // The file is in no texture folder: its name is kept for the side,
             // and no other file stands for it.
-            keptFile = s.TextureFile;
+            keptFile = c.keptFile;
             {
                 ScopedFlag loading(LoadingSide);
                 lstFiles->setCurrentRow(-1);
             }
             lstFiles_Click();
         }
-        s.AreaMaxX = 255;
-        s.AreaMaxY = 255;
-        area.X1 = s.X1;
-        area.Y1 = s.Y1;
-        area.X2 = s.X2;
-        area.Y2 = s.Y2;
         chkPaint->setValue(1);
-        chkFlipV->setValue(s.FlipV ? 1 : 0);
-        chkFlipH->setValue(s.FlipH ? 1 : 0);
-        chkTrans->setValue(s.Transparent ? 1 : 0);
-        chkFs2k[0]->setValue(s.WinterTex ? 1 : 0);
-        chkFs2k[1]->setValue(s.FallTex ? 1 : 0);
-        chkFs2k[2]->setValue(s.SpringTex ? 1 : 0);
-        chkFs2k[3]->setValue(s.NightTex ? 1 : 0);
+        // Each box's click runs; a changed flip shows the picture mirrored.
+        showTextureFlags(c);
         texColor->select(0);
         CheckBoxFS2k(s.TextureFile);
         FangpunkteAusrichten();
     } else {
-        scrColor[0]->setValue(s.Red);
-        scrColor[1]->setValue(s.Green);
-        scrColor[2]->setValue(s.Blue);
-        texColor->select(1);
-        chkPaint->setValue(1);
+        showColourSide(s, c);
     }
     Timer1_Timer();
 }

@@ -181,6 +181,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -219,6 +220,9 @@ private:
     void paintAreaPreview();
     void restartPreviewTimer();
     void paintCurrentThumbnailFromArea();
+    // The flip, transparency and variant boxes from a side's flags.
+    void showTextureFlags(const SideControls& c);
+    void showColourSide(SideRecord& s, SideControls& c);
     void magnify(double x, double y);
     void lstFiles_Click();
     void lstFiles_selectionChanged();

@@ -4,6 +4,9 @@
 // the hint, OK, Cancel and the close box, and the palette file written.
 #include "dialogs/frmpalette.h"
 
+#include "mainwindow/runeditor.h"
+
+#include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
 #include "widgets/changeonset.h"
@@ -61,23 +64,9 @@ protected:
     }
     static void mouse(QWidget* receiver, QEvent::Type type, QWidget* over, Qt::MouseButtons held)
     {
-        const QPoint global = over->mapToGlobal(over->rect().center());
-        QMouseEvent e(type, receiver->mapFromGlobal(global), global,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(receiver, &e);
+        MouseAt(receiver, type, over, held);
     }
-    static void click(QWidget* w)
-    {
-        mouse(w, QEvent::MouseButtonPress, w, Qt::LeftButton);
-        mouse(w, QEvent::MouseButtonRelease, w, Qt::NoButton);
-    }
-    // The swatch dragged onto a cell with the mouse.
-    static void dropOn(frmPalette& w, int cell)
-    {
-        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
-        mouse(w.swatch, QEvent::MouseMove, w.labPal[cell], Qt::LeftButton);
-        mouse(w.swatch, QEvent::MouseButtonRelease, w.labPal[cell], Qt::NoButton);
-    }
+    static void click(QWidget* w) { ClickOn(w); }
     QByteArray userFile() const { return Read(UserPaletteFile()); }
 };
 
@@ -221,7 +210,11 @@ TEST_F(Palette, TheSwatchDroppedOnACellIsKeptAndAClickTakesItBack)
         EXPECT_EQ(w.swatch->background(), QColor(40, 50, 60));
         w.butOK->click();
     });
-    // After OK the program ends and starts again: the cell is still there.
+    // The exit leaves the palette loaded; after OK the program ends and
+    // starts again: the cell is still there.
+    UnloadWindows(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(FirstUse<frmPalette>::loaded(), nullptr);
     delete FirstUse<frmPalette>::loaded();
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
         EXPECT_EQ(w.labPal[5]->background(), QColor(40, 50, 60));

@@ -468,4 +468,33 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
     }));
 }
 
+TEST_F(TextureArea, ACopiedTextureInNoFolderKeepsItsNameAndTheExitUnloadsTheCopyDialog)
+{
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp", 1, 2, 30, 40);
+    paint(o.Sides[1], "Lost.bmp", 5, 6, 70, 80);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+            EXPECT_EQ(c.Label[0]->buddy(), c.cmbObject);  // the object list is named by its label
+            c.lstTextur->setCurrentRow(1);
+            c.butOK->click();
+        });
+        w.butTexCopy->click();
+        // No other file stands for it.
+        EXPECT_EQ(selectedFile(w), "");
+        EXPECT_EQ(w.labHinweis->text(), "File Lost.bmp not found");
+        areaIs(w, 5, 6, 70, 80);
+        w.butOK->click();
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "Lost.bmp");
+    EXPECT_EQ(sideOf(0).X2, 70);
+
+    // The exit unloads the hidden copy dialog with the texture dialog.
+    ASSERT_NE(FirstUse<frmTexCopy>::loaded(), nullptr);
+    UnloadWindows(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstUse<frmTexCopy>::loaded(), nullptr);
+    EXPECT_EQ(FirstUse<frmTexture>::loaded(), nullptr);
+}
+
 }  // namespace

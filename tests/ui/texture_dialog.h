@@ -11,6 +11,7 @@
 #include "model/bitmaps.h"
 #include "model/catalog_reader.h"
 #include "model/texts.h"
+#include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
 #include "widgets/changeonset.h"
@@ -162,16 +163,9 @@ protected:
     // The mouse on a control, in global coordinates (a drag goes to the pressed control).
     static void mouse(QWidget* receiver, QEvent::Type type, QWidget* over, Qt::MouseButtons held)
     {
-        const QPoint global = over->mapToGlobal(over->rect().center());
-        QMouseEvent e(type, receiver->mapFromGlobal(global), global,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(receiver, &e);
+        MouseAt(receiver, type, over, held);
     }
-    static void click(QWidget* w)
-    {
-        mouse(w, QEvent::MouseButtonPress, w, Qt::LeftButton);
-        mouse(w, QEvent::MouseButtonRelease, w, Qt::NoButton);
-    }
+    static void click(QWidget* w) { ClickOn(w); }
     static QString selectedFile(const frmTexture& w)
     {
         return w.listedFile();
