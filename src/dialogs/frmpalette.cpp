@@ -24,10 +24,10 @@ namespace {
 // Own texts of the dialog: the names of the number boxes, the cells and the
 // swatch, and the message of a palette that cannot be stored.
 constexpr int kTextRed = 2949;        // 2949..2951 the bars
-constexpr int kTextRedValue = 3060;   // 3060..3062 the number boxes
-constexpr int kTextCell = 3063;
-constexpr int kTextSwatch = 3064;
-constexpr int kTextNotStored = 3065;
+constexpr int kTextRedValue = 2710;   // 2710..2712 the number boxes
+constexpr int kTextCell = 2713;
+constexpr int kTextSwatch = 2714;
+constexpr int kTextNotStored = 2715;
 
 // The result the OK button gives.
 const char* const kOk = "ok";

@@ -50,7 +50,7 @@ constexpr int kTextBitmap = 2946;
 constexpr int kTextPreview = 2947;
 constexpr int kTextMagnifier = 2948;
 constexpr int kTextRed = 2949;
-constexpr int kTextFineTune = 3050;  // 3050..3057, the tool tips of the fine-tuning buttons
+constexpr int kTextFineTune = 2700;  // 2700..2707, the tool tips of the fine-tuning buttons
 
 // The top of the hidden file list File1 in the file frame, in twips.
 constexpr double kFile1Top = 120;

@@ -223,9 +223,8 @@ TEST(Texts, BothLanguagesAndCaptions)
     EXPECT_TRUE(t.duplicates().isEmpty()) << t.duplicates().join(QStringLiteral(", ")).toStdString();
     for (int n : t.numbers()) {
         if (n == 102) continue;
-        // English n and German n + 3000; a relative number from 3000 on has
-        // its English text above 4000, so the language is not read from n.
-        EXPECT_TRUE(t.has(n + 3000) || t.has(n - 3000)) << n;
+        const int rel = n >= 4000 ? n - 4000 : n - 1000;
+        EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
     }
     for (const auto& [value, offset] : std::initializer_list<std::pair<const char*, int>>{
              {"1000", 1000}, {"4000", 4000}, {"2000", 1000}, {"abc", 1000}, {"", 1000}})

@@ -4,6 +4,7 @@
 // the copy of another side's texture or colour through the copy dialog.
 #include "texture_dialog.h"
 
+#include "support/find_named.h"
 #include "texture/frmtexcopy.h"
 
 #include <QEventLoop>
@@ -59,11 +60,7 @@ protected:
     template <typename T>
     static T* named(QWidget& root, const QString& name)
     {
-        for (T* c : root.findChildren<T*>()) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
-            if (a && a->text(QAccessible::Name) == name) return c;
-        }
-        return nullptr;
+        return qobject_cast<T*>(FindNamed(&root, name, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }));
     }
     static void wait(int ms)
     {
