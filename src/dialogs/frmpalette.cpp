@@ -40,8 +40,7 @@ QColor ColourOf(const RGBBytes& c) { return QColor(c.Red, c.Green, c.Blue); }
 }  // namespace
 
 frmPalette::frmPalette(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      st_(st)
+    : FormDialog(owner, kToolDialog), st_(st)
 {
     build();
     Form_Load();
@@ -55,11 +54,8 @@ void frmPalette::build()
 {
     setObjectName(QStringLiteral("frmPalette"));
     setSizeGripEnabled(false);
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-    Twips::setWindowSize(this, 6870, 3735);
-    setFixedSize(size());
+    useDesignFont();
+    setFixedDesignSize(6870, 3735);
 
     fraColor = new QGroupBox(this);
     Twips::place(fraColor, 0, 0, 4995, 1335);

@@ -7,12 +7,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace uvo {
@@ -28,16 +26,12 @@ bool ReadsAsTrue(const QString& tag) { return tag.compare(QLatin1String(kTrue), 
 }  // namespace
 
 frmTexCopy::frmTexCopy(AppState& st, QWidget* owner)
-    : FormDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      st_(st)
+    : FormDialog(owner, kToolDialog), st_(st)
 {
     setObjectName(QStringLiteral("frmTexCopy"));
     setSizeGripEnabled(false);
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-    Twips::setWindowSize(this, 4260, 3315);
-    setFixedSize(size());
+    useDesignFont();
+    setFixedDesignSize(4260, 3315);
     Tag = QStringLiteral("0");
 
     const int tags[3] = {541, 542, 543};
@@ -155,12 +149,7 @@ std::optional<TexCopySource> ChooseTextureToCopy(AppState& st, QWidget* owner, i
     st.TexDialogSide = Int16(editedSide);
     w.lstTextur_Click();
 
-    // Centred on the screen.
-    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
-        QRect r = w.frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        w.move(r.topLeft());
-    }
+    w.centreOnScreen();
     QPointer<frmTexCopy> alive(&w);
     const QString tag = w.showModal(QStringLiteral("0"));
     if (!ReadsAsTrue(tag) || !alive) return std::nullopt;
