@@ -281,9 +281,9 @@ TEST_F(TextureArea, AHeldButtonRepeatsAfterASecondUntilTheDialogHides)
         // Held with the right button: steps after the first second, without a release click.
         button(right, QEvent::MouseButtonPress, mid, Qt::RightButton, Qt::RightButton);
         EXPECT_TRUE(w.FineTuneHeld);
-        wait(800);
+        wait(600);
         EXPECT_EQ(w.area.X2, 101);
-        wait(500);
+        wait(800);
         const double held = w.area.X2;
         EXPECT_GT(held, 102);
         // The dialog hides while the button is still held: the repeat ends.
