@@ -1,5 +1,6 @@
 #include "dialoglayout.h"
 
+#include "widgets/accessible.h"
 #include "widgets/twips.h"
 
 #include <QFrame>
@@ -37,6 +38,7 @@ QLabel* MakeLabel(QWidget* parent, double left, double top, double width, double
 QFrame* MakeLine(QWidget* parent, double left, double top, double width, double height, const QString& colour)
 {
     auto* l = new QFrame(parent);
+    SetAccessibleRole(l, QAccessible::Separator);
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
     Twips::place(l, left, top, width, height);

@@ -48,6 +48,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAssist"));
     setWindowTitle(QStringLiteral("Tips, hints and warnings..."));
+    SetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(kStyle));
 
@@ -62,6 +63,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     labMacro[1]->setWordWrap(true);
     labMacro[1]->setMinimumHeight(labMacro[1]->fontMetrics().height() * 4);
     labMacro[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetAccessibleName(labMacro[1], st_.text(3284));
     labMacro[2]->setText(QStringLiteral("FS Version"));
 
     // Form_Load: the four versions with their item data.
@@ -76,6 +78,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
 
     lstMessages = new QTreeWidget(this);
     lstMessages->setColumnCount(1);
+    SetAccessibleName(lstMessages, st_.text(3283));
     lstMessages->setHeaderLabels({QStringLiteral("Message")});
     lstMessages->setRootIsDecorated(false);
     lstMessages->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "frmstart.h"
 
 #include "model/texts.h"
+#include "widgets/accessible.h"
 #include "widgets/twips.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,8 @@ frmStart::frmStart(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(Twips::toPxX(5760), Twips::toPxY(4320));
+    setWindowTitle(ProductName());
+    SetAccessibleRole(this, QAccessible::Window);
     Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);
     labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
     labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,

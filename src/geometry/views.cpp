@@ -293,6 +293,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
         if (inSelGroup(o)) DrawObject(dc, i, st.sel.GroupMode ? kColorSelected : kColorGroupMember);
         else if (o.Visibility == 0) DrawObject(dc, i, kColorObject);
     }
+    canvas.shownObjects = n - hidden;
     // 8. The tip of the day shows only while the scene is empty.
     canvas.tipVisible = !sc.Objects[0].InUse;
     // 9. The selected object last, whatever its visibility.

@@ -66,6 +66,9 @@ struct ViewCanvas {
     // Pixel size of the background picture as measured by the last redraw.
     Int16 BgPixelWidth = 0;
     Int16 BgPixelHeight = 0;
+    // The objects the last redraw showed (all but the totally invisible
+    // ones outside the selection and its group).
+    int shownObjects = 0;
     // labTipOfDay is shown exactly when the scene has no object.
     bool tipVisible = true;
     // The cleared drawn layer of each view is the back colour with the grid

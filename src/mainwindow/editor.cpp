@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +43,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     EditorControls& c = *c_;
     setWindowTitle(QStringLiteral("UVO"));
     buildMenus();
+    captions_.tagName(menuBar(), 3262);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -53,6 +55,8 @@ Editor::Editor(AppState& st, QWidget* parent)
 
     c.StatusBar1 = new QLabel(this);
     c.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    captions_.tagName(c.StatusBar1, 3270);
+    captions_.tagName(statusBar(), 3270);
     statusBar()->addWidget(c.StatusBar1, 1);
     statusBar()->setSizeGripEnabled(true);
 

@@ -38,7 +38,7 @@ constexpr int kTextHelpOnTabs = 2975;
 constexpr int kTextRed = 2976;          // 2976..2978: red, green, blue
 constexpr int kTextInfoPicture = 2979;
 constexpr int kTextInfoText = 2984;
-constexpr int kTextColour = 710;
+constexpr int kTextChosenColour = 3272;
 constexpr int kTextDimensions = 574;
 
 constexpr int kLineMin = -200, kLineMax = 200;
@@ -287,7 +287,7 @@ void Editor::namePanelControls()
         c.scrEditLine[size_t(i)]->setAccessibleName(c.labEditLine[size_t(i)]->text() + slider);
         c.labEditLine[size_t(i + 3)]->setAccessibleName(c.labEditLine[size_t(i)]->text() + value);
     }
-    c.shpColor[3]->setAccessibleName(st_.text(kTextColour));
+    c.shpColor[3]->setAccessibleName(st_.text(kTextChosenColour));
     c.scrBoxValues->setAccessibleName(st_.text(kTextDimensions) + slider);
     c.ImgValuesInfo->setAccessibleName(st_.text(kTextInfoPicture));
     c.txtValuesInfo->setAccessibleName(st_.text(kTextInfoText));

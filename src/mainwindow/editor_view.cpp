@@ -6,6 +6,7 @@
 #include "objectlist.h"
 #include "preview3d.h"
 
+#include "geometry/viewdescription.h"
 #include "geometry/zoom.h"
 #include "model/convert.h"
 #include "model/scopedflag.h"
@@ -229,6 +230,7 @@ void Editor::drawViews()
     syncCanvas();
     DrawViews(st_, canvas_);
     for (int i = 0; i < 3; ++i) c.V[i]->setPicture(canvas_.picture[i]);
+    for (ViewBox* v : c.V) v->setAccessibleDescription(ViewsDescription(st_, canvas_));
     c.labTipOfDay->setVisible(canvas_.tipVisible);
 }
 

@@ -50,12 +50,16 @@ StringTable::StringTable()
             const int n = number.toInt(&ok);
             if (!ok || cols.size() < 2) continue;
             // "=n" names an entry without language offset (the product name).
-            const int key = absolute ? n : n + kEnglishOffset;
-            if (texts_.contains(key)) duplicates_ << QStringLiteral("%1 (%2)").arg(cols[0], name);
+            // A number whose English or German place another row holds
+            // (in either language) is a duplicate.
+            const bool taken = absolute ? texts_.contains(n)
+                                        : texts_.contains(n + kEnglishOffset) || texts_.contains(n + kGermanOffset);
+            if (taken) duplicates_ << QStringLiteral("%1 (%2)").arg(cols[0], name);
             if (absolute) {
                 texts_.insert(n, unescape(cols[1]));
                 continue;
             }
+            relative_ << n;
             texts_.insert(n + kEnglishOffset, unescape(cols[1]));
             texts_.insert(n + kGermanOffset, unescape(cols.size() > 2 ? cols[2] : cols[1]));
         }

@@ -23,6 +23,8 @@ public:
     QString get(int absolute) const;
     int size() const { return int(texts_.size()); }
     QList<int> numbers() const { return texts_.keys(); }
+    // The relative numbers of the rows with both languages.
+    const QList<int>& relativeNumbers() const { return relative_; }
     // Numbers that more than one row defines (each should have one place).
     const QStringList& duplicates() const { return duplicates_; }
 
@@ -30,6 +32,7 @@ private:
     StringTable();
     QHash<int, QString> texts_;
     QStringList duplicates_;
+    QList<int> relative_;
 };
 
 // The text of relative number n in the language of `languageOffset`.

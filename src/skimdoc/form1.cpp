@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "widgets/accessible.h"
 #include "widgets/twips.h"
 #include "model/fileio.h"
 #include "model/helppages.h"
@@ -80,6 +81,7 @@ Form1::Form1(const SettingsStore& settings, QWidget* parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Search in help files"));
+    SetAccessibleRole(this, QAccessible::Window);
     QIcon icon;
     for (int s : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(SkimdocIcon(s)));
     setWindowIcon(icon);

@@ -190,6 +190,7 @@ void frmTexture::buildStrip()
     Twips::place(InnerTex, 0, 0, 4755, 915);
     shpTexSel = new SelectionFrame(InnerTex);
     shpTexSel->hide();
+    captions_.tagName(shpTexSel, 3279);
     ScrTex = new ChangeOnSetScrollBar(Qt::Horizontal, ConTex);
     ScrTex->setMinMax(0, 5000);
     ScrTex->setSmallChange(50);
@@ -209,6 +210,7 @@ void frmTexture::buildPaintRow()
     behind->setFill(QColor(225, 225, 255));
     Shape1 = behind;
     Twips::place(Shape1, 3240, 1200, 2355, 375);
+    captions_.tagName(Shape1, 3285);
     texColor = new OptionGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(this);
@@ -430,10 +432,12 @@ void frmTexture::buildColourPage()
         ShpColor[i] = new PictureBox(conFarbWahl);
         ShpColor[i]->setFrameShape(QFrame::Box);
         Twips::place(ShpColor[i], 5760, 480 + 300 * i, 315, 255);
+        captions_.tagName(ShpColor[i], kTextRed + i);
     }
     ShpColor[3] = new PictureBox(conFarbWahl);
     ShpColor[3]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[3], 6600, 720, 435, 375);
+    captions_.tagName(ShpColor[3], 3272);
     labPalette = Label(QString(), conFarbWahl);
     Fill(labPalette, QColor(255, 224, 192));
     Twips::place(labPalette, 1920, 1680, 5475, 2235);
@@ -444,6 +448,7 @@ void frmTexture::buildColourPage()
     ShpColor[4] = new PictureBox(conFarbWahl);
     ShpColor[4]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[4], 6660, 2400, 435, 375);
+    captions_.tagName(ShpColor[4], 3286);
     labColorInfo = Label(QString(), conFarbWahl);
     labColorInfo->setWordWrap(true);
     Twips::place(labColorInfo, 7440, 300, 1815, 3615);
@@ -455,10 +460,13 @@ void frmTexture::buildBottom()
 {
     labHinweis = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labHinweis, 60, 5880, 9375, 225);
+    captions_.tagName(labHinweis, 3280);
     labBitmapFormat = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labBitmapFormat, 60, 6120, 9375, 225);
+    captions_.tagName(labBitmapFormat, 3281);
     labTexturePath = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labTexturePath, 1140, 6480, 6015, 225);
+    captions_.tagName(labTexturePath, 3282);
     butHelp = Button(this);
     Twips::place(butHelp, 0, 6420, 975, 315);
     butOK = Button(this);

@@ -1,5 +1,7 @@
 #include "captions.h"
 
+#include "accessible.h"
+
 #include "model/texts.h"
 
 #include <QAbstractButton>
@@ -7,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QWidget>
 
 namespace uvo {
 
@@ -21,8 +24,26 @@ void CaptionTags::tag(QObject* control, int textNumber)
     tagged_ << control;
 }
 
+CaptionTags::CaptionTags() { InstallAccessibility(); }
+
+void CaptionTags::tagName(QWidget* control, int textNumber)
+{
+    if (control) names_.append({control, textNumber, Kind::Name});
+}
+
+void CaptionTags::tagToolTipName(QWidget* control, int textNumber)
+{
+    if (control) names_.append({control, textNumber, Kind::ToolTipName});
+}
+
 void CaptionTags::apply(int languageOffset) const
 {
+    for (const NameTag& t : names_) {
+        if (!t.control) continue;
+        const QString text = Text(t.textNumber, languageOffset);
+        if (t.kind == Kind::Name) SetAccessibleName(t.control, text);
+        else SetToolTipName(t.control, text);
+    }
     for (const QPointer<QObject>& o : tagged_) {
         if (!o) continue;
         const QString tag = o->property(kTagProperty).toString();

@@ -5,12 +5,27 @@
 #pragma once
 
 #include "mainwindow/editor.h"
+#include "model/settings.h"
 #include "support/recording_ui.h"
 
 #include <QApplication>
 #include <memory>
 
 namespace uvo::test {
+
+// The state of a test's window on the program folder the build made, its
+// settings in `folder` with texture folders that exist (for the texture
+// dialog).
+inline void UseShippedProgram(AppState& st, std::unique_ptr<SettingsStore>& settings, const QString& folder,
+                              int languageOffset)
+{
+    settings = std::make_unique<SettingsStore>(folder + QStringLiteral("/settings.ini"));
+    settings->write("texture0", folder + QLatin1Char('/'));
+    settings->write("texture1", folder + QLatin1Char('/'));
+    st.settings = settings.get();
+    st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+    st.LanguageOffset = languageOffset;
+}
 
 inline std::unique_ptr<Editor> OpenEditor(AppState& st, RecordingUi& ui, int width = 1200, int height = 900)
 {

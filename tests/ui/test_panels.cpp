@@ -67,13 +67,7 @@ struct Panels : ::testing::Test {
     void make(int languageOffset = 1000)
     {
         test::EnsureApp<QApplication>();
-        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
-        // Texture folders that exist, for the texture dialog.
-        settings->write("texture0", dir.path() + QLatin1Char('/'));
-        settings->write("texture1", dir.path() + QLatin1Char('/'));
-        st.settings = settings.get();
-        st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
-        st.LanguageOffset = languageOffset;
+        test::UseShippedProgram(st, settings, dir.path(), languageOffset);
         ed = test::OpenEditor(st, ui);
         ASSERT_GT(st.cat.ObjTypeCount, 0);
         // What the start-up does after the load.
@@ -562,14 +556,14 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
     ASSERT_NE(green, nullptr);
     EXPECT_EQ(green->value(), 255);
     EXPECT_EQ(named<QLabel>(QStringLiteral("Green value"))->text(), QStringLiteral("G 255"));
-    EXPECT_EQ(named<QFrame>(QStringLiteral("Color"))->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 255, 0));
     st.Modified = false;
     const int draws = ui.draws;
     green->setValue(128);
     EXPECT_EQ(obj(lamp).Dims[2], 128);
     EXPECT_GT(ui.draws, draws);
     EXPECT_TRUE(st.Modified);
-    EXPECT_EQ(named<QFrame>(QStringLiteral("Color"))->palette().color(QPalette::Window), QColor(255, 128, 0));
+    EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 128, 0));
     named<QCheckBox>(QStringLiteral("Invisible during the day"))->click();
     EXPECT_EQ(obj(lamp).Dims[4], 1);
     // The palette button opens the palette on the bars' colour; OK gives the

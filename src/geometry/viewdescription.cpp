@@ -1,0 +1,24 @@
+#include "viewdescription.h"
+
+namespace uvo {
+
+namespace {
+constexpr int kTextSelectedObject = 721;  // "Selected object: "
+constexpr int kTextNoSelection = 3273;
+constexpr int kTextOneShown = 3274;
+constexpr int kTextShown = 3275;
+}  // namespace
+
+QString ViewsDescription(const AppState& st, const ViewCanvas& canvas)
+{
+    const int selected = st.sel.SelectedObject;
+    const bool hasSelection =
+        selected >= 0 && selected < kObjectSlots && st.scene.Objects[size_t(selected)].InUse;
+    const QString selection = hasSelection ? st.text(kTextSelectedObject) + st.scene.Objects[size_t(selected)].ObjectName
+                                           : st.text(kTextNoSelection);
+    const QString shown = canvas.shownObjects == 1 ? st.text(kTextOneShown)
+                                                   : st.text(kTextShown).arg(canvas.shownObjects);
+    return selection + QLatin1String(", ") + shown;
+}
+
+}  // namespace uvo

@@ -1,0 +1,361 @@
+// Every window as a screen reader walks it: each control that shows has a
+// name that says what it is, and no two controls of one role side by side
+// share a name. Each window is opened the way the user opens it; a window
+// that later work adds gets one more row in kWindows.
+#include "mainwindow/editor.h"
+#include "mainwindow/viewbox.h"
+#include "model/catalog_reader.h"
+#include "model/lamps.h"
+#include "model/settings.h"
+#include "support/accessibility.h"
+#include "support/editor_window.h"
+#include "support/modal.h"
+#include "support/recording_ui.h"
+#include "support/test_app.h"
+#include "texture/frmtexture.h"
+#include "widgets/accessible.h"
+#include "widgets/changeonset.h"
+#include "widgets/formdialog.h"
+#include "widgets/standarddialogs.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleImageInterface>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+#include <array>
+#include <functional>
+#include <tuple>
+#include <memory>
+
+namespace uvo {
+namespace {
+
+// The main window on the shipped catalogue with one cube.
+struct Windows : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    AppState st;
+    test::RecordingUi ui;
+    std::unique_ptr<Editor> ed;
+
+    void make(int languageOffset)
+    {
+        test::EnsureApp<QApplication>();
+        test::UseShippedProgram(st, settings, dir.path(), languageOffset);
+        ed = test::OpenEditor(st, ui);
+        ASSERT_GT(st.cat.ObjTypeCount, 0);
+        LampAnimation(st);
+        create("cube");
+    }
+    void TearDown() override
+    {
+        delete FirstUse<frmTexture>::loaded();
+        st.ui = nullptr;
+        ed.reset();
+    }
+    void create(const char* key)
+    {
+        const int type = FindTypeNumber(st.cat, QLatin1String(key));
+        ASSERT_GT(type, 0) << key;
+        ed->objectButtons()[type - 1]->click();
+        QApplication::processEvents();
+    }
+    void choose(const char* item)
+    {
+        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(item)));
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+    }
+    void openTab(int i)
+    {
+        ed->BoxTab(i)->click();
+        QApplication::processEvents();
+    }
+};
+
+using Seen = std::function<void(QWidget*)>;
+
+// How the user opens each window; `seen` gets it while it shows.
+struct Opener {
+    const char* name;
+    std::function<void(Windows&, const Seen& seen)> open;
+};
+
+// The texture dialog with its side painted with a texture or a colour.
+void PaintedSide(Windows& f, const Seen& seen, bool colour)
+{
+    test::InModal([&] { f.openTab(3); },
+                        [&](QWidget* w) {
+                            auto* t = static_cast<frmTexture*>(w);
+                            t->chkPaint->click();
+                            if (colour) t->optTexColor[1]->click();
+                            QApplication::processEvents();
+                            seen(w);
+                        });
+}
+
+// The main window with a new object of a type and one of its tabs open.
+Opener MainWindow(const char* name, const char* type, int tab)
+{
+    return {name, [type, tab](Windows& f, const Seen& seen) {
+                f.create(type);
+                EXPECT_FALSE(f.ed->BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
+                // A tab that opens a dialog is a row of its own; this one fails, and does not wait.
+                test::InModal([&] { f.openTab(tab); },
+                              [&](QWidget* w) { EXPECT_EQ(w, nullptr) << "tab " << tab << " opened a dialog"; });
+                seen(f.ed.get());
+            }};
+}
+
+const Opener kWindows[] = {
+    MainWindow("MainWindowPos", "cube", 0),
+    MainWindow("MainWindowDim", "cube", 1),
+    MainWindow("MainWindowOptions", "cube", 2),
+    MainWindow("MainWindowLampEdit", "lamp", 4),
+    MainWindow("MainWindowLineEdit", "line", 4),
+    MainWindow("MainWindowCustomOptions", "custom", 2),
+    MainWindow("MainWindowPoints", "custom", 6),
+    {"MainWindowProgress",
+     [](Windows& f, const Seen& seen) {
+         f.ed->setProgress(true, 40);
+         seen(f.ed.get());
+         f.ed->setProgress(false, 0);
+     }},
+    {"Preview3D", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuPreview3d"); }, seen); }},
+    {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
+    {"TextureDialogTexture", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, false); }},
+    {"TextureDialogColour", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, true); }},
+    {"Splash",
+     [](Windows& f, const Seen& seen) {
+         f.ed->showSplash(true);
+         for (QWidget* w : QApplication::topLevelWidgets())
+             if (w->isVisible() && w->inherits("uvo::frmStart")) seen(w);
+         f.ed->hideSplash();
+     }},
+    {"MacroAssistant",
+     [](Windows& f, const Seen& seen) {
+         f.ed->butMacroAssist()->click();
+         for (QWidget* w : QApplication::topLevelWidgets())
+             if (w->isVisible() && w->inherits("uvo::frmAssist")) seen(w);
+     }},
+    {"ProjectSettingsScale", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuScale"); }, seen); }},
+    {"ProjectSettingsBackground",
+     [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuBackGroundBMP"); }, seen); }},
+    {"ProjectSettingsMacro",
+     [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuMacroOptions"); }, seen); }},
+    {"ProjectSettingsFile", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuFileInfo"); }, seen); }},
+    {"ObjectOrder", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuObjOrder"); }, seen); }},
+    {"Options", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuOptions"); }, seen); }},
+    {"TextureReport", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAutomatism(1)"); }, seen); }},
+    {"About", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAbout"); }, seen); }},
+    {"ShapeEditor",
+     [](Windows& f, const Seen& seen) {
+         f.create("custom");
+         test::InModal([&] { f.ed->BoxTab(4)->click(); }, seen);
+     }},
+    {"MessageBox",
+     [](Windows& f, const Seen& seen) {
+         test::InModal(
+             [&] { ShowMessageBox(f.ed.get(), QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question, {}); },
+             seen);
+     }},
+    {"InputBox",
+     [](Windows& f, const Seen& seen) {
+         test::InModal(
+             [&] { ShowInputBox(f.ed.get(), QStringLiteral("New name"), QStringLiteral("Rename"), QStringLiteral("a")); },
+             seen);
+     }},
+};
+
+void PrintTo(const Opener& o, std::ostream* os) { *os << o.name; }
+
+struct EveryWindow : Windows, ::testing::WithParamInterface<std::tuple<Opener, int>> {};
+
+TEST_P(EveryWindow, EachControlHasANameOfItsOwn)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    bool walked = false;
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr) << "no window showed";
+        walked = true;
+        const QStringList faults = test::AccessibilityFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\n\nThe tree:\n"
+                                      << test::AccessibleTree(w).toStdString();
+    });
+    EXPECT_TRUE(walked) << "the window did not show";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryWindow,
+                         ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Values(1000, 4000)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == 4000 ? "German" : "English");
+                         });
+
+// ---- what the names and roles give a screen reader ------------------------------
+
+QAccessibleInterface* Node(QObject* o) { return o ? QAccessible::queryAccessibleInterface(o) : nullptr; }
+
+// One window of a test that opens several.
+struct OneWindow : Windows {
+    void TestBody() override {}
+    ~OneWindow() override { TearDown(); }
+};
+
+TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
+{
+    for (const auto& [language, names, none, one] :
+         {std::tuple{1000, QStringList{"South view", "East view", "Top view"}, "No object selected, 0 objects shown",
+                     "Selected object: Cube  1, 1 object shown"},
+          std::tuple{4000, QStringList{"Südansicht", "Ostansicht", "Draufsicht"},
+                     "Kein Objekt ausgewählt, 0 Objekte angezeigt", "Ausgewähltes Objekt: Quader  1, 1 Objekt angezeigt"}}) {
+        SCOPED_TRACE(language);
+        OneWindow f;
+        f.make(language);
+        const auto& ed = f.ed;
+        AppState& st = f.st;
+        std::array<QAccessibleInterface*, 3> views{};
+        for (int i = 0; i < 3; ++i) {
+            views[i] = Node(test::FindByName(ed.get(), names[i], QAccessible::Canvas));
+            ASSERT_NE(views[i], nullptr) << names[i].toStdString();
+            EXPECT_EQ(views[i]->object(), ed->V(i));
+        }
+        EXPECT_EQ(views[0]->text(QAccessible::Description), QString::fromUtf8(one));
+        // A second cube; the first one hidden totally; nothing selected.
+        f.create("cube");
+        EXPECT_TRUE(views[2]->text(QAccessible::Description).endsWith(language == 1000 ? "2 objects shown" : "2 Objekte angezeigt"));
+        st.scene.Objects[0].Visibility = 3;
+        ed->drawViews();
+        EXPECT_TRUE(views[1]->text(QAccessible::Description).endsWith(language == 1000 ? ", 1 object shown" : ", 1 Objekt angezeigt"));
+        st.sel.SelectedObject = -1;
+        st.scene.Objects[1].Visibility = 3;
+        ed->drawViews();
+        for (QAccessibleInterface* v : views) EXPECT_EQ(v->text(QAccessible::Description), QString::fromUtf8(none));
+        // The scroll bars and maximise buttons say which view they belong to.
+        EXPECT_EQ(Node(ed->scrVh(0))->text(QAccessible::Name), names[0] + (language == 1000 ? ", horizontal" : ", waagrecht"));
+        EXPECT_EQ(Node(ed->scrVv(2))->text(QAccessible::Name), names[2] + (language == 1000 ? ", vertical" : ", senkrecht"));
+        EXPECT_TRUE(Node(ed->butMaxV(1))->text(QAccessible::Name).contains(names[1]));
+    }
+}
+
+TEST_F(Windows, ThePropertyTabsArePageTabsThatTheReaderPresses)
+{
+    make(1000);
+    QAccessibleInterface* strip = Node(test::FindByName(ed.get(), QStringLiteral("Property tabs"), QAccessible::PageTabList));
+    ASSERT_NE(strip, nullptr);
+    QAccessibleInterface* pos = Node(test::FindByName(ed.get(), QStringLiteral("Pos."), QAccessible::PageTab));
+    QAccessibleInterface* dim = Node(test::FindByName(ed.get(), QStringLiteral("Dim."), QAccessible::PageTab));
+    ASSERT_TRUE(pos && dim);
+    EXPECT_EQ(dim->parent()->object(), strip->object());
+    EXPECT_TRUE(pos->state().selected);
+    EXPECT_FALSE(dim->state().selected);
+    ASSERT_NE(dim->actionInterface(), nullptr);
+    ASSERT_TRUE(dim->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    dim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(ed->conValues()->isHidden());
+    EXPECT_TRUE(ed->conProp()->isHidden());
+    EXPECT_TRUE(dim->state().selected);
+    EXPECT_FALSE(pos->state().selected);
+}
+
+TEST_F(Windows, TheObjectListIsNamedByItsLabelAndSpeaksItsEntry)
+{
+    make(1000);
+    auto* list = test::FindByName(ed.get(), QStringLiteral("Select object"), QAccessible::ComboBox);
+    EXPECT_EQ(list, static_cast<QObject*>(ed->icbObject()));
+    // On Linux a combo box's own name is its entry.
+    EXPECT_EQ(Node(list)->text(QAccessible::Value), ed->icbObject()->currentText());
+    // A combo box without a label beside it is named by a label that does not show.
+    TearDown();
+    make(4000);
+    create("cube");
+    test::InModal([&] { openTab(3); },
+                        [&](QWidget* w) {
+                            static_cast<frmTexture*>(w)->chkPaint->click();
+                            QApplication::processEvents();
+                            auto* pattern = test::FindByName(w, QStringLiteral("Dateimuster"), QAccessible::ComboBox);
+                            ASSERT_NE(pattern, nullptr);
+                            EXPECT_EQ(Node(pattern)->text(QAccessible::Value), QStringLiteral("*.*"));
+                        });
+}
+
+TEST_F(Windows, AReadOutSaysWhatItIsAndShowsItsValue)
+{
+    make(1000);
+    QAccessibleInterface* status = Node(test::FindByName(ed.get(), QStringLiteral("Status line"), QAccessible::StaticText));
+    ASSERT_NE(status, nullptr);
+    ed->setStatusText(QStringLiteral("Saved"));
+    EXPECT_EQ(status->text(QAccessible::Description), QStringLiteral("Saved"));
+    QAccessibleInterface* x = Node(test::FindByName(ed.get(), QStringLiteral("X ( - West / + East) value")));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->text(QAccessible::Description), qobject_cast<QLabel*>(x->object())->text());
+    // A label that names nothing but itself reads its text.
+    QAccessibleInterface* caption = Node(test::FindByName(ed.get(), QStringLiteral("Select object"), QAccessible::StaticText));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->text(QAccessible::Description).isEmpty());
+    // A label that shows a picture is an image.
+    openTab(1);
+    QAccessibleInterface* picture = Node(test::FindByName(ed.get(), QStringLiteral("Information picture"), QAccessible::Graphic));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->imageInterface(), nullptr);
+    EXPECT_FALSE(picture->imageInterface()->imageSize().isEmpty());
+    EXPECT_EQ(caption->imageInterface(), nullptr);
+}
+
+// The walk finds what it is there to find.
+TEST(AccessibilityWalk, FindsAControlWithoutANameTwinsAndAControlNamedByItsFrame)
+{
+    test::EnsureApp<QApplication>();
+    QDialog w;
+    w.setWindowTitle(QStringLiteral("Probe"));
+    auto* lay = new QVBoxLayout(&w);
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("bareField"));
+    lay->addWidget(field);
+    auto* named = new QLineEdit;
+    SetAccessibleName(named, QStringLiteral("Named"));
+    lay->addWidget(named);
+    for (int i = 0; i < 2; ++i) lay->addWidget(new QPushButton(QStringLiteral("Twin")));
+    auto* frame = new QGroupBox(QStringLiteral("Frame"));
+    auto* inner = new QVBoxLayout(frame);
+    auto* framed = new QCheckBox;
+    framed->setObjectName(QStringLiteral("framed"));
+    inner->addWidget(framed);
+    // Named for its frame on purpose, and a line: no faults.
+    auto* alone = new QLineEdit;
+    SetAccessibleName(alone, QStringLiteral("Frame"));
+    inner->addWidget(alone);
+    auto* line = new QFrame;
+    SetAccessibleRole(line, QAccessible::Separator);
+    inner->addWidget(line);
+    lay->addWidget(frame);
+    auto* hidden = new QLineEdit;
+    lay->addWidget(hidden);
+    hidden->hide();
+    w.show();
+    QApplication::processEvents();
+    const QStringList faults = test::AccessibilityFaults(&w);
+    ASSERT_EQ(faults.size(), 3) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].contains(QLatin1String("bareField")) && faults[0].contains(QLatin1String("without a name")));
+    EXPECT_TRUE(faults[1].contains(QLatin1String("two Button named \"Twin\"")));
+    EXPECT_TRUE(faults[2].contains(QLatin1String("framed")) && faults[2].contains(QLatin1String("only by its frame")));
+}
+
+}  // namespace
+}  // namespace uvo
