@@ -63,7 +63,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     labMacro[1]->setWordWrap(true);
     labMacro[1]->setMinimumHeight(labMacro[1]->fontMetrics().height() * 4);
     labMacro[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetAccessibleName(labMacro[1], st_.text(3284));
+    SetAccessibleName(labMacro[1], st_.text(2634));
     labMacro[2]->setText(QStringLiteral("FS Version"));
 
     // Form_Load: the four versions with their item data.
@@ -78,7 +78,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
 
     lstMessages = new QTreeWidget(this);
     lstMessages->setColumnCount(1);
-    SetAccessibleName(lstMessages, st_.text(3283));
+    SetAccessibleName(lstMessages, st_.text(2633));
     lstMessages->setHeaderLabels({QStringLiteral("Message")});
     lstMessages->setRootIsDecorated(false);
     lstMessages->setWordWrap(true);

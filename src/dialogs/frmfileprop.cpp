@@ -134,7 +134,7 @@ void frmFileProp::buildScaleTab()
     imgScale->setPixmap(QPixmap(QStringLiteral(":/dialogs/scale_strip.png")));
     imgScale->setScaledContents(true);
     Twips::place(imgScale, 240, 1020, 3615, 195);
-    captions_.tagName(imgScale, 3287);
+    captions_.tagName(imgScale, 2637);
     sldScale = Placed(new QSlider(Qt::Horizontal, fraFixedScale), 120, 1200, 3795, 495);
     sldScale->setRange(kScaleSliderMin, kScaleSliderMax);
     sldScale->setSingleStep(1);
@@ -157,7 +157,7 @@ void frmFileProp::buildScaleTab()
     Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/scale_illustration.png")));
     Image1->setScaledContents(true);
     Twips::place(Image1, 4260, 1380, 3000, 2145);
-    captions_.tagName(Image1, 3288);
+    captions_.tagName(Image1, 2638);
 }
 
 void frmFileProp::buildBackgroundTab()
@@ -189,7 +189,7 @@ void frmFileProp::buildBackgroundTab()
     }
     viewGroup_->onClick = [this](int i) { optBgVindex_Click(i); };
     labBGFileName = Label(f, 420, 2940);  // below the third view option
-    captions_.tagName(labBGFileName, 3289);
+    captions_.tagName(labBGFileName, 2639);
     ImgPreview = new QLabel(f);
     ImgPreview->setScaledContents(true);
     ImgPreview->setFrameShape(QFrame::Box);

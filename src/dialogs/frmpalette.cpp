@@ -80,6 +80,7 @@ void frmPalette::build()
         shp->setFrameShape(QFrame::Box);
         Twips::place(shp, 3420, kRowTop[i], 315, 255);
         shpColor[i] = shp;
+        captions_.tagName(shp, kTextRed + i);
     }
     swatch = new PictureBox(fraColor);
     swatch->setObjectName(QStringLiteral("labColor(3)"));
@@ -113,6 +114,7 @@ void frmPalette::build()
     labHinweis->setWordWrap(true);
     labHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(labHinweis, 5100, 60, 1695, 3315);
+    captions_.tagName(labHinweis, 2630);
 
     butOK = new QPushButton(this);
     butOK->setDefault(true);

@@ -170,9 +170,9 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     scrViewH = MakeBar(Qt::Horizontal, -400, 400, 0, 25, this);
     scrViewV = MakeBar(Qt::Vertical, -400, 400, 0, 25, this);
     SetAccessibleRole(V, QAccessible::Canvas);
-    SetAccessibleName(V, st_.text(3276));
-    SetAccessibleName(scrViewH, st_.text(3277));
-    SetAccessibleName(scrViewV, st_.text(3278));
+    SetAccessibleName(V, st_.text(2626));
+    SetAccessibleName(scrViewH, st_.text(2627));
+    SetAccessibleName(scrViewV, st_.text(2628));
 
     connect(butExit, &QPushButton::clicked, this, [this] { hide(); });
     connect(butScrCenter, &QPushButton::clicked, this, [this] { butScrCenter_Click(); });

@@ -4,9 +4,9 @@ namespace uvo {
 
 namespace {
 constexpr int kTextSelectedObject = 721;  // "Selected object: "
-constexpr int kTextNoSelection = 3273;
-constexpr int kTextOneShown = 3274;
-constexpr int kTextShown = 3275;
+constexpr int kTextNoSelection = 2623;
+constexpr int kTextOneShown = 2624;
+constexpr int kTextShown = 2625;
 }  // namespace
 
 QString ViewsDescription(const AppState& st, const ViewCanvas& canvas)

@@ -43,7 +43,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     EditorControls& c = *c_;
     setWindowTitle(QStringLiteral("UVO"));
     buildMenus();
-    captions_.tagName(menuBar(), 3262);
+    captions_.tagName(menuBar(), 2612);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -55,8 +55,8 @@ Editor::Editor(AppState& st, QWidget* parent)
 
     c.StatusBar1 = new QLabel(this);
     c.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    captions_.tagName(c.StatusBar1, 3270);
-    captions_.tagName(statusBar(), 3270);
+    captions_.tagName(c.StatusBar1, 2620);
+    captions_.tagName(statusBar(), 2620);
     statusBar()->addWidget(c.StatusBar1, 1);
     statusBar()->setSizeGripEnabled(true);
 

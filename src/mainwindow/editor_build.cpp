@@ -335,7 +335,7 @@ void Editor::buildToolTop()
 
     c.Toolbar1 = new QToolBar(strip);
     name(c.Toolbar1, QStringLiteral("Toolbar1"));
-    captions_.tagName(c.Toolbar1, 3263);
+    captions_.tagName(c.Toolbar1, 2613);
     c.Toolbar1->setIconSize(QSize(16, 16));
     const struct { const char* key; const char* tip; QStyle::StandardPixmap pic; } files[3] = {
         {"new", "New File", QStyle::SP_FileIcon},
@@ -431,7 +431,7 @@ void Editor::buildToolLeft()
     name(c.ToolLeft, QStringLiteral("ToolLeft"));
     c.Toolbar2 = new QToolBar(c.ToolLeft);
     name(c.Toolbar2, QStringLiteral("Toolbar2"));
-    captions_.tagName(c.Toolbar2, 3264);
+    captions_.tagName(c.Toolbar2, 2614);
     c.Toolbar2->setOrientation(Qt::Vertical);
     c.Toolbar2->setIconSize(QSize(16, 16));
     c.Toolbar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -455,7 +455,7 @@ void Editor::buildToolLeft()
 
     c.TbrObjects = new QWidget(c.ToolLeft);
     name(c.TbrObjects, QStringLiteral("TbrObjects"));
-    captions_.tagName(c.TbrObjects, 3265);
+    captions_.tagName(c.TbrObjects, 2615);
     auto* grid = new QGridLayout(c.TbrObjects);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
@@ -465,7 +465,7 @@ void Editor::buildToolLeft()
 
     c.labMousePos = new QLabel(c.ToolLeft);
     name(c.labMousePos, QStringLiteral("labMousePos"));
-    captions_.tagName(c.labMousePos, 3271);
+    captions_.tagName(c.labMousePos, 2621);
     c.labMousePos->setAlignment(Qt::AlignCenter);
     c.labMousePos->setWordWrap(true);
     QFont f = c.labMousePos->font();
@@ -481,7 +481,7 @@ void Editor::buildToolBottom()
     name(c.ToolBottom, QStringLiteral("ToolBottom"));
     c.txtHelp = new QPlainTextEdit(c.ToolBottom);
     name(c.txtHelp, QStringLiteral("txtHelp"));
-    captions_.tagName(c.txtHelp, 3268);
+    captions_.tagName(c.txtHelp, 2618);
     c.txtHelp->setReadOnly(true);
     // Locked, borderless, Arial 8.25 on the button face colour.
     c.txtHelp->setFrameShape(QFrame::NoFrame);
@@ -517,7 +517,7 @@ void Editor::buildToolBottom()
     c.butMacroAssist->setToolTip(QStringLiteral("Tips, hints and warnings..."));
     c.Progbar = new QProgressBar(c.ToolBottom);
     name(c.Progbar, QStringLiteral("Progbar"));
-    captions_.tagName(c.Progbar, 3269);
+    captions_.tagName(c.Progbar, 2619);
     c.Progbar->setRange(0, 100);
     c.Progbar->setTextVisible(false);
     Twips::place(c.Progbar, 0, 0, 2835, 165);
@@ -535,7 +535,7 @@ void Editor::buildViewContainer()
         c.V[i] = new ViewBox(i, c.conV);
         name(c.V[i], QStringLiteral("V(%1)").arg(i));
         SetAccessibleRole(c.V[i], QAccessible::Canvas);
-        captions_.tagName(c.V[i], 3250 + i);
+        captions_.tagName(c.V[i], 2600 + i);
         c.V[i]->setBackColor(kViewColour);
         Twips::onResize(c.V[i], [this, i] { V_Resize(i); });
         c.V[i]->onMouseDown = [this](int k, QMouseEvent* e) { V_MouseDown(k, e); };
@@ -554,7 +554,7 @@ void Editor::buildViewContainer()
 
         c.butMaxV[i] = new QToolButton(c.conV);
         name(c.butMaxV[i], QStringLiteral("butMaxV(%1)").arg(i));
-        captions_.tagToolTipName(c.butMaxV[i], 3259 + i);
+        captions_.tagToolTipName(c.butMaxV[i], 2609 + i);
         c.butMaxV[i]->setText(QStringLiteral("\u25a1"));
         c.butMaxV[i]->setEnabled(false);
         Twips::place(c.butMaxV[i], 0, 0, 255, 240);
@@ -562,7 +562,7 @@ void Editor::buildViewContainer()
 
         c.scrVh[i] = new ChangeOnSetScrollBar(Qt::Horizontal, c.conV);
         name(c.scrVh[i], QStringLiteral("scrVh(%1)").arg(i));
-        captions_.tagName(c.scrVh[i], 3253 + i);
+        captions_.tagName(c.scrVh[i], 2603 + i);
         c.scrVh[i]->setMinMax(-1600, 1600);
         c.scrVh[i]->setSmallChange(4);
         c.scrVh[i]->setLargeChange(20);
@@ -571,7 +571,7 @@ void Editor::buildViewContainer()
 
         c.scrVv[i] = new ChangeOnSetScrollBar(Qt::Vertical, c.conV);
         name(c.scrVv[i], QStringLiteral("scrVv(%1)").arg(i));
-        captions_.tagName(c.scrVv[i], 3256 + i);
+        captions_.tagName(c.scrVv[i], 2606 + i);
         if (i == 2) c.scrVv[i]->setMinMax(-1600, 1600);
         else c.scrVv[i]->setMinMax(600, 0);
         c.scrVv[i]->setSmallChange(4);
@@ -612,7 +612,7 @@ void Editor::buildViewContainer()
     c.fraTabs = new QFrame(c.conV);
     name(c.fraTabs, QStringLiteral("fraTabs"));
     SetAccessibleRole(c.fraTabs, QAccessible::PageTabList);
-    captions_.tagName(c.fraTabs, 3266);
+    captions_.tagName(c.fraTabs, 2616);
     paintBackground(c.fraTabs, kTabStripColour);
     Twips::place(c.fraTabs, 0, 0, 6000, 375);
     // The tabs are option buttons: selecting one raises its click.
@@ -641,7 +641,7 @@ void Editor::buildViewContainer()
     connect(c.butBoxHelp, &QToolButton::clicked, this, [this] { butBoxHelp_Click(); });
     c.shpBoxTab = new QFrame(c.fraTabs);
     name(c.shpBoxTab, QStringLiteral("shpBoxTab"));
-    captions_.tagName(c.shpBoxTab, 3267);
+    captions_.tagName(c.shpBoxTab, 2617);
     paintBackground(c.shpBoxTab, kTabs[0].colour);
     Twips::place(c.shpBoxTab, 0, 330, 6000, 45);
 

@@ -38,7 +38,7 @@ constexpr int kTextHelpOnTabs = 2975;
 constexpr int kTextRed = 2976;          // 2976..2978: red, green, blue
 constexpr int kTextInfoPicture = 2979;
 constexpr int kTextInfoText = 2984;
-constexpr int kTextChosenColour = 3272;
+constexpr int kTextChosenColour = 2622;
 constexpr int kTextDimensions = 574;
 
 constexpr int kLineMin = -200, kLineMax = 200;

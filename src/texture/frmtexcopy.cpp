@@ -54,6 +54,7 @@ frmTexCopy::frmTexCopy(AppState& st, QWidget* owner)
     Twips::place(txtTextur, 2100, 900, 2055, 1995);
     LabelFor(Label[0], cmbObject);
     LabelFor(Label[1], lstTextur);
+    captions_.tagName(lstTextur, tags[1]);  // a list takes no name from its label
     LabelFor(Label[2], txtTextur);
 
     butCancel = new QPushButton(this);

@@ -190,7 +190,7 @@ void frmTexture::buildStrip()
     Twips::place(InnerTex, 0, 0, 4755, 915);
     shpTexSel = new SelectionFrame(InnerTex);
     shpTexSel->hide();
-    captions_.tagName(shpTexSel, 3279);
+    captions_.tagName(shpTexSel, 2629);
     ScrTex = new ChangeOnSetScrollBar(Qt::Horizontal, ConTex);
     ScrTex->setMinMax(0, 5000);
     ScrTex->setSmallChange(50);
@@ -210,7 +210,7 @@ void frmTexture::buildPaintRow()
     behind->setFill(QColor(225, 225, 255));
     Shape1 = behind;
     Twips::place(Shape1, 3240, 1200, 2355, 375);
-    captions_.tagName(Shape1, 3285);
+    captions_.tagName(Shape1, 2635);
     texColor = new OptionGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(this);
@@ -343,6 +343,10 @@ void frmTexture::buildOptionPages()
     for (ShapeBox* c : {shpFineT2, ShpFineT3}) c->setFill(QColor(192, 192, 255));
     Twips::place(shpFineT2, 540, 840, 255, 315);
     Twips::place(ShpFineT3, 1980, 1980, 255, 315);
+    captions_.tagName(labFineTPos, 2643);
+    captions_.tagName(shpFineT, 2640);
+    captions_.tagName(shpFineT2, 2641);
+    captions_.tagName(ShpFineT3, 2642);
     {
         // Left, up, right, down around the top left corner, then around the bottom right one.
         const QPoint places[8] = {{120, 840},   {480, 480},   {840, 840},   {480, 1200},
@@ -437,7 +441,7 @@ void frmTexture::buildColourPage()
     ShpColor[3] = new PictureBox(conFarbWahl);
     ShpColor[3]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[3], 6600, 720, 435, 375);
-    captions_.tagName(ShpColor[3], 3272);
+    captions_.tagName(ShpColor[3], 2622);
     labPalette = Label(QString(), conFarbWahl);
     Fill(labPalette, QColor(255, 224, 192));
     Twips::place(labPalette, 1920, 1680, 5475, 2235);
@@ -448,7 +452,7 @@ void frmTexture::buildColourPage()
     ShpColor[4] = new PictureBox(conFarbWahl);
     ShpColor[4]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[4], 6660, 2400, 435, 375);
-    captions_.tagName(ShpColor[4], 3286);
+    captions_.tagName(ShpColor[4], 2636);
     labColorInfo = Label(QString(), conFarbWahl);
     labColorInfo->setWordWrap(true);
     Twips::place(labColorInfo, 7440, 300, 1815, 3615);
@@ -460,13 +464,13 @@ void frmTexture::buildBottom()
 {
     labHinweis = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labHinweis, 60, 5880, 9375, 225);
-    captions_.tagName(labHinweis, 3280);
+    captions_.tagName(labHinweis, 2630);
     labBitmapFormat = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labBitmapFormat, 60, 6120, 9375, 225);
-    captions_.tagName(labBitmapFormat, 3281);
+    captions_.tagName(labBitmapFormat, 2631);
     labTexturePath = Label(QString(), this, Qt::AlignHCenter | Qt::AlignTop);
     Twips::place(labTexturePath, 1140, 6480, 6015, 225);
-    captions_.tagName(labTexturePath, 3282);
+    captions_.tagName(labTexturePath, 2632);
     butHelp = Button(this);
     Twips::place(butHelp, 0, 6420, 975, 315);
     butOK = Button(this);

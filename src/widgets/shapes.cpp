@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include "accessible.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -44,6 +45,7 @@ void ShapeBox::paintEvent(QPaintEvent*)
 LineShape::LineShape(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetAccessibleRole(this, QAccessible::Separator);  // a line between controls
 }
 
 void LineShape::setEnds(double x1, double y1, double x2, double y2)

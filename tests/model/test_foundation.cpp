@@ -221,11 +221,16 @@ TEST(Texts, BothLanguagesAndCaptions)
     // Every number has its text in both languages, and one row only.
     const StringTable& t = StringTable::instance();
     EXPECT_TRUE(t.duplicates().isEmpty()) << t.duplicates().join(QStringLiteral(", ")).toStdString();
-    for (int rel : t.relativeNumbers()) EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
+    // A relative number stays below 3000, where its English place cannot be
+    // the German place of another.
+    for (int rel : t.relativeNumbers()) {
+        EXPECT_LT(rel, 3000);
+        EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
+    }
     for (int n : t.numbers()) {
         if (n == 102) continue;
         const int rel = n >= 4000 ? n - 4000 : n - 1000;
-        EXPECT_TRUE(t.relativeNumbers().contains(rel) || t.relativeNumbers().contains(n - 1000)) << n;
+        EXPECT_TRUE(t.has(rel + 1000) && t.has(rel + 4000)) << rel;
     }
     for (const auto& [value, offset] : std::initializer_list<std::pair<const char*, int>>{
              {"1000", 1000}, {"4000", 4000}, {"2000", 1000}, {"abc", 1000}, {"", 1000}})

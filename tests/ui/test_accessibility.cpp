@@ -12,6 +12,8 @@
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "dialogs/frmpalette.h"
+#include "texture/frmtexcopy.h"
 #include "texture/frmtexture.h"
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,6 +112,39 @@ void PaintedSide(Windows& f, const Seen& seen, bool colour)
                         });
 }
 
+// A dialog of kind W that a click inside another modal window opens: `seen`
+// gets it once it shows, and it is hidden afterwards.
+template <typename W>
+void WhenShown(const Seen& seen)
+{
+    auto* t = new QTimer;
+    t->setSingleShot(true);
+    QObject::connect(t, &QTimer::timeout, [t, seen] {
+        W* w = FirstUse<W>::loaded();
+        if (!w || !w->isVisible()) {
+            t->start(0);
+            return;
+        }
+        t->deleteLater();
+        seen(w);
+        if (W* still = FirstUse<W>::loaded(); still && still->isVisible()) still->hide();
+    });
+    t->start(0);
+}
+
+// The texture dialog with a textured side, and then `then` inside it.
+void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
+{
+    test::InModal([&] { f.openTab(3); },
+                  [&](QWidget* w) {
+                      ASSERT_NE(w, nullptr);
+                      auto* t = static_cast<frmTexture*>(w);
+                      t->chkPaint->click();
+                      QApplication::processEvents();
+                      then(*t);
+                  });
+}
+
 // The main window with a new object of a type and one of its tabs open.
 Opener MainWindow(const char* name, const char* type, int tab)
 {
@@ -140,6 +176,43 @@ const Opener kWindows[] = {
     {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
     {"TextureDialogTexture", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, false); }},
     {"TextureDialogColour", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, true); }},
+    {"TextureDialogFineTuning",
+     [](Windows& f, const Seen& seen) {
+         OnTexturedSide(f, [&](frmTexture& t) {
+             t.tabBottomRight->setCurrentIndex(1);
+             QApplication::processEvents();
+             seen(&t);
+         });
+     }},
+    {"TextureCopy",
+     [](Windows& f, const Seen& seen) {
+         OnTexturedSide(f, [&](frmTexture& t) {
+             bool shown = false;
+             WhenShown<frmTexCopy>([&](QWidget* w) {
+                 shown = true;
+                 seen(w);
+             });
+             ASSERT_TRUE(t.butTexCopy->isEnabled());
+             t.butTexCopy->click();
+             EXPECT_TRUE(shown);
+         });
+         delete FirstUse<frmTexCopy>::loaded();
+     }},
+    {"Palette",
+     [](Windows& f, const Seen& seen) {
+         f.create("lamp");
+         f.openTab(4);
+         auto* button = qobject_cast<QPushButton*>(test::FindByName(f.ed.get(), f.st.text(727), QAccessible::Button));
+         ASSERT_NE(button, nullptr);
+         bool shown = false;
+         WhenShown<frmPalette>([&](QWidget* w) {
+             shown = true;
+             seen(w);
+         });
+         button->click();
+         EXPECT_TRUE(shown);
+         delete FirstUse<frmPalette>::loaded();
+     }},
     {"Splash",
      [](Windows& f, const Seen& seen) {
          f.ed->showSplash(true);
