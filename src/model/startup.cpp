@@ -102,6 +102,15 @@ CommandLine ParseCommandLine(const QStringList& args)
     return c;
 }
 
+void SplashWait(UiServices& ui, qint64 startMs)
+{
+    while (ui.monotonicMs() - startMs < 1500) {
+        ui.processEvents();
+        ui.processEvents();
+        ui.processEvents();
+    }
+}
+
 StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 {
     UiServices& ui = st.uiRef();
@@ -316,13 +325,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     });
 
     // The splash stays at least 1.5 seconds (on a clock that does not wrap at midnight).
-    step([&] {
-        while (ui.monotonicMs() - startMs < 1500) {
-            ui.processEvents();
-            ui.processEvents();
-            ui.processEvents();
-        }
-    });
+    step([&] { SplashWait(ui, startMs); });
 
     // The converted bitmaps; the last macro's item waits for a macro; the
     // splash goes.
