@@ -10,7 +10,8 @@
 //   build-bench/bench/bench_startup --benchmark_filter=BM_StartToMainWindowShown
 //
 // prints the start's median (work_us), the bare window's (bare_us) and the
-// ratio x_bare. The children draw offscreen unless QT_QPA_PLATFORM names
+// ratio x_bare; and the same for a bare window with one menu in its menu bar
+// (menu_us, x_menu), which loads the fonts as every window showing text does. The children draw offscreen unless QT_QPA_PLATFORM names
 // another platform (e.g. xcb on a desktop).
 //
 // BM_SplashWait times the splash's minimum wait on the main window (shortened
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
@@ -54,13 +56,16 @@ protected:
     }
 };
 
-int BareChild(int argc, char** argv)
+// A bare main window; with `menu`, one menu in its menu bar, whose caption
+// loads the fonts as every window that shows text must.
+int BareChild(int argc, char** argv, bool menu)
 {
     QApplication app(argc, argv);
     FirstPaint first;
     app.installEventFilter(&first);
     QMainWindow w;
     w.resize(500, 400);
+    if (menu) w.menuBar()->addMenu(QStringLiteral("File"));
     w.show();
     return app.exec();
 }
@@ -107,7 +112,8 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     }
     const std::string settingsFile = ini.toStdString();
     uvo::bench::RunPaired(state, [&] { RunChild({"--child=editor", settingsFile}); },
-                          {{"bare", [] { RunChild({"--child=bare"}); }}});
+                          {{"bare", [] { RunChild({"--child=bare"}); }},
+                           {"menu", [] { RunChild({"--child=menu"}); }}});
 }
 BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -154,7 +160,8 @@ BENCHMARK(BM_SplashWait)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0) return BareChild(1, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0) return BareChild(1, argv, false);
+    if (argc >= 2 && std::strcmp(argv[1], "--child=menu") == 0) return BareChild(1, argv, true);
     if (argc >= 3 && std::strcmp(argv[1], "--child=editor") == 0) return EditorChild(1, argv, argv[2]);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     char self[4096];
