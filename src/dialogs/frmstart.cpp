@@ -3,12 +3,10 @@
 #include "model/texts.h"
 #include "widgets/twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 namespace uvo {
 
@@ -30,18 +28,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor col
 }
 }  // namespace
 
-frmStart::frmStart(QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+// Not kept above every window: a box the start-up asks comes in front of it.
+frmStart::frmStart(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setFixedSize(Twips::toPxX(5760), Twips::toPxY(4320));
     Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);
     labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
     labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,
                         QColor(224, 224, 224), 7);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    Twips::centreWindow(this);
 }
 
 void frmStart::paintEvent(QPaintEvent*)

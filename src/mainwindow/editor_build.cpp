@@ -750,7 +750,9 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
     c.tbrObjectButtons.clear();
     c.imlObjects = icons;
     for (int k = 0; k < st_.cat.ObjTypeCount; ++k) {
-        const CatalogEntry& e = st_.cat.Catalog[k];
+        const CatalogEntry* entry = st_.cat.entry(k);
+        if (!entry) continue;  // a type the catalogue refused has no button
+        const CatalogEntry& e = *entry;
         auto* b = new QToolButton(c.TbrObjects);
         b->setObjectName(QStringLiteral("TbrObjects.") + e.TypeKey);
         b->setIcon(c.imlObjects.value(e.TypeKey));
@@ -761,7 +763,8 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
         const int typeNo = k + 1;
         connect(b, &QToolButton::clicked, this, [this, typeNo] { TbrObjects_ButtonClick(typeNo); });
         b->installEventFilter(this);
-        grid->addWidget(b, k / 2, k % 2);
+        const int at = int(c.tbrObjectButtons.size());
+        grid->addWidget(b, at / 2, at % 2);
         c.tbrObjectButtons << b;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "editor_controls.h"
+#include "keptlines.h"
 #include "objectlist.h"
 #include "preview3d.h"
 
@@ -229,6 +230,7 @@ void Editor::drawViews()
     syncCanvas();
     DrawViews(st_, canvas_);
     for (int i = 0; i < 3; ++i) c.V[i]->setPicture(canvas_.picture[i]);
+    keptLines_->printInto(c.V);
     c.labTipOfDay->setVisible(canvas_.tipVisible);
 }
 
