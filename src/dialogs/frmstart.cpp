@@ -28,8 +28,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor col
 }
 }  // namespace
 
-// Not kept above every window: a box the start-up asks comes in front of it.
-frmStart::frmStart(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
+// Kept in front of the windows while the program starts; the boxes the
+// start-up shows meanwhile are kept in front too (Editor::messageBox).
+frmStart::frmStart(QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(Twips::toPxX(5760), Twips::toPxY(4320));
     Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);

@@ -121,7 +121,8 @@ QString Editor::statusText() const { return c_->StatusBar1->text(); }
 
 // A box belongs to the dialog in front, else to the main window. Before the
 // main window is shown (the start-up's installation), it is a window of its
-// own in the middle of the screen. Either comes in front of the splash.
+// own in the middle of the screen. While the splash shows, the box is kept in
+// front of it.
 QWidget* Editor::dialogOwner()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -130,13 +131,15 @@ QWidget* Editor::dialogOwner()
 
 MsgResult Editor::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title);
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, std::nullopt,
+                          splash_ && splash_->isVisible());
 }
 
 MsgResult Editor::messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon,
                                         const QString& title, MsgResult defaultButton)
 {
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton);
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton,
+                          splash_ && splash_->isVisible());
 }
 
 QString Editor::inputBox(const QString& prompt, const QString& title, const QString& def)
@@ -269,9 +272,11 @@ void Editor::hideSplash()
     splash_.reset();
 }
 
+// The design size is the whole window's; until the stored placement moves
+// it, the window stands in the middle of the screen.
 void Editor::loadEditor(int widthPx, int heightPx)
 {
-    resize(widthPx, heightPx);
+    Twips::centreWindow(this, QSizeF(Twips::fromPxX(widthPx), Twips::fromPxY(heightPx)));
     FormLoad();
 }
 
