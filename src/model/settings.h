@@ -2,6 +2,7 @@
 // section "UVO", keys compared without regard to case.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -49,6 +50,7 @@ private:
     QString actualKey(const QString& key) const;  // the stored "UVO/Key", "" none
     QString path_;
     QMap<QString, QVariant> values_;  // every key of the file, with its section
+    QHash<QString, QString> keys_;    // the section's keys in lower case -> as stored
     bool dirty_ = false;
     bool syncQueued_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
