@@ -15,7 +15,7 @@ namespace {
 QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor colour, double pt)
 {
     auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Sans Serif"));
+    QFont f = parent->font();
     f.setPointSizeF(pt);
     l->setFont(f);
     QPalette p = l->palette();

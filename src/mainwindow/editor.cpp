@@ -248,14 +248,13 @@ void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this)
 
 void Editor::languageChosen(int languageOffset) { UseQtTranslation(languageOffset); }
 
-// The splash, in the middle of the screen at both showings. Shown again
-// over the main window, it belongs to it, so that the window manager keeps
-// it in front of it; it is the same window both times.
+// The splash, in the middle of the screen at both showings, the same window
+// both times; shown again over the main window, it belongs to it. It is kept
+// in front of the windows (frmStart), the main window shown later included.
 void Editor::showSplash(bool ownedByEditor)
 {
     if (!splash_) splash_ = std::make_unique<frmStart>();
     if (ownedByEditor) {
-        splash_->hide();
         splash_->createWinId();
         winId();
         splash_->windowHandle()->setTransientParent(windowHandle());

@@ -10,10 +10,13 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace uvo {
 
 namespace {
+
+constexpr int kWriteDelayMs = 1000;
 
 QString Section() { return QString::fromLatin1(SettingsStore::kSection) + QLatin1Char('/'); }
 
@@ -88,18 +91,15 @@ void SettingsStore::load()
 void SettingsStore::changed()
 {
     dirty_ = true;
-    // Written when the message loop next runs, as QSettings does.
+    // Written by the message loop a moment later, as QSettings does.
     if (syncQueued_ || !QCoreApplication::instance()) return;
     syncQueued_ = true;
     const std::weak_ptr<int> alive = alive_;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive] {
-            if (alive.expired()) return;
-            syncQueued_ = false;
-            sync();
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(kWriteDelayMs, QCoreApplication::instance(), [this, alive] {
+        if (alive.expired()) return;
+        syncQueued_ = false;
+        sync();
+    });
 }
 
 QString SettingsStore::actualKey(const QString& key) const { return keys_.value(key.toLower()); }

@@ -13,7 +13,9 @@ namespace uvo {
 // The values are held in memory and written to an INI file in the form
 // QSettings reads: the whole file at once through WriteFileAtomic, so a
 // full disk never leaves a cut or empty settings file behind. A change is
-// written when the message loop next runs, at sync(), and when the store ends.
+// written by the message loop a second later (so that the changes of the
+// start, or of a burst, cost one write and never hold up the windows), at
+// sync(), and when the store ends.
 class SettingsStore {
 public:
     // The user's store: an INI file in the user's configuration folder

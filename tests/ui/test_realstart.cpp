@@ -403,11 +403,13 @@ TEST(RealStart, TheFadeShowsEveryStepAndTheSplashStandsInTheMiddleAtBothShowings
                 if (v && v->index() == 0 && v->picture().isNull() &&
                     (blues.isEmpty() || blues.last() != v->backColor().blue()))
                     blues << v->backColor().blue();
-            } else if (e->type() == QEvent::Show && qobject_cast<frmStart*>(o)) {
-                auto* s = static_cast<frmStart*>(o);
-                splashPlaces << s->frameGeometry();
+            } else if (e->type() == QEvent::Show && (qobject_cast<frmStart*>(o) || qobject_cast<Editor*>(o))) {
+                // The splash's first showing, and its second (before the
+                // main window is shown).
+                const frmStart* s = Splash();
                 const Editor* ed = MainWindow();
-                splashOwned << (ed && s->windowHandle() && ed->windowHandle() &&
+                splashPlaces << (s && s->isVisible() ? s->frameGeometry() : QRect());
+                splashOwned << (ed && s && s->windowHandle() && ed->windowHandle() &&
                                 s->windowHandle()->transientParent() == ed->windowHandle());
             }
             return false;
