@@ -291,7 +291,14 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    step([&] { ui.selectFirstTab(); });
+    // The tab's click marks the project modified, as a click of the user
+    // does; this one is the start-up's own, so a project named on the
+    // command line stays unmodified.
+    step([&] {
+        const bool modified = st.Modified;
+        ui.selectFirstTab();
+        st.Modified = modified;
+    });
     step.label = QStringLiteral("LampAnimation");
     step([&] { LampAnimation(st); });
 

@@ -194,13 +194,17 @@ TEST(CatalogReader, MissingIconGetsTheBuiltInPicture)
 
 TEST(CatalogReader, FormulaThatIsNoNumberStopsTheReading)
 {
-    Fixture fx;
-    fx.strings(StringsFor({"a"}));
-    const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "x.png", "+ xx 050"));
-    ASSERT_EQ(fx.ui.messages.size(), 1);
-    EXPECT_EQ(fx.ui.messages[0], "FATAL ERROR - Error in UVO object database [ObjFileRead]");
-    EXPECT_FALSE(img.complete);
-    EXPECT_TRUE(img.icons.empty());
+    // A percentage of "nan" or "inf" is no number either: the same fatal
+    // message, never a value cast into the formula.
+    for (const char* formula : {"+ xx 050", "+ 00 nan", "+ 00 inf", "- 01 NaN", "+ 00 INF", "+ 00 -in"}) {
+        Fixture fx;
+        fx.strings(StringsFor({"a"}));
+        const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "x.png", formula));
+        ASSERT_EQ(fx.ui.messages.size(), 1) << formula;
+        EXPECT_EQ(fx.ui.messages[0], "FATAL ERROR - Error in UVO object database [ObjFileRead]") << formula;
+        EXPECT_FALSE(img.complete) << formula;
+        EXPECT_TRUE(img.icons.empty()) << formula;
+    }
 }
 
 TEST(CatalogReader, TypeBeyondTheLimitsKeepsItsNumberAndNamesNoType)

@@ -7,6 +7,7 @@
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
 #include "mainwindow/viewbox.h"
+#include "model/records.h"
 #include "model/settings.h"
 #include "model/texts.h"
 #include "support/test_app.h"
@@ -150,7 +151,9 @@ struct EditorRun {
             if (!started && ed && ed->isVisible() && !(splash && splash->isVisible())) {
                 started = true;
                 if (afterStart) afterStart(*ed);
-                if (auto* exit = qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd")))) exit->trigger();
+                // Out of this handler, so that the boxes of the exit are answered too.
+                if (auto* exit = qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd"))))
+                    QTimer::singleShot(0, exit, [exit] { exit->trigger(); });
             }
         });
         poll.start();
@@ -382,6 +385,38 @@ TEST(RealStart, TheNotFoundLinesStayInTheViewsUntilTheUsersFirstClick)
         EXPECT_EQ(afterClick[v], 0) << "view " << v;
     }
     EXPECT_TRUE(run.boxes.isEmpty());
+}
+
+// A project of an older format named on the command line: its box comes
+// over the main window, in front of the splash; the project opens imported,
+// not modified, under its name.
+TEST(RealStart, AnOldProjectOnTheCommandLineAsksInFrontOfTheSplashAndOpens)
+{
+    ProgramFolder p;
+    const QString project = p.file(QStringLiteral("old tower.uvo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(UVO_SOURCE_DIR "/tests/model/golden/format13.uvo"), project));
+    EditorRun run = RunOn(p, {QLatin1Char('"') + project + QLatin1Char('"')});
+    run.answer = [](const SeenBox& b) {
+        return b.buttons.size() == 3 ? QMessageBox::No : QMessageBox::NoButton;  // the save question at the exit
+    };
+    QString current;
+    bool modified = true;
+    int objects = 0;
+    run.afterStart = [&](Editor& ed) {
+        current = ed.state().CurrentFile;
+        modified = ed.state().Modified;
+        objects = ObjectCount(ed.state().scene);
+    };
+    EXPECT_EQ(run.go(), 0);
+    ASSERT_GE(run.boxes.size(), 1);
+    const SeenBox& b = run.boxes[0];
+    EXPECT_EQ(b.text, Text(526, kEnglishOffset));
+    EXPECT_FALSE(b.ownWindow);  // the main window is shown by then
+    EXPECT_TRUE(b.splashShown);
+    EXPECT_TRUE(b.inFront);
+    EXPECT_EQ(current, project);
+    EXPECT_FALSE(modified);
+    EXPECT_GT(objects, 0);
 }
 
 // ---- the windows ------------------------------------------------------------------
