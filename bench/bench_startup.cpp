@@ -5,7 +5,7 @@
 // object, the fonts and the first window, as a real start does; a child ends
 // at the first paint of its main window. The editor child starts on the built
 // program folder with a settings file of its own (the start counter past the
-// fade), through the start-up the program's main runs.
+// fade), through the run the program's main starts (RunEditor).
 //
 //   build-bench/bench/bench_startup --benchmark_filter=BM_StartToMainWindowShown
 //
@@ -21,6 +21,7 @@
 #include "bench_pair.h"
 
 #include "mainwindow/editor.h"
+#include "mainwindow/runeditor.h"
 #include "model/settings.h"
 #include "model/startup.h"
 
@@ -75,14 +76,11 @@ int EditorChild(int argc, char** argv, const char* settingsFile)
     QApplication app(argc, argv);
     FirstPaint first;
     app.installEventFilter(&first);
-    uvo::SettingsStore settings{QString::fromLocal8Bit(settingsFile)};
-    uvo::AppState st;
-    st.settings = &settings;
-    st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
-    uvo::Editor editor(st);
-    st.ui = &editor;
-    uvo::RunMain(st, {});
-    return app.exec();
+    uvo::EditorRunOptions options;
+    options.settingsFile = QString::fromLocal8Bit(settingsFile);
+    options.programFolder = QStringLiteral(UVO_PROGRAM_DIR);
+    options.arguments = QStringList();
+    return uvo::RunEditor(app, options);
 }
 
 std::string g_self;

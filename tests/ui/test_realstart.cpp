@@ -3,6 +3,7 @@
 // start-up shows is a real message box, answered by the test as a person
 // would answer it; once the start-up is over the test looks at the window and
 // ends the program through File > Exit.
+#include "dialogs/frmrender.h"
 #include "dialogs/frmstart.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
@@ -486,6 +487,42 @@ TEST(RealStart, ThePlacementWrittenAndReadBackThreeTimesStaysThePlace)
         EXPECT_EQ(p.read(QStringLiteral("WindowWidth")), QStringLiteral("9000")) << round;
         EXPECT_EQ(p.read(QStringLiteral("WindowHeight")), QStringLiteral("7200")) << round;
     }
+}
+
+// The 3D preview at its first opening, over a main window that fills the
+// screen: inset by 8 pixels on every side, frame and all, so that it lies
+// within the screen with its bottom bar.
+TEST(RealStart, TheFirstPreviewLiesWithinTheScreenOverTheMainWindow)
+{
+    ProgramFolder p;
+    p.setting(QStringLiteral("WindowState"), QStringLiteral("0"));
+    p.setting(QStringLiteral("WindowLeft"), QStringLiteral("0"));
+    p.setting(QStringLiteral("WindowTop"), QStringLiteral("0"));
+    p.setting(QStringLiteral("WindowWidth"), QStringLiteral("999999"));
+    p.setting(QStringLiteral("WindowHeight"), QStringLiteral("999999"));
+    EditorRun run = RunOn(p);
+    QRect mainOuter, previewOuter, previewInside;
+    run.afterStart = [&](Editor& ed) {
+        mainOuter = ed.frameGeometry();
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!qobject_cast<frmRender*>(w)) return;
+            RunLoop(100);  // framed by now
+            previewOuter = w->frameGeometry();
+            previewInside = w->geometry();
+            w->hide();
+        });
+        watch.start();
+        qobject_cast<QAction*>(ed.item(QStringLiteral("mnuPreview3d")))->trigger();
+    };
+    EXPECT_EQ(run.go(), 0);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(mainOuter, avail);
+    EXPECT_EQ(previewOuter, mainOuter.adjusted(8, 8, -8, -8));
+    EXPECT_TRUE(avail.contains(previewOuter));
+    EXPECT_NE(previewInside, previewOuter);  // a framed window
 }
 
 TEST(RealStart, GermanBringsQtsOwnButtonsInGerman)
