@@ -58,6 +58,16 @@ struct ProgramFolder {
         SettingsStore s(settings());
         s.write(key, value);
     }
+    // The main window's stored place in twips, in its normal state.
+    void placement(int left, int top, int width, int height) const
+    {
+        SettingsStore s(settings());
+        s.write(QStringLiteral("WindowState"), QStringLiteral("0"));
+        s.write(QStringLiteral("WindowLeft"), QString::number(left));
+        s.write(QStringLiteral("WindowTop"), QString::number(top));
+        s.write(QStringLiteral("WindowWidth"), QString::number(width));
+        s.write(QStringLiteral("WindowHeight"), QString::number(height));
+    }
     QString read(const QString& key) const { return SettingsStore(settings()).read(key); }
     void write(const QString& name, const QByteArray& bytes) const
     {
@@ -471,11 +481,7 @@ TEST(RealStart, TheFadeShowsEveryStepAndTheSplashStandsInTheMiddleAtBothShowings
 TEST(RealStart, ThePlacementWrittenAndReadBackThreeTimesStaysThePlace)
 {
     ProgramFolder p;
-    p.setting(QStringLiteral("WindowState"), QStringLiteral("0"));
-    p.setting(QStringLiteral("WindowLeft"), QStringLiteral("1200"));
-    p.setting(QStringLiteral("WindowTop"), QStringLiteral("900"));
-    p.setting(QStringLiteral("WindowWidth"), QStringLiteral("9000"));
-    p.setting(QStringLiteral("WindowHeight"), QStringLiteral("7200"));
+    p.placement(1200, 900, 9000, 7200);
     for (int round = 0; round < 3; ++round) {
         QRect outer;
         EditorRun run = RunOn(p);
@@ -495,11 +501,7 @@ TEST(RealStart, ThePlacementWrittenAndReadBackThreeTimesStaysThePlace)
 TEST(RealStart, TheFirstPreviewLiesWithinTheScreenOverTheMainWindow)
 {
     ProgramFolder p;
-    p.setting(QStringLiteral("WindowState"), QStringLiteral("0"));
-    p.setting(QStringLiteral("WindowLeft"), QStringLiteral("0"));
-    p.setting(QStringLiteral("WindowTop"), QStringLiteral("0"));
-    p.setting(QStringLiteral("WindowWidth"), QStringLiteral("999999"));
-    p.setting(QStringLiteral("WindowHeight"), QStringLiteral("999999"));
+    p.placement(0, 0, 999999, 999999);
     EditorRun run = RunOn(p);
     QRect mainOuter, previewOuter, previewInside;
     run.afterStart = [&](Editor& ed) {

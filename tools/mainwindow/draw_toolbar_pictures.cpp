@@ -6,6 +6,8 @@
 //   center.png                        the home position: a cross with a ring
 //
 //   uvo_draw_toolbar_pictures <output folder>
+#include "picture_output.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -20,21 +22,9 @@ namespace {
 
 QString g_folder;
 
-void Save(const QImage& img, const QString& name)
-{
-    const QString path = g_folder + QLatin1Char('/') + name;
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
+void Save(const QImage& img, const QString& name) { uvo::tools::SavePicture(img, g_folder, name); }
 
-QImage Blank(int size)
-{
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+QImage Blank(int size) { return uvo::tools::TransparentCanvas(size, size); }
 
 QImage NewSheet()
 {
@@ -128,9 +118,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: uvo_draw_toolbar_pictures <output folder>\n");
         return 2;
     }
+    g_folder = QString::fromLocal8Bit(argv[1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // the "1:1" text needs the fonts
-    g_folder = QString::fromLocal8Bit(argv[1]);
     Save(NewSheet(), QStringLiteral("new.png"));
     Save(OpenFolder(), QStringLiteral("open.png"));
     Save(Diskette(), QStringLiteral("save.png"));
