@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -344,17 +343,17 @@ void Editor::buildToolTop()
 
     // Previous, next, delete and duplicate; their tool tips come with the
     // captions (Language).
-    const struct { QToolButton** button; const char* name; QStyle::StandardPixmap pic; void (Editor::*click)(); }
+    const struct { QToolButton** button; const char* name; const char* pic; void (Editor::*click)(); }
         objectButtons[4] = {
-            {&c.butPrev, "butPrev", QStyle::SP_ArrowLeft, &Editor::butPrev_Click},
-            {&c.butNext, "butNext", QStyle::SP_ArrowRight, &Editor::butNext_Click},
-            {&c.butDel, "butDel", QStyle::SP_TrashIcon, &Editor::butDel_Click},
-            {&c.butDuplicate, "butDuplicate", QStyle::SP_FileDialogNewFolder, &Editor::butDuplicate_Click},
+            {&c.butPrev, "butPrev", "prev", &Editor::butPrev_Click},
+            {&c.butNext, "butNext", "next", &Editor::butNext_Click},
+            {&c.butDel, "butDel", "delete", &Editor::butDel_Click},
+            {&c.butDuplicate, "butDuplicate", "duplicate", &Editor::butDuplicate_Click},
         };
     for (const auto& b : objectButtons) {
         *b.button = new QToolButton(strip);
         name(*b.button, QString::fromLatin1(b.name));
-        (*b.button)->setIcon(style()->standardIcon(b.pic));
+        (*b.button)->setIcon(ToolbarPicture(b.pic));
         (*b.button)->setAutoRaise(true);
         connect(*b.button, &QToolButton::clicked, this, b.click);
         lay->addWidget(*b.button);

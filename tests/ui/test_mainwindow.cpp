@@ -691,14 +691,26 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
 TEST_F(EditorFixture, TheToolBarPicturesComeFromTheProgram)
 {
     make();
-    for (const char* key : {"new", "open", "save"}) {
-        auto* a = qobject_cast<QAction*>(ed->item(QStringLiteral("Toolbar1.") + QLatin1String(key)));
-        ASSERT_NE(a, nullptr) << key;
+    // A control's 16 x 16 picture is the program's picture of that name.
+    auto expectOwn = [](const QIcon& icon, const char* key, const QString& control) {
         const QImage own(QStringLiteral(":/mainwindow/") + QLatin1String(key) + QStringLiteral(".png"));
         ASSERT_FALSE(own.isNull()) << key;
-        EXPECT_EQ(a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+        EXPECT_EQ(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
                   own.convertToFormat(QImage::Format_ARGB32))
-            << key;
+            << control.toStdString();
+    };
+    for (const char* key : {"new", "open", "save"}) {
+        const QString n = QStringLiteral("Toolbar1.") + QLatin1String(key);
+        auto* a = qobject_cast<QAction*>(ed->item(n));
+        ASSERT_NE(a, nullptr) << key;
+        expectOwn(a->icon(), key, n);
+    }
+    // The object buttons beside the object list.
+    for (const auto& [button, key] : {std::pair{"butPrev", "prev"}, std::pair{"butNext", "next"},
+                                      std::pair{"butDel", "delete"}, std::pair{"butDuplicate", "duplicate"}}) {
+        auto* b = qobject_cast<QToolButton*>(ed->item(QLatin1String(button)));
+        ASSERT_NE(b, nullptr) << button;
+        expectOwn(b->icon(), key, QLatin1String(button));
     }
     for (const char* key : {"zoomin", "zoomOut", "zoom1-1", "center"}) {
         auto* a = qobject_cast<QAction*>(ed->item(QStringLiteral("Toolbar2.") + QLatin1String(key)));

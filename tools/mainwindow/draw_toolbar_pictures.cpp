@@ -1,6 +1,9 @@
 // Draws the pictures of the main window's tool bars:
 //   new.png, open.png, save.png       the file tool bar (16 x 16): a blank sheet,
 //                                     an open folder, a diskette
+//   prev.png, next.png, delete.png, duplicate.png  the object buttons beside the
+//                                     object list (16 x 16): two arrows, a waste
+//                                     bin, two sheets
 //   zoomin.png, zoomOut.png, zoom1-1.png  the zoom tool bar (20 x 20): a magnifying
 //                                     glass with "+", "-" or "1:1"
 //   center.png                        the home position: a cross with a ring
@@ -76,6 +79,49 @@ QImage Diskette()
     return img;
 }
 
+// A green arrow pointing left or right: the previous or next object.
+QImage Arrow(bool right)
+{
+    QImage img = Blank(16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF arrow({QPointF(2, 8), QPointF(8, 2), QPointF(8, 5.5), QPointF(14, 5.5), QPointF(14, 10.5),
+                     QPointF(8, 10.5), QPointF(8, 14)});
+    if (right)
+        for (QPointF& pt : arrow) pt.setX(16 - pt.x());
+    p.setPen(QPen(QColor(20, 90, 30), 1));
+    p.setBrush(QColor(70, 170, 80));
+    p.drawPolygon(arrow);
+    return img;
+}
+
+// A waste bin: delete the object.
+QImage WasteBin()
+{
+    QImage img = Blank(16);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRectF(3.5, 4.5, 9, 10));   // the bin
+    p.drawRect(QRectF(2.5, 2.5, 11, 2));   // the lid
+    p.drawRect(QRectF(6.5, 1.5, 3, 1));    // the handle
+    for (double x : {6.5, 9.5}) p.drawLine(QPointF(x, 6.5), QPointF(x, 12.5));
+    return img;
+}
+
+// Two sheets, one over the other: duplicate the object.
+QImage TwoSheets()
+{
+    QImage img = Blank(16);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(215, 225, 240));
+    p.drawRect(QRectF(1.5, 1.5, 8, 10));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 4.5, 8, 10));
+    return img;
+}
+
 // A magnifying glass with "+", "-" or "1:1", and a cross for the home position.
 QImage ZoomPicture(const QString& key)
 {
@@ -124,6 +170,10 @@ int main(int argc, char** argv)
     Save(NewSheet(), QStringLiteral("new.png"));
     Save(OpenFolder(), QStringLiteral("open.png"));
     Save(Diskette(), QStringLiteral("save.png"));
+    Save(Arrow(false), QStringLiteral("prev.png"));
+    Save(Arrow(true), QStringLiteral("next.png"));
+    Save(WasteBin(), QStringLiteral("delete.png"));
+    Save(TwoSheets(), QStringLiteral("duplicate.png"));
     for (const char* key : {"zoomin", "zoomOut", "zoom1-1", "center"})
         Save(ZoomPicture(QString::fromLatin1(key)), QString::fromLatin1(key) + QStringLiteral(".png"));
     return 0;
