@@ -161,10 +161,12 @@ struct EditorRun {
             const frmStart* splash = Splash();
             if (!started && ed && ed->isVisible() && !(splash && splash->isVisible())) {
                 started = true;
-                if (afterStart) afterStart(*ed);
-                // Out of this handler, so that the boxes of the exit are answered too.
-                if (auto* exit = qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd"))))
-                    QTimer::singleShot(0, exit, [exit] { exit->trigger(); });
+                // Out of this handler, so that it keeps answering the boxes
+                // (and keeps its watch) while the test and the exit run.
+                QTimer::singleShot(0, ed, [this, ed] {
+                    if (afterStart) afterStart(*ed);
+                    if (auto* exit = qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd")))) exit->trigger();
+                });
             }
         });
         poll.start();
