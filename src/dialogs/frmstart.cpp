@@ -4,12 +4,10 @@
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 namespace uvo {
 
@@ -18,7 +16,7 @@ namespace {
 QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor colour, double pt)
 {
     auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Sans Serif"));
+    QFont f = parent->font();
     f.setPointSizeF(pt);
     l->setFont(f);
     QPalette p = l->palette();
@@ -31,6 +29,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, QColor col
 }
 }  // namespace
 
+// Kept in front of the windows while the program starts; the boxes the
+// start-up shows meanwhile are kept in front too (Editor::messageBox).
 frmStart::frmStart(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -41,10 +41,7 @@ frmStart::frmStart(QWidget* owner)
     labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
     labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,
                         QColor(224, 224, 224), 7);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    Twips::centreWindow(this);
 }
 
 void frmStart::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "assistantflash.h"
+#include "keptlines.h"
 #include "editor_controls.h"
 #include "keypreview.h"
 #include "runeditor.h"
@@ -16,6 +17,7 @@
 #include "model/texteditor.h"
 #include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
+#include "widgets/translations.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace uvo {
 
@@ -61,6 +64,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
 
     flash_ = std::make_unique<AssistantFlash>(st_, c.butMacroAssist, c.but3dPrev);
+    keptLines_ = std::make_unique<KeptLines>(this);
 
     timRaster_.setInterval(200);
     connect(&timRaster_, &QTimer::timeout, this, [this] { timRaster_Timer(); });
@@ -119,21 +123,27 @@ void Editor::setStatusText(const QString& text) { c_->StatusBar1->setText(text);
 
 QString Editor::statusText() const { return c_->StatusBar1->text(); }
 
+// A box belongs to the dialog in front, else to the main window. Before the
+// main window is shown (the start-up's installation), it is a window of its
+// own in the middle of the screen. While the splash shows, the box is kept in
+// front of it.
 QWidget* Editor::dialogOwner()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : this;
+    return modal ? modal : isVisible() ? this : nullptr;
 }
 
 MsgResult Editor::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title);
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, std::nullopt,
+                          splash_ && splash_->isVisible());
 }
 
 MsgResult Editor::messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon,
                                         const QString& title, MsgResult defaultButton)
 {
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton);
+    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton,
+                          splash_ && splash_->isVisible());
 }
 
 QString Editor::inputBox(const QString& prompt, const QString& title, const QString& def)
@@ -144,6 +154,15 @@ QString Editor::inputBox(const QString& prompt, const QString& title, const QStr
 void Editor::beep() { QApplication::beep(); }
 
 void Editor::processEvents() { QApplication::processEvents(); }
+
+void Editor::waitForEvents(int maxMs)
+{
+    // The timer ends the sleep when nothing else does.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(std::max(0, maxMs));
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 // The hint box lays out a bounded part of a long text (HintBoxText).
 void Editor::setHintText(const QString& text) { c_->txtHelp->setPlainText(HintBoxText(text)); }
@@ -180,9 +199,13 @@ QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(dia
 
 // ---- UiServices: the main window ------------------------------------------------------
 
-void Editor::setWindowCaption(const QString& caption) { setWindowTitle(caption); }
+void Editor::setWindowCaption(const QString& caption) { setWindowTitle(caption + captionSuffix_); }
 
-void Editor::appendCaption(const QString& text) { setWindowCaption(windowTitle() + text); }
+void Editor::appendCaption(const QString& text)
+{
+    captionSuffix_ += text;
+    setWindowTitle(windowTitle() + text);
+}
 
 void Editor::showViewMacroItem(bool visible) { c_->mnuViewMacro->setVisible(visible); }
 
@@ -195,6 +218,13 @@ void Editor::resetViewScroll() { ResetViewScroll(); }
 void Editor::printInView(int view, const QString& text)
 {
     if (view >= 0 && view < 3) c_->V[view]->print(text);
+}
+
+void Editor::printKeptInView(int view, const QString& text)
+{
+    if (view < 0 || view > 2) return;
+    keptLines_->keep(view, text);
+    c_->V[view]->print(text);
 }
 
 void Editor::fillLampCombo(const QStringList& entries)
@@ -220,13 +250,20 @@ void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this)
 
 // ---- UiServices: the start-up and the exit ----------------------------------------------
 
+void Editor::languageChosen(int languageOffset) { UseQtTranslation(languageOffset); }
+
+// The splash, in the middle of the screen at both showings, the same window
+// both times; shown again over the main window, it belongs to it. It is kept
+// in front of the windows (frmStart), the main window shown later included.
 void Editor::showSplash(bool ownedByEditor)
 {
     if (!splash_) splash_ = std::make_unique<frmStart>();
     if (ownedByEditor) {
-        splash_->setParent(this, splash_->windowFlags());
-        splash_->move(geometry().center() - splash_->rect().center());
+        splash_->createWinId();
+        winId();
+        splash_->windowHandle()->setTransientParent(windowHandle());
     }
+    Twips::centreWindow(splash_.get());
     splash_->show();
     splash_->raise();
 }
@@ -238,9 +275,11 @@ void Editor::hideSplash()
     splash_.reset();
 }
 
+// The design size is the whole window's; until the stored placement moves
+// it, the window stands in the middle of the screen.
 void Editor::loadEditor(int widthPx, int heightPx)
 {
-    resize(widthPx, heightPx);
+    Twips::centreWindow(this, QSizeF(Twips::fromPxX(widthPx), Twips::fromPxY(heightPx)));
     FormLoad();
 }
 
@@ -277,11 +316,15 @@ void Editor::setMainWindowLeft(double twips) { Twips::setWindowLeft(this, twips,
 void Editor::setMainWindowHeight(double twips) { Twips::setWindowHeight(this, twips, kMinimumWindow); }
 void Editor::setMainWindowWidth(double twips) { Twips::setWindowWidth(this, twips, kMinimumWindow); }
 
+// A view's new background colour clears what was drawn into it, so each
+// step of the fade shows on the screen.
 void Editor::fadeStep(int blue)
 {
     const QColor c(0, 0, std::clamp(blue, 0, 255));
-    c_->V[0]->setBackColor(c);
-    c_->V[2]->setBackColor(c);
+    for (ViewBox* v : {c_->V[2], c_->V[0]}) {
+        v->clearPicture();
+        v->setBackColor(c);
+    }
     c_->V[2]->repaint();  // the top view first
     c_->V[0]->repaint();
 }
@@ -291,6 +334,11 @@ void Editor::endFade()
     c_->V[2]->setBackColor(c_->V[1]->backColor());
     c_->V[0]->setBackColor(c_->V[1]->backColor());
     redraw();
+}
+
+double Editor::secondsSinceMidnight() const
+{
+    return timeOfDay_ ? timeOfDay_() : UiServices::secondsSinceMidnight();
 }
 
 void Editor::unloadWindows() { UnloadWindows(this); }

@@ -39,6 +39,7 @@ class QToolButton;
 namespace uvo {
 
 class AssistantFlash;
+class KeptLines;
 class ChangeOnSetCheckBox;
 class ChangeOnSetScrollBar;
 class ViewBox;
@@ -95,6 +96,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
     void beep() override;
     void processEvents() override;
+    void waitForEvents(int maxMs) override;
     void setHintText(const QString& text) override;
     void setProgress(bool visible, int value) override;
     QString saveFileDialog(const QString& filter, const QString& initDir,
@@ -115,6 +117,7 @@ public:
     void resetViewScroll() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
+    void printKeptInView(int view, const QString& text) override;
     void fillLampCombo(const QStringList& entries) override;
     void setTipOfDay(const QString& caption) override;
     void selectFirstTab() override;
@@ -122,6 +125,7 @@ public:
     void setConversionProgress(const QString& text) override;
     void showFileProperties(int tab) override;
     void assistantUpdate(bool rebuilt, bool show) override;
+    void languageChosen(int languageOffset) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;
     void loadEditor(int widthPx, int heightPx) override;
@@ -137,6 +141,9 @@ public:
     void setMainWindowLeft(double twips) override;
     void setMainWindowHeight(double twips) override;
     void setMainWindowWidth(double twips) override;
+    double secondsSinceMidnight() const override;
+    // A clock of the time of day in place of the system's (seconds since midnight).
+    void setTimeOfDay(std::function<double()> clock) { timeOfDay_ = std::move(clock); }
     void fadeStep(int blue) override;
     void endFade() override;
     void unloadWindows() override;
@@ -187,8 +194,8 @@ public:
     QToolBar* Toolbar1() const;
     QToolBar* Toolbar2() const;
     QWidget* TbrObjects() const;
-    // The object toolbar's buttons (index k: type number k + 1) and the type
-    // pictures keyed by TypeKey, plus "group".
+    // The object toolbar's buttons, one per usable type in the order of the
+    // type numbers, and the type pictures keyed by TypeKey, plus "group".
     QList<QToolButton*> objectButtons() const;
     const QHash<QString, QIcon>& objectImages() const;
     QComboBox* icbObject() const;
@@ -373,6 +380,9 @@ private:
     std::unique_ptr<EditorControls> c_;
     std::unique_ptr<AssistantFlash> flash_;
     std::unique_ptr<frmStart> splash_;
+    std::unique_ptr<KeptLines> keptLines_;
+    QString captionSuffix_;  // kept on every caption (appendCaption)
+    std::function<double()> timeOfDay_;
     ViewCanvas canvas_;
     bool loaded_ = false;
     bool inResize_ = false;

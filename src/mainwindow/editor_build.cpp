@@ -24,9 +24,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+
+// The tool bar pictures live in the windows' library; registered at the
+// window's construction (Q_INIT_RESOURCE must be called outside a namespace).
+static void InitToolbarPictures() { Q_INIT_RESOURCE(toolbar_pictures); }
 
 namespace uvo {
 
@@ -61,40 +64,12 @@ const TabDesign kTabs[7] = {
     {"Points", "Adjust single points", QColor(230, 228, 185)},
 };
 
-// The pictures of the zoom toolbar: a magnifying glass with "+", "-" or
-// "1:1", and a cross for the home position.
-QIcon zoomPicture(const QString& key)
+// A picture of the tool bars, from the program's resources.
+QIcon ToolbarPicture(const char* key)
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (key == QLatin1String("center")) {
-        p.setPen(QPen(QColor(0, 0, 160), 2));
-        p.drawLine(10, 2, 10, 18);
-        p.drawLine(2, 10, 18, 10);
-        p.setPen(QPen(QColor(200, 0, 0), 2));
-        p.drawEllipse(QPointF(10, 10), 3, 3);
-        return QIcon(pm);
-    }
-    p.setPen(QPen(QColor(90, 60, 20), 3));
-    p.drawLine(12, 12, 18, 18);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(QColor(220, 240, 255));
-    p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
-    p.setPen(QPen(Qt::black, 1.6));
-    if (key == QLatin1String("zoomin")) {
-        p.drawLine(5, 8, 11, 8);
-        p.drawLine(8, 5, 8, 11);
-    } else if (key == QLatin1String("zoomOut")) {
-        p.drawLine(5, 8, 11, 8);
-    } else {
-        QFont f;
-        f.setPixelSize(6);
-        p.setFont(f);
-        p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("1:1"));
-    }
-    return QIcon(pm);
+    static const bool registered = (InitToolbarPictures(), true);
+    (void)registered;
+    return QIcon(QStringLiteral(":/mainwindow/") + QString::fromLatin1(key) + QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -337,13 +312,13 @@ void Editor::buildToolTop()
     name(c.Toolbar1, QStringLiteral("Toolbar1"));
     captions_.tagName(c.Toolbar1, 2613);
     c.Toolbar1->setIconSize(QSize(16, 16));
-    const struct { const char* key; const char* tip; QStyle::StandardPixmap pic; } files[3] = {
-        {"new", "New File", QStyle::SP_FileIcon},
-        {"open", "Open File", QStyle::SP_DialogOpenButton},
-        {"save", "Save File", QStyle::SP_DialogSaveButton},
+    const struct { const char* key; const char* tip; } files[3] = {
+        {"new", "New File"},
+        {"open", "Open File"},
+        {"save", "Save File"},
     };
     for (const auto& f : files) {
-        QAction* a = c.Toolbar1->addAction(style()->standardIcon(f.pic), QString::fromLatin1(f.tip));
+        QAction* a = c.Toolbar1->addAction(ToolbarPicture(f.key), QString::fromLatin1(f.tip));
         a->setToolTip(QString::fromLatin1(f.tip));
         const QString key = QString::fromLatin1(f.key);
         a->setData(key);
@@ -369,17 +344,17 @@ void Editor::buildToolTop()
 
     // Previous, next, delete and duplicate; their tool tips come with the
     // captions (Language).
-    const struct { QToolButton** button; const char* name; QStyle::StandardPixmap pic; void (Editor::*click)(); }
+    const struct { QToolButton** button; const char* name; const char* pic; void (Editor::*click)(); }
         objectButtons[4] = {
-            {&c.butPrev, "butPrev", QStyle::SP_ArrowLeft, &Editor::butPrev_Click},
-            {&c.butNext, "butNext", QStyle::SP_ArrowRight, &Editor::butNext_Click},
-            {&c.butDel, "butDel", QStyle::SP_TrashIcon, &Editor::butDel_Click},
-            {&c.butDuplicate, "butDuplicate", QStyle::SP_FileDialogNewFolder, &Editor::butDuplicate_Click},
+            {&c.butPrev, "butPrev", "prev", &Editor::butPrev_Click},
+            {&c.butNext, "butNext", "next", &Editor::butNext_Click},
+            {&c.butDel, "butDel", "delete", &Editor::butDel_Click},
+            {&c.butDuplicate, "butDuplicate", "duplicate", &Editor::butDuplicate_Click},
         };
     for (const auto& b : objectButtons) {
         *b.button = new QToolButton(strip);
         name(*b.button, QString::fromLatin1(b.name));
-        (*b.button)->setIcon(style()->standardIcon(b.pic));
+        (*b.button)->setIcon(ToolbarPicture(b.pic));
         (*b.button)->setAutoRaise(true);
         connect(*b.button, &QToolButton::clicked, this, b.click);
         lay->addWidget(*b.button);
@@ -442,7 +417,7 @@ void Editor::buildToolLeft()
         {"center", "", "0"},
     };
     for (const auto& z : zoom) {
-        QAction* a = c.Toolbar2->addAction(zoomPicture(QString::fromLatin1(z.key)), QString::fromLatin1(z.text));
+        QAction* a = c.Toolbar2->addAction(ToolbarPicture(z.key), QString::fromLatin1(z.text));
         a->setToolTip(QString::fromLatin1(z.tip));
         a->setObjectName(QStringLiteral("Toolbar2.") + QString::fromLatin1(z.key));
         named_.insert(a->objectName(), a);
@@ -767,7 +742,9 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
     c.tbrObjectButtons.clear();
     c.imlObjects = icons;
     for (int k = 0; k < st_.cat.ObjTypeCount; ++k) {
-        const CatalogEntry& e = st_.cat.Catalog[k];
+        const CatalogEntry* entry = st_.cat.entry(k);
+        if (!entry) continue;  // a type the catalogue refused has no button
+        const CatalogEntry& e = *entry;
         auto* b = new QToolButton(c.TbrObjects);
         b->setObjectName(QStringLiteral("TbrObjects.") + e.TypeKey);
         b->setIcon(c.imlObjects.value(e.TypeKey));
@@ -778,7 +755,8 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
         const int typeNo = k + 1;
         connect(b, &QToolButton::clicked, this, [this, typeNo] { TbrObjects_ButtonClick(typeNo); });
         b->installEventFilter(this);
-        grid->addWidget(b, k / 2, k % 2);
+        const int at = int(c.tbrObjectButtons.size());
+        grid->addWidget(b, at / 2, at % 2);
         c.tbrObjectButtons << b;
     }
 }

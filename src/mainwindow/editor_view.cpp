@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "editor_controls.h"
+#include "keptlines.h"
 #include "objectlist.h"
 #include "preview3d.h"
 
@@ -231,6 +232,7 @@ void Editor::drawViews()
     DrawViews(st_, canvas_);
     for (int i = 0; i < 3; ++i) c.V[i]->setPicture(canvas_.picture[i]);
     for (ViewBox* v : c.V) v->setAccessibleDescription(ViewsDescription(st_, canvas_));
+    keptLines_->printInto(c.V);
     c.labTipOfDay->setVisible(canvas_.tipVisible);
 }
 

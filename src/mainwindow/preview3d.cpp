@@ -4,6 +4,7 @@
 #include "geometry/render.h"
 #include "model/scopedflag.h"
 #include "widgets/formdialog.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -36,14 +37,13 @@ void ShowPreview(AppState& st, QWidget* mainWindow)
     w->setWindowTitle(QStringLiteral("UVO - Object preview: ") + st.text(673));
     QApplication::restoreOverrideCursor();
 
-    // Over the main window, inset by 8 pixels on every side.
+    // Over the main window, inset by 8 pixels on every side, frame and all,
+    // within the screen (also at the first opening, before its frame is known).
     if (mainWindow) {
-        const QRect outer = mainWindow->frameGeometry().adjusted(8, 8, -8, -8);
-        const QSize frame = w->frameGeometry().size() - w->geometry().size();
-        if (outer.width() > frame.width() && outer.height() > frame.height()) {
-            w->move(outer.topLeft());
-            w->resize(outer.size() - frame);
-        }
+        const double x = 8 * Twips::perPixelX(), y = 8 * Twips::perPixelY();
+        Twips::setWindowRect(w, QRectF(Twips::windowLeft(mainWindow), Twips::windowTop(mainWindow),
+                                       Twips::windowWidth(mainWindow), Twips::windowHeight(mainWindow))
+                                    .adjusted(x, y, -x, -y));
     }
 
     w->exec();

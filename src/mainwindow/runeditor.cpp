@@ -2,6 +2,7 @@
 
 #include "editor.h"
 
+#include "model/settings.h"
 #include "model/startup.h"
 
 #include <QApplication>
@@ -39,22 +40,31 @@ void UnloadWindows(QWidget* mainWindow)
     if (mainWindow) mainWindow->close();
 }
 
-int RunEditor(QApplication& app)
+int RunEditor(QApplication& app, const EditorRunOptions& options)
 {
-    static SettingsStore settings;
-    static AppState st;
-    st.settings = &settings;
-    st.AppPath = QCoreApplication::applicationDirPath();
+    std::unique_ptr<SettingsStore> store = options.settingsFile.isEmpty()
+                                               ? std::make_unique<SettingsStore>()
+                                               : std::make_unique<SettingsStore>(options.settingsFile);
+    AppState st;
+    st.settings = store.get();
+    st.AppPath = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
     // The main window is made before the start-up, which loads it at its
     // first use (after the splash) and shows it.
     auto editor = std::make_unique<Editor>(st);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (options.timeOfDay) editor->setTimeOfDay(options.timeOfDay);
     st.ui = editor.get();
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    QStringList args;
+    if (options.arguments) {
+        args = *options.arguments;
+    } else {
+        args = QCoreApplication::arguments();
+        args.removeFirst();
+    }
     const StartResult r = RunMain(st, args);
-    if (r == StartResult::StoppedHidden) return 0;
-    const int code = app.exec();
+    int code = 0;
+    if (r != StartResult::StoppedHidden) code = app.exec();
+    editor.reset();
     st.ui = nullptr;
     return code;
 }

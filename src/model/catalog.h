@@ -38,6 +38,9 @@ struct CatalogPolygon {
 };
 
 struct CatalogEntry {
+    // False for a type the catalogue refused: it keeps its number, so that
+    // the numbers after it still name their types, but names no type itself.
+    bool Usable = true;
     QString TypeKey;
     QString DisplayName;
     QString ToolTip;
@@ -97,10 +100,12 @@ struct CatalogState {
     ObjFileRecord ObjFileRec;           // the record last read
     QString ObjStringsPath;
 
-    // The entry of a 0-based catalogue index; nullptr beyond the types read.
+    // The entry of a 0-based catalogue index; nullptr beyond the types read
+    // and for a type the catalogue refused.
     const CatalogEntry* entry(int catIndex) const
     {
-        return catIndex >= 0 && catIndex < ObjTypeCount ? &Catalog[catIndex] : nullptr;
+        return catIndex >= 0 && catIndex < ObjTypeCount && Catalog[catIndex].Usable ? &Catalog[catIndex]
+                                                                                    : nullptr;
     }
 
     // The catalogue entry of an object's type. TypeNo holds the 1-based number

@@ -257,7 +257,7 @@ int FindTypeNumber(const CatalogState& cat, const QString& name)
     const QString n = name.toLower();
     const int count = std::min<int>(cat.ObjTypeCount, int(cat.Catalog.size()));
     for (int i = 0; i < count; ++i)
-        if (cat.Catalog[i].lowerKey() == n) return i + 1;
+        if (cat.Catalog[i].Usable && cat.Catalog[i].lowerKey() == n) return i + 1;
     return 0;
 }
 
@@ -488,23 +488,26 @@ CatalogImages ObjFileRead(AppState& st)
         }
     }
 
-    // Types that break the limits of the program are left out, with one
-    // message naming them; the others stay usable.
-    std::vector<CatalogEntry> kept;
+    // Types that break the limits of the program cannot be used, with one
+    // message naming them. Each keeps its number as an entry that names no
+    // type, so that the types after it keep theirs: project files of the
+    // oldest formats store the numbers.
     QStringList refusedKeys;
     for (int i = 0; i < count; ++i) {
-        if (refused[i]) refusedKeys << cat.Catalog[i].TypeKey;
-        else kept.push_back(cat.Catalog[i]);
+        if (!refused[i]) continue;
+        CatalogEntry& e = cat.Catalog[i];
+        refusedKeys << e.TypeKey;
+        e = CatalogEntry{};
+        e.TypeKey = refusedKeys.last();
+        e.Usable = false;
     }
     if (!refusedKeys.isEmpty()) ui.messageBox(RefusedTypesMessage(st, refusedKeys));
-    kept.push_back(CatalogEntry{});
-    cat.Catalog = std::move(kept);
-    cat.ObjTypeCount = Int16(cat.Catalog.size() - 1);
     if (fatal) return images;
 
     // 8. Icons.
     for (int i = 0; i < cat.ObjTypeCount; ++i) {
         const CatalogEntry& e = cat.Catalog[i];
+        if (!e.Usable) continue;
         QImage icon;
         const QString path = st.programFile(QStringLiteral("objects/") + e.IconFile);
         if (!e.IconFile.isEmpty() && Fso::FileExists(path)) icon = LoadIcon(ResolveNoCase(path));

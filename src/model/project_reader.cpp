@@ -220,7 +220,7 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
         if (format <= 5) {
             double v = 0;
             if (ParseProjectNumber(start.mid(1), v) && v >= 1 && v <= st.cat.ObjTypeCount
-                && v == std::floor(v))
+                && v == std::floor(v) && st.cat.entry(int(v) - 1))
                 typeNo = int(v);
         } else {
             typeNo = FindTypeNumber(st.cat, start.mid(1));

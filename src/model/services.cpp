@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTime>
 
 namespace uvo {
@@ -14,6 +15,11 @@ MsgResult DefaultAnswer(MsgButtons buttons)
     case MsgButtons::YesNoCancel: return MsgResult::No;
     }
     return MsgResult::Ok;
+}
+
+void UiServices::waitForEvents(int maxMs)
+{
+    if (maxMs > 0) QThread::msleep(ulong(maxMs));
 }
 
 double UiServices::secondsSinceMidnight() const

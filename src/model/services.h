@@ -46,6 +46,9 @@ public:
     virtual void beep() {}
     // Lets the message loop run once.
     virtual void processEvents() {}
+    // Lets the message loop sleep until something happens, at most `maxMs`
+    // milliseconds, and handle what came (without a loop: sleeps).
+    virtual void waitForEvents(int maxMs);
     virtual void setHintText(const QString& text) {}
     virtual void setProgress(bool visible, int value) {}
 
@@ -76,7 +79,8 @@ public:
     // Loads the selected object's position and rotations into the bars (SelectSceneObject).
     virtual void loadSelectionControls() {}
     virtual void setWindowCaption(const QString& caption) {}
-    // Appends a text to the window's caption.
+    // Appends a text to the window's caption, where it stays for the run:
+    // every later caption ends with it too.
     virtual void appendCaption(const QString& text) {}
     // The File menu's "open last macro" item.
     virtual void showViewMacroItem(bool visible) {}
@@ -88,8 +92,12 @@ public:
     virtual void resetViewScroll() {}
     // Clears the top view and prints text into it from the top left corner.
     virtual void printTopView(const QString& text) {}
-    // Prints text into a view (0 south, 1 east, 2 top) below what it shows.
+    // Prints text into a view (0 south, 1 east, 2 top) below what it shows;
+    // the next redraw clears it.
     virtual void printInView(int view, const QString& text) {}
+    // Prints text into a view and keeps it there: every redraw prints it
+    // again, until the user's first click or key in the main window.
+    virtual void printKeptInView(int view, const QString& text) { printInView(view, text); }
     // The lamp combo box of the edit panel (cmbEditLamp) gets these entries.
     virtual void fillLampCombo(const QStringList& entries) {}
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
@@ -109,6 +117,10 @@ public:
     virtual void assistantUpdate(bool rebuilt, bool show) {}
 
     // ---- the start-up and the exit ----
+    // The language of the run is chosen (LanguageOffset 1000 English, 4000
+    // German): the system's own texts in the windows (the buttons of the
+    // message boxes, the file dialogs) follow it.
+    virtual void languageChosen(int languageOffset) {}
     // The splash window (frmStart): shown without owner, or over the main window.
     virtual void showSplash(bool ownedByEditor) {}
     virtual void hideSplash() {}

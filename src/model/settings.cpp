@@ -10,10 +10,13 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace uvo {
 
 namespace {
+
+constexpr int kWriteDelayMs = 1000;
 
 QString Section() { return QString::fromLatin1(SettingsStore::kSection) + QLatin1Char('/'); }
 
@@ -71,40 +74,35 @@ SettingsStore::SettingsStore(const QString& iniFile) : path_(iniFile) { load(); 
 
 SettingsStore::~SettingsStore() { sync(); }
 
+// The file is read once; the section's keys are then found through an
+// index without regard to case.
 void SettingsStore::load()
 {
     const QSettings s(path_, QSettings::IniFormat);
     for (const QString& k : s.allKeys()) values_.insert(k, s.value(k));
+    // Of keys that differ only in case (typed in by hand), the first in order.
+    const QString section = Section();
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
+        const QString lower = it.key().mid(section.size()).toLower();
+        if (it.key().startsWith(section) && !keys_.contains(lower)) keys_.insert(lower, it.key());
+    }
 }
 
 void SettingsStore::changed()
 {
     dirty_ = true;
-    // Written when the message loop next runs, as QSettings does.
+    // Written by the message loop a moment later, as QSettings does.
     if (syncQueued_ || !QCoreApplication::instance()) return;
     syncQueued_ = true;
     const std::weak_ptr<int> alive = alive_;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive] {
-            if (alive.expired()) return;
-            syncQueued_ = false;
-            sync();
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(kWriteDelayMs, QCoreApplication::instance(), [this, alive] {
+        if (alive.expired()) return;
+        syncQueued_ = false;
+        sync();
+    });
 }
 
-QString SettingsStore::actualKey(const QString& key) const
-{
-    const QString section = Section();
-    for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
-        const QString& k = it.key();
-        if (k.size() == section.size() + key.size() && k.startsWith(section) &&
-            QStringView(k).mid(section.size()).compare(key, Qt::CaseInsensitive) == 0)
-            return k;
-    }
-    return QString();
-}
+QString SettingsStore::actualKey(const QString& key) const { return keys_.value(key.toLower()); }
 
 QString SettingsStore::read(const QString& key) const
 {
@@ -122,6 +120,7 @@ void SettingsStore::write(const QString& key, const QString& value)
     const QString old = actualKey(key);
     if (!old.isEmpty()) values_.remove(old);
     values_.insert(Section() + key, value);
+    keys_.insert(key.toLower(), Section() + key);
     changed();
 }
 
@@ -136,6 +135,7 @@ void SettingsStore::remove(const QString& key)
     const QString k = actualKey(key);
     if (k.isEmpty()) return;
     values_.remove(k);
+    keys_.remove(key.toLower());
     changed();
 }
 

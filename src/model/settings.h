@@ -2,6 +2,7 @@
 // section "UVO", keys compared without regard to case.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -12,7 +13,9 @@ namespace uvo {
 // The values are held in memory and written to an INI file in the form
 // QSettings reads: the whole file at once through WriteFileAtomic, so a
 // full disk never leaves a cut or empty settings file behind. A change is
-// written when the message loop next runs, at sync(), and when the store ends.
+// written by the message loop a second later (so that the changes of the
+// start, or of a burst, cost one write and never hold up the windows), at
+// sync(), and when the store ends.
 class SettingsStore {
 public:
     // The user's store: an INI file in the user's configuration folder
@@ -49,6 +52,7 @@ private:
     QString actualKey(const QString& key) const;  // the stored "UVO/Key", "" none
     QString path_;
     QMap<QString, QVariant> values_;  // every key of the file, with its section
+    QHash<QString, QString> keys_;    // the section's keys in lower case -> as stored
     bool dirty_ = false;
     bool syncQueued_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -14,8 +14,6 @@
 
 #include <cmath>
 #include <exception>
-#include <utility>
-#include <vector>
 
 namespace uvo {
 
@@ -102,6 +100,18 @@ CommandLine ParseCommandLine(const QStringList& args)
     return c;
 }
 
+void SplashWait(UiServices& ui, qint64 startMs)
+{
+    // The first of the three turns sleeps until something happens or the
+    // time is up, so the wait takes no processor time of its own.
+    for (qint64 left = 1500 - (ui.monotonicMs() - startMs); left > 0;
+         left = 1500 - (ui.monotonicMs() - startMs)) {
+        ui.waitForEvents(int(left));
+        ui.processEvents();
+        ui.processEvents();
+    }
+}
+
 StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 {
     UiServices& ui = st.uiRef();
@@ -109,13 +119,6 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     qint64 startMs = 0;
     int startCount = 0;
     const QString programFolder = WithTrailingSlash(st.AppPath);
-    // What is printed into the views after the new project; the fade's
-    // closing redraw would wipe it, so it is printed again after the fade.
-    std::vector<std::pair<int, QString>> printed;
-    auto print = [&](int view, const QString& text) {
-        ui.printInView(view, text);
-        printed.emplace_back(view, text);
-    };
 
     // The splash, before anything else.
     ui.showSplash(false);
@@ -124,6 +127,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     // The language of the captions and messages.
     step.label = QStringLiteral("Sprache");
     step([&] { st.LanguageOffset = LanguageOffsetFromSetting(st.settings->read(QStringLiteral("Language"))); });
+    step([&] { ui.languageChosen(st.LanguageOffset); });
     step([&] { st.opts.MinimizeMacroCode = true; });
 
     // The start time the splash is kept from.
@@ -273,9 +277,11 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
             step([&] { ui.resetViewScroll(); });
             step([&] { st.Modified = false; });
         } else if (!name.isEmpty()) {
+            // The lines stay through the redraws of the start-up and of the
+            // grid timer, until the user's first action.
             step([&] {
                 const QString msg = st.text(538) + name + st.text(539);
-                for (int v = 0; v < 3; ++v) print(v, msg);
+                for (int v = 0; v < 3; ++v) ui.printKeptInView(v, msg);
             });
         }
     }
@@ -285,7 +291,14 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    step([&] { ui.selectFirstTab(); });
+    // The tab's click marks the project modified, as a click of the user
+    // does; this one is the start-up's own, so a project named on the
+    // command line stays unmodified.
+    step([&] {
+        const bool modified = st.Modified;
+        ui.selectFirstTab();
+        st.Modified = modified;
+    });
     step.label = QStringLiteral("LampAnimation");
     step([&] { LampAnimation(st); });
 
@@ -305,7 +318,6 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
             }
         }
         ui.endFade();
-        for (const auto& [view, text] : printed) ui.printInView(view, text);
         ui.processEvents();
     });
 
@@ -316,13 +328,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     });
 
     // The splash stays at least 1.5 seconds (on a clock that does not wrap at midnight).
-    step([&] {
-        while (ui.monotonicMs() - startMs < 1500) {
-            ui.processEvents();
-            ui.processEvents();
-            ui.processEvents();
-        }
-    });
+    step([&] { SplashWait(ui, startMs); });
 
     // The converted bitmaps; the last macro's item waits for a macro; the
     // splash goes.

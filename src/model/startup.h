@@ -27,6 +27,11 @@ CommandLine ParseCommandLine(const QStringList& argsAfterProgram);
 // routines called directly. `st.settings` and `st.AppPath` must be set.
 StartResult RunMain(AppState& st, const QStringList& argsAfterProgram);
 
+// The splash's minimum time: the message loop runs, three turns a round (the
+// first sleeping until something happens), until 1.5 seconds have passed
+// since `startMs` on the clock that does not wrap.
+void SplashWait(UiServices& ui, qint64 startMs);
+
 // ExitProgram: returns false when the user cancelled the save question;
 // otherwise the settings are stored, the windows unloaded and the program ends
 // (UiServices::quit).

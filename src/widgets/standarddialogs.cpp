@@ -14,9 +14,10 @@ QString TitleOrProgram(const QString& title) { return title.isEmpty() ? QStringL
 }  // namespace
 
 MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
-                         const QString& title, std::optional<MsgResult> defaultButton)
+                         const QString& title, std::optional<MsgResult> defaultButton, bool inFront)
 {
     QMessageBox box(parent);
+    if (inFront) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(TitleOrProgram(title));
     box.setText(text);
     switch (icon) {

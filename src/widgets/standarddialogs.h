@@ -13,8 +13,11 @@ class QWidget;
 namespace uvo {
 
 // `defaultButton`: the button Enter presses (the style's choice when unset).
+// `inFront`: the box is kept in front of the windows that are kept in front
+// (the splash while the program starts).
 MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
-                         const QString& title, std::optional<MsgResult> defaultButton = std::nullopt);
+                         const QString& title, std::optional<MsgResult> defaultButton = std::nullopt,
+                         bool inFront = false);
 // The answer, or "" when the box was cancelled.
 QString ShowInputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def);
 

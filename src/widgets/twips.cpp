@@ -2,7 +2,9 @@
 
 #include "model/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -108,41 +110,155 @@ double Twips::innerHeight(const QWidget* w)
     return w->height() * perPixelY();
 }
 
-// A window's pos() is the top-left corner of its frame, which move() sets;
-// its width() and height() are those of its inside, which resize() sets.
-double Twips::windowLeft(const QWidget* w) { return float(fromPxX(w->pos().x())); }
-double Twips::windowTop(const QWidget* w) { return float(fromPxY(w->pos().y())); }
-double Twips::windowWidth(const QWidget* w) { return float(fromPxX(w->width())); }
-double Twips::windowHeight(const QWidget* w) { return float(fromPxY(w->height())); }
-void Twips::placeWithinScreen(QWidget* w, double left, double top, double width, double height,
-                              const QSizeF& minimum)
+namespace {
+
+// The frame the window manager put around a window, in pixels.
+QMargins FrameOf(const QWidget* w)
+{
+    const QRect g = w->geometry(), f = w->frameGeometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+bool Framed(const QWidget* w) { return !(w->windowFlags() & Qt::FramelessWindowHint); }
+
+QSize Inside(const QSize& outer, const QMargins& frame)
+{
+    return QSize(std::max(1, outer.width() - frame.left() - frame.right()),
+                 std::max(1, outer.height() - frame.top() - frame.bottom()));
+}
+
+// The windows placed at an outer rectangle before their frame was known:
+// the rectangle asked for and the frame it was made for. When the window
+// manager has framed such a window and its frame differs, the window is
+// placed again, once; a maximised or minimised window keeps the rectangle
+// for its normal state.
+class WindowFrames : public QObject {
+public:
+    static WindowFrames& instance()
+    {
+        static WindowFrames* frames = new WindowFrames;
+        return *frames;
+    }
+
+    void place(QWidget* w, const QRect& outer)
+    {
+        const bool known = w->isVisible() && !FrameOf(w).isNull();
+        const QMargins frame = !Framed(w) ? QMargins() : known ? FrameOf(w) : seen_;
+        w->move(outer.topLeft());
+        w->resize(Inside(outer.size(), frame));
+        if (known || !Framed(w)) {
+            requests_.remove(w);
+            return;
+        }
+        if (!requests_.contains(w)) {
+            w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this, w] { requests_.remove(w); });
+        }
+        requests_.insert(w, Request{outer, frame});
+    }
+
+    // What the window covers with its frame; a hidden window waiting for its
+    // frame covers the rectangle asked for.
+    QRect outerOf(const QWidget* w) const
+    {
+        const auto it = requests_.constFind(w);
+        if (it != requests_.constEnd() && !w->isVisible()) return it->outer;
+        return w->frameGeometry();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::WindowStateChange)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        const auto it = w ? requests_.find(w) : requests_.end();
+        if (it == requests_.end() || !w->isVisible()) return false;
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
+        const QMargins frame = FrameOf(w);
+        if (frame.isNull()) return false;  // not framed yet, or no window manager
+        seen_ = frame;
+        const Request r = *it;
+        requests_.erase(it);
+        w->removeEventFilter(this);
+        if (frame != r.frame) {
+            w->resize(Inside(r.outer.size(), frame));
+            w->move(r.outer.topLeft());
+        }
+        return false;
+    }
+
+private:
+    struct Request {
+        QRect outer;
+        QMargins frame;
+    };
+    QHash<const QWidget*, Request> requests_;
+    QMargins seen_;  // the frame of the last window seen framed
+};
+
+// Places a window at a rectangle in pixels (any values) within its screen.
+void PlaceWithinScreen(QWidget* w, double left, double top, double width, double height, const QSize& minimum)
 {
     const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QRect r = ClampWindowRect(left, top, width, height, s ? s->availableGeometry() : QRect(),
-                                    QSize(toPxX(minimum.width()), toPxY(minimum.height())));
-    w->move(r.topLeft());
-    w->resize(r.size());
+    WindowFrames::instance().place(w, ClampWindowRect(left, top, width, height,
+                                                      s ? s->availableGeometry() : QRect(), minimum));
+}
+
+QRect OuterOf(const QWidget* w) { return WindowFrames::instance().outerOf(w); }
+
+}  // namespace
+
+double Twips::windowLeft(const QWidget* w) { return float(fromPxX(OuterOf(w).x())); }
+double Twips::windowTop(const QWidget* w) { return float(fromPxY(OuterOf(w).y())); }
+double Twips::windowWidth(const QWidget* w) { return float(fromPxX(OuterOf(w).width())); }
+double Twips::windowHeight(const QWidget* w) { return float(fromPxY(OuterOf(w).height())); }
+
+void Twips::setWindowRect(QWidget* w, const QRectF& twips, const QSizeF& minimum)
+{
+    PlaceWithinScreen(w, twips.x() / perPixelX(), twips.y() / perPixelY(), twips.width() / perPixelX(),
+                      twips.height() / perPixelY(), QSize(toPxX(minimum.width()), toPxY(minimum.height())));
 }
 
 void Twips::setWindowLeft(QWidget* w, double twips, const QSizeF& minimum)
 {
-    placeWithinScreen(w, twips / perPixelX(), w->pos().y(), w->width(), w->height(), minimum);
+    const QRect r = OuterOf(w);
+    PlaceWithinScreen(w, twips / perPixelX(), r.y(), r.width(), r.height(),
+                      QSize(toPxX(minimum.width()), toPxY(minimum.height())));
 }
 
 void Twips::setWindowTop(QWidget* w, double twips, const QSizeF& minimum)
 {
-    placeWithinScreen(w, w->pos().x(), twips / perPixelY(), w->width(), w->height(), minimum);
+    const QRect r = OuterOf(w);
+    PlaceWithinScreen(w, r.x(), twips / perPixelY(), r.width(), r.height(),
+                      QSize(toPxX(minimum.width()), toPxY(minimum.height())));
 }
 
 void Twips::setWindowWidth(QWidget* w, double twips, const QSizeF& minimum)
 {
-    placeWithinScreen(w, w->pos().x(), w->pos().y(), twips / perPixelX(), w->height(), minimum);
+    const QRect r = OuterOf(w);
+    PlaceWithinScreen(w, r.x(), r.y(), twips / perPixelX(), r.height(),
+                      QSize(toPxX(minimum.width()), toPxY(minimum.height())));
 }
 
 void Twips::setWindowHeight(QWidget* w, double twips, const QSizeF& minimum)
 {
-    placeWithinScreen(w, w->pos().x(), w->pos().y(), w->width(), twips / perPixelY(), minimum);
+    const QRect r = OuterOf(w);
+    PlaceWithinScreen(w, r.x(), r.y(), r.width(), twips / perPixelY(),
+                      QSize(toPxX(minimum.width()), toPxY(minimum.height())));
 }
+
+void Twips::centreWindow(QWidget* w, const QSizeF& size)
+{
+    const QSize outer = size.isEmpty() ? OuterOf(w).size() : QSize(toPxX(size.width()), toPxY(size.height()));
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect();
+    const QPoint centre = area.isEmpty() ? QPoint() : area.center();
+    PlaceWithinScreen(w, centre.x() + 1 - outer.width() / 2.0, centre.y() + 1 - outer.height() / 2.0, outer.width(),
+                      outer.height(), QSize());
+}
+
 void Twips::setWindowSize(QWidget* w, double width, double height) { w->resize(toPxX(width), toPxY(height)); }
 
 }  // namespace uvo

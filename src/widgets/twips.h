@@ -44,14 +44,19 @@ public:
     static double innerHeight(const QWidget* w);
 
     // ---- top-level windows ----
-    // A window's place as the settings keep it: the left and top of its frame
-    // on the screen and the width and height of its inside, in twips, read as
-    // single-precision values. Setting a value keeps the others, so a window
-    // placed from its settings reads back the same values; the whole
-    // rectangle is then brought within the available area of the window's
-    // screen (ClampWindowRect), the window no smaller than `minimum` (twips)
-    // where the area allows. Any stored value may be given, a huge or a
-    // negative one included.
+    // A window's place as the settings keep it: the rectangle of the whole
+    // window, its frame included (the left and top of the frame, the width
+    // and height of the outside), in twips, read as single-precision values.
+    // Setting a value keeps the others; the whole rectangle is then brought
+    // within the available area of the window's screen (ClampWindowRect), the
+    // window no smaller than `minimum` (twips) where the area allows. Any
+    // stored value may be given, a huge or a negative one included.
+    //
+    // The frame is the window manager's: before a window is first shown its
+    // size is not known, so the inside is made as large as the frames seen so
+    // far leave it (none yet: the whole rectangle), and it is set again once
+    // the window manager has framed the window. Until then the rectangle
+    // reads back as it was set.
     static double windowLeft(const QWidget* w);
     static double windowTop(const QWidget* w);
     static double windowWidth(const QWidget* w);
@@ -60,6 +65,12 @@ public:
     static void setWindowTop(QWidget* w, double twips, const QSizeF& minimum = {});
     static void setWindowWidth(QWidget* w, double twips, const QSizeF& minimum = {});
     static void setWindowHeight(QWidget* w, double twips, const QSizeF& minimum = {});
+    // The whole rectangle at once (a dialog over its owner, a window placed
+    // from its own settings), within the screen as above.
+    static void setWindowRect(QWidget* w, const QRectF& twips, const QSizeF& minimum = {});
+    // Centres a window on the available area of its screen, at an outer size
+    // in twips (empty: the window's present size), within the screen.
+    static void centreWindow(QWidget* w, const QSizeF& size = {});
     // The size of a window's inside at its design (no screen bounds).
     static void setWindowSize(QWidget* w, double width, double height);
 
@@ -69,9 +80,6 @@ private:
         QRect px;
     };
     static void forgetWhenDestroyed(QWidget* w);
-    // Places a window at a rectangle in pixels (any values), within its screen.
-    static void placeWithinScreen(QWidget* w, double left, double top, double width, double height,
-                                  const QSizeF& minimum);
     static QHash<const QWidget*, std::function<void()>>& handlers();
     static QHash<const QWidget*, Placed>& table();
 };

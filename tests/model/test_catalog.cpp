@@ -2,6 +2,7 @@
 // shipped catalogue itself.
 #include "model/catalog_reader.h"
 #include "model/convert.h"
+#include "model/failure.h"
 #include "model/fileio.h"
 #include "support/recording_ui.h"
 
@@ -193,28 +194,48 @@ TEST(CatalogReader, MissingIconGetsTheBuiltInPicture)
 
 TEST(CatalogReader, FormulaThatIsNoNumberStopsTheReading)
 {
-    Fixture fx;
-    fx.strings(StringsFor({"a"}));
-    const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "x.png", "+ xx 050"));
-    ASSERT_EQ(fx.ui.messages.size(), 1);
-    EXPECT_EQ(fx.ui.messages[0], "FATAL ERROR - Error in UVO object database [ObjFileRead]");
-    EXPECT_FALSE(img.complete);
-    EXPECT_TRUE(img.icons.empty());
+    // A percentage of "nan" or "inf" is no number either: the same fatal
+    // message, never a value cast into the formula.
+    for (const char* formula : {"+ xx 050", "+ 00 nan", "+ 00 inf", "- 01 NaN", "+ 00 INF", "+ 00 -in"}) {
+        Fixture fx;
+        fx.strings(StringsFor({"a"}));
+        const CatalogImages img = fx.read(CatalogWriter().rec("version", "3").type("a", "x.png", formula));
+        ASSERT_EQ(fx.ui.messages.size(), 1) << formula;
+        EXPECT_EQ(fx.ui.messages[0], "FATAL ERROR - Error in UVO object database [ObjFileRead]") << formula;
+        EXPECT_FALSE(img.complete) << formula;
+        EXPECT_TRUE(img.icons.empty()) << formula;
+    }
 }
 
-TEST(CatalogReader, TypeBeyondTheLimitsIsLeftOutByName)
+TEST(CatalogReader, TypeBeyondTheLimitsKeepsItsNumberAndNamesNoType)
 {
     Fixture fx;
     fx.strings(StringsFor({"ok1", "big", "far", "ok2"}));
-    fx.read(CatalogWriter()
-                .rec("version", "3")
-                .type("ok1")
-                .type("big", "x.png", "+ 00 050", 1, 22)
-                .type("far", "x.png", "+ 00 050", 1, 3, 33)
-                .type("ok2"));
-    EXPECT_EQ(fx.st.cat.ObjTypeCount, 2);
-    EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok2"), 2);
+    const CatalogImages img = fx.read(CatalogWriter()
+                                          .rec("version", "3")
+                                          .type("ok1")
+                                          .type("big", "x.png", "+ 00 050", 1, 22)
+                                          .type("far", "x.png", "+ 00 050", 1, 3, 33)
+                                          .type("ok2"));
+    // The refused types keep their numbers 2 and 3, so ok2 stays number 4,
+    // as project files of the oldest formats store it; they name no type.
+    EXPECT_EQ(fx.st.cat.ObjTypeCount, 4);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok1"), 1);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok2"), 4);
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "big"), 0);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "far"), 0);
+    EXPECT_EQ(fx.st.cat.entry(1), nullptr);
+    EXPECT_EQ(fx.st.cat.entry(2), nullptr);
+    ASSERT_NE(fx.st.cat.entry(3), nullptr);
+    EXPECT_EQ(fx.st.cat.entry(3)->TypeKey, "ok2");
+    ObjectRecord o;
+    o.TypeNo = QStringLiteral("2");
+    EXPECT_EQ(fx.st.cat.entryOf(o), nullptr);
+    EXPECT_THROW(fx.st.cat.requireEntryOf(o), RuntimeFailure);
+    // Pictures only of the usable types.
+    ASSERT_EQ(img.icons.size(), 2u);
+    EXPECT_EQ(img.icons[0].first, "ok1");
+    EXPECT_EQ(img.icons[1].first, "ok2");
     // One message names both.
     ASSERT_EQ(fx.ui.messages.size(), 1);
     EXPECT_TRUE(fx.ui.messages[0].startsWith("These 2 object types in uvoobj.dat exceed the limits of UVO"));
@@ -237,8 +258,9 @@ TEST(CatalogReader, ManyBrokenTypesGiveOneMessage)
     const QString& m = fx.ui.messages[0];
     EXPECT_TRUE(m.startsWith("These 31999 object types in uvoobj.dat")) << m.left(80).toStdString();
     EXPECT_TRUE(m.endsWith("are not available: \"bogus0\" and 31998 more.")) << m.right(160).toStdString();
-    EXPECT_EQ(fx.st.cat.ObjTypeCount, 1);
+    EXPECT_EQ(fx.st.cat.ObjTypeCount, 32000);  // the refused ones keep their numbers
     EXPECT_EQ(FindTypeNumber(fx.st.cat, "ok1"), 1);
+    EXPECT_EQ(FindTypeNumber(fx.st.cat, "bogus0"), 0);
 
     // Many broken types with names: ten named, then the rest counted.
     Fixture many;

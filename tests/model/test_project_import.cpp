@@ -94,6 +94,20 @@ TEST_F(ImportTest, Format5)
     EXPECT_EQ(cyl.Z, 115);
 }
 
+// The oldest formats store the type's number: a type the catalogue refused
+// keeps its number, so the later types still read as themselves.
+TEST_F(ImportTest, Format5WithARefusedTypeLeavesOnlyItsObjectsOut)
+{
+    const int cube = TypeNo("cube").toInt();
+    ASSERT_LT(cube, TypeNo("cylinder").toInt());
+    st.cat.Catalog[size_t(cube - 1)].Usable = false;
+    ASSERT_EQ(Open("format05.uvo"), QStringLiteral("import"));
+    EXPECT_TRUE(ui.messages.contains(QStringLiteral("Object >1 not found!")));
+    ASSERT_EQ(ObjectCount(st.scene), 1);
+    EXPECT_EQ(st.scene.Objects[0].TypeNo, TypeNo("cylinder"));
+    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Tank"));
+}
+
 TEST_F(ImportTest, Format9)
 {
     ASSERT_EQ(Open("format09.uvo"), QStringLiteral("import"));

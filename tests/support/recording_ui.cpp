@@ -85,6 +85,7 @@ void RecordingUi::quit()
 // The rest is handed on as it is.
 void RecordingUi::beep() { if (window) window->beep(); }
 void RecordingUi::processEvents() { if (window) window->processEvents(); }
+void RecordingUi::waitForEvents(int) { if (window) window->processEvents(); }
 void RecordingUi::setProgress(bool visible, int value) { if (window) window->setProgress(visible, value); }
 void RecordingUi::objectListFill() { if (window) window->objectListFill(); }
 void RecordingUi::arrangeBoxTabs() { if (window) window->arrangeBoxTabs(); }
@@ -95,6 +96,12 @@ void RecordingUi::recentFilesChanged() { if (window) window->recentFilesChanged(
 void RecordingUi::zoomNothing() { if (window) window->zoomNothing(); }
 void RecordingUi::resetViewScroll() { if (window) window->resetViewScroll(); }
 void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
+void RecordingUi::printKeptInView(int view, const QString& text)
+{
+    if (window) window->printKeptInView(view, text);
+    else printInView(view, text);
+}
+void RecordingUi::languageChosen(int offset) { if (window) window->languageChosen(offset); }
 void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
 void RecordingUi::selectFirstTab() { if (window) window->selectFirstTab(); }
 void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }

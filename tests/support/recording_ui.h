@@ -50,6 +50,9 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override { return def; }
     void beep() override;
     void processEvents() override;
+    // One turn of the window's loop, without sleeping: the stand-ins' clocks
+    // run on their own.
+    void waitForEvents(int maxMs) override;
     void setHintText(const QString& text) override;
     void setProgress(bool visible, int value) override;
     QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
@@ -69,6 +72,7 @@ public:
     void resetViewScroll() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
+    void printKeptInView(int view, const QString& text) override;
     void fillLampCombo(const QStringList& entries) override;
     void setTipOfDay(const QString& caption) override;
     void selectFirstTab() override;
@@ -76,6 +80,7 @@ public:
     void setConversionProgress(const QString& text) override;
     void showFileProperties(int tab) override;
     void assistantUpdate(bool rebuilt, bool show) override;
+    void languageChosen(int languageOffset) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;
     void loadEditor(int widthPx, int heightPx) override;

@@ -9,6 +9,7 @@
 #include "model/convert.h"
 #include "model/failure.h"
 #include "model/settings.h"
+#include "model/startup.h"
 #include "model/texts.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -683,6 +685,71 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
 
     ed->setHintText(QString(300000, QLatin1Char('h')));
     EXPECT_EQ(ed->txtHelp()->toPlainText().size(), kHintLineLimit + 1);
+}
+
+// The tool bars' pictures are the program's own, not the desktop's icon theme.
+TEST_F(EditorFixture, TheToolBarPicturesComeFromTheProgram)
+{
+    make();
+    // A control's 16 x 16 picture is the program's picture of that name.
+    auto expectOwn = [](const QIcon& icon, const char* key, const QString& control) {
+        const QImage own(QStringLiteral(":/mainwindow/") + QLatin1String(key) + QStringLiteral(".png"));
+        ASSERT_FALSE(own.isNull()) << key;
+        EXPECT_EQ(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+                  own.convertToFormat(QImage::Format_ARGB32))
+            << control.toStdString();
+    };
+    for (const char* key : {"new", "open", "save"}) {
+        const QString n = QStringLiteral("Toolbar1.") + QLatin1String(key);
+        auto* a = qobject_cast<QAction*>(ed->item(n));
+        ASSERT_NE(a, nullptr) << key;
+        expectOwn(a->icon(), key, n);
+    }
+    // The object buttons beside the object list.
+    for (const auto& [button, key] : {std::pair{"butPrev", "prev"}, std::pair{"butNext", "next"},
+                                      std::pair{"butDel", "delete"}, std::pair{"butDuplicate", "duplicate"}}) {
+        auto* b = qobject_cast<QToolButton*>(ed->item(QLatin1String(button)));
+        ASSERT_NE(b, nullptr) << button;
+        expectOwn(b->icon(), key, QLatin1String(button));
+    }
+    for (const char* key : {"zoomin", "zoomOut", "zoom1-1", "center"}) {
+        auto* a = qobject_cast<QAction*>(ed->item(QStringLiteral("Toolbar2.") + QLatin1String(key)));
+        ASSERT_NE(a, nullptr) << key;
+        EXPECT_FALSE(a->icon().isNull()) << key;
+        EXPECT_EQ(a->icon().availableSizes(), QList<QSize>{QSize(20, 20)}) << key;
+    }
+}
+
+// The splash's minimum time: the loop sleeps between what happens and still
+// handles it, and the wait ends when the time is up.
+TEST_F(EditorFixture, TheSplashWaitSleepsHandlesWhatComesAndEndsOnTime)
+{
+    make();
+    struct Counting : test::RecordingUi {
+        using RecordingUi::RecordingUi;
+        int sleeps = 0, turns = 0;
+        void waitForEvents(int maxMs) override
+        {
+            ++sleeps;
+            window->waitForEvents(maxMs);
+        }
+        void processEvents() override
+        {
+            ++turns;
+            window->processEvents();
+        }
+        qint64 monotonicMs() const override { return window->monotonicMs(); }
+    } counting(ed.get());
+    bool fired = false;
+    QTimer::singleShot(50, [&] { fired = true; });
+    const qint64 start = ed->monotonicMs() - 1300;  // 200 ms are left
+    SplashWait(counting, start);
+    EXPECT_GE(ed->monotonicMs() - start, 1500);
+    EXPECT_TRUE(fired);
+    // A few rounds of three turns (one of them asleep), not a spinning loop.
+    EXPECT_GE(counting.sleeps, 1);
+    EXPECT_LE(counting.sleeps, 20);
+    EXPECT_EQ(counting.turns, 2 * counting.sleeps);
 }
 
 TEST_F(EditorFixture, PlacementInTwips)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QStringList>
 #include <functional>
 #include <QWidget>
@@ -73,7 +74,7 @@ TEST(ExitUnload, LoadedDialogsInOrderShownOrHiddenPaletteAndAssistantStay)
 
 // The start-up on the real main window: the message of a command-line file
 // that is not found, printed after the new project, stays in the views after
-// the fade's closing redraw; a new project clears it.
+// the fade's closing redraw and a later redraw, until the user clicks.
 namespace {
 // The stand-in on the main window, with a clock that runs fast: the splash's
 // 1.5 seconds pass at once.
@@ -108,8 +109,19 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
     const QImage plain = viewAfterStart({}, nullptr);
     ASSERT_FALSE(plain.isNull());
     EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, nullptr), plain);  // the text is still there
-    EXPECT_EQ(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, [](uvo::AppState& st) { uvo::ResetProject(st); }),
-              plain);  // a new project clears it
+    // A new project keeps it until the user's first click in the window.
+    EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, [](uvo::AppState& st) { uvo::ResetProject(st); }),
+              plain);
+    EXPECT_EQ(viewAfterStart({QStringLiteral("/nowhere/x.uvo")},
+                             [](uvo::AppState& st) {
+                                 auto* ed = static_cast<uvo::test::RecordingUi*>(st.ui)->window;
+                                 QWidget* view = static_cast<uvo::Editor*>(ed)->V(0);
+                                 QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)),
+                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                                 QApplication::sendEvent(view, &press);
+                                 uvo::ResetProject(st);
+                             }),
+              plain);
 }
 
 #include "test_runeditor.moc"

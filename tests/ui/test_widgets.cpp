@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QLabel>
 #include <QPointer>
@@ -327,9 +328,65 @@ TEST(TwipsTest, AWindowPlacedFromItsSettingsReadsBackTheSameValues)
     EXPECT_NEAR(Twips::windowTop(&window), 900, Twips::perPixelY());
     EXPECT_NEAR(Twips::windowWidth(&window), 9000, Twips::perPixelX());
     EXPECT_NEAR(Twips::windowHeight(&window), 7500, Twips::perPixelY());
-    // The left and top are those of the frame, the size that of the inside.
-    EXPECT_EQ(window.pos(), QPoint(Twips::toPxX(1200), Twips::toPxY(900)));
-    EXPECT_EQ(window.size(), QSize(Twips::toPxX(9000), Twips::toPxY(7500)));
+    // The rectangle is the whole window's, its frame included; the inside is
+    // smaller by the frame.
+    const QRect outer(Twips::toPxX(1200), Twips::toPxY(900), Twips::toPxX(9000), Twips::toPxY(7500));
+    EXPECT_EQ(window.frameGeometry(), outer);
+    const QMargins frame(window.geometry().left() - outer.left(), window.geometry().top() - outer.top(),
+                         outer.right() - window.geometry().right(), outer.bottom() - window.geometry().bottom());
+    EXPECT_EQ(window.size(), outer.size().shrunkBy(frame));
+}
+
+// Before a window is first shown its frame is not known: the rectangle set
+// reads back as it was set, and once the window is framed its outside is that
+// rectangle. A window placed later is made for the frame seen.
+TEST(TwipsTest, AWindowPlacedBeforeItIsShownGetsItsOuterSizeOnceFramed)
+{
+    EnsureApp();
+    const QRectF twips(1500, 1200, 9000, 7500);
+    const QRect outer(Twips::toPxX(1500), Twips::toPxY(1200), Twips::toPxX(9000), Twips::toPxY(7500));
+    QWidget first;
+    Twips::setWindowRect(&first, twips);
+    EXPECT_EQ(Twips::windowWidth(&first), 9000);
+    EXPECT_EQ(Twips::windowHeight(&first), 7500);
+    EXPECT_EQ(Twips::windowLeft(&first), 1500);
+    first.show();
+    QApplication::processEvents();
+    EXPECT_EQ(first.frameGeometry(), outer);
+    ASSERT_NE(first.geometry(), first.frameGeometry()) << "the platform draws no frame";
+    for (int round = 0; round < 3; ++round) {
+        // What the settings keep of it places it again at the same place.
+        const QRectF kept(Twips::windowLeft(&first), Twips::windowTop(&first), Twips::windowWidth(&first),
+                          Twips::windowHeight(&first));
+        EXPECT_EQ(kept, twips);
+        Twips::setWindowRect(&first, kept);
+        QApplication::processEvents();
+        EXPECT_EQ(first.frameGeometry(), outer) << round;
+    }
+
+    QWidget second;
+    Twips::setWindowRect(&second, twips);
+    second.show();
+    EXPECT_EQ(second.frameGeometry(), outer);  // right before the frame came
+}
+
+// A window centred on its screen and a rectangle beyond the screen, both
+// within the available area, frame and all.
+TEST(TwipsTest, CentredAndClampedWindowsLieOnTheScreenWithTheirFrames)
+{
+    EnsureApp();
+    QWidget w;
+    w.show();
+    QApplication::processEvents();
+    const QRect avail = w.screen()->availableGeometry();
+    Twips::centreWindow(&w, QSizeF(6000, 4500));
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().size(), QSize(Twips::toPxX(6000), Twips::toPxY(4500)));
+    EXPECT_LE(std::abs(w.frameGeometry().center().x() - avail.center().x()), 1);
+    EXPECT_LE(std::abs(w.frameGeometry().center().y() - avail.center().y()), 1);
+    Twips::setWindowRect(&w, QRectF(-1e6, 3e5, 1e9, 1e9));
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry(), avail);
 }
 
 TEST(AccessibleNames, ALabelNamesItsFieldAPictureButtonItsToolTip)
