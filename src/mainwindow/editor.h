@@ -39,6 +39,7 @@ class QToolButton;
 namespace uvo {
 
 class AssistantFlash;
+struct DimensionPanel;
 class KeptLines;
 class ChangeOnSetCheckBox;
 class ChangeOnSetScrollBar;
@@ -78,6 +79,7 @@ public:
     void ArrangeBoxTabs();
     // The fills of the Dim., Options and Edit panels for the object in `slot`.
     void FillValuesPanel(int slot);
+    void placeValueColumns(const DimensionPanel& panel);
     void FillOptionsPanel(int slot);
     void FillEditPanel(int slot);
     // Lays out the Dim. panel: its scroll bar and the two frames.

@@ -171,6 +171,7 @@ void Editor::FillValuesPanel(int slot)
         for (QWidget* w : std::initializer_list<QWidget*>{c.txtValue[i], c.labValue[i], c.SldValue[i], c.labValueMeters[i]})
             w->show();
     }
+    placeValueColumns(panel);
     c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!panel.picture.isEmpty()) {
         QPixmap picture;
@@ -179,6 +180,25 @@ void Editor::FillValuesPanel(int slot)
     const QWidget* last = c.txtValue[panel.rows.size() - 1];
     Twips::resize(c.fraValues, Twips::width(c.fraValues), Twips::top(last) + Twips::height(last) + 50);
     conValues_Resize();
+}
+
+// A row label wider than its design column (a long text, a wider font)
+// moves the box, slider and metres of every row right by the same amount, so
+// that no label is cut and the columns stay aligned.
+void Editor::placeValueColumns(const DimensionPanel& panel)
+{
+    EditorControls& c = *c_;
+    double widest = 0;
+    for (size_t i = 0; i < panel.rows.size(); ++i)
+        widest = std::max(widest, Twips::fromPxX(c.labValue[i]->fontMetrics().horizontalAdvance(panel.rows[i].label) + 4));
+    const double extra = std::max(0.0, widest - Twips::width(c.labValue99));
+    for (size_t i = 0; i < c.labValue.size(); ++i) {
+        Twips::place(c.labValue[i], Twips::left(c.labValue99), Twips::top(c.labValue[i]), Twips::width(c.labValue99) + extra,
+                     Twips::height(c.labValue[i]));
+        Twips::move(c.txtValue[i], Twips::left(c.txtValue99) + extra, Twips::top(c.txtValue[i]));
+        Twips::move(c.SldValue[i], Twips::left(c.SldValue99) + extra, Twips::top(c.SldValue[i]));
+        Twips::move(c.labValueMeters[i], Twips::left(c.labValueMeters99) + extra, Twips::top(c.labValueMeters[i]));
+    }
 }
 
 void Editor::FillOptionsPanel(int slot)

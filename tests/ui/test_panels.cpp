@@ -290,6 +290,30 @@ TEST_F(Panels, CylinderHasSixRowsTheSixthLimitedToTheSegments)
     EXPECT_TRUE(ed->labValueMeters(4)->text().endsWith(QStringLiteral(" m")));
 }
 
+// The longest row labels ("Bottom diameter (north-south)", "Number of
+// segments (4 to 16)") were cut at their left end; now every row's label fits
+// and the boxes, sliders and metres stay in one column each.
+TEST_F(Panels, EveryRowLabelIsShownWholeWithTheColumnsAligned)
+{
+    for (const int language : {1000, 4000}) {
+        make(language);
+        for (const char* type : {"cylinder", "cone", "cube"}) {
+            create(type);
+            openTab(1);
+            QApplication::processEvents();
+            for (int i = 0; i < 12 && !ed->txtValue(i)->isHidden(); ++i) {
+                QLabel* l = ed->labValue(i);
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << type << " " << l->text().toStdString();
+                EXPECT_LE(l->geometry().right(), ed->txtValue(i)->geometry().left()) << type << " row " << i;
+                EXPECT_EQ(ed->txtValue(i)->x(), ed->txtValue(0)->x()) << type << " row " << i;
+                EXPECT_EQ(ed->SldValue(i)->x(), ed->SldValue(0)->x()) << type << " row " << i;
+                EXPECT_EQ(ed->labValueMeters(i)->x(), ed->labValueMeters(0)->x()) << type << " row " << i;
+            }
+        }
+        TearDown();
+    }
+}
+
 TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
 {
     make();
