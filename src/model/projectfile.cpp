@@ -62,6 +62,8 @@ void ResetProjectNow(AppState& st)
 
     st.uiRef().drawViews();
     st.uiRef().objectListFill();
+    // No object is left, so neither are the tabs and panels of the one that was selected.
+    st.uiRef().arrangeBoxTabs();
 
     h.MacroDescription.clear();
     st.uiRef().setWindowCaption(ProductName() + QLatin1Char(' ') + VersionText());

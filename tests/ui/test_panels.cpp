@@ -314,6 +314,19 @@ TEST_F(Panels, EveryRowLabelIsShownWholeWithTheColumnsAligned)
     }
 }
 
+TEST_F(Panels, NewProjectLeavesNoTabsOrPanelsOfTheOldObject)
+{
+    make();
+    create("cube");
+    openTab(1);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    // A new project opens the project settings; the user closes them.
+    test::InModal([&] { item<QAction>("mnuNew")->trigger(); }, [](QWidget*) {});
+    QApplication::processEvents();
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ed->BoxTab(i)->isHidden()) << i;
+    EXPECT_TRUE(ed->txtValue(0)->isHidden() || !ed->txtValue(0)->isVisibleTo(ed.get()));
+}
+
 TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
 {
     make();
