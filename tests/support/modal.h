@@ -5,6 +5,8 @@
 // with nullptr after it returned. Header only: for the window tests.
 #pragma once
 
+#include "widgets/formdialog.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -44,5 +46,51 @@ void InModal(const std::function<void()>& opener, const std::function<void(W&)>&
         else ADD_FAILURE() << "no modal " << W::staticMetaObject.className() << " but " << (w ? w->metaObject()->className() : "none");
     });
 }
+
+// Runs `steps` on the dialog of kind W as soon as it shows (a dialog that a
+// click inside another modal run opens in its own); whatever still shows
+// after the steps is hidden. It keeps looking until the dialog shows.
+template <typename W>
+void WhenShown(const std::function<void(W&)>& steps, bool* shown = nullptr)
+{
+    auto* t = new QTimer;
+    t->setSingleShot(true);
+    QObject::connect(t, &QTimer::timeout, [t, steps, shown] {
+        W* w = FirstUse<W>::loaded();
+        if (!w || !w->isVisible()) {
+            t->start(0);
+            return;
+        }
+        t->deleteLater();
+        if (shown) *shown = true;
+        steps(*w);
+        if (W* still = FirstUse<W>::loaded(); still && still->isVisible()) still->hide();
+    });
+    t->start(0);
+}
+
+// The same for the dialog that the next call shows, looking only as long as
+// this object lives: `shown()` tells afterwards whether it showed.
+template <typename W>
+class OnShow {
+public:
+    explicit OnShow(const std::function<void(W&)>& steps)
+    {
+        t_.setSingleShot(true);
+        QObject::connect(&t_, &QTimer::timeout, [this, steps] {
+            W* w = FirstUse<W>::loaded();
+            if (!w || !w->isVisible()) return t_.start(0);
+            shown_ = true;
+            if (steps) steps(*w);
+            if (W* still = FirstUse<W>::loaded(); still && still->isVisible()) still->hide();
+        });
+        t_.start(0);
+    }
+    bool shown() const { return shown_; }
+
+private:
+    QTimer t_;
+    bool shown_ = false;
+};
 
 }  // namespace uvo::test

@@ -112,26 +112,6 @@ void PaintedSide(Windows& f, const Seen& seen, bool colour)
                         });
 }
 
-// A dialog of kind W that a click inside another modal window opens: `seen`
-// gets it once it shows, and it is hidden afterwards.
-template <typename W>
-void WhenShown(const Seen& seen)
-{
-    auto* t = new QTimer;
-    t->setSingleShot(true);
-    QObject::connect(t, &QTimer::timeout, [t, seen] {
-        W* w = FirstUse<W>::loaded();
-        if (!w || !w->isVisible()) {
-            t->start(0);
-            return;
-        }
-        t->deleteLater();
-        seen(w);
-        if (W* still = FirstUse<W>::loaded(); still && still->isVisible()) still->hide();
-    });
-    t->start(0);
-}
-
 // The texture dialog with a textured side, and then `then` inside it.
 void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
 {
@@ -188,10 +168,7 @@ const Opener kWindows[] = {
      [](Windows& f, const Seen& seen) {
          OnTexturedSide(f, [&](frmTexture& t) {
              bool shown = false;
-             WhenShown<frmTexCopy>([&](QWidget* w) {
-                 shown = true;
-                 seen(w);
-             });
+             test::WhenShown<frmTexCopy>([&](frmTexCopy& w) { seen(&w); }, &shown);
              ASSERT_TRUE(t.butTexCopy->isEnabled());
              t.butTexCopy->click();
              EXPECT_TRUE(shown);
@@ -205,10 +182,7 @@ const Opener kWindows[] = {
          auto* button = qobject_cast<QPushButton*>(test::FindByName(f.ed.get(), f.st.text(727), QAccessible::Button));
          ASSERT_NE(button, nullptr);
          bool shown = false;
-         WhenShown<frmPalette>([&](QWidget* w) {
-             shown = true;
-             seen(w);
-         });
+         test::WhenShown<frmPalette>([&](frmPalette& w) { seen(&w); }, &shown);
          button->click();
          EXPECT_TRUE(shown);
          delete FirstUse<frmPalette>::loaded();

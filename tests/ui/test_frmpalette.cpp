@@ -6,6 +6,7 @@
 
 #include "mainwindow/runeditor.h"
 
+#include "support/modal.h"
 #include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
@@ -43,15 +44,7 @@ protected:
     // (which end it; else it is hidden after them). Returns ShowPalette's result.
     bool show(const RGBBytes& start, const std::function<void(frmPalette&)>& steps)
     {
-        QTimer t;
-        t.setSingleShot(true);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            frmPalette* w = FirstUse<frmPalette>::loaded();
-            if (!w || !w->isVisible()) return t.start(0);
-            steps(*w);
-            if (frmPalette* still = FirstUse<frmPalette>::loaded(); still && still->isVisible()) still->hide();
-        });
-        t.start(0);
+        const test::OnShow<frmPalette> on(steps);
         return ShowPalette(st, nullptr, start);
     }
     static RGBBytes Rgb(int r, int g, int b)

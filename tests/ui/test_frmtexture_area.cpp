@@ -351,7 +351,7 @@ TEST_F(TextureArea, CopyingAColourOntoTheSideOnShowAndOkOnlyForAnotherSide)
     bool copyShown = false;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_TRUE(w.butTexCopy->isEnabled());
-        whenShown<frmTexCopy>(
+        test::WhenShown<frmTexCopy>(
             [&](frmTexCopy& c) {
                 EXPECT_EQ(c.windowTitle(), "Copy texture from...");
                 EXPECT_EQ(c.cmbObject->currentText(), "Tower");
@@ -393,7 +393,7 @@ TEST_F(TextureArea, CopyingATextureTakesFileAreaFlipsAndFlags)
     o.Sides[1].Transparent = true;
     o.Sides[1].Alpha = 77;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
             c.butOK->click();
         });
@@ -426,13 +426,13 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
             EXPECT_EQ(selectedFile(w), "a.bmp");
             areaIs(w, 1, 2, 30, 40);
         };
-        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
             c.butCancel->click();
         });
         w.butTexCopy->click();
         unchanged();
-        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&c, &esc);
@@ -442,7 +442,7 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
         w.butTexCopy->click();
         unchanged();
         EXPECT_NE(FirstUse<frmTexCopy>::loaded(), nullptr);  // kept, hidden
-        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
             c.close();
         });
@@ -452,7 +452,7 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
         EXPECT_EQ(FirstUse<frmTexCopy>::loaded(), nullptr);  // the close box unloaded it
         // The next opening makes it anew, with the other object listed too.
         bool shown = false;
-        whenShown<frmTexCopy>(
+        test::WhenShown<frmTexCopy>(
             [&](frmTexCopy& c) {
                 EXPECT_EQ(c.lstTextur->currentRow(), 0);
                 EXPECT_FALSE(c.butOK->isEnabled());
@@ -471,7 +471,7 @@ TEST_F(TextureArea, ACopiedTextureInNoFolderKeepsItsNameAndTheExitUnloadsTheCopy
     paint(o.Sides[0], "a.bmp", 1, 2, 30, 40);
     paint(o.Sides[1], "Lost.bmp", 5, 6, 70, 80);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        whenShown<frmTexCopy>([&](frmTexCopy& c) {
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             EXPECT_EQ(c.Label[0]->buddy(), c.cmbObject);  // the object list is named by its label
             c.lstTextur->setCurrentRow(1);
             c.butOK->click();

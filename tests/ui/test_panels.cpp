@@ -203,19 +203,9 @@ TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
 {
     make();
     create("cube");
-    bool shown = false;
-    QTimer t;
-    t.setSingleShot(true);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        frmTexture* w = FirstUse<frmTexture>::loaded();
-        if (!w || !w->isVisible()) return t.start(0);
-        shown = true;
-        w->butCancel->click();
-    });
-    t.start(0);
+    const test::OnShow<frmTexture> texture([](frmTexture& w) { w.butCancel->click(); });
     openTab(3);
-    t.stop();
-    EXPECT_TRUE(shown) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texture.shown()) << ui.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ed->BoxTab(0)->isChecked());  // back on Pos. afterwards
     EXPECT_FALSE(ed->conProp()->isHidden());
     create("custom");
@@ -608,16 +598,7 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
     {
         const QByteArray oldData = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
-        const auto onPalette = [](std::function<void(frmPalette&)> steps) {
-            auto* t = new QTimer;
-            QObject::connect(t, &QTimer::timeout, [t, steps] {
-                frmPalette* p = FirstUse<frmPalette>::loaded();
-                if (!p || !p->isVisible()) return;
-                t->deleteLater();
-                steps(*p);
-            });
-            t->start(0);
-        };
+        const auto onPalette = [](const std::function<void(frmPalette&)>& steps) { test::WhenShown<frmPalette>(steps); };
         onPalette([](frmPalette& p) {
             EXPECT_EQ(p.scrColor[0]->value(), 255);
             EXPECT_EQ(p.scrColor[1]->value(), 128);

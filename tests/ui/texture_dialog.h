@@ -11,6 +11,7 @@
 #include "model/bitmaps.h"
 #include "model/catalog_reader.h"
 #include "model/texts.h"
+#include "support/modal.h"
 #include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
@@ -119,46 +120,11 @@ protected:
     // hidden after them. Returns whether the dialog was shown.
     bool open(const std::function<void(frmTexture&)>& steps = {})
     {
-        bool shown = false;
-        QTimer t;
-        t.setSingleShot(true);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            frmTexture* w = FirstUse<frmTexture>::loaded();
-            if (!w || !w->isVisible()) {
-                t.start(0);
-                return;
-            }
-            shown = true;
-            if (steps) steps(*w);
-            if (frmTexture* still = FirstUse<frmTexture>::loaded(); still && still->isVisible()) still->hide();
-        });
-        t.start(0);
+        const test::OnShow<frmTexture> on(steps);
         OpenTextureEditor(st, nullptr);
-        t.stop();
-        return shown;
+        return on.shown();
     }
     static frmTexture& dialog() { return *FirstUse<frmTexture>::loaded(); }
-
-    // Runs `steps` on the dialog of kind W as soon as it shows (a dialog that
-    // the steps of another open in its own modal run); it is hidden after them.
-    template <typename W>
-    static void whenShown(const std::function<void(W&)>& steps, bool* shown = nullptr)
-    {
-        auto* t = new QTimer;
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [t, steps, shown] {
-            W* w = FirstUse<W>::loaded();
-            if (!w || !w->isVisible()) {
-                t->start(0);
-                return;
-            }
-            t->deleteLater();
-            if (shown) *shown = true;
-            steps(*w);
-            if (W* still = FirstUse<W>::loaded(); still && still->isVisible()) still->hide();
-        });
-        t->start(0);
-    }
 
     // The mouse on a control, in global coordinates (a drag goes to the pressed control).
     static void mouse(QWidget* receiver, QEvent::Type type, QWidget* over, Qt::MouseButtons held)
