@@ -582,21 +582,14 @@ TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
     Editor editor(st);
     ui.window = &editor;
     editor.FormLoad();
-    bool seen = false;
     int opened = 0;
-    QTimer t;
-    t.setSingleShot(true);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        frmTexture* w = FirstUse<frmTexture>::loaded();
-        if (!w || !w->isVisible()) return t.start(0);
-        seen = true;
+    const test::OnShow<frmTexture> texture([&](frmTexture& w) {
         ++opened;
-        EXPECT_EQ(w->parentWidget(), &editor);
-        w->butOK->click();
+        EXPECT_EQ(w.parentWidget(), &editor);
+        w.butOK->click();
     });
-    t.start(0);
     editor.BoxTab(3)->click();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(texture.shown());
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(editor.BoxTab(0)->isChecked());
     ui.window = nullptr;
