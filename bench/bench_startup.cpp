@@ -32,11 +32,17 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <spawn.h>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,8 +101,30 @@ void RunChild(const std::vector<std::string>& args)
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, g_self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) std::abort();
+    // A child that does not reach its first paint (a message box waiting for
+    // a click, say) is stopped instead of holding the run for ever.
+    std::mutex m;
+    std::condition_variable ended;
+    bool done = false, stopped = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        if (!ended.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) {
+            stopped = true;
+            kill(pid, SIGKILL);
+        }
+    });
     int status = 0;
     waitpid(pid, &status, 0);
+    {
+        std::lock_guard lock(m);
+        done = true;
+    }
+    ended.notify_one();
+    watchdog.join();
+    if (stopped) {
+        std::fprintf(stderr, "%s did not show its main window within 30 s\n", args.front().c_str());
+        std::abort();
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }
 
