@@ -11,8 +11,12 @@
 //
 // prints the start's median (work_us), the bare window's (bare_us) and the
 // ratio x_bare; and the same for a bare window with one menu in its menu bar
-// (menu_us, x_menu), which loads the fonts as every window showing text does. The children draw offscreen unless QT_QPA_PLATFORM names
-// another platform (e.g. xcb on a desktop).
+// (menu_us, x_menu), which loads the fonts as every window showing text does.
+// BM_StartToFirstWindowShown ends the editor child at the first paint of any
+// window instead: the splash, which the user sees first and which stays up
+// for at least 1.5 s before the main window comes. The children draw
+// offscreen unless QT_QPA_PLATFORM names another platform (e.g. xcb on a
+// desktop).
 //
 // BM_SplashWait times the splash's minimum wait on the main window (shortened
 // to 300 ms) and reports the processor time it takes (cpu_ms), beside the
@@ -50,17 +54,24 @@ extern char** environ;
 
 namespace {
 
-// Ends the child at the first paint of a widget of its main window.
+// Ends the child at the first paint of a widget of its main window, or with
+// `anyWindow` of any window.
 class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(bool anyWindow = false) : anyWindow_(anyWindow) {}
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         if (e->type() == QEvent::Paint) {
             auto* w = qobject_cast<QWidget*>(obj);
-            if (w && qobject_cast<QMainWindow*>(w->window())) std::_Exit(0);
+            if (w && (anyWindow_ || qobject_cast<QMainWindow*>(w->window()))) std::_Exit(0);
         }
         return false;
     }
+
+private:
+    bool anyWindow_;
 };
 
 // A bare main window; with `menu`, one menu in its menu bar, whose caption
@@ -77,10 +88,10 @@ int BareChild(int argc, char** argv, bool menu)
     return app.exec();
 }
 
-int EditorChild(int argc, char** argv, const char* settingsFile)
+int EditorChild(int argc, char** argv, const char* settingsFile, bool anyWindow)
 {
     QApplication app(argc, argv);
-    FirstPaint first;
+    FirstPaint first(anyWindow);
     app.installEventFilter(&first);
     uvo::EditorRunOptions options;
     options.settingsFile = QString::fromLocal8Bit(settingsFile);
@@ -128,7 +139,7 @@ void RunChild(const std::vector<std::string>& args)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }
 
-void BM_StartToMainWindowShown(benchmark::State& state)
+void StartBenchmark(benchmark::State& state, const char* editorChild)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("UVO.ini"));
@@ -137,11 +148,14 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         s.write(QStringLiteral("Counter"), 100);
     }
     const std::string settingsFile = ini.toStdString();
-    uvo::bench::RunPaired(state, [&] { RunChild({"--child=editor", settingsFile}); },
+    uvo::bench::RunPaired(state, [&] { RunChild({editorChild, settingsFile}); },
                           {{"bare", [] { RunChild({"--child=bare"}); }},
                            {"menu", [] { RunChild({"--child=menu"}); }}});
 }
+void BM_StartToMainWindowShown(benchmark::State& state) { StartBenchmark(state, "--child=editor"); }
 BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+void BM_StartToFirstWindowShown(benchmark::State& state) { StartBenchmark(state, "--child=first"); }
+BENCHMARK(BM_StartToFirstWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 double ThreadCpuSeconds()
 {
@@ -188,7 +202,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0) return BareChild(1, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "--child=menu") == 0) return BareChild(1, argv, true);
-    if (argc >= 3 && std::strcmp(argv[1], "--child=editor") == 0) return EditorChild(1, argv, argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--child=editor") == 0) return EditorChild(1, argv, argv[2], false);
+    if (argc >= 3 && std::strcmp(argv[1], "--child=first") == 0) return EditorChild(1, argv, argv[2], true);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);

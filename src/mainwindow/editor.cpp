@@ -40,11 +40,20 @@
 
 namespace uvo {
 
+// The window itself is made at once; its controls are made when it is loaded
+// (its first use), so that the start-up's splash is on the screen before them.
 Editor::Editor(AppState& st, QWidget* parent)
     : QMainWindow(parent), st_(st), c_(std::make_unique<EditorControls>())
 {
-    EditorControls& c = *c_;
     setWindowTitle(QStringLiteral("UVO"));
+    resize(500, 400);
+}
+
+void Editor::buildControls()
+{
+    if (built_) return;
+    built_ = true;
+    EditorControls& c = *c_;
     buildMenus();
     captions_.tagName(menuBar(), 2612);
 
@@ -73,7 +82,6 @@ Editor::Editor(AppState& st, QWidget* parent)
     Twips::onResize(c.ToolBottom, [this] { if (loaded_) ToolBottom_Resize(); });
     Twips::onResize(c.ToolLeft, [this] { if (loaded_) ToolLeft_Resize(); });
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
-    resize(500, 400);
 }
 
 Editor::~Editor() = default;

@@ -220,6 +220,7 @@ protected:
 
 private:
     // ---- construction (editor_build.cpp) ----
+    void buildControls();
     void buildMenus();
     void buildFileMenu();
     void buildToolTop();
@@ -387,6 +388,7 @@ private:
     std::function<double()> timeOfDay_;
     ViewCanvas canvas_;
     bool loaded_ = false;
+    bool built_ = false;
     bool inResize_ = false;
     QTimer timRaster_;
     CaptionTags captions_;

@@ -72,6 +72,7 @@ QString Editor::DescrambleText(const QString& text)
 void Editor::FormLoad()
 {
     if (loaded_) return;
+    buildControls();
     EditorControls& c = *c_;
     ViewState& vw = st_.view;
     st_.guard.KeyboardActive = true;
