@@ -234,8 +234,10 @@ void frmTexture::buildFilePage()
     conTexturWahl = new QWidget(this);
     Fill(conTexturWahl, palette().color(QPalette::Window));
     Twips::place(conTexturWahl, 0, 1500, 9435, 4335);
+    texturePage = new QWidget(conTexturWahl);
+    Twips::place(texturePage, 0, 0, 9435, 4335);
 
-    fraPath = Frame(conTexturWahl);
+    fraPath = Frame(texturePage);
     Twips::place(fraPath, 60, 0, 2595, 3915);
     lstFiles = new QListWidget(fraPath);
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -257,7 +259,7 @@ void frmTexture::buildFilePage()
     Twips::place(butRecentTextures, 2160, 3540, 375, 315);
     SetToolTipName(butRecentTextures, st_.text(kTextRecent));
 
-    picBild = new PictureBox(conTexturWahl);
+    picBild = new PictureBox(texturePage);
     picBild->setFrameShape(QFrame::Panel);
     picBild->setFrameShadow(QFrame::Sunken);
     picBild->setLineWidth(2);
@@ -285,7 +287,7 @@ void frmTexture::buildFilePage()
 void frmTexture::buildOptionPages()
 {
     // The option page.
-    fraOptions = Frame(conTexturWahl);
+    fraOptions = Frame(texturePage);
     Fill(fraOptions, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraOptions, 6540, 0, 2835, 3975);
     labFs98 = Label(QStringLiteral("FS98"), fraOptions);
@@ -327,7 +329,7 @@ void frmTexture::buildOptionPages()
     LabelFor(labAlpha[0], scrAlpha);
 
     // The fine-tuning page: its buttons and the drawing of the area go here.
-    fraFineT = Frame(conTexturWahl);
+    fraFineT = Frame(texturePage);
     Fill(fraFineT, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraFineT, 6540, -60, 2835, 4035);
     labFineT = Label(QString(), fraFineT);
@@ -364,7 +366,7 @@ void frmTexture::buildOptionPages()
     fraFineT->hide();
 
     // The preview page: the magnifier and the read-outs of the area.
-    fraPreview = Frame(conTexturWahl);
+    fraPreview = Frame(texturePage);
     Fill(fraPreview, palette().color(QPalette::Window));  // the pages lie on each other
     Twips::place(fraPreview, 6540, -60, 2835, 4035);
     picZoom = new PictureBox(fraPreview);
@@ -396,7 +398,7 @@ void frmTexture::buildOptionPages()
         }
     }
 
-    tabBottomRight = new EvenTabBar(conTexturWahl);
+    tabBottomRight = new EvenTabBar(texturePage);
     tabBottomRight->setElideMode(Qt::ElideRight);
     {
         QFont f = tabBottomRight->font();
@@ -946,6 +948,8 @@ void frmTexture::chkPaint_Click()
                            chkFlipV->value() != 0);
         }
     }
+    // The introduction lies under the panel: it is seen only while the panel is hidden.
+    labIntro->setVisible(conTexturWahl->isHidden());
     for (QAbstractButton* o : optTexColor) o->setVisible(v == 1);
     Shape1->setVisible(v == 1);
     selectTab(0);
@@ -956,9 +960,11 @@ void frmTexture::optTexColor_Click(int index)
     if (!picPreview->isHidden()) Timer1_Timer();
     if (index == 0) {
         conFarbWahl->hide();
+        texturePage->show();
     } else {
         conFarbWahl->show();
         conFarbWahl->raise();
+        texturePage->hide();
     }
 }
 
@@ -1252,7 +1258,20 @@ void frmTexture::cmbPattern_Change()
     const QString pattern = cmbPattern->currentText();
     if (pattern == file1Pattern) return;
     file1Pattern = pattern;
+    const QString before = listedFile();
     FillLstFiles();  // File1_PatternChange
+    // A pattern that hides the chosen file does not take it from the side:
+    // its name is kept until the designer picks another file, and it is
+    // chosen again when a pattern lists it.
+    if (!before.isEmpty() && listedFile().isEmpty()) keptFile = before;
+    if (listedFile().isEmpty() && !keptFile.isEmpty()) {
+        const QList<QListWidgetItem*> found = lstFiles->findItems(keptFile, Qt::MatchFixedString);
+        if (!found.isEmpty()) {
+            const QSignalBlocker quiet(lstFiles);
+            lstFiles->setCurrentItem(found.first());
+            keptFile.clear();
+        }
+    }
 }
 
 QString frmTexture::listedFile() const

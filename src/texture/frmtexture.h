@@ -112,6 +112,10 @@ public:
     QPushButton* butTexCopy = nullptr;
     QLabel* labIntro = nullptr;
     QWidget* conTexturWahl = nullptr;
+    // In conTexturWahl, under the colour page: the file frame, the work area
+    // and the pages beside it. It is hidden while the colour page covers it,
+    // so that a screen reader does not find the covered controls.
+    QWidget* texturePage = nullptr;
     QLabel* labHinweis = nullptr;
     QLabel* labBitmapFormat = nullptr;
     QLabel* labTexturePath = nullptr;
@@ -123,7 +127,7 @@ public:
     std::array<QAction*, 10> mnuTFile{};
     QAction* mnuCancel = nullptr;
 
-    // In conTexturWahl: the file frame.
+    // In texturePage: the file frame.
     QGroupBox* fraPath = nullptr;
     QListWidget* lstFiles = nullptr;
     PictureBox* picPreview = nullptr;

@@ -576,6 +576,93 @@ TEST_F(TextureDialog, TheTabsSwitchTheOptionAndFineTuningPages)
     }));
 }
 
+// What a screen reader finds showing: the introduction only while the side is
+// not painted, the texture controls only while the colour page does not cover them.
+TEST_F(TextureDialog, ControlsUnderAnotherPageAreNotReportedAsShowing)
+{
+    ObjectRecord& o = object(2);
+    paint(o.Sides[1], "a.bmp");
+    const auto showing = [](QWidget* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        return a && !a->state().invisible && c->isVisible();
+    };
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.chkPaint->value(), 0);
+        EXPECT_TRUE(showing(w.labIntro));
+        EXPECT_FALSE(showing(w.lstFiles));
+        w.chkPaint->setValue(1);
+        EXPECT_FALSE(showing(w.labIntro));
+        EXPECT_TRUE(showing(w.lstFiles));
+
+        w.texColor->select(1);
+        for (QWidget* covered : {static_cast<QWidget*>(w.lstFiles), static_cast<QWidget*>(w.cmbPattern),
+                                 static_cast<QWidget*>(w.picBild), static_cast<QWidget*>(w.chkFlipH),
+                                 static_cast<QWidget*>(w.chkFs2k[0]), static_cast<QWidget*>(w.tabBottomRight)})
+            EXPECT_FALSE(showing(covered)) << covered->metaObject()->className();
+        EXPECT_TRUE(showing(w.scrColor[0]));
+        EXPECT_TRUE(showing(w.PicPalette));
+
+        // Back to the texture page, on the fine-tuning tab: its page shows again.
+        w.texColor->select(0);
+        w.tabBottomRight->setCurrentIndex(1);
+        EXPECT_TRUE(showing(w.lstFiles));
+        EXPECT_TRUE(showing(w.butFineT[0]));
+        EXPECT_FALSE(showing(w.scrColor[0]));
+        w.texColor->select(1);
+        EXPECT_FALSE(showing(w.butFineT[0]));
+        w.texColor->select(0);
+        EXPECT_TRUE(showing(w.butFineT[0]));
+
+        // A textured side loaded after a colour side shows its texture controls.
+        w.texColor->select(1);
+        click(w.ImgTex[1]);
+        EXPECT_EQ(w.texColor->selected(), 0);
+        EXPECT_TRUE(showing(w.lstFiles));
+        EXPECT_TRUE(showing(w.picBild));
+        EXPECT_FALSE(showing(w.labIntro));
+        w.butCancel->click();
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "*");
+}
+
+// Narrowing the pattern so that the chosen file is not listed does not take
+// the file from the side; widening it again chooses it once more.
+TEST_F(TextureDialog, APatternThatHidesTheChosenFileKeepsItForTheSide)
+{
+    ObjectRecord& o = object(3);
+    paint(o.Sides[0], "a.bmp", 10, 20, 100, 120);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+        w.cmbPattern->setEditText("*.r8");
+        EXPECT_EQ(w.lstFiles->count(), 1);
+        EXPECT_EQ(selectedFile(w), "");
+        EXPECT_FALSE(w.picBild->isHidden());  // the picture stays on show
+        w.chkFlipH->setValue(1);              // and is drawn again mirrored
+        EXPECT_FALSE(w.picBild->isHidden());
+        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kRed));
+        click(w.ImgTex[1]);  // leaving side 0 stores it
+        EXPECT_EQ(sideOf(0).TextureFile, "a.bmp");
+        EXPECT_TRUE(sideOf(0).FlipH);
+        EXPECT_EQ(sideOf(0).X2, 100);
+
+        click(w.ImgTex[0]);  // widens the pattern and chooses a.bmp again
+        EXPECT_EQ(w.cmbPattern->currentText(), "*.*");
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+
+        // Narrowed, then widened by hand: the file is chosen again.
+        w.cmbPattern->setEditText("*.r8");
+        EXPECT_EQ(selectedFile(w), "");
+        w.cmbPattern->setEditText("*.bmp");
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+
+        // Another file picked under a narrow pattern replaces it.
+        w.cmbPattern->setEditText("*.r8");
+        choose(w, "d.r8");
+        w.butOK->click();
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "d.r8");
+}
+
 TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
 {
     object(1);
