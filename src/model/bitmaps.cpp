@@ -160,6 +160,19 @@ bool BitmapHeaderUsable(const TextureFileHeader& h)
     return *h.dataOffset >= 14 && *h.dataOffset < h.fileSize;
 }
 
+bool BitmapPixelsPresent(const TextureFileHeader& h)
+{
+    if (!BitmapHeaderUsable(h) || h.infoSize.value_or(0) < 40) return BitmapHeaderUsable(h);
+    const std::int32_t compression = h.compression.value_or(-1);
+    const qint64 bits = h.bitsPerPixel.value_or(0);
+    const bool uncompressed = compression == 0 || compression == kBitFields || compression == 6;
+    if (!uncompressed || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) return true;
+    const qint64 w = *h.width;
+    const qint64 rows = std::abs(qint64(*h.height));
+    const qint64 stride = (w * bits + 31) / 32 * 4;
+    return *h.dataOffset + stride * (rows - 1) + (w * bits + 7) / 8 <= h.fileSize;
+}
+
 QString BitmapFormatText(const TextureFileHeader& h)
 {
     QString t;
@@ -355,6 +368,9 @@ TexturePicture LoadTexturePicture(AppState& st, const QString& path, const QColo
     }
     t.lines = p.lines;
     if (p.picture.isEmpty()) return failed();
+    // The loader would show the rows that are there as a whole picture.
+    if (const std::optional<TextureFileHeader> h = ReadTextureFileHeader(p.picture); !h || !BitmapPixelsPresent(*h))
+        return failed();
     QImageReader reader(p.picture, "bmp");
     const QImage img = reader.read();
     if (img.isNull()) return failed();

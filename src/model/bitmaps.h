@@ -57,6 +57,11 @@ TextureFileHeader ParseTextureFileHeader(const QByteArray& bytes, qint64 fileSiz
 // 1..kMaxBitmapSide and a data offset inside the file.
 bool BitmapHeaderUsable(const TextureFileHeader& h);
 
+// The file holds every row of pixels that the header of an uncompressed
+// bitmap announces (a bitmap cut short is no picture); packed and unknown
+// kinds are left to the picture loader.
+bool BitmapPixelsPresent(const TextureFileHeader& h);
+
 // The format line of a bitmap: "Extended FS70 " when marked, the bits per
 // pixel, "-bit ", "444 (with transparency channel) " for a 4-4-4-4 bitmap, "Bitmap".
 QString BitmapFormatText(const TextureFileHeader& h);

@@ -314,6 +314,51 @@ TEST_F(BitmapTest, OtherKindsOfFileAndAFileThatIsGone)
     EXPECT_EQ(t.lines.hint, QStringLiteral("FS2000 texture: odd.bmp ( ??? ) "));
 }
 
+// A bitmap whose pixel rows stop before the header says they end is no
+// picture, whatever its depth; one that holds every row is (its last row
+// may lack its padding).
+TEST_F(BitmapTest, ABitmapCutShortIsRefusedAndNotShownAsAWholePicture)
+{
+    struct Case {
+        QImage::Format format;
+        const char* name;
+    };
+    for (const Case c : {Case{QImage::Format_RGB888, "cut24.bmp"}, Case{QImage::Format_Indexed8, "cut8.bmp"},
+                         Case{QImage::Format_ARGB32, "cut32.bmp"}, Case{QImage::Format_Mono, "cut1.bmp"}}) {
+        QImage img(256, 256, QImage::Format_RGB32);
+        img.fill(qRgb(200, 100, 50));
+        img = img.convertToFormat(c.format);
+        QByteArray whole;
+        {
+            QBuffer buf(&whole);
+            buf.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(img.save(&buf, "BMP"));
+        }
+        const QString file = Put(QString::fromLatin1(c.name), whole.left(whole.size() - 3));
+        EXPECT_FALSE(QImageReader(file, "bmp").read().isNull()) << c.name;  // the loader alone takes it
+        const TexturePicture t = LoadTexturePicture(st, file);
+        EXPECT_FALSE(t.ok) << c.name;
+        EXPECT_TRUE(t.picture.isNull()) << c.name;
+        EXPECT_TRUE(t.lines.hint.endsWith(QStringLiteral("( ??? ) "))) << qPrintable(t.lines.hint);
+
+        const QString full = Put(QStringLiteral("full_") + QString::fromLatin1(c.name), whole);
+        EXPECT_TRUE(LoadTexturePicture(st, full).ok) << c.name;
+    }
+    // A 24-bit bitmap of three pixels a row: its rows are padded to 12 bytes,
+    // the last one may end after its 9 bytes.
+    QImage odd(3, 2, QImage::Format_RGB888);
+    odd.fill(qRgb(9, 9, 9));
+    QByteArray b;
+    {
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(odd.save(&buf, "BMP"));
+    }
+    ASSERT_EQ(b.size(), 54 + 2 * 12);
+    EXPECT_TRUE(LoadTexturePicture(st, Put("odd3.bmp", b.left(b.size() - 3))).ok);
+    EXPECT_FALSE(LoadTexturePicture(st, Put("odd3cut.bmp", b.left(b.size() - 4))).ok);
+}
+
 TEST_F(BitmapTest, ACallDuringAnotherPreparationBeepsAndTouchesNothing)
 {
     st.PreparingBitmap = true;
