@@ -682,6 +682,8 @@ bool frmTexture::prepare()
     BusyPointer busy;
     picBildPicture = QImage();
     picBild->clearPicture();
+    // A name kept for a side of the last opening belongs to that side only.
+    keptFile.clear();
     // The lines of the last opening describe a picture that is gone.
     showLines(TextureLines{});
     chkPaint->setValue(0);

@@ -220,6 +220,27 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
         w.butOK->click();
     }));
     EXPECT_EQ(sideOf(1).TextureFile, "b.bmp");
+
+    // The kept name stays with its side: painting an unpainted side at the
+    // next opening does not give it that name.
+    sideOf(1).TextureFile = "Lost.bmp";
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        click(w.ImgTex[1]);
+        EXPECT_EQ(selectedFile(w), "");
+        w.butOK->click();
+    }));
+    ObjectRecord& other = st.scene.Objects[1];
+    other = st.scene.Objects[0];
+    other.ObjectName = "Shed";
+    other.Sides[0].TextureFile.clear();
+    st.sel.SelectedObject = 1;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.chkPaint->value(), 0);
+        w.chkPaint->setValue(1);
+        w.butOK->click();
+    }));
+    EXPECT_NE(other.Sides[0].TextureFile, "Lost.bmp");
+    EXPECT_EQ(sideOf(1).TextureFile, "Lost.bmp");
 }
 
 TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
