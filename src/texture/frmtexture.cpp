@@ -946,6 +946,9 @@ void frmTexture::chkPaint_Click()
             const SideRecord& s = side(CurrentSide);
             showColourThumbnail(CurrentSide, s.Red, s.Green, s.Blue);
         } else {
+            // A file still chosen from the last opening has no picture yet:
+            // the side shows the file it will store.
+            if (picBildPicture.isNull() && !(listedFile().isEmpty() && keptFile.isEmpty())) lstFiles_Click();
             paintThumbnail(CurrentSide, picBildPicture, area.X1, area.Y1, area.X2, area.Y2, chkFlipH->value() != 0,
                            chkFlipV->value() != 0);
         }

@@ -181,6 +181,35 @@ TEST_F(TextureDialog, PaintingAnUnpaintedSideStartsFromThePreviousSide)
     EXPECT_TRUE(s.FlipV);
 }
 
+// The file list keeps its choice from one opening to the next; painting an
+// unpainted side then shows that file's picture, which the side stores.
+TEST_F(TextureDialog, PaintingASideAtTheNextOpeningShowsTheFileStillChosen)
+{
+    ObjectRecord& o = object(2);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        w.chkPaint->setValue(1);
+        choose(w, "a.bmp");
+        w.butOK->click();
+    }));
+    EXPECT_EQ(o.Sides[0].TextureFile, "a.bmp");
+    ObjectRecord& other = st.scene.Objects[1];
+    other = o;
+    other.ObjectName = "Shed";
+    other.Sides[0].TextureFile.clear();
+    st.sel.SelectedObject = 1;
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+        EXPECT_TRUE(w.picBildPicture.isNull());
+        w.chkPaint->setValue(1);
+        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
+        EXPECT_FALSE(w.picBild->isHidden());
+        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));
+        EXPECT_EQ(w.labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
+        w.butOK->click();
+    }));
+    EXPECT_EQ(other.Sides[0].TextureFile, "a.bmp");
+}
+
 TEST_F(TextureDialog, FlipsMirrorThePictureShownNotTheOneKept)
 {
     ObjectRecord& o = object(1);
