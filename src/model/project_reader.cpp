@@ -483,10 +483,14 @@ QString OpenProjectFile(AppState& st, const QString& fileName)
     st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
     st.exp.CompilerLog.clear();
     st.uiRef().setProgress(true, 1);
+    const Int16 selected = st.sel.SelectedObject;
     st.sel.SelectedObject = 0;
 
     Parsed parsed;
     const Outcome r = ReadProject(st, fileName, false, parsed);
+    // A file refused before anything was read leaves the scene as it was, and
+    // with it the selection that the window still shows.
+    if (r == Outcome::NotProject) st.sel.SelectedObject = selected;
     QString result = QStringLiteral("error");
     switch (r) {
     case Outcome::Read:
@@ -514,10 +518,12 @@ bool ImportProjectFile(AppState& st, const QString& fileName)
     if (ProjectBusy(st)) return false;
     ScopedFlag busy(st.ProjectReadBusy);
     st.uiRef().setProgress(true, 1);
+    const Int16 selected = st.sel.SelectedObject;
     st.sel.SelectedObject = 0;
 
     Parsed parsed;
     const Outcome r = ReadProject(st, fileName, true, parsed);
+    if (r == Outcome::NotProject) st.sel.SelectedObject = selected;
     if (r == Outcome::Read) TakeOver(st, fileName, parsed);
     else if (r == Outcome::Damaged) AfterDamage(st);
     if (r != Outcome::Read) st.CurrentFile.clear();

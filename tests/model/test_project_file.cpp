@@ -282,6 +282,33 @@ TEST_F(ProjectFileTest, NotAProjectFileLeavesTheSceneUnchanged)
     EXPECT_TRUE(st.scene.Objects == before.Objects);
 }
 
+// The window goes on showing the object that was selected, so the commands
+// must go on acting on it: a refused file must not move the selection.
+TEST_F(ProjectFileTest, RefusedFileKeepsTheSelection)
+{
+    const QString notProject = Tmp(QStringLiteral("notes.uvo"));
+    const QString empty = Tmp(QStringLiteral("empty.uvo"));
+    QStringList l = WithObjects(17, {CubeBlock()});
+    l[0] = QStringLiteral("uv");
+    ASSERT_TRUE(WriteProject(notProject, l));
+    ASSERT_TRUE(WriteProject(empty, {}));
+    for (const QString& f : {notProject, empty}) {
+        for (const bool import : {false, true}) {
+            SCOPED_TRACE((f + (import ? " import" : " open")).toStdString());
+            AppState st;
+            TestUi ui;
+            Prepare(st, ui);
+            AddObject(st, 0, "cube", QStringLiteral("first"));
+            AddObject(st, 1, "cube", QStringLiteral("second"));
+            st.sel.SelectedObject = 1;
+            if (import) EXPECT_FALSE(ImportProjectFile(st, f));
+            else EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
+            EXPECT_EQ(st.sel.SelectedObject, 1);
+            EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("second"));
+        }
+    }
+}
+
 struct FormatCase {
     const char* formatLine;
     const char* result;
