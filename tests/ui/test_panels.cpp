@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,8 @@ public:
     using RecordingUi::RecordingUi;
     int beeps = 0;
     void beep() override { ++beeps; }
+    QString openAnswer;  // the open dialog's answer ("": cancelled)
+    QString openFileDialog(const QString&, const QString&) override { return openAnswer; }
 };
 
 struct Panels : ::testing::Test {
@@ -383,6 +386,35 @@ TEST_F(Panels, TheBarsMoveTheCubeAndShowWhereItStands)
     EXPECT_EQ(obj(s).PointsRotation, 5);  // redrawn turned
     EXPECT_EQ(named<QLabel>(QStringLiteral("Rotation (in degrees) value"))->text(), QStringLiteral("5°"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - Rotation (in degrees): 5°"));
+}
+
+// A file refused as no project leaves the scene and the window as they were:
+// the bars and keys go on moving the object that the window shows.
+TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
+{
+    make();
+    const int first = create("cube");
+    const int second = create("cube");  // selected, in slot 1
+    ASSERT_EQ(st.sel.SelectedObject, second);
+    obj(first).X = 300;
+    const QString notes = dir.filePath(QStringLiteral("notes.uvo"));
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just some text\r\n");
+    }
+    st.Modified = false;
+    ui.openAnswer = notes;
+    item<QAction>("mnuOpen")->trigger();
+    EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
+    EXPECT_EQ(named<QLabel>(QStringLiteral("Cube  2"))->text(), obj(second).ObjectName);
+    ed->V(0)->setFocus();
+    press(Qt::Key_Right);
+    EXPECT_EQ(obj(second).X, 1);
+    EXPECT_EQ(obj(first).X, 300);
+    step(named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - South / + North) slider")), QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(obj(second).Y, 50);
+    EXPECT_EQ(obj(first).Y, 0);
 }
 
 struct TypedPosition {
