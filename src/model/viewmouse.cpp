@@ -101,7 +101,14 @@ MouseDownResult ViewMouseDown(AppState& st, ViewDrag& drag, int view, int button
             return r;
         }
         if (button == kRightButton) {
+            const bool groupMode = st.sel.GroupMode;
             GroupModeFromToggle(st, st.sel.SelectedObject);
+            if (st.sel.GroupMode != groupMode) {
+                // The name label, the group toggle and the views show the
+                // mode that the popup's and the panel's commands now act in.
+                ReloadSelectionControls(st);
+                ui.drawViews();
+            }
             r.kind = MouseDownResult::Kind::Popup;
             r.pickSlots = OtherObjectsUnderPointer(st, view, x, y);
             return r;

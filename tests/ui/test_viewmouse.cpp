@@ -349,6 +349,40 @@ TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDele
     EXPECT_EQ(ed->focusWidget(), ed->V(0));
 }
 
+// A group chosen in the object list is selected in group mode while the
+// toggle "Select whole group" was never pressed; the right click takes the
+// toggle's state, and the window shows the mode the commands then act in.
+TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
+{
+    create();
+    create();
+    place(1, 200, 0);
+    obj(0).Group = obj(1).Group = 0;
+    RefreshGroups(st);
+    ed->objectListFill();
+    QComboBox* list = ed->icbObject();
+    const int entry = list->findText(st.scene.Groups[0].GroupName);
+    ASSERT_GE(entry, 0);
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);  // the user picks the group's entry
+    ASSERT_TRUE(st.sel.GroupMode);
+    const int sel = st.sel.SelectedObject;
+    auto* wholeGroup = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
+    ASSERT_TRUE(wholeGroup->isChecked());
+    auto* label = qobject_cast<QLabel*>(ed->item(QStringLiteral("labObjectName")));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Group: ")));
+
+    rightClickPopup(2, marker(2, sel), [](QMenu*) {});
+    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(wholeGroup->isChecked());
+    EXPECT_EQ(label->text(), obj(sel).ObjectName);
+    // And Delete asks for the one object, as the window now says.
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
+    named<QToolButton>(QStringLiteral("Delete"))->click();
+    EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("Do you really want to delete this object")));
+}
+
 TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
 {
     for (int i = 0; i < 4; ++i) create();
