@@ -104,9 +104,11 @@ MouseDownResult ViewMouseDown(AppState& st, ViewDrag& drag, int view, int button
             const bool groupMode = st.sel.GroupMode;
             GroupModeFromToggle(st, st.sel.SelectedObject);
             if (st.sel.GroupMode != groupMode) {
-                // The name label, the group toggle and the views show the
-                // mode that the popup's and the panel's commands now act in.
+                // The name label, the group toggle, the object list and the
+                // views show the mode that the popup's and the panel's
+                // commands now act in.
                 ReloadSelectionControls(st);
+                ui.objectListFill();
                 ui.drawViews();
             }
             r.kind = MouseDownResult::Kind::Popup;

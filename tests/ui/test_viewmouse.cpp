@@ -377,6 +377,7 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
     EXPECT_FALSE(st.sel.GroupMode);
     EXPECT_FALSE(wholeGroup->isChecked());
     EXPECT_EQ(label->text(), obj(sel).ObjectName);
+    EXPECT_EQ(list->currentText(), obj(sel).ObjectName);
     // And Delete asks for the one object, as the window now says.
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
