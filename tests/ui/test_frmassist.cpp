@@ -31,22 +31,30 @@ struct WindowUi : test::RecordingUi {
     void showFileProperties(int tab) override { tabs.push_back(tab); }
 };
 
-}  // namespace
-
-TEST(FrmAssist, ListClickFixAndVersion)
-{
-    App();
+// The assistant window over a project with a fixed scale and no VectorJump.
+class FrmAssist : public ::testing::Test {
+protected:
+    FrmAssist()
+    {
+        st.ui = &ui;
+        ui.window = &w;
+        st.project.FixedScale = true;
+        st.project.NoVectorJump = true;
+        st.project.DesignerName = QStringLiteral("x");
+    }
+    QApplication& app = App();
     AppState st;
     WindowUi ui;
-    st.ui = &ui;
     QWidget owner;
-    frmAssist w(st, &owner);
-    ui.window = &w;
+    frmAssist w{st, &owner};
+};
+
+}  // namespace
+
+TEST_F(FrmAssist, ListClickFixAndVersion)
+{
     st.opts.PrefFSVersion = 2;
-    st.project.FixedScale = true;
     st.project.NoShadowCorrection = true;
-    st.project.NoVectorJump = true;
-    st.project.DesignerName = QStringLiteral("x");
 
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_TRUE(w.isVisible());
@@ -90,20 +98,10 @@ TEST(FrmAssist, ListClickFixAndVersion)
 
 // The keys choose an entry as a click does; a rebuilt list shows no fix until
 // the user chooses again.
-TEST(FrmAssist, KeysChooseAnEntryAsAClickDoes)
+TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
 {
-    App();
-    AppState st;
-    WindowUi ui;
-    st.ui = &ui;
-    QWidget owner;
-    frmAssist w(st, &owner);
-    ui.window = &w;
     st.opts.PrefFSVersion = 0;
-    st.project.FixedScale = true;
     st.project.NoShadows = true;
-    st.project.NoVectorJump = true;
-    st.project.DesignerName = QStringLiteral("x");
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     ASSERT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
     EXPECT_TRUE(w.optDoIt[0]->isHidden());
