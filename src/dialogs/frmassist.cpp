@@ -1,6 +1,7 @@
 #include "frmassist.h"
 
 #include "export/assistant.h"
+#include "model/scopedflag.h"
 #include "widgets/accessible.h"
 #include "widgets/formdialog.h"
 #include "widgets/twips.h"
@@ -87,6 +88,17 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     connect(lstMessages, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         lstMessages_ItemClick(lstMessages->indexOfTopLevelItem(item));
     });
+    // The keys and a screen reader choose an entry as a click does: a
+    // selection the user moves, or Enter on the entry already selected. A
+    // selection set while the list is filled or updated counts as no click.
+    connect(lstMessages, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (filling_) return;
+        const QList<QTreeWidgetItem*> chosen = lstMessages->selectedItems();
+        if (!chosen.isEmpty()) lstMessages_ItemClick(lstMessages->indexOfTopLevelItem(chosen.first()));
+    });
+    connect(lstMessages, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
+        lstMessages_ItemClick(lstMessages->indexOfTopLevelItem(item));
+    });
 
     for (int i = 0; i < 2; ++i) {
         optDoIt[i] = new QPushButton(this);
@@ -126,6 +138,7 @@ void frmAssist::hideFixButtons()
 
 void frmAssist::fillList()
 {
+    ScopedFlag filling(filling_);
     lstMessages->clear();
     for (const AssistantItem& item : st_.assist.items) {
         auto* row = new QTreeWidgetItem(lstMessages, {item.message});
@@ -152,8 +165,10 @@ void frmAssist::assistantUpdate(bool rebuilt, bool show)
         activateWindow();
     }
     const int sel = st_.assist.selected;
-    if (sel >= 0 && sel < lstMessages->topLevelItemCount())
+    if (sel >= 0 && sel < lstMessages->topLevelItemCount()) {
+        ScopedFlag filling(filling_);
         lstMessages->setCurrentItem(lstMessages->topLevelItem(sel));
+    }
 }
 
 void frmAssist::cmbVersion_Click(int index)

@@ -45,6 +45,7 @@ public:
 private:
     void fillList();
     void hideFixButtons();
+    bool filling_ = false;  // the list is being filled or set from code
 
     AppState& st_;
 };

@@ -277,9 +277,22 @@ void frmOptions::optGenLang_Click(int index)
     labLangDesc[0]->setVisible(index == 1);
 }
 
+// The special options cover the whole window. What lies under them is hidden
+// while they show, so that neither the keyboard nor a screen reader reaches a
+// control nobody can see; back brings it again.
+void frmOptions::coverWithSpecialOptions(bool cover)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{tbsOptions, butHelp, butOK, butCancel}) w->setVisible(!cover);
+    if (cover) {
+        for (QGroupBox* f : frames_) f->hide();
+    }
+    fraSpecialOptions->setVisible(cover);
+    if (!cover) tbsOptions_Click();
+}
+
 void frmOptions::butSpecialOptions_Click()
 {
-    fraSpecialOptions->show();
+    coverWithSpecialOptions(true);
     cmbSpecialOptions1->setCurrentIndex(std::clamp(int(st_.opts.MacroSymbolType), 0, 1));
     const auto ticks = SpecialOptionTicks(st_.opts);
     for (int i = 0; i < kSpecialOptionBoxes; ++i) chkSpecialOptions[i]->setValue(ticks[i] ? 1 : 0);
@@ -287,7 +300,11 @@ void frmOptions::butSpecialOptions_Click()
     chkSpecialOptions[0]->setFocus();
 }
 
-void frmOptions::butSpecialOptionsBack_Click() { fraSpecialOptions->hide(); }
+void frmOptions::butSpecialOptionsBack_Click()
+{
+    coverWithSpecialOptions(false);
+    butSpecialOptions->setFocus();
+}
 
 void frmOptions::chkSpecialOptions_Click(int index)
 {

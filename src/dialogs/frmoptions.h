@@ -85,6 +85,7 @@ private:
     void buildPaths();
     void buildCredits();
     void buildSpecialOptions();
+    void coverWithSpecialOptions(bool cover);
 
     AppState& st_;
     CaptionTags captions_;

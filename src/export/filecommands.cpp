@@ -8,6 +8,7 @@
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/startup.h"
+#include "model/texts.h"
 
 namespace uvo {
 
@@ -147,7 +148,7 @@ LastMacroItem LastMacroMenuItem(const AppState& st)
 {
     const QString file = st.exp.LastMacroFile;
     if (file.isEmpty() || !Fso::FileExists(file)) return {QStringLiteral(" "), false};
-    return {st.text(112).replace(QLatin1String("%1"), Fso::GetFileName(file)), true};
+    return {st.text(112).replace(QLatin1String("%1"), MenuCaptionText(Fso::GetFileName(file))), true};
 }
 
 void FileViewMacro(AppState& st)

@@ -7,6 +7,7 @@
 #include "editor_controls.h"
 
 #include "model/objcommands.h"
+#include "model/texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,9 +37,6 @@ int ButtonBits(Qt::MouseButtons bs)
     return bits;
 }
 
-// A name shown as a menu caption: an "&" in it is no shortcut mark.
-QString MenuText(QString name) { return name.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
 }  // namespace
 
 void Editor::V_MouseDown(int view, QMouseEvent* e)
@@ -50,7 +48,7 @@ void Editor::V_MouseDown(int view, QMouseEvent* e)
     for (QAction* a : c.mnuSelectObject) a->setVisible(false);
     for (int slot : r.pickSlots) {
         QAction* a = c.mnuSelectObject[size_t(slot)];
-        a->setText(MenuText(PickItemCaption(st_, slot)));
+        a->setText(MenuCaptionText(PickItemCaption(st_, slot)));
         a->setVisible(true);
     }
     c.mnuPopupA->exec(e->globalPosition().toPoint());
@@ -96,7 +94,7 @@ void Editor::mnuPopupA_Click()
     for (int g = 0; g < kGroupMenuItems; ++g) {
         QAction* a = c.mnuGroupList[size_t(g)];
         a->setVisible(p.groupShown[size_t(g)]);
-        if (p.groupShown[size_t(g)]) a->setText(MenuText(st_.scene.Groups[size_t(g)].GroupName));
+        if (p.groupShown[size_t(g)]) a->setText(MenuCaptionText(st_.scene.Groups[size_t(g)].GroupName));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "projectfile.h"
+#include "texts.h"
 
 namespace uvo {
 
@@ -47,7 +48,7 @@ std::vector<RecentMenuItem> RecentMenuItems(const QString* tags, int count, bool
         if (tags[i].isEmpty()) continue;
         items[i].visible = true;
         items[i].caption = QStringLiteral("&%1 - ").arg(i + 1)
-                           + (wholeTag ? tags[i] : Fso::GetFileName(tags[i]));
+                           + MenuCaptionText(wholeTag ? tags[i] : Fso::GetFileName(tags[i]));
     }
     return items;
 }

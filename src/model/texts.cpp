@@ -103,4 +103,6 @@ QString CaptionFromTag(const QString& tag, const QString& currentCaption, int la
     return Text(FitFloor<std::int32_t>(std::trunc(v.value)).get(), languageOffset);
 }
 
+QString MenuCaptionText(QString name) { return name.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 }  // namespace uvo

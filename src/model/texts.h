@@ -50,4 +50,8 @@ int LanguageOffsetFromSetting(const QString& value);
 // Returns the caption to use.
 QString CaptionFromTag(const QString& tag, const QString& currentCaption, int languageOffset);
 
+// A name (a file, an object, a group) put into a menu caption: an "&" in it
+// is shown as itself, not taken as the mark of a shortcut letter.
+QString MenuCaptionText(QString name);
+
 }  // namespace uvo

@@ -70,6 +70,15 @@ TEST(RecentTexturesTest, TenItemsShowTheWholeTag)
     EXPECT_EQ(items[9].caption, QStringLiteral("&10 - tex1.bmp"));
 }
 
+TEST(RecentFilesTest, AnAmpersandInANameIsNoShortcutMark)
+{
+    AppState st;
+    RecentFiles(st, "add", "/p/Tower & Co.uvo");
+    RecentTextures(st, "add", "R&D.bmp");
+    EXPECT_EQ(RecentFileMenuItems(st)[0].caption, QStringLiteral("&1 - Tower && Co.uvo"));
+    EXPECT_EQ(RecentTextureMenuItems(st)[0].caption, QStringLiteral("&1 - R&&D.bmp"));
+}
+
 class AskSaveTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -173,6 +173,29 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
     EXPECT_TRUE(settings->read(QStringLiteral("Credits")).isEmpty());
 }
 
+// While the special options cover the window, Tab and a screen reader reach
+// only what they show; back gives the covered controls again.
+TEST_F(DialogsTest, TheSpecialOptionsLeaveNoCoveredControlWithinReach)
+{
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        w.butSpecialOptions->click();
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus) continue;
+            EXPECT_TRUE(w.fraSpecialOptions->isAncestorOf(c)) << c->accessibleName().toStdString();
+        }
+        EXPECT_FALSE(w.butOK->isVisible());
+        EXPECT_FALSE(w.tbsOptions->isVisible());
+        w.butSpecialOptionsBack->click();
+        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
+        EXPECT_TRUE(w.tbsOptions->isVisible());
+        EXPECT_TRUE(w.fraGeneral->isVisible());
+        EXPECT_FALSE(w.fraPaths->isVisible());
+        EXPECT_TRUE(w.butOK->isVisible());
+        EXPECT_TRUE(w.butSpecialOptions->hasFocus() || !w.isActiveWindow());
+        w.butOK->click();
+    });
+}
+
 TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {

@@ -478,6 +478,17 @@ TEST_F(FileMenuTest, ViewMacroOpensTheLastMacroWithTheDesktopViewer)
     EXPECT_FALSE(viewMacro->isEnabled());
 }
 
+// An "&" in a file name is shown as itself, not taken as a shortcut mark.
+TEST_F(FileMenuTest, FileNamesWithAnAmpersandKeepItInTheMenu)
+{
+    settings->write(QStringLiteral("API"), Folder(QStringLiteral("out")));
+    SavedProject(QStringLiteral("Tower & Co.uvo"));
+    choose("mnuSaveAPI");
+    openFileMenu();
+    EXPECT_EQ(item("mnuViewMacro")->text(), QStringLiteral("Open Tower && Co.api with Notepad"));
+    EXPECT_EQ(item("mnuRecent(0)")->text(), QStringLiteral("&1 - Tower && Co.uvo"));
+}
+
 // ---- menu and toolbar ----
 
 TEST_F(FileMenuTest, MenuItemsCarryCaptionsShortcutsAndVisibility)

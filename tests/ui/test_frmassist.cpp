@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include "support/test_app.h"
 #include "support/recording_ui.h"
@@ -17,6 +18,12 @@ namespace {
 
 QApplication& App() { return test::EnsureApp<QApplication>(); }
 
+void Key(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
 struct WindowUi : test::RecordingUi {
     frmAssist* window = nullptr;
     std::vector<int> tabs;
@@ -24,22 +31,30 @@ struct WindowUi : test::RecordingUi {
     void showFileProperties(int tab) override { tabs.push_back(tab); }
 };
 
-}  // namespace
-
-TEST(FrmAssist, ListClickFixAndVersion)
-{
-    App();
+// The assistant window over a project with a fixed scale and no VectorJump.
+class FrmAssist : public ::testing::Test {
+protected:
+    FrmAssist()
+    {
+        st.ui = &ui;
+        ui.window = &w;
+        st.project.FixedScale = true;
+        st.project.NoVectorJump = true;
+        st.project.DesignerName = QStringLiteral("x");
+    }
+    QApplication& app = App();
     AppState st;
     WindowUi ui;
-    st.ui = &ui;
     QWidget owner;
-    frmAssist w(st, &owner);
-    ui.window = &w;
+    frmAssist w{st, &owner};
+};
+
+}  // namespace
+
+TEST_F(FrmAssist, ListClickFixAndVersion)
+{
     st.opts.PrefFSVersion = 2;
-    st.project.FixedScale = true;
     st.project.NoShadowCorrection = true;
-    st.project.NoVectorJump = true;
-    st.project.DesignerName = QStringLiteral("x");
 
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_TRUE(w.isVisible());
@@ -79,4 +94,32 @@ TEST(FrmAssist, ListClickFixAndVersion)
 
     w.butClose->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+// The keys choose an entry as a click does; a rebuilt list shows no fix until
+// the user chooses again.
+TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
+{
+    st.opts.PrefFSVersion = 0;
+    st.project.NoShadows = true;
+    EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
+    ASSERT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
+    EXPECT_TRUE(w.optDoIt[0]->isHidden());
+
+    w.lstMessages->setFocus();
+    Key(w.lstMessages, Qt::Key_Down);
+    EXPECT_EQ(st.assist.clickedKey, st.assist.items[1].key);
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[1].message);
+    EXPECT_FALSE(w.optDoIt[0]->isHidden());
+
+    Key(w.lstMessages, Qt::Key_Up);
+    EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key);
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+
+    // A rebuild selects in code: no fix shows until the user chooses.
+    EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
+    EXPECT_TRUE(w.optDoIt[0]->isHidden());
+    EXPECT_TRUE(w.labMacro[1]->text().isEmpty());
+    emit w.lstMessages->itemActivated(w.lstMessages->currentItem(), 0);  // Enter on the selected entry
+    EXPECT_FALSE(w.optDoIt[0]->isHidden());
 }
