@@ -52,10 +52,14 @@ int Pixels5(double twipsPerPixel) { return int(std::lround(5 * twipsPerPixel)); 
 
 }  // namespace
 
+// An empty setting stands for its default, the folder the start-up took in
+// its place (the program folder): on a first run "texture1" is written only
+// at the exit, and setting the folders in the options does not write it.
 QString MissingTextureFolderMessage(const AppState& st)
 {
     for (int i = 0; i < 2; ++i) {
-        const QString folder = st.settings ? st.settings->read(QStringLiteral("texture%1").arg(i)) : QString();
+        QString folder = st.settings ? st.settings->read(QStringLiteral("texture%1").arg(i)) : QString();
+        if (folder.isEmpty()) folder = st.opts.TexturePaths[i];
         if (folder.isEmpty() || !Fso::FolderExists(folder))
             return QStringLiteral("Texture path %1 not found. Please set up a correct texture path. "
                                   "Menu Project->Options...->Paths")

@@ -312,8 +312,13 @@ TEST_F(TexDialogTest, RecentTexturesFromTheSettingsAreBareNames)
 
 TEST_F(TexDialogTest, TheOpeningChecksBothTextureFolders)
 {
+    // Unset, a folder is the one the start-up took in its place; with none
+    // taken either, the message names an empty folder.
+    st.opts.TexturePaths[0] = st.opts.TexturePaths[1] = QString();
     EXPECT_EQ(MissingTextureFolderMessage(st),
               "Texture path  not found. Please set up a correct texture path. Menu Project->Options...->Paths");
+    st.opts.TexturePaths[0] = st.opts.TexturePaths[1] = path("tex0") + "/";
+    EXPECT_EQ(MissingTextureFolderMessage(st), "");
     settings->write("texture0", path("tex0") + "/");
     settings->write("texture1", path("nowhere") + "/");
     EXPECT_EQ(MissingTextureFolderMessage(st), "Texture path " + path("nowhere") +

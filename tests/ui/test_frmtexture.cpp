@@ -82,12 +82,19 @@ TEST_F(TextureDialog, ThumbnailsOfA37SideObjectAndTheStripBar)
 
 TEST_F(TextureDialog, AMissingTextureFolderIsReportedAndNoDialogShown)
 {
+    // A first run: neither folder is set yet; the folders the start-up took
+    // in their place exist, so the dialog opens.
     object(6);
     settings->remove("texture0");
+    settings->remove("texture1");
+    EXPECT_TRUE(open([](frmTexture& w) { w.butCancel->click(); }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+
+    settings->write("texture0", path("gone") + "/");
     EXPECT_FALSE(open());
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0],
-              "Texture path  not found. Please set up a correct texture path. Menu Project->Options...->Paths");
+    EXPECT_EQ(ui.messages[0], "Texture path " + path("gone") +
+                                  "/ not found. Please set up a correct texture path. Menu Project->Options...->Paths");
 
     settings->write("texture0", st.opts.TexturePaths[0]);
     settings->write("texture1", path("nowhere") + "/");
