@@ -13,6 +13,7 @@
 #include "dialogs/frmstart.h"
 #include "model/fileio.h"
 #include "model/hints.h"
+#include "model/scopedflag.h"
 #include "model/startup.h"
 #include "model/texteditor.h"
 #include "texture/frmtexture.h"
@@ -252,7 +253,19 @@ void Editor::setConversionProgress(const QString& text)
     if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
 }
 
-void Editor::showFileProperties(int tab) { ShowFileProperties(st_, this, tab); }
+// The read-outs in metres of the object on show follow a changed scale.
+void Editor::showFileProperties(int tab)
+{
+    ShowFileProperties(st_, this, tab);
+    const int sel = st_.sel.SelectedObject;
+    if (!loaded_ || !SlotInUse(st_.scene, sel)) return;
+    {
+        ScopedFlag updating(st_.guard.UpdatingControls);
+        loadSelectionControls();
+    }
+    if (c_->conValues->isVisible()) FillValuesPanel(sel);
+    if (c_->conEdit->isVisible()) FillEditPanel(sel);
+}
 
 void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this).assistantUpdate(rebuilt, show); }
 

@@ -6,6 +6,7 @@
 // at the exit, the help popup and the hover hints. Controls are found by
 // their accessible names, as a screen reader finds them.
 #include "dialogs/frmcustobj.h"
+#include "dialogs/frmfileprop.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/objectlist.h"
 #include "mainwindow/viewbox.h"
@@ -39,6 +40,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -386,6 +389,39 @@ TEST_F(Panels, TheBarsMoveTheCubeAndShowWhereItStands)
     EXPECT_EQ(obj(s).PointsRotation, 5);  // redrawn turned
     EXPECT_EQ(named<QLabel>(QStringLiteral("Rotation (in degrees) value"))->text(), QStringLiteral("5°"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - Rotation (in degrees): 5°"));
+}
+
+// A scale changed in the project settings shows at once in the read-outs in
+// metres of the object on show, not only after its next edit.
+TEST_F(Panels, TheReadOutsInMetresFollowTheScaleOfTheProjectSettings)
+{
+    const test::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    make();
+    const int s = create("cube");
+    auto* x = named<ChangeOnSetScrollBar>(QStringLiteral("X ( - West / + East) slider"));
+    auto* xValue = named<QLabel>(QStringLiteral("X ( - West / + East) value"));
+    ASSERT_TRUE(x && xValue);
+    x->setValue(-50);
+    EXPECT_EQ(obj(s).X, -50);
+    EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -12.5 m"));
+    const auto settingsAtScale = [&](int exponent) {
+        test::InModal<frmFileProp>([&] { ed->showFileProperties(0); }, [&](frmFileProp& d) {
+            d.optScale[1]->click();
+            d.sldScale->setValue(exponent);
+            d.butOK->click();
+        });
+    };
+    settingsAtScale(13);
+    ASSERT_FLOAT_EQ(st.project.MetresPerUnit, 0.125f);
+    EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -6.25 m"));
+    EXPECT_EQ(obj(s).X, -50);
+    // The Dim. rows on show too.
+    openTab(1);
+    auto* metres = named<QLabel>(QStringLiteral("Length (east-west) in metres"));
+    ASSERT_NE(metres, nullptr);
+    EXPECT_EQ(metres->text(), QStringLiteral("5 m"));
+    settingsAtScale(14);
+    EXPECT_EQ(metres->text(), QStringLiteral("10 m"));
 }
 
 // A file refused as no project leaves the scene and the window as they were:
