@@ -136,6 +136,7 @@ void frmCustObj::buildControls()
     scrZoom->onChange = [this] { scrZoom_Change(); };
     LabelFor(labZoom, scrZoom);
     labMousePos = new QLabel(QStringLiteral("-"), fraControls);
+    captions_.tagName(labMousePos, 2621);
     Twips::move(labMousePos, 2520, 0);
     labMousePos->adjustSize();
 
