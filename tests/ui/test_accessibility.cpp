@@ -13,6 +13,7 @@
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "dialogs/frmcustobj.h"
+#include "dialogs/frmoptions.h"
 #include "dialogs/frmpalette.h"
 #include "texture/frmtexcopy.h"
 #include "texture/frmtexture.h"
@@ -126,6 +127,22 @@ void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
                   });
 }
 
+// The options dialog on one of its tabs, or (-1) with its special options.
+void OptionsPage(Windows& f, const Seen& seen, int tab)
+{
+    test::InModal([&] { f.choose("mnuOptions"); },
+                  [&](QWidget* w) {
+                      ASSERT_NE(w, nullptr);
+                      auto* o = static_cast<frmOptions*>(w);
+                      if (tab >= 0) o->tbsOptions->setCurrentIndex(tab);
+                      else o->butSpecialOptions->click();
+                      QApplication::processEvents();
+                      seen(w);
+                      // Esc goes back from the special options to the tabs.
+                      if (tab < 0) o->butSpecialOptionsBack->click();
+                  });
+}
+
 // The main window with a new object of a type and one of its tabs open.
 Opener MainWindow(const char* name, const char* type, int tab)
 {
@@ -209,12 +226,26 @@ const Opener kWindows[] = {
     {"ProjectSettingsFile", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuFileInfo"); }, seen); }},
     {"ObjectOrder", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuObjOrder"); }, seen); }},
     {"Options", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuOptions"); }, seen); }},
+    {"OptionsPaths", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, 1); }},
+    {"OptionsCredits", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, 2); }},
+    {"OptionsSpecial", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, -1); }},
     {"TextureReport", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAutomatism(1)"); }, seen); }},
     {"About", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAbout"); }, seen); }},
     {"ShapeEditor",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
          test::InModal([&] { f.ed->BoxTab(4)->click(); }, seen);
+     }},
+    {"ShapeEditorMore",
+     [](Windows& f, const Seen& seen) {
+         f.create("custom");
+         test::InModal([&] { f.ed->BoxTab(4)->click(); },
+                       [&](QWidget* w) {
+                           ASSERT_NE(w, nullptr);
+                           static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
+                           QApplication::processEvents();
+                           seen(w);
+                       });
      }},
     {"MessageBox",
      [](Windows& f, const Seen& seen) {
