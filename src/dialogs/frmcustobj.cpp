@@ -119,6 +119,7 @@ frmCustObj::~frmCustObj() = default;
 void frmCustObj::buildControls()
 {
     V = new ViewBox(0, this);
+    SetAccessibleRole(V, QAccessible::Canvas);  // a drawing, as the main window's views
     V->setBackColor(QColor(244, 248, 255));
     V->onMouseDown = [this](int, QMouseEvent* e) { V_MouseDown(e->position().x(), e->position().y()); };
     V->onMouseMove = [this](int, QMouseEvent* e) { V_MouseMove(e->position().x(), e->position().y()); };

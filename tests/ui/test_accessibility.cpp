@@ -407,6 +407,8 @@ TEST_F(Windows, AReadOutSaysWhatItIsAndShowsItsValue)
                               w, language == 1000 ? QStringLiteral("Pointer position") : QStringLiteral("Mausposition"),
                               QAccessible::StaticText));
                           ASSERT_NE(pointer, nullptr) << language;
+                          // The drawing reads as a canvas, as the main window's views do.
+                          EXPECT_NE(test::FindByName(w, f.st.text(2800), QAccessible::Canvas), nullptr);
                           EXPECT_EQ(pointer->text(QAccessible::Description), QStringLiteral("-"));
                           static_cast<frmCustObj*>(w)->V_MouseMove(10, 10);
                           EXPECT_EQ(pointer->text(QAccessible::Description),
