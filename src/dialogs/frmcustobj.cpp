@@ -119,6 +119,7 @@ frmCustObj::~frmCustObj() = default;
 void frmCustObj::buildControls()
 {
     V = new ViewBox(0, this);
+    SetAccessibleRole(V, QAccessible::Canvas);  // a drawing, as the main window's views
     V->setBackColor(QColor(244, 248, 255));
     V->onMouseDown = [this](int, QMouseEvent* e) { V_MouseDown(e->position().x(), e->position().y()); };
     V->onMouseMove = [this](int, QMouseEvent* e) { V_MouseMove(e->position().x(), e->position().y()); };
@@ -136,6 +137,7 @@ void frmCustObj::buildControls()
     scrZoom->onChange = [this] { scrZoom_Change(); };
     LabelFor(labZoom, scrZoom);
     labMousePos = new QLabel(QStringLiteral("-"), fraControls);
+    captions_.tagName(labMousePos, 2621);
     Twips::move(labMousePos, 2520, 0);
     labMousePos->adjustSize();
 

@@ -210,9 +210,11 @@ void Form1::resizeEvent(QResizeEvent* e)
 
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    // Enter runs the default button wherever the focus is.
+    // Enter runs the default button, except on a hit of the list, which it
+    // opens as a double click does: the keyboard's way to open a page.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        butSearch->click();
+        if (focusWidget() == lstResult && lstResult->currentItem()) lstResult_DblClick();
+        else butSearch->click();
         return;
     }
     QWidget::keyPressEvent(e);

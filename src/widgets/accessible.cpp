@@ -1,5 +1,7 @@
 #include "accessible.h"
 
+#include "picturebox.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -90,7 +92,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (button() && widget()->isEnabled()) names.prepend(pressAction());
+        if ((button() || clickLabel()) && widget()->isEnabled()) names.prepend(pressAction());
         return names;
     }
 
@@ -98,6 +100,10 @@ public:
     {
         if (action == pressAction() && button()) {
             if (widget()->isEnabled()) button()->click();
+            return;
+        }
+        if (action == pressAction() && clickLabel()) {
+            clickLabel()->click();
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -118,6 +124,7 @@ public:
 private:
     QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }
     QLabel* label() const { return qobject_cast<QLabel*>(widget()); }
+    ClickLabel* clickLabel() const { return qobject_cast<ClickLabel*>(widget()); }
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)

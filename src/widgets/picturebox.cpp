@@ -1,7 +1,12 @@
 #include "picturebox.h"
 
+#include "accessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace uvo {
 
@@ -67,7 +72,36 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
     if (click && onClick) onClick();
 }
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    SetAccessibleRole(this, QAccessible::Button);
+}
+
+void ClickLabel::click()
+{
+    if (isEnabled() && onClick) onClick();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {

@@ -49,15 +49,20 @@ private:
     bool pressed_ = false;
 };
 
+// The keyboard reaches it too: Tab gives it the focus, Space or Enter clicks
+// it, and a screen reader reads it as a button that it presses.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
     std::function<void()> onClick;
+    void click();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool pressed_ = false;

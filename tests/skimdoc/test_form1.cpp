@@ -139,6 +139,20 @@ TEST(Form1, ClickShowsTheHintAndDoubleClickOpensThePage)
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QFileInfo(x.folder.help + "cube.htm").canonicalFilePath()));
     EXPECT_TRUE(x.messages.isEmpty());
+
+    // Enter on a hit of the list opens it too, and searches nothing.
+    x.w->txtSearch->setText(QStringLiteral("nothing of that"));
+    x.w->lstResult->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(x.w->lstResult, &enter);
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[1], opened.urls[0]);
+    EXPECT_EQ(x.rows(), QStringList{QStringLiteral("cube.htm|cubes")});
+    // On a list without a current hit Enter searches, as everywhere else.
+    x.w->lstResult->setCurrentItem(nullptr);
+    QApplication::sendEvent(x.w->lstResult, &enter);
+    EXPECT_TRUE(x.rows().isEmpty());
+    EXPECT_EQ(opened.urls.size(), 2);
 }
 
 TEST(Form1, OnlyPagesInsideTheHelpFolderAreOpened)

@@ -122,7 +122,8 @@ TEST(ShippedHelp, PagesAreUtf8WithLowerCaseTitlesAndWorkingLinks)
 {
     const QStringList pages = skimdoc::ListHelpPages(kHelp);
     ASSERT_GE(pages.size(), 22);
-    static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#:]+)(#[^\"]*)?\""));
+    // A link to a page, to a place on a page, or ("#place") to a place on its own page.
+    static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#:]*)(#[^\"]*)?\""));
     static const QRegularExpression anchor(QStringLiteral("id=\"([^\"]+)\""));
     QHash<QString, QSet<QString>> anchors;
     for (const QString& page : pages) {
@@ -140,8 +141,9 @@ TEST(ShippedHelp, PagesAreUtf8WithLowerCaseTitlesAndWorkingLinks)
         EXPECT_EQ(text.count(QStringLiteral("<title>")), 1);
         for (auto m = link.globalMatch(text); m.hasNext();) {
             const auto match = m.next();
-            const QString target = match.captured(1);
+            const QString target = match.captured(1).isEmpty() ? page : match.captured(1);
             const QString fragment = match.captured(2).mid(1);
+            EXPECT_FALSE(target == page && match.captured(1).isEmpty() && fragment.isEmpty()) << "an empty link";
             EXPECT_TRUE(QFileInfo::exists(QDir(kHelp).filePath(target))) << target.toStdString();
             if (!fragment.isEmpty()) {
                 EXPECT_TRUE(anchors.value(target).contains(fragment))

@@ -64,6 +64,14 @@ bool IsQtPart(QAccessibleInterface* node)
     return o && (qtPart(o) || (node->role() == QAccessible::ScrollBar && qtPart(o->parent())));
 }
 
+// True when a name holds a letter or a digit.
+bool SaysSomething(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.isLetterOrNumber()) return true;
+    return false;
+}
+
 void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*, int)>& visit, int depth = 0)
 {
     for (QAccessibleInterface* child : ShowingChildren(node)) {
@@ -119,6 +127,11 @@ QStringList AccessibilityFaults(QObject* root)
                                    !ShowingChildren(child).isEmpty();
             if (name.isEmpty() && !container && !IsQtPart(child))
                 faults << at + QLatin1String(": ") + RoleName(role) + QLatin1String(" without a name");
+            // A name of marks alone ("-", "...") tells nothing unless a
+            // description says what the control is; a blank text is no name.
+            if (!name.trimmed().isEmpty() && !SaysSomething(name) && child->text(QAccessible::Description).isEmpty())
+                faults << at + QLatin1String(": ") + RoleName(role) + QLatin1String(" named only \"") + name +
+                              QLatin1Char('"');
             const bool ownName = child->object() && !child->object()->property("accessibleName").toString().isEmpty();
             if (!name.isEmpty() && groupNamed && name == SpokenName(node) && role != QAccessible::Grouping && !ownName)
                 faults << at + QLatin1String(": ") + RoleName(role) + QLatin1String(" named only by its frame");

@@ -12,6 +12,8 @@
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "dialogs/frmcustobj.h"
+#include "dialogs/frmoptions.h"
 #include "dialogs/frmpalette.h"
 #include "texture/frmtexcopy.h"
 #include "texture/frmtexture.h"
@@ -125,6 +127,22 @@ void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
                   });
 }
 
+// The options dialog on one of its tabs, or (-1) with its special options.
+void OptionsPage(Windows& f, const Seen& seen, int tab)
+{
+    test::InModal([&] { f.choose("mnuOptions"); },
+                  [&](QWidget* w) {
+                      ASSERT_NE(w, nullptr);
+                      auto* o = static_cast<frmOptions*>(w);
+                      if (tab >= 0) o->tbsOptions->setCurrentIndex(tab);
+                      else o->butSpecialOptions->click();
+                      QApplication::processEvents();
+                      seen(w);
+                      // Esc goes back from the special options to the tabs.
+                      if (tab < 0) o->butSpecialOptionsBack->click();
+                  });
+}
+
 // The main window with a new object of a type and one of its tabs open.
 Opener MainWindow(const char* name, const char* type, int tab)
 {
@@ -208,12 +226,26 @@ const Opener kWindows[] = {
     {"ProjectSettingsFile", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuFileInfo"); }, seen); }},
     {"ObjectOrder", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuObjOrder"); }, seen); }},
     {"Options", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuOptions"); }, seen); }},
+    {"OptionsPaths", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, 1); }},
+    {"OptionsCredits", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, 2); }},
+    {"OptionsSpecial", [](Windows& f, const Seen& seen) { OptionsPage(f, seen, -1); }},
     {"TextureReport", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAutomatism(1)"); }, seen); }},
     {"About", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuAbout"); }, seen); }},
     {"ShapeEditor",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
          test::InModal([&] { f.ed->BoxTab(4)->click(); }, seen);
+     }},
+    {"ShapeEditorMore",
+     [](Windows& f, const Seen& seen) {
+         f.create("custom");
+         test::InModal([&] { f.ed->BoxTab(4)->click(); },
+                       [&](QWidget* w) {
+                           ASSERT_NE(w, nullptr);
+                           static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
+                           QApplication::processEvents();
+                           seen(w);
+                       });
      }},
     {"MessageBox",
      [](Windows& f, const Seen& seen) {
@@ -363,10 +395,32 @@ TEST_F(Windows, AReadOutSaysWhatItIsAndShowsItsValue)
     ASSERT_NE(picture->imageInterface(), nullptr);
     EXPECT_FALSE(picture->imageInterface()->imageSize().isEmpty());
     EXPECT_EQ(caption->imageInterface(), nullptr);
+    // The shape editor's read-out of the pointer beside its zoom bar.
+    for (const int language : {1000, 4000}) {
+        OneWindow f;
+        f.make(language);
+        f.create("custom");
+        test::InModal([&] { f.ed->BoxTab(4)->click(); },
+                      [&](QWidget* w) {
+                          ASSERT_NE(w, nullptr);
+                          QAccessibleInterface* pointer = Node(test::FindByName(
+                              w, language == 1000 ? QStringLiteral("Pointer position") : QStringLiteral("Mausposition"),
+                              QAccessible::StaticText));
+                          ASSERT_NE(pointer, nullptr) << language;
+                          // The drawing reads as a canvas, as the main window's views do.
+                          EXPECT_NE(test::FindByName(w, f.st.text(2800), QAccessible::Canvas), nullptr);
+                          EXPECT_EQ(pointer->text(QAccessible::Description), QStringLiteral("-"));
+                          static_cast<frmCustObj*>(w)->V_MouseMove(10, 10);
+                          EXPECT_EQ(pointer->text(QAccessible::Description),
+                                    qobject_cast<QLabel*>(pointer->object())->text());
+                          EXPECT_NE(pointer->text(QAccessible::Description), QStringLiteral("-"));
+                          static_cast<QDialog*>(w)->reject();
+                      });
+    }
 }
 
 // The walk finds what it is there to find.
-TEST(AccessibilityWalk, FindsAControlWithoutANameTwinsAndAControlNamedByItsFrame)
+TEST(AccessibilityWalk, FindsAControlWithoutANameTwinsAControlNamedByItsFrameAndANameOfMarks)
 {
     test::EnsureApp<QApplication>();
     QDialog w;
@@ -395,13 +449,23 @@ TEST(AccessibilityWalk, FindsAControlWithoutANameTwinsAndAControlNamedByItsFrame
     auto* hidden = new QLineEdit;
     lay->addWidget(hidden);
     hidden->hide();
+    // A read-out showing a dash says nothing; a button of marks with a tool
+    // tip, and a blank text, pass.
+    auto* dash = new QLabel(QStringLiteral("-"));
+    dash->setObjectName(QStringLiteral("dash"));
+    lay->addWidget(dash);
+    auto* marks = new QPushButton(QStringLiteral("?!"));
+    marks->setToolTip(QStringLiteral("Tips"));
+    lay->addWidget(marks);
+    lay->addWidget(new QLabel(QStringLiteral(" ")));
     w.show();
     QApplication::processEvents();
     const QStringList faults = test::AccessibilityFaults(&w);
-    ASSERT_EQ(faults.size(), 3) << faults.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(faults.size(), 4) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].contains(QLatin1String("bareField")) && faults[0].contains(QLatin1String("without a name")));
     EXPECT_TRUE(faults[1].contains(QLatin1String("two Button named \"Twin\"")));
     EXPECT_TRUE(faults[2].contains(QLatin1String("framed")) && faults[2].contains(QLatin1String("only by its frame")));
+    EXPECT_TRUE(faults[3].contains(QLatin1String("dash")) && faults[3].contains(QLatin1String("named only \"-\"")));
 }
 
 }  // namespace

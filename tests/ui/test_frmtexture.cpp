@@ -4,6 +4,10 @@
 // thumbnail, the recent textures and the close box.
 #include "texture/frmtexture.h"
 #include "texture_dialog.h"
+#include "support/accessibility.h"
+
+#include <QAccessibleActionInterface>
+#include <QKeyEvent>
 
 using namespace uvo;
 using namespace uvo::test;
@@ -117,6 +121,30 @@ TEST_F(TextureDialog, TheCubeOfTheCatalogueGetsItsSideNames)
         EXPECT_EQ(w.chkPaint->value(), 0);
         EXPECT_TRUE(w.conTexturWahl->isHidden());
         EXPECT_TRUE(w.optTexColor[0]->isHidden());
+        w.butCancel->click();
+    }));
+}
+
+TEST_F(TextureDialog, TheKeyboardAndAScreenReaderChooseASideByItsName)
+{
+    cube();
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        // A screen reader finds the side names as buttons and presses them.
+        QAccessibleInterface* east =
+            QAccessible::queryAccessibleInterface(FindByName(&w, QStringLiteral("East"), QAccessible::Button));
+        ASSERT_NE(east, nullptr);
+        ASSERT_NE(east->actionInterface(), nullptr);
+        ASSERT_TRUE(east->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        east->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(w.CurrentSide, 1);
+        EXPECT_TRUE(w.labTex[1]->font().underline());
+        // Tab reaches a side name; Space and Enter choose it.
+        EXPECT_EQ(w.labTex[3]->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        for (const auto& [key, side] : {std::pair{Qt::Key_Space, 3}, std::pair{Qt::Key_Return, 4}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(w.labTex[side], &press);
+            EXPECT_EQ(w.CurrentSide, side);
+        }
         w.butCancel->click();
     }));
 }
