@@ -1,4 +1,5 @@
-// Import of the older project formats: fixtures of the formats 1, 5, 9 and 13.
+// Import of the older project formats: fixtures of the formats 1, 5, 9 and 13,
+// and every format from 1 to 13 written line by line.
 #include "model/projectfile.h"
 #include "model/texts.h"
 #include "support/project_fixture.h"
@@ -170,4 +171,109 @@ TEST_F(ImportTest, DamagedOldFileLeavesAnEmptySceneAndNoFileName)
     EXPECT_EQ(ObjectCount(st.scene), 0);
     EXPECT_TRUE(st.CurrentFile.isEmpty());
     EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
+}
+
+namespace {
+
+// A file of an older format written line by line from what that format
+// carries: a grouped cube with every flag set and a cylinder standing on Z 100.
+QStringList OlderFormatFile(int format)
+{
+    QStringList l{QStringLiteral("UV"), QStringLiteral("[Header]"), QStringLiteral("V001000000"),
+                  format == 1 ? QStringLiteral(" Kestrova") : QStringLiteral(" %1").arg(format, 3, 10, QLatin1Char('0')),
+                  QStringLiteral("S1000"), QStringLiteral("Cold credits"), QStringLiteral("DOld scene")};
+    if (format >= 5)
+        l << QStringLiteral("Background Image0") << QStringLiteral("BGF") << QStringLiteral("BGX0")
+          << QStringLiteral("BGY0") << QStringLiteral("BGW0");
+    if (format >= 13) l << QStringLiteral("BGvIndex1");
+    if (format >= 8) l << QStringLiteral("FixedScale1") << QStringLiteral(" scale14");
+    if (format >= 11) l << QStringLiteral("NoShadows1");
+    if (format >= 12) {
+        l << QStringLiteral("Groups80") << QStringLiteral("Groupname:Old group");
+        for (int g = 1; g <= 80; ++g) l << QStringLiteral("Groupname:");
+        l << QStringLiteral("GroupEND");
+    }
+    l << QStringLiteral("O2") << QStringLiteral("[Objects]");
+    const auto object = [&](const char* key, int z, const QString& name, int group, const QStringList& dims) {
+        l << QLatin1Char('>') + (format <= 5 ? TypeNo(key) : QString::fromLatin1(key)) << QStringLiteral("X10")
+          << QStringLiteral("Y20") << QStringLiteral("Z%1").arg(z) << QLatin1Char('N') + name
+          << QStringLiteral("G%1").arg(group) << QStringLiteral("RZ30");
+        if (format >= 3) l << QStringLiteral("A-1");
+        if (format >= 4) l << QStringLiteral("Crash-1");
+        if (format >= 7) l << QStringLiteral("Shaded-1");
+        if (format >= 9) l << QStringLiteral("Spin-1");
+        if (format >= 10) l << QStringLiteral("ZBias3");
+        l << QStringLiteral("VC%1").arg(dims.size());
+        for (const QString& d : dims) l << QLatin1Char('V') + d;
+        l << QStringLiteral("TC1");
+        if (format == 1) {
+            l << QStringLiteral("T00000025525510side.bmp");
+        } else {
+            l << QStringLiteral("T000000255255100101100050025000");
+            l << QStringLiteral("Fileside.bmp");
+        }
+    };
+    object("cube", 0, QStringLiteral("House"), 0, {QStringLiteral("100"), QStringLiteral("80"), QStringLiteral("50")});
+    object("cylinder", 100, QStringLiteral("Tank"), -1,
+           {QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("40"),
+            QStringLiteral("31"), QStringLiteral("8")});
+    l << QStringLiteral("[FileEnd]");
+    return l;
+}
+
+}  // namespace
+
+// Each older format reads exactly the lines it carries; what it lacks gets
+// its default, and the round objects are lifted to their middle.
+TEST_F(ImportTest, EveryOlderFormatReadsWhatItCarries)
+{
+    QTemporaryDir tmp;
+    for (int format = 1; format <= 13; ++format) {
+        SCOPED_TRACE(format);
+        st.project.BgViewIndex = 0;
+        st.scene.Groups[0].GroupName = QStringLiteral("Kept");
+        const QString f = tmp.filePath(QStringLiteral("f%1.uvo").arg(format));
+        ASSERT_TRUE(WriteProject(f, OlderFormatFile(format)));
+        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("import"));
+        ASSERT_TRUE(ImportProjectFile(st, f));
+        ASSERT_EQ(ObjectCount(st.scene), 2);
+
+        EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Old scene"));
+        EXPECT_EQ(st.project.BgViewIndex, format >= 13 ? 1 : format >= 5 ? 2 : 0);
+        EXPECT_EQ(st.project.FixedScale, format >= 8);
+        EXPECT_EQ(st.project.ScaleExponent, format >= 8 ? 14 : 16);
+        EXPECT_EQ(st.project.NoShadows, format >= 11);
+        EXPECT_EQ(st.scene.Groups[0].GroupName, format >= 12 ? QStringLiteral("Old group") : QStringLiteral("Kept"));
+
+        const ObjectRecord& cube = st.scene.Objects[0];
+        EXPECT_EQ(cube.TypeNo, TypeNo("cube"));
+        EXPECT_EQ(cube.ObjectName, QStringLiteral("House"));
+        EXPECT_EQ(cube.Group, 0);
+        EXPECT_EQ(cube.RZ, 30);
+        EXPECT_EQ(cube.RX, 0);
+        EXPECT_EQ(cube.RotateToAircraft, format >= 3);
+        EXPECT_EQ(cube.Crash, format >= 4);
+        EXPECT_EQ(cube.Shading, format >= 7 ? 1 : 0);
+        EXPECT_EQ(cube.Spin, format >= 9);
+        EXPECT_EQ(cube.ZBias, format >= 10 ? 3 : 0);
+        EXPECT_EQ(cube.DimCount, 3);
+        EXPECT_EQ(cube.Dims[3], 50);
+
+        const SideRecord& s = cube.Sides[0];
+        EXPECT_EQ(s.X2, 255);
+        EXPECT_FALSE(s.FlipH);
+        EXPECT_TRUE(s.FlipV);
+        EXPECT_FALSE(s.Transparent);
+        EXPECT_EQ(s.TextureFile, QStringLiteral("side.bmp"));
+        EXPECT_EQ(s.SpringTex, format >= 2);
+        EXPECT_EQ(s.NightTex, format >= 2);
+        EXPECT_FALSE(s.WinterTex);
+        EXPECT_EQ(s.Red, format >= 2 ? 100 : 0);
+        EXPECT_EQ(s.Blue, format >= 2 ? 25 : 0);
+
+        const ObjectRecord& tank = st.scene.Objects[1];
+        EXPECT_EQ(tank.TypeNo, TypeNo("cylinder"));
+        EXPECT_EQ(tank.Z, 100 + 15);
+        EXPECT_EQ(tank.Group, -1);
+    }
 }
