@@ -2,6 +2,7 @@
 
 #include "convert.h"
 #include "fileio.h"
+#include "objcommands.h"
 #include "palette.h"
 #include "shellhelpers.h"
 #include "texts.h"
@@ -111,7 +112,7 @@ void ApplyProjectSettings(AppState& st, ProjectSettingsForm& f)
     pj.ScaleExponent = keepStored ? f.storedExponent : Int16(f.scaleSlider);
     pj.MetresPerUnit = MetresPerUnitOf(pj.ScaleExponent);
     pj.NoShadows = f.noShadows;
-    pj.ScmType = f.scmType;
+    pj.ScmType = CleanTypedName(f.scmType);
     pj.UseLoadBitmap = f.useLoadBitmap;
     pj.NoShadowCorrection = f.noShadowCorrection;
     pj.NoVectorJump = f.noVectorJump;
@@ -120,9 +121,11 @@ void ApplyProjectSettings(AppState& st, ProjectSettingsForm& f)
     st.writeSetting(QStringLiteral("OptNoVectorJump"), BoolText(pj.NoVectorJump));
     const RGBBytes& c = f.cityBuilderColor;
     pj.CityBuilderColor = SplitColor(RGBValue(c.Red, c.Green, c.Blue));
-    pj.MacroDescription = f.description;
-    pj.ProjectName = f.projectName;
-    pj.DesignerName = f.designerName;
+    // Each of these is one line of the project file and of the macro header:
+    // a line break pasted into its box must not split it.
+    pj.MacroDescription = CleanTypedName(f.description);
+    pj.ProjectName = CleanTypedName(f.projectName);
+    pj.DesignerName = CleanTypedName(f.designerName);
     f.textureFolder = StoredFolder(f.textureFolder);
     st.opts.TexturePaths[1] = f.textureFolder;
     if (!IsNumeric(f.defScale)) f.defScale = QStringLiteral("1");
@@ -135,8 +138,8 @@ QString StoredFolder(const QString& text) { return text.isEmpty() ? QStringLiter
 QString SaveProjectDefaults(AppState& st, const QString& projectName, const QString& designerName,
                             const QString& textureFolder)
 {
-    st.writeSetting(QStringLiteral("DefaultProjectName"), projectName);
-    st.writeSetting(QStringLiteral("DefaultDesignerName"), designerName);
+    st.writeSetting(QStringLiteral("DefaultProjectName"), CleanTypedName(projectName));
+    st.writeSetting(QStringLiteral("DefaultDesignerName"), CleanTypedName(designerName));
     const QString folder = StoredFolder(textureFolder);
     st.opts.TexturePaths[1] = folder;
     st.writeSetting(QStringLiteral("texture1"), folder);

@@ -2,6 +2,7 @@
 // scale text, the corrections of the number boxes, OK onto the project header,
 // "Save as default", the picture choice and the configuration assistant.
 #include "model/appstate.h"
+#include "model/projectfile.h"
 #include "model/projectsettings.h"
 #include "model/texts.h"
 
@@ -327,4 +328,32 @@ TEST_F(SettingsFormTest, TheConfigurationAssistantsAnswerPaths)
     EXPECT_EQ(script.titles, (QStringList{QStringLiteral("Configuration assistant"), QStringLiteral("FS version"),
                                           QStringLiteral("FS98"), QStringLiteral("FS98"), QStringLiteral("Finished")}));
     EXPECT_EQ(script.defaults, (QList<MsgResult>{R::Ok, R::No, R::No, R::Yes}));
+}
+
+// Text pasted into the boxes may bring line breaks along; each field is one
+// line of the project file, so a break would shift every later line.
+TEST_F(SettingsFormTest, PastedLineBreaksStayOutOfTheProjectFileLines)
+{
+    ProjectSettingsForm f = ProjectSettingsFrom(st);
+    f.description = QStringLiteral("Hangar row,\r\nnorth side");
+    f.projectName = QStringLiteral("Field\nEast");
+    f.designerName = QStringLiteral("Kim\r");
+    f.scmType = QStringLiteral("Han\ngar");
+    ApplyProjectSettings(st, f);
+    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Hangar row,north side"));
+    EXPECT_EQ(st.project.ProjectName, QStringLiteral("FieldEast"));
+    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Kim"));
+    EXPECT_EQ(st.project.ScmType, QStringLiteral("Hangar"));
+
+    const QStringList lines = ProjectFileLines(st);
+    ASSERT_GT(lines.size(), 24);
+    EXPECT_EQ(lines[6], QStringLiteral("DHangar row,north side"));
+    EXPECT_TRUE(lines[7].startsWith(QLatin1String("Date")));
+    EXPECT_EQ(lines[8], QStringLiteral("ProjectFieldEast"));
+    EXPECT_EQ(lines[9], QStringLiteral("DesignerKim"));
+    EXPECT_EQ(lines[23], QStringLiteral("ScmTypeHangar"));
+
+    SaveProjectDefaults(st, QStringLiteral("Field\r\nEast"), QStringLiteral("Kim\n"), QString());
+    EXPECT_EQ(settings->read(QStringLiteral("DefaultProjectName")), QStringLiteral("FieldEast"));
+    EXPECT_EQ(settings->read(QStringLiteral("DefaultDesignerName")), QStringLiteral("Kim"));
 }
