@@ -2,15 +2,45 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace uvo {
 
 namespace {
 QString TitleOrProgram(const QString& title) { return title.isEmpty() ? QStringLiteral("UVO") : title; }
+
+// A text taller than the screen (the member list of a large group) scrolls
+// inside the box, so that the box and its buttons stay on the screen.
+void FitTextToScreen(QMessageBox& box)
+{
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!screen || !label || !box.layout()) return;
+    const QSize room = screen->availableGeometry().size() * 2 / 3;
+    const QSize text = label->sizeHint();
+    // A long line alone is left to the box, which wraps it.
+    if (text.height() <= room.height()) return;
+    auto* area = new QScrollArea(&box);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete box.layout()->replaceWidget(label, area);
+    area->setWidget(label);
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    // The box keeps itself narrower than the screen less some 480 pixels.
+    const int width = std::min(text.width() + bar, screen->availableGeometry().width() / 2);
+    area->setMinimumSize(width, std::min(text.height() + bar, room.height()));
+}
 }  // namespace
 
 MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -43,6 +73,7 @@ MsgResult ShowMessageBox(QWidget* parent, const QString& text, MsgButtons button
         case MsgResult::No: box.setDefaultButton(QMessageBox::No); break;
         }
     }
+    FitTextToScreen(box);  // after the icon: setting it lays the box out anew
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

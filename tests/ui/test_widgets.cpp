@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include "support/find_named.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -443,6 +445,48 @@ TEST(CaptionTagsTest, TaggedControlsShowTheTextOfTheirNumberInTheLanguage)
     }
     tags.apply(kGermanOffset);  // a control that no longer exists is passed over
     EXPECT_EQ(label.text(), QStringLiteral("Raster"));
+}
+
+}  // namespace
+}  // namespace uvo
+
+namespace uvo {
+namespace {
+
+// A question that lists many lines (the members of a group of 80 objects)
+// keeps its box and its buttons on the screen: the text scrolls inside the
+// box. A short question, or one long line that the box wraps, stays as it was.
+TEST(MessageBoxTest, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnTheScreen)
+{
+    QString many = QStringLiteral("Do you really want to delete this group?\r\n");
+    for (int i = 1; i <= 80; ++i) many += QStringLiteral("    Hangar %1\r\n").arg(i);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        QString text;
+        bool scrolls;
+    };
+    const QString wide = QStringLiteral("The texture folder could not be read. ").repeated(12);
+    for (const Case& c : {Case{many, true}, Case{QStringLiteral("Delete Cube  1?"), false}, Case{wide, false}}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            shown = true;
+            EXPECT_LE(box->frameGeometry().height(), screen.height());
+            auto* yes = qobject_cast<QPushButton*>(test::FindByName(box, QStringLiteral("Yes"), QAccessible::Button));
+            ASSERT_NE(yes, nullptr);
+            const QRect onScreen(yes->mapToGlobal(QPoint(0, 0)), yes->size());
+            EXPECT_TRUE(screen.contains(onScreen)) << onScreen.y();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), c.text);  // the whole text, nothing cut
+            EXPECT_EQ(box->findChild<QScrollArea*>() != nullptr, c.scrolls);
+            yes->click();
+        });
+        EXPECT_EQ(ShowMessageBox(nullptr, c.text, MsgButtons::YesNo, MsgIcon::Warning, QStringLiteral("UVO - Delete")),
+                  MsgResult::Yes);
+        EXPECT_TRUE(shown);
+    }
 }
 
 }  // namespace
