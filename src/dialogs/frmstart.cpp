@@ -46,6 +46,7 @@ frmStart::frmStart(QWidget* owner)
 
 void frmStart::paintEvent(QPaintEvent*)
 {
+    painted_ = true;
     // The product picture: an evening sky over a small airfield building.
     QPainter p(this);
     p.fillRect(rect(), Qt::white);

@@ -15,8 +15,14 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* labInfo = nullptr;
 
+    // Whether the window system has had it drawn once.
+    bool painted() const { return painted_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    bool painted_ = false;
 };
 
 }  // namespace uvo

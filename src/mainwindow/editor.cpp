@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +288,14 @@ void Editor::showSplash(bool ownedByEditor)
     Twips::centreWindow(splash_.get());
     splash_->show();
     splash_->raise();
+    // At its first showing the splash is drawn before the start-up goes on:
+    // the window manager maps it a moment later, so this waits (a quarter of
+    // a second at most) for its first paint.
+    if (!ownedByEditor) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!splash_->painted() && waited.elapsed() < 250) waitForEvents(10);
+    }
 }
 
 void Editor::hideSplash()
