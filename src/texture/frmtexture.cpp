@@ -432,6 +432,7 @@ void frmTexture::buildColourPage()
         scrColor[i]->setMinMax(0, 255);
         scrColor[i]->setSmallChange(1);
         scrColor[i]->setLargeChange(16);
+        scrColor[i]->setFocusPolicy(Qt::StrongFocus);  // the colour is set by keyboard on these bars alone
         Twips::place(scrColor[i], 2040, 480 + 300 * i, 2595, 255);
         SetToolTipName(scrColor[i], st_.text(kTextRed + i));
         Twips::place(barLabels[i], 4680, 510 + 300 * i, 600, 195);

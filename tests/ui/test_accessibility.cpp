@@ -615,5 +615,24 @@ TEST_F(Windows, TabLeavesTheReportBox)
                              });
 }
 
+// The colour page of the texture dialog is worked by keyboard: Tab reaches
+// the red bar after the option "Color", and the arrow keys change it.
+TEST_F(Windows, TheColourBarsOfTheTextureDialogTakeTheKeyboard)
+{
+    make(1000);
+    PaintedSide(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        auto* t = static_cast<frmTexture*>(w);
+        t->activateWindow();
+        for (int i = 0; i < 50 && !t->isActiveWindow(); ++i) QApplication::processEvents();
+        t->optTexColor[1]->setFocus();
+        for (int i = 0; i < 5 && t->focusWidget() != t->scrColor[0]; ++i) Press(t->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(t->focusWidget(), t->scrColor[0]);
+        const int red = t->scrColor[0]->value();
+        Press(t->scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(t->scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
+    }, true);
+}
+
 }  // namespace
 }  // namespace uvo
