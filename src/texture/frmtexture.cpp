@@ -1388,7 +1388,11 @@ void frmTexture::tabBottomRight_Click()
 {
     if (!picPreview->isHidden()) Timer1_Timer();
     const int i = tabBottomRight->currentIndex();
-    fraFineT->setVisible(tabBottomRight->tabData(i).toString() == QLatin1String("finetuning"));
+    const bool fineTuning = tabBottomRight->tabData(i).toString() == QLatin1String("finetuning");
+    fraFineT->setVisible(fineTuning);
+    // The page beneath is covered; hidden too, so that Tab cannot reach its
+    // check boxes and Space change a flip the user does not see.
+    fraOptions->setVisible(!fineTuning);
 }
 
 void frmTexture::butOK_Click()

@@ -349,6 +349,34 @@ TEST_P(EveryWindow, NoTwoItemsShareAnAccessKey)
     });
 }
 
+// The stops of the Tab chain that the user cannot see: a control that shows
+// but lies under another one (a page that another page covers).
+QStringList CoveredTabStops(QWidget* w)
+{
+    QStringList covered;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+        if (c->window() != w || !c->isVisibleTo(w) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        const QPoint centre = c->mapTo(w, c->rect().center());
+        QWidget* top = w->childAt(centre);
+        if (top && top != c && !c->isAncestorOf(top))
+            covered << QString::fromLatin1(c->metaObject()->className()) + QStringLiteral(" '") + c->accessibleName() +
+                           QStringLiteral("' under ") + QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" ") +
+                           top->objectName();
+    }
+    return covered;
+}
+
+TEST_P(EveryWindow, TabReachesOnlyControlsInSight)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        const QStringList covered = CoveredTabStops(w);
+        EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryWindow,
                          ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Values(1000, 4000)),
                          [](const auto& info) {
