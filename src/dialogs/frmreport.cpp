@@ -34,6 +34,7 @@ frmReport::frmReport(AppState& st, QWidget* owner)
     fraReport = layout::Captioned(captions_, 589, new QGroupBox(this), 0, 0, 4035, 4215);
     txtReport = new QPlainTextEdit(fraReport);
     txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtReport->setTabChangesFocus(true);  // Tab moves on to the buttons, as in every other box
     Twips::place(txtReport, 120, 300, 3855, 3495);
     butSave = layout::Captioned(captions_, 104, new QPushButton(fraReport), 120, 3840, 1395, 315);
     chkFileInfos = layout::Captioned(captions_, 756, new QCheckBox(fraReport), 1560, 3900, 2415, 195);

@@ -432,6 +432,7 @@ void frmTexture::buildColourPage()
         scrColor[i]->setMinMax(0, 255);
         scrColor[i]->setSmallChange(1);
         scrColor[i]->setLargeChange(16);
+        scrColor[i]->setFocusPolicy(Qt::StrongFocus);  // the colour is set by keyboard on these bars alone
         Twips::place(scrColor[i], 2040, 480 + 300 * i, 2595, 255);
         SetToolTipName(scrColor[i], st_.text(kTextRed + i));
         Twips::place(barLabels[i], 4680, 510 + 300 * i, 600, 195);
@@ -1387,7 +1388,11 @@ void frmTexture::tabBottomRight_Click()
 {
     if (!picPreview->isHidden()) Timer1_Timer();
     const int i = tabBottomRight->currentIndex();
-    fraFineT->setVisible(tabBottomRight->tabData(i).toString() == QLatin1String("finetuning"));
+    const bool fineTuning = tabBottomRight->tabData(i).toString() == QLatin1String("finetuning");
+    fraFineT->setVisible(fineTuning);
+    // The page beneath is covered; hidden too, so that Tab cannot reach its
+    // check boxes and Space change a flip the user does not see.
+    fraOptions->setVisible(!fineTuning);
 }
 
 void frmTexture::butOK_Click()

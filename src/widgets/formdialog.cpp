@@ -4,6 +4,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 
 namespace uvo {
@@ -17,6 +20,25 @@ FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox)
 // Cancel does, and then destroys it. OK, Cancel and Esc only hide it.
 // (WA_DeleteOnClose would not do: a modal run deletes such a dialog however
 // it was hidden.)
+void FormDialog::keyPressEvent(QKeyEvent* e)
+{
+    // Enter presses the button that has the focus; anywhere else it goes to
+    // the dialog's default button, when it has one. The buttons are made
+    // without Qt's automatic default, which would make a button the default
+    // merely because it once had the focus.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* f = focusWidget();
+        auto* b = qobject_cast<QAbstractButton*>(f);
+        if (b && (qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f)) && b->window() == this &&
+            b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void FormDialog::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);

@@ -13,6 +13,9 @@
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "dialogs/frmcustobj.h"
+#include "dialogs/frmfileprop.h"
+#include "dialogs/frmobjlist.h"
+#include "dialogs/frmreport.h"
 #include "dialogs/frmoptions.h"
 #include "dialogs/frmpalette.h"
 #include "texture/frmtexcopy.h"
@@ -40,6 +43,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 #include <array>
@@ -280,6 +289,94 @@ TEST_P(EveryWindow, EachControlHasANameOfItsOwn)
     EXPECT_TRUE(walked) << "the window did not show";
 }
 
+// The access keys (Alt and the underlined letter) of one window: the
+// captions of its showing buttons, check boxes, tabs and labelled fields,
+// and of its menu bar; and, one menu at a time, of each menu's items. Two
+// that share a letter make Alt only move between them.
+QStringList AccessKeyClashes(QWidget* w)
+{
+    QStringList clashes;
+    auto check = [&clashes](const QString& where, const QStringList& captions) {
+        QMap<QString, QStringList> byKey;
+        for (const QString& c : captions) {
+            const QString key = QKeySequence::mnemonic(c).toString();
+            if (!key.isEmpty()) byKey[key] << c;
+        }
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            if (it.value().size() > 1) clashes << where + QStringLiteral(": ") + it.key() + QStringLiteral(" ") + it.value().join(QStringLiteral(" | "));
+    };
+    QStringList captions;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->window() != w || !c->isVisibleTo(w)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) captions << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) captions << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c); g && g->isCheckable()) captions << g->title();
+        else if (auto* t = qobject_cast<QTabBar*>(c))
+            for (int i = 0; i < t->count(); ++i) captions << t->tabText(i);
+    }
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* m, const QString& path) {
+        QStringList items;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            items << a->text();
+            if (a->menu()) walk(a->menu(), path + QStringLiteral(" > ") + a->text());
+        }
+        check(path, items);
+    };
+    if (auto* mw = qobject_cast<QMainWindow*>(w))
+        for (QAction* a : mw->menuBar()->actions()) {
+            if (!a->isVisible()) continue;
+            captions << a->text();
+            if (a->menu()) walk(a->menu(), a->text());
+        }
+    check(QString::fromLatin1(w->metaObject()->className()), captions);
+    return clashes;
+}
+
+TEST_P(EveryWindow, NoTwoItemsShareAnAccessKey)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    // The German File menu's captions both underline the S: "&Speichern" and
+    // "Erstelle A&SD-Makro SCM".
+    const QStringList given =
+        language == 4000 ? QStringList{QStringLiteral("Datei: Alt+S &Speichern | Erstelle A&SD-Makro SCM")} : QStringList{};
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QStringList clashes = AccessKeyClashes(w);
+        for (const QString& g : given) clashes.removeAll(g);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+    });
+}
+
+// The stops of the Tab chain that the user cannot see: a control that shows
+// but lies under another one (a page that another page covers).
+QStringList CoveredTabStops(QWidget* w)
+{
+    QStringList covered;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+        if (c->window() != w || !c->isVisibleTo(w) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        const QPoint centre = c->mapTo(w, c->rect().center());
+        QWidget* top = w->childAt(centre);
+        if (top && top != c && !c->isAncestorOf(top))
+            covered << QString::fromLatin1(c->metaObject()->className()) + QStringLiteral(" '") + c->accessibleName() +
+                           QStringLiteral("' under ") + QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" ") +
+                           top->objectName();
+    }
+    return covered;
+}
+
+TEST_P(EveryWindow, TabReachesOnlyControlsInSight)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        const QStringList covered = CoveredTabStops(w);
+        EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryWindow,
                          ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Values(1000, 4000)),
                          [](const auto& info) {
@@ -466,6 +563,103 @@ TEST(AccessibilityWalk, FindsAControlWithoutANameTwinsAControlNamedByItsFrameAnd
     EXPECT_TRUE(faults[1].contains(QLatin1String("two Button named \"Twin\"")));
     EXPECT_TRUE(faults[2].contains(QLatin1String("framed")) && faults[2].contains(QLatin1String("only by its frame")));
     EXPECT_TRUE(faults[3].contains(QLatin1String("dash")) && faults[3].contains(QLatin1String("named only \"-\"")));
+}
+
+
+// ---- Enter and Tab in the dialogs -------------------------------------------------
+
+// A key pressed on the control with the focus, as the window system delivers it.
+void Press(QWidget* w, int key)
+{
+    const QString text = key == Qt::Key_Tab ? QStringLiteral("\t") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+
+// Enter presses the button that has the focus, not the dialog's default
+// button: Cancel of the project settings takes nothing over, Up of the
+// object order moves the object and leaves the list open, and OK of the
+// texture dialog (which has no default button) closes it.
+TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
+{
+    make(1000);
+    create("cube");
+    const QString description = st.project.MacroDescription;
+    test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
+                               [&](frmFileProp& d) {
+                                   QLineEdit* box = d.txtFileInfo[0];
+                                   ASSERT_NE(box, nullptr);
+                                   box->setText(QStringLiteral("typed, then cancelled"));
+                                   d.butCancel->setFocus();
+                                   Press(d.butCancel, Qt::Key_Return);
+                                   EXPECT_FALSE(d.isVisible());
+                                   EXPECT_EQ(d.Tag, QString());
+                               });
+    EXPECT_EQ(st.project.MacroDescription, description);
+    // Enter in a box still takes the default button, OK.
+    test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
+                               [&](frmFileProp& d) {
+                                   QLineEdit* box = d.txtFileInfo[0];
+                                   ASSERT_NE(box, nullptr);
+                                   box->setText(QStringLiteral("typed, then Enter"));
+                                   box->setFocus();
+                                   Press(box, Qt::Key_Return);
+                                   EXPECT_FALSE(d.isVisible());
+                               });
+    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("typed, then Enter"));
+    test::InModal<frmObjList>([&] { choose("mnuObjOrder"); },
+                              [&](frmObjList& d) {
+                                  d.lstOrder->setCurrentRow(1);
+                                  d.butUp->setFocus();
+                                  Press(d.butUp, Qt::Key_Return);
+                                  EXPECT_TRUE(d.isVisible());
+                                  EXPECT_EQ(d.lstOrder->currentRow(), 0);
+                              });
+    test::InModal<frmTexture>([&] { openTab(3); },
+                              [&](frmTexture& d) {
+                                  d.butOK->setFocus();
+                                  Press(d.butOK, Qt::Key_Return);
+                                  EXPECT_FALSE(d.isVisible());
+                              });
+}
+
+// Tab leaves the texture report's box for its buttons instead of typing a
+// tab into the report.
+TEST_F(Windows, TabLeavesTheReportBox)
+{
+    make(1000);
+    test::InModal<frmReport>([&] { choose("mnuAutomatism(1)"); },
+                             [&](frmReport& d) {
+                                 const QString report = d.txtReport->toPlainText();
+                                 d.activateWindow();
+                                 for (int i = 0; i < 50 && !d.isActiveWindow(); ++i) QApplication::processEvents();
+                                 d.txtReport->setFocus();
+                                 ASSERT_TRUE(d.txtReport->hasFocus());
+                                 Press(d.txtReport, Qt::Key_Tab);
+                                 EXPECT_EQ(d.focusWidget(), d.butSave);
+                                 EXPECT_EQ(d.txtReport->toPlainText(), report);
+                             });
+}
+
+// The colour page of the texture dialog is worked by keyboard: Tab reaches
+// the red bar after the option "Color", and the arrow keys change it.
+TEST_F(Windows, TheColourBarsOfTheTextureDialogTakeTheKeyboard)
+{
+    make(1000);
+    PaintedSide(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        auto* t = static_cast<frmTexture*>(w);
+        t->activateWindow();
+        for (int i = 0; i < 50 && !t->isActiveWindow(); ++i) QApplication::processEvents();
+        t->optTexColor[1]->setFocus();
+        for (int i = 0; i < 5 && t->focusWidget() != t->scrColor[0]; ++i) Press(t->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(t->focusWidget(), t->scrColor[0]);
+        const int red = t->scrColor[0]->value();
+        Press(t->scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(t->scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
+    }, true);
 }
 
 }  // namespace
