@@ -48,6 +48,17 @@ void FormDialog::closeEvent(QCloseEvent* e)
     }
 }
 
+// Once shown, the dialog has its place, and the next showing keeps it. Left
+// to itself, Qt places a dialog that no code has moved anew at every showing,
+// centred on its owner, so a place the user chose was lost; and placing a
+// hidden dialog that the window manager had framed counts the frame twice
+// under openbox: the dialog came back one title bar and one border lower.
+void FormDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    setAttribute(Qt::WA_Moved);
+}
+
 void FormDialog::useDesignFont()
 {
     QFont small = font();
