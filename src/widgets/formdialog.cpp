@@ -3,17 +3,16 @@
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <QScreen>
 
 namespace uvo {
 
 FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox)
     : QDialog(owner, flags), closeBox_(closeBox)
 {
+    Twips::keepPlace(this);
 }
 
 // A close (the close box, or the unload at the exit) hides the dialog as
@@ -48,17 +47,6 @@ void FormDialog::closeEvent(QCloseEvent* e)
     }
 }
 
-// Once shown, the dialog has its place, and the next showing keeps it. Left
-// to itself, Qt places a dialog that no code has moved anew at every showing,
-// centred on its owner, so a place the user chose was lost; and placing a
-// hidden dialog that the window manager had framed counts the frame twice
-// under openbox: the dialog came back one title bar and one border lower.
-void FormDialog::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    setAttribute(Qt::WA_Moved);
-}
-
 void FormDialog::useDesignFont()
 {
     QFont small = font();
@@ -72,11 +60,7 @@ void FormDialog::setFixedDesignSize(double widthTwips, double heightTwips)
     setFixedSize(size());
 }
 
-void FormDialog::centreOnScreen()
-{
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().center() - rect().center());
-}
+void FormDialog::centreOnScreen() { Twips::centreWindow(this); }
 
 QString FormDialog::showModal(const QString& preset)
 {

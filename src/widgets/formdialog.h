@@ -52,13 +52,12 @@ public:
     void useDesignFont();
     // A dialog of a fixed size: its inside at its design size (twips).
     void setFixedDesignSize(double widthTwips, double heightTwips);
-    // In the middle of the screen's available area.
+    // In the middle of the screen's available area, its frame included.
     void centreOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     CloseBox closeBox_;

@@ -323,6 +323,32 @@ TEST(FormDialogTest, AKeptDialogOpensAgainWhereItWasHidden)
     }
 }
 
+// A dialog centred on the screen stands in the middle with its frame, at its
+// design size, when it is centred before its first showing and again later.
+// (The main window, placed before, shows the frame windows get.)
+TEST(FormDialogTest, ACentredDialogStandsInTheMiddleFrameIncluded)
+{
+    EnsureApp();
+    QWidget owner;
+    Twips::setWindowRect(&owner, QRectF(600, 450, 9000, 7500));
+    owner.show();
+    QApplication::processEvents();
+    TagDialog d(&owner, FormDialog::CloseBox::Hides);
+    d.setFixedDesignSize(4260, 3315);
+    const QSize inside = d.size();
+    const QRect avail = owner.screen()->availableGeometry();
+    for (int round = 0; round < 3; ++round) {
+        d.centreOnScreen();
+        d.show();
+        QApplication::processEvents();
+        ASSERT_NE(d.geometry(), d.frameGeometry()) << "the platform draws no frame";
+        EXPECT_EQ(d.size(), inside) << round;
+        EXPECT_LE(std::abs(d.frameGeometry().center().x() - avail.center().x()), 1) << round;
+        EXPECT_LE(std::abs(d.frameGeometry().center().y() - avail.center().y()), 1) << round;
+        d.hide();
+    }
+}
+
 TEST(FirstUseTest, OneWindowMadeAtItsFirstUseAndAnewAfterItWasDestroyed)
 {
     EnsureApp();
