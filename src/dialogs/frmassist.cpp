@@ -48,6 +48,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
       st_(st)
 {
     setObjectName(QStringLiteral("frmAssist"));
+    Twips::keepPlace(this);  // hidden by Close, it opens again where it was
     setWindowTitle(QStringLiteral("Tips, hints and warnings..."));
     SetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_StyledBackground, true);

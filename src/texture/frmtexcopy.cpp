@@ -32,6 +32,7 @@ frmTexCopy::frmTexCopy(AppState& st, QWidget* owner)
     setSizeGripEnabled(false);
     useDesignFont();
     setFixedDesignSize(4260, 3315);
+    centreOnScreen();  // at its load; hidden and shown again, it keeps its place
     Tag = QStringLiteral("0");
 
     const int tags[3] = {541, 542, 543};
@@ -150,7 +151,6 @@ std::optional<TexCopySource> ChooseTextureToCopy(AppState& st, QWidget* owner, i
     st.TexDialogSide = Int16(editedSide);
     w.lstTextur_Click();
 
-    w.centreOnScreen();
     QPointer<frmTexCopy> alive(&w);
     const QString tag = w.showModal(QStringLiteral("0"));
     if (!ReadsAsTrue(tag) || !alive) return std::nullopt;

@@ -3,17 +3,16 @@
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <QScreen>
 
 namespace uvo {
 
 FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags, CloseBox closeBox)
     : QDialog(owner, flags), closeBox_(closeBox)
 {
+    Twips::keepPlace(this);
 }
 
 // A close (the close box, or the unload at the exit) hides the dialog as
@@ -61,11 +60,7 @@ void FormDialog::setFixedDesignSize(double widthTwips, double heightTwips)
     setFixedSize(size());
 }
 
-void FormDialog::centreOnScreen()
-{
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().center() - rect().center());
-}
+void FormDialog::centreOnScreen() { Twips::centreWindow(this); }
 
 QString FormDialog::showModal(const QString& preset)
 {

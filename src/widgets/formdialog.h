@@ -1,7 +1,10 @@
 // The lifetime and the result of the editor's dialogs, kept in one place:
 //  - a dialog is made at its first use in a run (FirstUse) and kept;
 //  - OK and Cancel only hide it, so it keeps its state for its next opening
-//    in the same run, and its opener refills what must be fresh;
+//    in the same run, and its opener refills what must be fresh; it also
+//    keeps its place: shown again, it opens where it was when it was hidden
+//    (where it was first put, or where the user moved it), unless its opener
+//    places it;
 //  - closing it with the window's close box destroys it, and its next use
 //    makes it anew (a window the program keeps for the whole run is made
 //    with CloseBox::Hides instead);
@@ -49,7 +52,7 @@ public:
     void useDesignFont();
     // A dialog of a fixed size: its inside at its design size (twips).
     void setFixedDesignSize(double widthTwips, double heightTwips);
-    // In the middle of the screen's available area.
+    // In the middle of the screen's available area, its frame included.
     void centreOnScreen();
 
 protected:

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -130,8 +131,9 @@ QSize Inside(const QSize& outer, const QMargins& frame)
 // The windows placed at an outer rectangle before their frame was known:
 // the rectangle asked for and the frame it was made for. When the window
 // manager has framed such a window and its frame differs, the window is
-// placed again, once; a maximised or minimised window keeps the rectangle
-// for its normal state.
+// placed again, once: at the corner asked for, or, for a centred window
+// whose size is fixed, over the middle of the rectangle asked for; a
+// maximised or minimised window keeps the rectangle for its normal state.
 class WindowFrames : public QObject {
 public:
     static WindowFrames& instance()
@@ -140,10 +142,10 @@ public:
         return *frames;
     }
 
-    void place(QWidget* w, const QRect& outer)
+    void place(QWidget* w, const QRect& outer, bool centred)
     {
         const bool known = w->isVisible() && !FrameOf(w).isNull();
-        const QMargins frame = !Framed(w) ? QMargins() : known ? FrameOf(w) : seen_;
+        const QMargins frame = frameOf(w);
         w->move(outer.topLeft());
         w->resize(Inside(outer.size(), frame));
         if (known || !Framed(w)) {
@@ -154,7 +156,7 @@ public:
             w->installEventFilter(this);
             connect(w, &QObject::destroyed, this, [this, w] { requests_.remove(w); });
         }
-        requests_.insert(w, Request{outer, frame});
+        requests_.insert(w, Request{outer, frame, centred});
     }
 
     // What the window covers with its frame; a hidden window waiting for its
@@ -164,6 +166,15 @@ public:
         const auto it = requests_.constFind(w);
         if (it != requests_.constEnd() && !w->isVisible()) return it->outer;
         return w->frameGeometry();
+    }
+
+    // The size the window covers at its present inside, with the frame it has
+    // or will have once it is framed.
+    QSize outerSizeOf(const QWidget* w) const
+    {
+        const auto it = requests_.constFind(w);
+        if (it != requests_.constEnd() && !w->isVisible()) return it->outer.size();
+        return w->size().grownBy(frameOf(w));
     }
 
 protected:
@@ -184,29 +195,69 @@ protected:
         w->removeEventFilter(this);
         if (frame != r.frame) {
             w->resize(Inside(r.outer.size(), frame));
-            w->move(r.outer.topLeft());
+            QRect now(r.outer.topLeft(), w->size().grownBy(frame));
+            if (r.centred) now.moveCenter(r.outer.center());
+            w->move(now.topLeft());
         }
         return false;
     }
 
 private:
+    // The frame of a window: its own once it is shown framed, else the frame
+    // seen last on another window (none yet: no frame).
+    QMargins frameOf(const QWidget* w) const
+    {
+        if (!Framed(w)) return {};
+        const bool known = w->isVisible() && !FrameOf(w).isNull();
+        return known ? FrameOf(w) : seen_;
+    }
+
     struct Request {
         QRect outer;
         QMargins frame;
+        bool centred;
     };
     QHash<const QWidget*, Request> requests_;
     QMargins seen_;  // the frame of the last window seen framed
 };
 
 // Places a window at a rectangle in pixels (any values) within its screen.
-void PlaceWithinScreen(QWidget* w, double left, double top, double width, double height, const QSize& minimum)
+void PlaceWithinScreen(QWidget* w, double left, double top, double width, double height, const QSize& minimum,
+                       bool centred = false)
 {
     const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    WindowFrames::instance().place(w, ClampWindowRect(left, top, width, height,
-                                                      s ? s->availableGeometry() : QRect(), minimum));
+    WindowFrames::instance().place(
+        w, ClampWindowRect(left, top, width, height, s ? s->availableGeometry() : QRect(), minimum), centred);
 }
 
+// Marks a window as placed when it is hidden, so that its next showing
+// leaves it where it is. (Placing a hidden window that the window manager had
+// framed also counts the frame twice under openbox: the window came back one
+// title bar and one border lower.)
+class PlaceKeeper : public QObject {
+public:
+    static PlaceKeeper& instance()
+    {
+        static PlaceKeeper* keeper = new PlaceKeeper;
+        return *keeper;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) return false;
+        // Qt leaves a dialog so marked where it is, and tells the window
+        // manager the place of a window whose place is its own.
+        w->setAttribute(Qt::WA_Moved);
+        if (QWindow* h = w->windowHandle()) h->setGeometry(h->geometry());
+        return false;
+    }
+};
+
 QRect OuterOf(const QWidget* w) { return WindowFrames::instance().outerOf(w); }
+QSize OuterSizeOf(const QWidget* w) { return WindowFrames::instance().outerSizeOf(w); }
 
 }  // namespace
 
@@ -251,13 +302,15 @@ void Twips::setWindowHeight(QWidget* w, double twips, const QSizeF& minimum)
 
 void Twips::centreWindow(QWidget* w, const QSizeF& size)
 {
-    const QSize outer = size.isEmpty() ? OuterOf(w).size() : QSize(toPxX(size.width()), toPxY(size.height()));
+    const QSize outer = size.isEmpty() ? OuterSizeOf(w) : QSize(toPxX(size.width()), toPxY(size.height()));
     const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->availableGeometry() : QRect();
     const QPoint centre = area.isEmpty() ? QPoint() : area.center();
     PlaceWithinScreen(w, centre.x() + 1 - outer.width() / 2.0, centre.y() + 1 - outer.height() / 2.0, outer.width(),
-                      outer.height(), QSize());
+                      outer.height(), QSize(), true);
 }
+
+void Twips::keepPlace(QWidget* w) { w->installEventFilter(&PlaceKeeper::instance()); }
 
 void Twips::setWindowSize(QWidget* w, double width, double height) { w->resize(toPxX(width), toPxY(height)); }
 

@@ -69,8 +69,15 @@ public:
     // from its own settings), within the screen as above.
     static void setWindowRect(QWidget* w, const QRectF& twips, const QSizeF& minimum = {});
     // Centres a window on the available area of its screen, at an outer size
-    // in twips (empty: the window's present size), within the screen.
+    // in twips (empty: the window's present size with its frame, the frame
+    // seen so far while it is not yet framed), within the screen.
     static void centreWindow(QWidget* w, const QSizeF& size = {});
+    // A window that keeps its place: hidden and shown again, it opens where
+    // it was (where it was first put, or where the user moved it), unless
+    // code places it anew. Without this, a window that no code has moved is
+    // placed anew at every showing: Qt centres a dialog on its owner again,
+    // the window manager chooses again for any other window.
+    static void keepPlace(QWidget* w);
     // The size of a window's inside at its design (no screen bounds).
     static void setWindowSize(QWidget* w, double width, double height);
 

@@ -9,6 +9,8 @@
 
 #include <QEventLoop>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
 
 using namespace uvo;
 using namespace uvo::test;
@@ -461,6 +463,38 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
             &shown);
         w.butTexCopy->click();
         EXPECT_TRUE(shown);
+        w.butCancel->click();
+    }));
+}
+
+// The copy dialog opens in the middle of the screen, frame and all, and at
+// its next opening where the user moved it.
+TEST_F(TextureArea, TheCopyDialogOpensInTheMiddleAndAgainWhereTheUserLeftIt)
+{
+    paint(object(2).Sides[0], "a.bmp", 1, 2, 30, 40);
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        QPoint moved;
+        test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
+            const QRect avail = c.screen()->availableGeometry();
+            EXPECT_LE(std::abs(c.frameGeometry().center().x() - avail.center().x()), 1);
+            EXPECT_LE(std::abs(c.frameGeometry().center().y() - avail.center().y()), 1);
+            moved = c.frameGeometry().topLeft() + QPoint(70, -50);
+            c.windowHandle()->setFramePosition(moved);  // dragged by its title bar
+            QApplication::processEvents();
+            c.butCancel->click();
+        });
+        w.butTexCopy->click();
+        for (int round = 0; round < 2; ++round) {
+            bool shown = false;
+            test::WhenShown<frmTexCopy>(
+                [&](frmTexCopy& c) {
+                    EXPECT_EQ(c.frameGeometry().topLeft(), moved) << round;
+                    c.butCancel->click();
+                },
+                &shown);
+            w.butTexCopy->click();
+            EXPECT_TRUE(shown);
+        }
         w.butCancel->click();
     }));
 }

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 #include "support/find_named.h"
 #include "support/test_app.h"
 
@@ -284,6 +285,68 @@ TEST(FormDialogTest, TheCloseBoxDestroysUnlessTheWindowIsKept)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->isVisible());
+}
+
+// A kept dialog opens again where it was when it was hidden: where it was
+// first put, where the user moved it, also after its owner moved.
+TEST(FormDialogTest, AKeptDialogOpensAgainWhereItWasHidden)
+{
+    EnsureApp();
+    QWidget owner;
+    owner.resize(600, 450);
+    owner.show();
+    QApplication::processEvents();
+    TagDialog d(&owner, FormDialog::CloseBox::Hides);
+    d.resize(300, 200);
+    d.show();
+    QApplication::processEvents();
+    const QRect first = d.frameGeometry();
+    ASSERT_NE(d.geometry(), first) << "the platform draws no frame";
+    d.hide();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.frameGeometry(), first);
+
+    // The user drags it by its title bar (the window system moves it).
+    const QPoint dragged = first.topLeft() + QPoint(90, 70);
+    d.windowHandle()->setFramePosition(dragged);
+    QApplication::processEvents();
+    ASSERT_EQ(d.frameGeometry().topLeft(), dragged);
+    d.hide();
+    owner.move(owner.pos() + QPoint(40, 30));
+    QApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.frameGeometry(), QRect(dragged, first.size())) << round;
+        d.hide();
+    }
+}
+
+// A dialog centred on the screen stands in the middle with its frame, at its
+// design size, when it is centred before its first showing and again later.
+// (The main window, placed before, shows the frame windows get.)
+TEST(FormDialogTest, ACentredDialogStandsInTheMiddleFrameIncluded)
+{
+    EnsureApp();
+    QWidget owner;
+    Twips::setWindowRect(&owner, QRectF(600, 450, 9000, 7500));
+    owner.show();
+    QApplication::processEvents();
+    TagDialog d(&owner, FormDialog::CloseBox::Hides);
+    d.setFixedDesignSize(4260, 3315);
+    const QSize inside = d.size();
+    const QRect avail = owner.screen()->availableGeometry();
+    for (int round = 0; round < 3; ++round) {
+        d.centreOnScreen();
+        d.show();
+        QApplication::processEvents();
+        ASSERT_NE(d.geometry(), d.frameGeometry()) << "the platform draws no frame";
+        EXPECT_EQ(d.size(), inside) << round;
+        EXPECT_LE(std::abs(d.frameGeometry().center().x() - avail.center().x()), 1) << round;
+        EXPECT_LE(std::abs(d.frameGeometry().center().y() - avail.center().y()), 1) << round;
+        d.hide();
+    }
 }
 
 TEST(FirstUseTest, OneWindowMadeAtItsFirstUseAndAnewAfterItWasDestroyed)
