@@ -57,13 +57,25 @@ if(NOT xml MATCHES "<glob pattern=\"\\*\\.uvo\"/>")
   list(APPEND problems "the project type does not name *.uvo")
 endif()
 
-# The install made the desktop's type database know it.
+# The install made the desktop's type database know it (where the tools are
+# installed: shared-mime-info, desktop-file-utils).
 find_program(UPDATE_MIME update-mime-database)
 if(UPDATE_MIME)
   file(READ ${prefix}/${DATADIR}/mime/globs2 globs)
   foreach(type ${named})
     if(NOT globs MATCHES "${type}:\\*\\.uvo")
       list(APPEND problems "the type database has no *.uvo for ${type}")
+    endif()
+  endforeach()
+endif()
+
+# And the desktop's list of which program opens which type names the editor.
+find_program(UPDATE_DESKTOP update-desktop-database)
+if(UPDATE_DESKTOP)
+  file(READ ${prefix}/${DATADIR}/applications/mimeinfo.cache cache)
+  foreach(type ${named})
+    if(NOT cache MATCHES "\n${type}=([^\n]*;)?uvo\\.desktop;")
+      list(APPEND problems "the desktop's list does not open ${type} with uvo.desktop")
     endif()
   endforeach()
 endif()
