@@ -148,7 +148,7 @@ void Editor::FillValuesPanel(int slot)
     }
     c.conValues->show();
     ScopedFlag updating(st_.guard.UpdatingControls);
-    if (!panel.textsFound) st_.uiRef().messageBox(CatalogTextsMissing(st_));
+    if (!panel.textsFound) st_.uiRef().messageBox(DimensionTextsMissing());
     for (int i = 0; i < kMaxDims; ++i) {
         c.SldValue[size_t(i)]->setMinMax(st_.ValueLimits[0][0], st_.ValueLimits[0][1]);
         c.txtValue[size_t(i)]->hide();

@@ -78,7 +78,9 @@ QStringList SafeHelpPages(const QString& helpFolder)
 
 QString DecodeHelpPage(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off by the end of the bytes is an error too,
+    // instead of being held back for bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
     return Cp1252Decode(bytes);

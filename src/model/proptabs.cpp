@@ -105,6 +105,11 @@ QString DimensionMetres(const AppState& st, bool roundType, int row, int value)
     return PlainNumber(double(metres)) + QStringLiteral(" m");
 }
 
+QString DimensionTextsMissing()
+{
+    return QStringLiteral("Error - uvobjstrings.dat - Object Information not found");
+}
+
 DimensionPanel DimensionPanelFor(const AppState& st, int slot)
 {
     DimensionPanel p;

@@ -89,8 +89,12 @@ struct DimensionPanel {
 // make the information text. Every slider runs 0..1500 (ValueLimits row 0);
 // the sixth row of a round type (the number of segments) 4..16 (row 2).
 // A panel whose texts are missing is still filled (textsFound false): the
-// window then shows the catalogue's message (CatalogTextsMissing).
+// window then shows DimensionTextsMissing.
 DimensionPanel DimensionPanelFor(const AppState& st, int slot);
+
+// The message of a Dim. panel whose type's section or "<values>" line the
+// catalogue texts file lacks.
+QString DimensionTextsMissing();
 
 // The metres read-out of a dimension slider at `value`: "" when the scale is
 // not fixed; "-" for the sixth row (index 5) of a round type; else the value

@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 
 namespace uvo::skimdoc {
 
@@ -77,7 +78,8 @@ QImage SkimdocIcon(int size)
     return img;
 }
 
-Form1::Form1(const SettingsStore& settings, QWidget* parent) : QWidget(parent), settings_(settings)
+Form1::Form1(const SettingsStore& settings, const QString& ownFolder, QWidget* parent)
+    : QWidget(parent), settings_(settings), ownFolder_(ownFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Search in help files"));
@@ -89,6 +91,11 @@ Form1::Form1(const SettingsStore& settings, QWidget* parent) : QWidget(parent), 
     messageBox = [this](const QString& text, const QString& title) {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
         box.exec();
+    };
+    clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     };
 
     txtSearch = new QLineEdit(this);
@@ -139,7 +146,7 @@ void Form1::butSearch_Click()
     // A search started from the event pump of a running one is ignored, so
     // the list never gets a page twice.
     if (busy_ || closing_) return;
-    const QString folder = HelpSearchFolder(settings_.read(QStringLiteral("AppPath")));
+    const QString folder = HelpSearchFolder(settings_.read(QStringLiteral("AppPath")), ownFolder_);
     const QString real = ResolveNoCase(folder);
     if (real.isEmpty() || !QFileInfo(real).isDir()) {
         messageBox(FolderMissingText(folder), QString::fromLatin1(kTitle));
@@ -148,12 +155,37 @@ void Form1::butSearch_Click()
     dateien_ = WithTrailingSlash(real);
     ScopedFlag busy(busy_);
     SearchHooks hooks;
-    hooks.clear = [this] { lstResult->clear(); };
-    hooks.hit = [this](const SearchHit& h) {
-        auto* item = new QTreeWidgetItem(lstResult, {h.file, h.title});
-        item->setData(0, Qt::UserRole, h.file);  // the key
+    // The list and the label are brought up to date in batches: redrawing
+    // them after every page would cost many times the search itself on a
+    // large help folder. The old hits go with the first batch, so a quick
+    // search replaces them at once without showing an empty list between.
+    bool emptied = false;
+    const auto firstBatch = [this, &emptied] {
+        if (!emptied) lstResult->clear();
+        emptied = true;
     };
-    hooks.status = [this](const QString& s) { setStatus(s); };
+    hooks.hits = [this, firstBatch](const QList<SearchHit>& found) {
+        firstBatch();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(found.size());
+        for (const SearchHit& h : found) {
+            auto* item = new QTreeWidgetItem(QStringList{h.file, h.title});
+            item->setData(0, Qt::UserRole, h.file);  // the key
+            items << item;
+        }
+        lstResult->addTopLevelItems(items);
+    };
+    hooks.status = [this, firstBatch](const QString& s) {
+        firstBatch();
+        setStatus(s);
+    };
+    qint64 lastUpdate = clock();
+    hooks.due = [this, &lastUpdate] {
+        const qint64 now = clock();
+        if (now - lastUpdate < kUpdateIntervalMs) return false;
+        lastUpdate = now;
+        return true;
+    };
     hooks.pump = [this] {
         QCoreApplication::processEvents();
         return !closing_;

@@ -1,11 +1,14 @@
 // The help finder's window: a search box, the Search button, the list of
-// pages whose text contains the search text and a status label. Closing the
-// window ends the program, also during a search.
+// pages whose text contains the search text and a status label. While a
+// search runs, the list and the label are brought up to date at most once per
+// kUpdateIntervalMs and at its end. Closing the window ends the program, also
+// during a search.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 #include <functional>
 
 class QLabel;
@@ -18,6 +21,9 @@ class SettingsStore;
 }
 
 namespace uvo::skimdoc {
+
+// How often a running search shows its new hits and its progress.
+inline constexpr qint64 kUpdateIntervalMs = 100;
 
 // The message when the desktop could not be asked to open a page.
 inline constexpr const char* kLinkFailed =
@@ -48,8 +54,11 @@ QImage SkimdocIcon(int size);
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // The help folder comes from the setting AppPath of `settings`.
-    explicit Form1(const SettingsStore& settings, QWidget* parent = nullptr);
+    // The help folder comes from the setting AppPath of `settings`; before
+    // the editor first ran, it is the one below `ownFolder` (the help
+    // finder's own folder) when there is one.
+    explicit Form1(const SettingsStore& settings, const QString& ownFolder = QString(),
+                   QWidget* parent = nullptr);
 
     // Handlers.
     void butSearch_Click();
@@ -67,6 +76,9 @@ public:
 
     // A message box with an OK button and no icon; tests replace it.
     std::function<void(const QString& text, const QString& title)> messageBox;
+    // Milliseconds of a steady clock, which times the updates of a running
+    // search; tests replace it.
+    std::function<qint64()> clock;
 
     // Controls (tests read them).
     QLineEdit* txtSearch = nullptr;
@@ -83,6 +95,7 @@ private:
     void setStatus(const QString& text);
 
     const SettingsStore& settings_;
+    QString ownFolder_;      // the help finder's own folder
     QString dateien_;        // the folder the file list was last pointed at
     bool busy_ = false;      // a search is running
     bool closing_ = false;   // the window was closed; a running search stops

@@ -6,12 +6,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace uvo::skimdoc {
 
-QString HelpSearchFolder(const QString& appPath)
+QString HelpSearchFolder(const QString& appPath, const QString& ownFolder)
 {
-    return HelpFolderOf(appPath.isEmpty() ? QString::fromLatin1(kNotInstalled) : appPath);
+    if (!appPath.isEmpty()) return HelpFolderOf(appPath);
+    if (!ownFolder.isEmpty()) {
+        const QString beside = HelpFolderOf(ownFolder);
+        const QString real = ResolveNoCase(beside);
+        if (!real.isEmpty() && QFileInfo(real).isDir()) return beside;
+    }
+    return HelpFolderOf(QString::fromLatin1(kNotInstalled));
 }
 
 QString FolderMissingText(const QString& folder)
@@ -40,18 +47,24 @@ SearchEnd SearchHelpPages(const QString& folder, const QString& text, const Sear
     const QString real = ResolveNoCase(folder);
     const QStringList pages = ListHelpPages(folder);
     if (hooks.clear) hooks.clear();
+    QList<SearchHit> unreported;
+    const auto report = [&](const QString& status) {
+        if (!unreported.isEmpty() && hooks.hits) hooks.hits(unreported);
+        unreported.clear();
+        if (hooks.status) hooks.status(status);
+    };
     qsizetype found = 0;
     const qsizetype count = pages.size();
     for (qsizetype i = 0; i < count; ++i) {
         const QString page = ReadHelpPage(QDir(real).filePath(pages[i]));
         if (PageContains(page, text)) {
             ++found;
-            if (hooks.hit) hooks.hit({pages[i], GetHTMLTitle(page)});
+            unreported.append({pages[i], GetHTMLTitle(page)});
         }
-        if (hooks.status) hooks.status(QString::number(i * 100 / count) + QLatin1Char('%'));
+        if (!hooks.due || hooks.due()) report(QString::number(i * 100 / count) + QLatin1Char('%'));
         if (hooks.pump && !hooks.pump()) return SearchEnd::Abandoned;
     }
-    if (hooks.status) hooks.status(QStringLiteral("Found: ") + QString::number(found));
+    report(QStringLiteral("Found: ") + QString::number(found));
     return SearchEnd::Done;
 }
 

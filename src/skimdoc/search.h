@@ -1,8 +1,10 @@
 // The search of the help finder: the help folder named by the editor's
-// setting AppPath, the pages in it, and the search of their visible text.
+// setting AppPath (or the one beside the help finder before the editor ever
+// ran), the pages in it, and the search of their visible text.
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -11,9 +13,11 @@ namespace uvo::skimdoc {
 // AppPath when the editor never ran on this account.
 inline constexpr const char* kNotInstalled = "UVO is not installed";
 
-// The folder searched: AppPath (or kNotInstalled when it is empty) followed
-// by "/help/".
-QString HelpSearchFolder(const QString& appPath);
+// The folder searched: the help folder below AppPath. Before the editor
+// first ran (AppPath empty) the help folder beside the help finder, the one
+// below `ownFolder`, when it exists; else kNotInstalled followed by "/help/",
+// which does not exist and is reported.
+QString HelpSearchFolder(const QString& appPath, const QString& ownFolder = QString());
 
 // The message when that folder does not exist.
 QString FolderMissingText(const QString& folder);
@@ -38,11 +42,15 @@ struct SearchHit {
     QString title;  // the "Title" column
 };
 
-// What a search tells its window.
+// What a search tells its window. The hits and the progress are reported
+// together, after a page whenever `due` says so (after every page when it is
+// empty), and always at the end, so that a window can fill its list in
+// batches instead of after every page.
 struct SearchHooks {
-    std::function<void()> clear;                  // the result list is emptied
-    std::function<void(const SearchHit&)> hit;    // one hit, in page order
-    std::function<void(const QString&)> status;   // the status label's text
+    std::function<void()> clear;                            // the result list is emptied
+    std::function<void(const QList<SearchHit>&)> hits;      // the hits since the last report, in page order
+    std::function<void(const QString&)> status;             // the status label's text
+    std::function<bool()> due;                              // true: report now
     // Pending window events run after each page; false abandons the search.
     std::function<bool()> pump;
 };
@@ -50,8 +58,9 @@ struct SearchHooks {
 enum class SearchEnd { Done, Abandoned };
 
 // Searches every page of `folder` (an existing folder) for `text`: clears the
-// list, reports each hit, after each page i of n the status "<i*100/n>%"
-// (so never "100%"), and at the end "Found: <hits>".
+// list; after each page i of n, when a report is due, hands on the hits not
+// yet reported and the status "<i*100/n>%" (so never "100%"); at the end the
+// hits left and "Found: <hits>". An abandoned search reports nothing more.
 SearchEnd SearchHelpPages(const QString& folder, const QString& text, const SearchHooks& hooks);
 
 }  // namespace uvo::skimdoc

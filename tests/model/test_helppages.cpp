@@ -97,6 +97,13 @@ TEST(HelpPages, Utf8WhenValidElseWindows1252)
         {"Gr\xF6\xDF" "e", QString::fromUtf8("Größe")},
         {"\x80 and \x93quoted\x94", QString::fromUtf8("€ and “quoted”")},
         {"\xC3\xB6 mixed \xF6", QString::fromUtf8("Ã¶ mixed ö")},  // one bad byte: all Windows-1252
+        // The last byte is decoded like every other: one that could only
+        // begin a UTF-8 sequence makes the page Windows-1252.
+        {"Caf\xE9", QString::fromUtf8("Café")},
+        {"\xC3", QString::fromUtf8("Ã")},
+        {"Gr\xC3\xB6\xC3", QString::fromUtf8("GrÃ¶Ã")},
+        {"Gr\xC3\xB6\xE2\x82", QString::fromUtf8("GrÃ¶â‚")},
+        {"Gr\xC3\xB6\xE2\x82\xAC", QString::fromUtf8("Grö€")},
         {"", QString()},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeHelpPage(c.bytes), c.text) << c.bytes.toStdString();

@@ -286,6 +286,28 @@ TEST_F(StartFixture, CommandLineSwitchesAndMissingFile)
         EXPECT_TRUE(ui.viewText[v].contains(QStringLiteral("File /nowhere/x.uvo not found!"))) << v;
 }
 
+TEST_F(StartFixture, TheMagnifierSwitchHoldsForTheLaterStartsToo)
+{
+    // The switch sets NoBltFeature, which the exit stores like every special
+    // option: the next start without a switch keeps the magnifier off.
+    start({QStringLiteral("-bltno")});
+    ExitProgram(st, false);
+    EXPECT_EQ(settings->read(QStringLiteral("NoBltFeature")), QStringLiteral("True"));
+    st.opts.NoBltFeature = false;
+    ui.caption = QStringLiteral("UVO");
+    start();
+    EXPECT_TRUE(st.opts.NoBltFeature);
+    EXPECT_TRUE(ui.caption.endsWith(QStringLiteral(" - Blt inactive")));
+
+    // -bltyes turns it on again, for this start and the later ones.
+    ui.caption = QStringLiteral("UVO");
+    start({QStringLiteral("-bltyes")});
+    ExitProgram(st, false);
+    EXPECT_EQ(settings->read(QStringLiteral("NoBltFeature")), QStringLiteral("False"));
+    start();
+    EXPECT_FALSE(st.opts.NoBltFeature);
+}
+
 TEST_F(StartFixture, LateHourWarningAndSplashWaitAcrossMidnight)
 {
     ui.timeOfDay = 23 * 3600 + 50 * 60;

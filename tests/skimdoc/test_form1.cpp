@@ -1,6 +1,9 @@
-// The help finder's window: the search button, the list, the click and
-// double-click handlers, the messages, the layout and closing during a search.
+// The help finder's window: the help folder it searches, the search button,
+// the list filled in batches, the click and double-click handlers, the
+// messages, the layout and closing during a search.
+#include "model/helppages.h"
 #include "skimdoc/form1.h"
+#include "skimdoc/search.h"
 #include "skimdoc_fixture.h"
 #include "support/test_app.h"
 
@@ -39,11 +42,11 @@ struct Window {
     std::unique_ptr<uvo::SettingsStore> settings;
     std::unique_ptr<Form1> w;
     QStringList messages;  // "title|text"
-    explicit Window(bool withAppPath = true)
+    explicit Window(bool withAppPath = true, const QString& ownFolder = QString())
     {
         App();
         settings = folder.settings(withAppPath);
-        w = std::make_unique<Form1>(*settings);
+        w = std::make_unique<Form1>(*settings, ownFolder);
         w->messageBox = [this](const QString& text, const QString& title) {
             messages << title + QLatin1Char('|') + text;
         };
@@ -98,6 +101,95 @@ TEST(Form1, MissingFolderIsReportedAndTheListKept)
     EXPECT_EQ(y.messages.size(), 1);
     EXPECT_TRUE(y.messages.value(0).contains(y.folder.help));
     EXPECT_EQ(y.rows(), QStringList{QStringLiteral("a.htm|a")});  // nothing cleared
+}
+
+TEST(Form1, BeforeTheEditorEverRanTheHelpBesideItIsSearched)
+{
+    HelpFolder beside;
+    beside.page("own.htm", "<title>own</title>texture");
+    Window x(false, beside.program);  // no AppPath: the help beside the finder
+    x.folder.page("a.htm", "<title>a</title>texture");
+    x.search(QStringLiteral("texture"));
+    EXPECT_EQ(x.rows(), QStringList{QStringLiteral("own.htm|own")});
+    EXPECT_TRUE(x.messages.isEmpty());
+
+    Window y(true, beside.program);  // AppPath, once written, names the help
+    y.folder.page("a.htm", "<title>a</title>texture");
+    y.search(QStringLiteral("texture"));
+    EXPECT_EQ(y.rows(), QStringList{QStringLiteral("a.htm|a")});
+
+    // Nothing beside it either: the editor is reported as not installed.
+    HelpFolder bare;
+    ASSERT_TRUE(QDir(bare.help).removeRecursively());
+    Window z(false, bare.program);
+    z.search(QStringLiteral("texture"));
+    EXPECT_EQ(z.messages, QStringList{QStringLiteral(
+                              "Skimdoc|Sorry! I couldn't find the path <UVO is not installed/help/> :-(")});
+}
+
+TEST(Form1, StartedBeforeTheEditorEverRanItListsTheShippedPages)
+{
+    // The built program folder, with a settings file the editor never wrote.
+    const QString program = QStringLiteral(UVO_PROGRAM_DIR);
+    Window x(false, program);
+    x.search(QString());
+    const QStringList shipped = ListHelpPages(uvo::HelpFolderOf(program));
+    ASSERT_GE(shipped.size(), 22);
+    QStringList files;
+    for (int i = 0; i < x.w->lstResult->topLevelItemCount(); ++i) files << x.w->lstResult->topLevelItem(i)->text(0);
+    EXPECT_EQ(files, shipped);
+    EXPECT_TRUE(x.messages.isEmpty());
+    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: %1").arg(shipped.size()));
+}
+
+TEST(Form1, TheListAndTheLabelAreUpdatedInBatches)
+{
+    // What the window shows each time the search looks at the clock: after
+    // the start and after every page.
+    struct Seen {
+        qsizetype rows;
+        QString label;
+    };
+    Window x;
+    for (int i = 0; i < 6; ++i) x.folder.page(QStringLiteral("p%1.htm").arg(i), "<title>p</title>texture");
+    std::vector<Seen> seen;
+    qint64 now = 0, step = 0;
+    x.w->clock = [&] {
+        seen.push_back({x.w->lstResult->topLevelItemCount(), x.w->labSearch->text()});
+        return now += step;
+    };
+    const QString credit = x.w->labSearch->text();
+
+    // A search quicker than the interval shows its hits once, at its end.
+    x.search(QStringLiteral("texture"));
+    ASSERT_EQ(seen.size(), 7u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.rows, 0);
+        EXPECT_EQ(s.label, credit);
+    }
+    EXPECT_EQ(x.rows().size(), 6);
+    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 6"));
+
+    // The next one keeps the old hits until it has something to show.
+    seen.clear();
+    x.search(QStringLiteral("nothing matches this"));
+    for (const Seen& s : seen) EXPECT_EQ(s.rows, 6);
+    EXPECT_TRUE(x.rows().isEmpty());
+    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 0"));
+
+    // A slow one (a whole interval per page) shows each page's hit after it.
+    seen.clear();
+    step = kUpdateIntervalMs;
+    x.search(QStringLiteral("texture"));
+    ASSERT_EQ(seen.size(), 7u);
+    const qsizetype rows[] = {0, 0, 1, 2, 3, 4, 5};
+    const char* labels[] = {"Found: 0", "Found: 0", "0%", "16%", "33%", "50%", "66%"};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].rows, rows[i]) << i;
+        EXPECT_EQ(seen[i].label, QString::fromLatin1(labels[i])) << i;
+    }
+    EXPECT_EQ(x.rows().size(), 6);
+    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 6"));
 }
 
 TEST(Form1, SearchFillsTheListAndASecondSearchReplacesIt)

@@ -19,7 +19,9 @@ struct Recorder {
     {
         SearchHooks h;
         h.clear = [this] { ++clears; hits.clear(); };
-        h.hit = [this](const SearchHit& x) { hits << x.file + QLatin1Char('|') + x.title; };
+        h.hits = [this](const QList<SearchHit>& xs) {
+            for (const SearchHit& x : xs) hits << x.file + QLatin1Char('|') + x.title;
+        };
         h.status = [this](const QString& s) { statuses << s; };
         h.pump = [] { return true; };
         return h;
@@ -117,6 +119,14 @@ TEST(HelpSearch, PagesReadAsUtf8OrWindows1252)
     SearchHelpPages(f.help, QString::fromUtf8("HÄUSER"), r.hooks());
     EXPECT_EQ(r.hits, (QStringList{QString::fromUtf8("ansi.htm|Größe"), QString::fromUtf8("utf8.htm|Größe")}));
     EXPECT_EQ(ReadHelpPage(f.help + QStringLiteral("ansi.htm")).right(1), QString(QChar(0x20AC)));
+
+    // A Windows-1252 page whose only letter beyond ASCII is its last one.
+    HelpFolder g;
+    g.page("menu.htm", "<title>Menu</title>Caf\xE9");
+    Recorder e;
+    SearchHelpPages(g.help, QString::fromUtf8("CAFÉ"), e.hooks());
+    EXPECT_EQ(e.hits, QStringList{QStringLiteral("menu.htm|Menu")});
+    EXPECT_EQ(ReadHelpPage(g.help + QStringLiteral("menu.htm")).right(4), QString::fromUtf8("Café"));
 }
 
 TEST(HelpSearch, LongPagesAndOddTitlesDoNotStopTheSearch)

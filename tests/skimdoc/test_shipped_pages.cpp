@@ -118,6 +118,18 @@ TEST(ShippedHelp, TheBuiltCatalogueNamesShippedPages)
     }
 }
 
+TEST(ShippedHelp, TheHelpSaysThereIsNoUndoAndWhereThePaletteIsKept)
+{
+    const auto page = [](const char* name) { return skimdoc::ReadHelpPage(kHelp + QString::fromLatin1(name)); };
+    EXPECT_TRUE(skimdoc::PageContains(page("Index.html"), QStringLiteral("UVO has no undo")));
+    EXPECT_TRUE(skimdoc::PageContains(page("Index.html"), QStringLiteral("save often")));
+    // The palette lives in the user's data folder, the shipped one only
+    // until the user changes a cell.
+    const QString edit = page("edit.htm");
+    EXPECT_TRUE(skimdoc::PageContains(edit, QStringLiteral("~/.local/share/Tarnwick/UVO/uvopal.dat")));
+    EXPECT_FALSE(skimdoc::PageContains(edit, QStringLiteral("uvopal.dat of the data folder")));
+}
+
 TEST(ShippedHelp, PagesAreUtf8WithLowerCaseTitlesAndWorkingLinks)
 {
     const QStringList pages = skimdoc::ListHelpPages(kHelp);

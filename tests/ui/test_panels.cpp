@@ -332,6 +332,24 @@ TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
     EXPECT_TRUE(ed->conValues()->isHidden());
 }
 
+TEST_F(Panels, TheDimTabWithoutItsTextsSaysSoAndStillShowsTheRows)
+{
+    make();
+    create("cube");
+    // The catalogue texts file lost the cube's section after the start.
+    QFile strings(dir.filePath(QStringLiteral("strings.dat")));
+    ASSERT_TRUE(strings.open(QIODevice::WriteOnly));
+    strings.write("[roof1]\r\n<values>\r\nLength\r\n");
+    strings.close();
+    st.cat.ObjStringsPath = strings.fileName();
+    ui.messages.clear();
+    openTab(1);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Error - uvobjstrings.dat - Object Information not found")});
+    EXPECT_FALSE(ed->conValues()->isHidden());
+    EXPECT_FALSE(ed->txtValue(0)->isHidden());
+    EXPECT_FALSE(st.guard.UpdatingControls);
+}
+
 TEST_F(Panels, TheDimPanelScrollsWhenItsFramesAreTallerThanItself)
 {
     make();
