@@ -548,6 +548,47 @@ TEST_F(ViewMouse, NextWithASingleObjectUnchecksTheGroupToggle)
     EXPECT_TRUE(toggle->isEnabled());  // the object is still grouped
 }
 
+// An object made totally invisible is no longer drawn: a click, the pointer
+// and a press held on the place of its last marker neither pick, name nor
+// drag it. Shown again, it answers at once.
+TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarker)
+{
+    create();
+    create();
+    place(1, 200, 0);
+    click(2, marker(2, 0));
+    ASSERT_EQ(st.sel.SelectedObject, 0);
+    auto visibility = [&](int i) { return qobject_cast<QAction*>(ed->item(QStringLiteral("mnuObjVisible(%1)").arg(i))); };
+    ASSERT_EQ(visibility(2)->text(), QStringLiteral("Object totally invisible"));
+    visibility(2)->trigger();
+    named<QToolButton>(QStringLiteral("Next object"))->click();
+    ASSERT_EQ(st.sel.SelectedObject, 1);
+    ASSERT_EQ(obj(0).Visibility, 3);
+    const QPointF last = marker(2, 0);  // where the hidden object was drawn last
+
+    click(2, last);
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(1, 1));
+    EXPECT_TRUE(ed->statusText().isEmpty());
+    ui.clock = 3000;
+    mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, last);
+    ui.clock = 3001;
+    mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(40, 30), Qt::LeftButton);
+    mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, last + QPointF(40, 30));
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(obj(0).X, 0);
+    EXPECT_EQ(obj(0).Y, 0);
+    EXPECT_EQ(obj(1).X, 200);
+    EXPECT_EQ(obj(1).Y, 0);
+
+    ASSERT_EQ(visibility(3)->text(), QStringLiteral("Make all objects 100% visible"));
+    visibility(3)->trigger();
+    mouse(2, QEvent::MouseMove, Qt::NoButton, marker(2, 0) + QPointF(1, 1));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Click to select object 1 - '%1'").arg(obj(0).ObjectName));
+    click(2, marker(2, 0));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
+}
+
 TEST_F(ViewMouse, SearchInHelpIsEnabledOnlyWithTheHelpFinderBesideTheProgramAndF1OpensTheIndex)
 {
     QMenu* help = menu("mnuHelp");
