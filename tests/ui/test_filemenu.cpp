@@ -1,6 +1,8 @@
 // The File menu of the main window: New, Open, recent projects, Save, Save As,
 // the exports, the view of the last macro, the file toolbar and the assistant
 // button's flash, driven through the window's own menu items and buttons.
+#include "dialogs/frmassist.h"
+#include "export/assistant.h"
 #include "export/filecommands.h"
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
@@ -14,12 +16,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -625,6 +630,48 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     choose("mnuSaveAPI");
     EXPECT_FALSE(st.assist.items.isEmpty());
     EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+}
+
+// After a CityBuilder export the assistant checks for FS2000 and later,
+// whatever version the designer chose. Opened by its button it shows that
+// version in its box, the advice of that version in its list, and its first
+// message chosen: selected, its text below the list, its fix buttons shown.
+TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvisesForAndItsFirstMessage)
+{
+    settings->write(QStringLiteral("CityBuilderOBJ"), Folder(QStringLiteral("out")));
+    SavedProject(QStringLiteral("Tower.uvo"));
+    st.opts.PrefFSVersion = 0;  // FS98 chosen
+    st.project.UseLoadBitmap = false;
+    st.project.NoShadowCorrection = false;
+    choose("shortcutSaveCityBuilder");
+    ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
+    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+
+    ed->butMacroAssist()->click();
+    frmAssist& w = frmAssist::of(st, ed.get());
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    // The list is the advice for the version shown.
+    AssistInputs shown = AssistInputsFromState(st);
+    shown.version = w.cmbVersion->currentData().toInt();
+    const QList<AssistantItem> advice = AssistantChecks(shown);
+    ASSERT_EQ(w.lstMessages->topLevelItemCount(), int(advice.size()));
+    for (int i = 0; i < int(advice.size()); ++i)
+        EXPECT_EQ(w.lstMessages->topLevelItem(i)->text(0), advice[i].message) << i;
+    EXPECT_EQ(advice.first().key, QStringLiteral("FS2kLoadBitmap"));
+    // The first message is chosen and shown whole.
+    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
+    EXPECT_TRUE(w.lstMessages->topLevelItem(0)->isSelected());
+    EXPECT_EQ(w.labMacro[1]->text(), advice.first().message);
+    EXPECT_TRUE(w.optDoIt[0]->isVisible());
+    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
+    EXPECT_TRUE(w.optDoIt[1]->isVisible());
+    EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
+    // Its fix acts on it.
+    w.optDoIt[0]->click();
+    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is stored
+    w.butClose->click();
 }
 
 TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)
