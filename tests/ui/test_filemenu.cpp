@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -397,6 +399,7 @@ struct ExportCase {
     const char* setting;
     const char* extension;
     const char* item;
+    const char* folderRow;  // the setting's row in Project > Options... > Paths
     friend void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -433,11 +436,36 @@ TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
     EXPECT_EQ(st.opts.PrefFSVersion, version);
 }
 
+// A folder setting never set: the message names the file, the setting and
+// where it is set; nothing is written anywhere, and the checks still run.
+TEST_P(ExportTest, WithItsFolderNotSetTheMessageNamesTheSettingAndWhereToSetIt)
+{
+    const ExportCase& c = GetParam();
+    SavedProject(QStringLiteral("Tower.uvo"));
+    ASSERT_FALSE(settings->contains(QString::fromLatin1(c.setting)));
+    st.project.DesignerName.clear();  // something for the checks to say
+    ui.messages.clear();
+    const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
+    choose(c.item);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Tower%1 cannot be written: the setting %2 names no folder. Please set the "
+                                             "folder \"%3\" as a full path in Project > Options... > Paths.")
+                                  .arg(QString::fromLatin1(c.extension), QString::fromLatin1(c.setting),
+                                       QString::fromLatin1(c.folderRow)));
+    EXPECT_EQ(ui.icons[0], MsgIcon::Critical);
+    EXPECT_EQ(ui.buttons[0], MsgButtons::Ok);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), before);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tower") + QString::fromLatin1(c.extension)));
+    EXPECT_EQ(st.exp.LastMacroFile, QString());
+    EXPECT_FALSE(st.assist.items.isEmpty());
+    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportTest,
-                         ::testing::Values(ExportCase{"Api", "API", ".api", "mnuSaveAPI"},
-                                           ExportCase{"Asd", "SCM", ".scm", "mnuSaveMacro"},
+                         ::testing::Values(ExportCase{"Api", "API", ".api", "mnuSaveAPI", "API macro file path (*.api)"},
+                                           ExportCase{"Asd", "SCM", ".scm", "mnuSaveMacro", "ASD macro file path (*.scm)"},
                                            ExportCase{"CityBuilder", "CityBuilderOBJ", ".obj",
-                                                      "shortcutSaveCityBuilder"}),
+                                                      "shortcutSaveCityBuilder", "Citybuilder OBJ files (*.obj)"}),
                          [](const ::testing::TestParamInfo<ExportCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
@@ -549,6 +577,17 @@ TEST_F(GermanFileMenuTest, GermanCaptions)
     EXPECT_EQ(item("mnuNew")->text(), QStringLiteral("Neu"));
     EXPECT_EQ(item("mnuOpen")->text(), QStringLiteral("&Öffnen..."));
     EXPECT_EQ(item("mnuSaveAPI")->text(), QStringLiteral("Erstelle &API"));
+}
+
+TEST_F(GermanFileMenuTest, AnExportWithItsFolderNotSetNamesTheSettingInGerman)
+{
+    SavedProject(QStringLiteral("Turm.uvo"));
+    ui.messages.clear();
+    choose("mnuSaveMacro");
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Turm.scm kann nicht geschrieben werden: die Einstellung SCM nennt keinen "
+                                             "Ordner. Bitte stellen Sie den Ordner \"ASD Makro Verzeichnis (*.scm)\" "
+                                             "als vollständigen Pfad unter Projekt > Optionen... > Pfade ein."));
 }
 
 TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
