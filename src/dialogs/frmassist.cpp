@@ -132,9 +132,16 @@ frmAssist& frmAssist::of(AppState& st, QWidget* owner)
     return FirstUse<frmAssist>::of(owner, [&] { return new frmAssist(st, owner); });
 }
 
-void frmAssist::hideFixButtons()
+void frmAssist::showChosenEntry()
 {
-    for (QPushButton* b : optDoIt) b->setVisible(false);
+    const AssistantState& a = st_.assist;
+    const bool chosen = !a.clickedKey.isEmpty() && a.selected >= 0 && a.selected < a.items.size();
+    labMacro[1]->setText(chosen ? a.items[a.selected].message : QString());
+    const auto captions = AssistantFixCaptions(chosen ? a.clickedKey : QString());
+    for (int i = 0; i < 2; ++i) {
+        optDoIt[i]->setText(captions[i]);
+        optDoIt[i]->setVisible(!captions[i].isEmpty());
+    }
 }
 
 void frmAssist::fillList()
@@ -151,15 +158,11 @@ void frmAssist::fillList()
 
 void frmAssist::assistantUpdate(bool rebuilt, bool show)
 {
+    // The box shows the version the checks are made for.
     const int at = cmbVersion->findData(AssistantVersion(st_));
-    if (at >= 0) cmbVersion->setCurrentIndex(at);  // a CityBuilder run keeps the box as it is
-    if (rebuilt) {
-        fillList();
-        hideFixButtons();
-    }
+    if (at >= 0) cmbVersion->setCurrentIndex(at);
+    if (rebuilt) fillList();
     if (show) {
-        labMacro[1]->clear();
-        hideFixButtons();
         labMacro[0]->setText(st_.text(745));
         this->show();
         raise();
@@ -170,6 +173,7 @@ void frmAssist::assistantUpdate(bool rebuilt, bool show)
         ScopedFlag filling(filling_);
         lstMessages->setCurrentItem(lstMessages->topLevelItem(sel));
     }
+    showChosenEntry();
 }
 
 void frmAssist::cmbVersion_Click(int index)
@@ -180,12 +184,8 @@ void frmAssist::cmbVersion_Click(int index)
 
 void frmAssist::lstMessages_ItemClick(int row)
 {
-    const auto captions = AssistantItemClicked(st_, row);
-    if (row >= 0 && row < st_.assist.items.size()) labMacro[1]->setText(st_.assist.items[row].message);
-    for (int i = 0; i < 2; ++i) {
-        optDoIt[i]->setText(captions[i]);
-        optDoIt[i]->setVisible(!captions[i].isEmpty());
-    }
+    AssistantItemClicked(st_, row);
+    showChosenEntry();
 }
 
 void frmAssist::optDoIt_Click(int index)

@@ -1,5 +1,5 @@
 // The macro assistant window: the target simulator, the list of tips, hints
-// and warnings, the text of the entry last clicked and its two fix buttons.
+// and warnings, the text of the chosen entry and its two fix buttons.
 // A modeless tool window owned by the main window; closing only hides it.
 // The list itself is built by RunAssistantChecks (export/assistant.h).
 #pragma once
@@ -22,8 +22,9 @@ public:
     frmAssist(AppState& st, QWidget* owner);
 
     // The main window's UiServices::assistantUpdate forwards here: the
-    // version box follows the version checked for, a rebuilt list is shown
-    // again (fix buttons hidden), and with show the window appears.
+    // version box shows the version checked for, a rebuilt list is shown
+    // again, with show the window appears, and the chosen entry (the first
+    // after a rebuild) is selected with its text and fix buttons.
     void assistantUpdate(bool rebuilt, bool show);
 
     // The one window of an owner, made at its first use.
@@ -44,7 +45,7 @@ public:
 
 private:
     void fillList();
-    void hideFixButtons();
+    void showChosenEntry();  // the chosen entry's text and fix buttons
     bool filling_ = false;  // the list is being filled or set from code
 
     AppState& st_;

@@ -37,6 +37,7 @@ QLabel* Label(QWidget* parent, const QString& text, double left, double top, dou
 
 const char* const kTabKeys[3] = {"general", "paths", "credits"};
 const int kPathTexts[kFolderCount] = {622, 627, 629, 613, 614, 620, 628};
+constexpr int kTextNotSet = 2810;
 
 }  // namespace
 
@@ -89,6 +90,7 @@ frmOptions::frmOptions(AppState& st, QWidget* owner)
     for (int i = 0; i < kFolderCount; ++i) txtPath[i]->setText(f.folders[i]);
     txtCredits->setText(f.credits);
     language_->select(f.english ? 0 : 1);
+    loaded_ = form();  // as shown: OK stores only what differs from it
     tbsOptions_Click();
 }
 
@@ -217,8 +219,10 @@ void frmOptions::Language()
     const int tabTexts[3] = {616, 617, 619};
     for (int i = 0; i < 3; ++i) tbsOptions->setTabText(i, st_.text(tabTexts[i]));
     SetToolTipName(imgSpecialOptions, st_.text(2809));
-    for (int i = 0; i < kFolderCount; ++i)
+    for (int i = 0; i < kFolderCount; ++i) {
         SetToolTipName(butPath[i], st_.text(2801).replace(QLatin1String("%1"), labPath[i]->text()));
+        txtPath[i]->setPlaceholderText(st_.text(kTextNotSet));  // a folder never set
+    }
     Label2->adjustSize();
     layout::FitTabs(tbsOptions);
     for (int i = 0; i < kFolderCount; ++i) {
@@ -240,7 +244,7 @@ OptionsForm frmOptions::form() const
 void frmOptions::butOK_Click()
 {
     OptionsForm f = form();
-    ApplyOptions(st_, f);
+    ApplyOptions(st_, loaded_, f);
     hideWithTag(QStringLiteral("OK"));
 }
 

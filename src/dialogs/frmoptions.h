@@ -1,8 +1,9 @@
 // The options dialog: the program's seven folders, the credits line written
 // into macros and project files, the language of the next start, and the
 // special options (which change the moment they are clicked, whatever the
-// dialog's end). Every opening starts from the stored settings: OK, Cancel
-// and the close box unload it. Its rules are in model/programoptions.h.
+// dialog's end). Every opening starts from the stored settings (a folder
+// never set shows as not set), OK stores only what the user changed, and OK,
+// Cancel and the close box unload it. Its rules are in model/programoptions.h.
 #pragma once
 
 #include "model/appstate.h"
@@ -90,6 +91,7 @@ private:
     AppState& st_;
     CaptionTags captions_;
     OptionGroup* language_ = nullptr;
+    OptionsForm loaded_;  // the form as the load showed it
     std::array<QGroupBox*, 3> frames_{};
 };
 

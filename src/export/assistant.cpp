@@ -15,9 +15,17 @@ const QString kOpenSettings = QStringLiteral("Open Project Settings");
 
 }  // namespace
 
+int AssistantVersionEntry(int version)
+{
+    if (version > kVersionCFS2) return kVersionFS2000;  // the checks of FS2000 and later
+    if (version < kVersionFS98) return kVersionFS98;
+    return version;
+}
+
 int AssistantVersion(const AppState& st)
 {
-    return st.assist.versionOverride >= 0 ? st.assist.versionOverride : int(st.opts.PrefFSVersion);
+    return AssistantVersionEntry(st.assist.versionOverride >= 0 ? st.assist.versionOverride
+                                                                : int(st.opts.PrefFSVersion));
 }
 
 AssistInputs AssistInputsFromState(const AppState& st)
@@ -110,10 +118,11 @@ bool RunAssistantChecks(AppState& st, const QString& mode, bool show)
         a.items = AssistantChecks(AssistInputsFromState(st));
         a.selected = -1;
     }
-    // A rebuilt or newly shown list hides the fix buttons: nothing counts as
-    // clicked until the user clicks an entry again.
-    if (rebuild || show) a.clickedKey.clear();
+    // The selected entry is the chosen one, as if the user had clicked it:
+    // the window shows its text and fixes (none for an empty list).
     if (!a.items.isEmpty() && a.selected < 0) a.selected = 0;
+    if (rebuild || show)
+        a.clickedKey = a.selected >= 0 && a.selected < a.items.size() ? a.items[a.selected].key : QString();
     st.uiRef().assistantUpdate(rebuild, show);
     return !a.items.isEmpty();
 }

@@ -21,7 +21,7 @@ constexpr int kVersionCityBuilder = 5;
 
 // Everything the checks look at.
 struct AssistInputs {
-    int version = 0;                 // PrefFSVersion (or the CityBuilder run's 5)
+    int version = 0;                 // the simulator checked for (AssistantVersion)
     bool usedLandingBase = false;
     bool usedCrashControl = false;
     bool usedColorPolygon = false;
@@ -35,16 +35,24 @@ struct AssistInputs {
     QString compilerLog;
 };
 
-// The inputs as they stand in the program state (the version is the one the
-// assistant checks for: the CityBuilder run's, else PrefFSVersion).
+// The inputs as they stand in the program state.
 AssistInputs AssistInputsFromState(const AppState& st);
+
+// The entry of the version box that a stored version stands for: the four
+// versions as they are; a value no entry carries as the entry whose checks it
+// gets: above CFS 2 (the CityBuilder run's 5) FS2000, below FS98 FS98.
+int AssistantVersionEntry(int version);
+// The version the assistant checks for and its version box shows: the entry
+// of the CityBuilder run's version, else of PrefFSVersion.
 int AssistantVersion(const AppState& st);
 
 // The findings for the inputs, in the order of the checks.
 QList<AssistantItem> AssistantChecks(const AssistInputs& in);
 
 // Rebuilds the list (mode "macro"; any other mode leaves it as it is) and
-// shows the window when show is true. True when the list holds an item
+// shows the window when show is true. The list's selected entry, its first
+// after a rebuild, is the chosen one: the window shows its text and its fix
+// buttons, and a fix acts on it. True when the list holds an item
 // afterwards. A call made while one is running returns false at once.
 bool RunAssistantChecks(AppState& st, const QString& mode, bool show);
 
@@ -59,10 +67,10 @@ std::array<QString, 2> AssistantFixCaptions(const QString& key);
 // The window's handlers.
 // cmbVersion: the designer chose a version (0..3).
 void AssistantVersionChosen(AppState& st, int version);
-// lstMessages: the user clicked item index; returns the fix buttons' captions.
+// lstMessages: the user chose item index; returns the fix buttons' captions.
 std::array<QString, 2> AssistantItemClicked(AppState& st, int index);
-// optDoIt(button): applies the fix of the entry last clicked, then rebuilds
-// and shows the list. False when there was nothing to apply.
+// optDoIt(button): applies the fix of the chosen entry, then rebuilds and
+// shows the list. False when there was nothing to apply.
 bool AssistantApplyFix(AppState& st, int button);
 
 }  // namespace uvo

@@ -17,12 +17,14 @@ namespace {
 struct ExportKind {
     const char* setting;
     const char* extension;
+    int folderLabel;  // the setting's row in the options dialog's Paths
 };
 constexpr ExportKind kExports[3] = {
-    {"API", ".api"},
-    {"SCM", ".scm"},
-    {"CityBuilderOBJ", ".obj"},
+    {"API", ".api", 629},
+    {"SCM", ".scm", 613},
+    {"CityBuilderOBJ", ".obj", 614},
 };
+constexpr int kTextFolderNotSet = 2913;
 
 const QString kProjectFilter = QStringLiteral("UVO files|*.uvo|All files|*.*");
 
@@ -121,6 +123,18 @@ QString ExportPath(const AppState& st, MacroKind kind)
     return FolderSetting(st, k.setting) + Fso::GetBaseName(st.CurrentFile) + QString::fromLatin1(k.extension);
 }
 
+bool ExportFolderSet(const AppState& st, MacroKind kind)
+{
+    return !FolderSetting(st, kExports[int(kind)].setting).trimmed().isEmpty();
+}
+
+QString ExportFolderNotSetText(const AppState& st, MacroKind kind)
+{
+    const ExportKind& k = kExports[int(kind)];
+    const QString file = Fso::GetBaseName(st.CurrentFile) + QString::fromLatin1(k.extension);
+    return st.text(kTextFolderNotSet).arg(file, QString::fromLatin1(k.setting), st.text(k.folderLabel));
+}
+
 void FileExport(AppState& st, MacroKind kind)
 {
     if (FileCommandsBusy(st)) return;
@@ -129,8 +143,13 @@ void FileExport(AppState& st, MacroKind kind)
         st.uiRef().messageBox(st.text(522), MsgButtons::Ok, MsgIcon::None);
         return;
     }
-    SaveMacro(st, ExportPath(st, kind), kind);
-    // The checks run also when the macro writer refused the folder. A
+    // A folder setting never set names no folder: the message says which
+    // setting and where it is set, instead of a path that is not found.
+    if (ExportFolderSet(st, kind))
+        SaveMacro(st, ExportPath(st, kind), kind);
+    else
+        st.uiRef().messageBox(ExportFolderNotSetText(st, kind), MsgButtons::Ok, MsgIcon::Critical);
+    // The checks run also when the folder was refused. A
     // CityBuilder export checks for its own version without replacing the
     // designer's chosen one.
     if (AssistantAfterExport(st, kind)) st.uiRef().startAssistantFlash();

@@ -31,9 +31,15 @@ void FileSaveAs(AppState& st);
 // The output file of an export: the folder setting of the kind, the
 // project's base name and the kind's extension.
 QString ExportPath(const AppState& st, MacroKind kind);
-// An export: refused with text 522 until the project has a file; then the
-// macro, the assistant's checks and, when they found something, the flash of
-// the assistant button.
+// Whether the folder setting of the kind names a folder (it is not empty),
+// and the message when it does not: the file that cannot be written, the
+// setting and its row in Project > Options... > Paths.
+bool ExportFolderSet(const AppState& st, MacroKind kind);
+QString ExportFolderNotSetText(const AppState& st, MacroKind kind);
+// An export: refused with text 522 until the project has a file, and with
+// ExportFolderNotSetText while its folder setting is empty; then the macro,
+// the assistant's checks (also after the refused folder) and, when they
+// found something, the flash of the assistant button.
 void FileExport(AppState& st, MacroKind kind);
 void FileBglPreview(AppState& st);
 

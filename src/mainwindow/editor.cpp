@@ -245,7 +245,15 @@ void Editor::fillLampCombo(const QStringList& entries)
 
 void Editor::setTipOfDay(const QString& caption) { c_->labTipOfDay->setText(caption); }
 
-void Editor::selectFirstTab() { c_->boxTabs->select(0); }
+// The start-up's own choice of the Pos. tab, like the selection of a project
+// named on the command line before it, is no action of the user's: the tab
+// clicks empty the hint box, and the start's hint (data/Hints.dat) is shown
+// again, to stay until the first hover or command replaces it.
+void Editor::selectFirstTab()
+{
+    c_->boxTabs->select(0);
+    c_->txtHelp->setPlainText(HintBoxText(c_->txtHelpTag));
+}
 
 void Editor::startAssistantFlash() { flash_->start(); }
 

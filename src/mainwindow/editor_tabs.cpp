@@ -364,8 +364,11 @@ void Editor::loadSelectionControls()
         c.labObjRot[size_t(i)]->setText(RotationReadout(rot[i]->value()));
     }
     c.labObjectName->setText(SelectionLabel(st_, sel));
-    c.chkSelGroup->setValue(st_.sel.GroupMode && o.Group != -1 ? 1 : 0);
-    c.chkSelGroup->setEnabled(o.Group != -1);
+    // The toggle shows group mode as it is. Group mode outlives the object's
+    // group (Remove from group, Disintegrate group keep it on), so while it is
+    // on the toggle stays checked and enabled: unchecking it ends group mode.
+    c.chkSelGroup->setValue(st_.sel.GroupMode ? 1 : 0);
+    c.chkSelGroup->setEnabled(o.Group != -1 || st_.sel.GroupMode);
 }
 
 }  // namespace uvo

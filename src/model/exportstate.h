@@ -40,7 +40,7 @@ struct AssistantItem {
 struct AssistantState {
     QList<AssistantItem> items;
     int selected = -1;          // the list's selected item, -1 none
-    QString clickedKey;         // key of the item the user last clicked, "" none
+    QString clickedKey;         // key of the chosen item (clicked, or selected by a rebuild), "" none
     bool busy = false;          // a check run is under way
     int versionOverride = -1;   // simulator version of a CityBuilder check run, -1 none
 };

@@ -59,6 +59,8 @@ void StepObject(AppState& st, int step)
         const int s = (st.sel.SelectedObject + step + n) % n;
         SelectSceneObject(st, s);
         st.uiRef().objectListFill();
+    } else if (SlotInUse(st.scene, st.sel.SelectedObject)) {
+        ReloadSelectionControls(st);  // the group toggle and the name label show group mode off
     }
     st.uiRef().drawViews();
 }
@@ -206,7 +208,10 @@ void RenameSelection(AppState& st)
     UiServices& ui = st.uiRef();
     const QString title = QStringLiteral("UVO - ") + st.text(kTextRename);
     if (st.sel.GroupMode) {
-        if (!GroupValid(o->Group)) return;  // no group to rename
+        if (!GroupValid(o->Group)) {  // group mode for an object that left its group: no group to rename
+            ui.beep();
+            return;
+        }
         GroupRecord& gr = st.scene.Groups[size_t(o->Group)];
         const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), title, gr.GroupName));
         if (!answer.isEmpty()) gr.GroupName = answer;

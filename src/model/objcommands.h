@@ -69,7 +69,8 @@ void DisintegrateSelectedGroup(AppState& st);
 QString CleanTypedName(const QString& name);
 
 // mnuRename_Click: renames the selected object, or in group mode its group;
-// an empty or cancelled answer keeps the name.
+// an empty or cancelled answer keeps the name. A beep in group mode for an
+// object without a group.
 void RenameSelection(AppState& st);
 
 // ---- type conversion -------------------------------------------------------------------

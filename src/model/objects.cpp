@@ -112,6 +112,16 @@ QString SelectionLabel(const AppState& st, int index)
     return o.ObjectName;
 }
 
+bool ShownInViews(const AppState& st, int slot)
+{
+    if (!SlotInUse(st.scene, slot)) return false;
+    const int sel = st.sel.SelectedObject;
+    if (slot == sel) return true;
+    const ObjectRecord& o = st.scene.Objects[size_t(slot)];
+    if (o.Group != -1 && SlotValid(sel) && o.Group == st.scene.Objects[size_t(sel)].Group) return true;
+    return o.Visibility <= 2;  // 0 normal, 1 grey, 2 at 25 %
+}
+
 void SelectSceneObject(AppState& st, int index)
 {
     if (index == -1 || !SlotValid(index)) return;
@@ -128,7 +138,7 @@ void ReloadSelectionControls(AppState& st)
     // The window loads the position and rotation bars (a value outside a
     // bar's range leaves that bar as it was), the name label
     // (SelectionLabel) and the group toggle: pressed exactly when GroupMode
-    // is on, enabled exactly when the object has a group.
+    // is on, enabled when the object has a group or GroupMode is on.
     ScopedFlag updating(st.guard.UpdatingControls);
     ScopedFlag selGroup(st.sel.UpdatingSelGroup);
     st.uiRef().loadSelectionControls();

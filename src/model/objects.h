@@ -26,6 +26,12 @@ void ReloadSelectionControls(AppState& st);
 // The text of the name label above the position bars for the object in `index`.
 QString SelectionLabel(const AppState& st, int index);
 
+// Whether the views draw the object in `slot`: the selected object and the
+// members of its group whatever their visibility, every other object unless
+// it is totally invisible (visibility 3) or of a visibility the views do not
+// know. What the views do not draw does not answer the mouse there either.
+bool ShownInViews(const AppState& st, int slot);
+
 // Creates a group named `name`; returns its index, or -1 when all 81 are used.
 int AddGroup(AppState& st, const QString& name);
 

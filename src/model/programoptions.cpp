@@ -2,7 +2,6 @@
 
 #include "convert.h"
 #include "fileio.h"
-#include "projectsettings.h"
 #include "texts.h"
 
 namespace uvo {
@@ -17,26 +16,30 @@ constexpr int kTextureFolderRow = 5;
 OptionsForm OptionsFrom(const AppState& st)
 {
     OptionsForm f;
-    for (int i = 0; i < kFolderCount; ++i) {
+    for (int i = 0; i < kFolderCount; ++i)
         f.folders[i] = ToLocalSeparators(st.setting(QString::fromLatin1(kFolderSettings[i])));
-        if (f.folders[i].isEmpty()) f.folders[i] = st.AppPath;
-    }
     f.credits = st.setting(QStringLiteral("Credits"));
     f.english = st.LanguageOffset == kEnglishOffset;
     return f;
 }
 
-void ApplyOptions(AppState& st, OptionsForm& f)
+void ApplyOptions(AppState& st, const OptionsForm& loaded, OptionsForm& f)
 {
     for (int i = 0; i < kFolderCount; ++i) {
-        f.folders[i] = StoredFolder(f.folders[i]);
+        if (f.folders[i] == loaded.folders[i]) continue;
+        // An emptied box is a folder no longer set, not the root folder.
+        f.folders[i] = f.folders[i].trimmed().isEmpty() ? QString() : WithTrailingSlash(f.folders[i]);
         st.writeSetting(QString::fromLatin1(kFolderSettings[i]), f.folders[i]);
+        if (i == kTextureFolderRow)
+            st.opts.TexturePaths[0] = f.folders[i].isEmpty() ? WithTrailingSlash(st.AppPath) : f.folders[i];
     }
-    st.opts.TexturePaths[0] = f.folders[kTextureFolderRow];
-    st.writeSetting(QStringLiteral("Credits"), f.credits);
-    st.writeSetting(QStringLiteral("Language"), QString::number(f.english ? kEnglishOffset : kGermanOffset));
-    st.opts.OptBigToolbar = f.bigToolbar;
-    st.writeSetting(QStringLiteral("OptBigToolbar"), BoolText(f.bigToolbar));
+    if (f.credits != loaded.credits) st.writeSetting(QStringLiteral("Credits"), f.credits);
+    if (f.english != loaded.english)
+        st.writeSetting(QStringLiteral("Language"), QString::number(f.english ? kEnglishOffset : kGermanOffset));
+    if (f.bigToolbar != loaded.bigToolbar) {
+        st.opts.OptBigToolbar = f.bigToolbar;
+        st.writeSetting(QStringLiteral("OptBigToolbar"), BoolText(f.bigToolbar));
+    }
 }
 
 QString CleanCredits(const QString& text)

@@ -26,15 +26,18 @@ struct OptionsForm {
     bool bigToolbar = false;                    // chkBigToolbar (never shown)
 };
 
-// The load: the stored folders (an empty one shows the program folder), the
-// credits, and the language the program runs in.
+// The load: the stored folders (a folder never set stays empty: the dialog
+// shows it as not set), the credits, and the language the program runs in.
 OptionsForm OptionsFrom(const AppState& st);
 
-// OK: each folder with its final "/" (also an empty one) into its setting,
-// the program texture folder at once into TexturePaths(0); the credits; the
-// language ("1000" English, "4000" German: the next start's); OptBigToolbar.
-// The form's folders become what was stored.
-void ApplyOptions(AppState& st, OptionsForm& f);
+// OK: stores only what the user changed from `loaded`, the form as the load
+// gave it. A changed folder goes into its setting with its final "/", or
+// empty (not set) when its box was emptied; a changed program texture folder
+// is used at once (TexturePaths(0); when emptied, the program folder as at
+// the start). Then the credits, the language ("1000" English, "4000" German:
+// the next start's) and OptBigToolbar, each when changed. The form's folders
+// become what is stored.
+void ApplyOptions(AppState& st, const OptionsForm& loaded, OptionsForm& f);
 
 // The credits as the box keeps them: without carriage returns, line feeds
 // and other control characters, at most 80 characters.

@@ -47,7 +47,7 @@ QList<int> OtherObjectsUnderPointer(const AppState& st, int view, double x, doub
     QList<int> hits;
     if (!ViewValid(view)) return hits;
     for (int i = 0; i < kPickSlots && st.scene.Objects[size_t(i)].InUse; ++i) {
-        if (i == st.sel.SelectedObject) continue;
+        if (i == st.sel.SelectedObject || !ShownInViews(st, i)) continue;
         if (MarkerUnderPointer(st.view.ObjScreenPos[size_t(view)][size_t(i)], x, y)) hits << i;
     }
     return hits;

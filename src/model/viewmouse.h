@@ -30,7 +30,9 @@ constexpr double kDragHoldSeconds = 0.5;
 bool MarkerUnderPointer(Point2D marker, double x, double y);
 
 // The objects other than the selected one whose markers in `view` lie under
-// the pointer, by slot (slots 0..80, up to the first free slot).
+// the pointer, by slot (slots 0..80, up to the first free slot). An object
+// the views do not draw (ShownInViews) is not there to be picked, hovered or
+// dragged, wherever its marker was last drawn.
 QList<int> OtherObjectsUnderPointer(const AppState& st, int view, double x, double y);
 
 // The world position of a pixel of the top view, each coordinate rounded

@@ -200,7 +200,7 @@ TEST(RunAssistantChecks, ReadsStateAndSelectsFirstItem)
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_EQ(Keys(st.assist.items), QStringList({"VectorJumpFS98", "FS2kLoadBitmap", "Crash"}));
     EXPECT_EQ(st.assist.selected, 0);
-    EXPECT_TRUE(st.assist.clickedKey.isEmpty());
+    EXPECT_EQ(st.assist.clickedKey, QStringLiteral("VectorJumpFS98"));  // the first entry is the chosen one
     EXPECT_TRUE(ui.updates.back().show);
 }
 
@@ -245,7 +245,7 @@ TEST(RunAssistantChecks, CityBuilderRunKeepsChosenVersion)
     EXPECT_EQ(Keys(st.assist.items),
               QStringList({"FS2kLoadBitmap", "FS2kNoShadowCorrection", "FixedScale", "VectorJump"}));
     EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is saved at exit
-    EXPECT_EQ(AssistantVersion(st), 5);
+    EXPECT_EQ(AssistantVersion(st), kVersionFS2000);  // what the box shows: the checks it gets
     EXPECT_EQ(ui.assistantFlashes, 1);
     // The assistant button rebuilds for the CityBuilder run still.
     RunAssistantChecks(st, QStringLiteral("macro"), true);
@@ -260,6 +260,48 @@ TEST(RunAssistantChecks, CityBuilderRunKeepsChosenVersion)
     EXPECT_EQ(AssistantVersion(st), 1);
     EXPECT_EQ(Keys(st.assist.items), QStringList({"FS2kLoadBitmap"}));
     EXPECT_TRUE(ui.updates.back().show);
+}
+
+// The version box shows the version the checks are made for: a stored value
+// that no entry carries (the CityBuilder run's 5, a hand-edited setting) is
+// checked as the entry it shows.
+TEST(RunAssistantChecks, AVersionNoEntryCarriesIsCheckedAsTheEntryShown)
+{
+    const struct {
+        int stored, shown;
+    } cases[] = {{-3, kVersionFS98}, {0, kVersionFS98}, {1, kVersionCFS1}, {2, kVersionFS2000},
+                 {3, kVersionCFS2},  {4, kVersionFS2000}, {5, kVersionFS2000}, {99, kVersionFS2000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AssistantVersionEntry(c.stored), c.shown) << c.stored;
+        AssistUi ui;
+        AppState st = QuietState(ui);
+        st.opts.PrefFSVersion = Int16(c.stored);
+        st.project.FixedScale = false;
+        st.project.NoVectorJump = true;
+        st.exp.UsedLandingBase = true;
+        EXPECT_EQ(AssistantVersion(st), c.shown) << c.stored;
+        EXPECT_EQ(AssistInputsFromState(st).version, c.shown) << c.stored;
+        AssistInputs asShown = AssistInputsFromState(st);
+        asShown.version = c.shown;
+        RunAssistantChecks(st, QStringLiteral("macro"), false);
+        EXPECT_EQ(Keys(st.assist.items), Keys(AssistantChecks(asShown))) << c.stored;
+    }
+}
+
+// Nothing clicked: the first entry of a new list is the chosen one, and its
+// fix applies.
+TEST(AssistantFix, TheFirstEntryIsChosenWithoutAClick)
+{
+    AssistUi ui;
+    AppState st = QuietState(ui);
+    st.opts.PrefFSVersion = 2;
+    st.project.NoShadowCorrection = true;
+    ASSERT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
+    ASSERT_EQ(Keys(st.assist.items).first(), QStringLiteral("FS2kLoadBitmap"));
+    EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
+    EXPECT_TRUE(AssistantApplyFix(st, 0));
+    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_FALSE(Keys(st.assist.items).contains(QStringLiteral("FS2kLoadBitmap")));
 }
 
 TEST(AssistantFix, EachFixChangesTheProjectOnly)
@@ -308,7 +350,10 @@ TEST(AssistantFix, EachFixChangesTheProjectOnly)
         EXPECT_EQ(ui.tabs, c.tab ? std::vector<int>{c.tab} : std::vector<int>{}) << c.key;
         EXPECT_FALSE(st.Modified) << c.key;
         EXPECT_TRUE(st.exp.UsedCrashControl);
-        EXPECT_TRUE(st.assist.clickedKey.isEmpty()) << c.key;  // buttons hidden again
+        // The rebuilt list's first entry is the chosen one.
+        ASSERT_FALSE(st.assist.items.isEmpty()) << c.key;
+        EXPECT_EQ(st.assist.selected, 0) << c.key;
+        EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key) << c.key;
         EXPECT_TRUE(ui.updates.back().rebuilt && ui.updates.back().show) << c.key;
         if (c.tab == 0) {  // a direct fix takes the entry off the list
             EXPECT_FALSE(Keys(st.assist.items).contains(QLatin1String(c.key))) << c.key;
@@ -333,7 +378,7 @@ TEST(AssistantFix, CaptionsPerKey)
         EXPECT_EQ(AssistantFixCaptions(k), (C{"", ""})) << k;
 }
 
-TEST(AssistantFix, ActsOnlyOnTheEntryLastClicked)
+TEST(AssistantFix, ActsOnlyOnTheChosenEntry)
 {
     AssistUi ui;
     AppState st = QuietState(ui);
@@ -341,23 +386,18 @@ TEST(AssistantFix, ActsOnlyOnTheEntryLastClicked)
     st.project.FixedScale = false;
     st.exp.UsedCrashControl = true;
     RunAssistantChecks(st, QStringLiteral("macro"), true);
-    // Nothing clicked: the first entry is selected, but no fix applies.
-    EXPECT_FALSE(AssistantApplyFix(st, 0));
-    EXPECT_FALSE(st.project.UseLoadBitmap);
-
     // A clicked entry without a fix shows no button and fixes nothing.
     const int crash = int(Keys(st.assist.items).indexOf(QLatin1String("Crash")));
     EXPECT_EQ(AssistantItemClicked(st, crash), (std::array<QString, 2>{"", ""}));
     EXPECT_FALSE(AssistantApplyFix(st, 0));
+    EXPECT_FALSE(st.project.UseLoadBitmap);
 
-    // An export rebuilds the list while an entry is clicked: the buttons are hidden.
-    AssistantItemClicked(st, 0);
-    EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
+    // An export rebuilds the list while an entry is clicked: the chosen entry
+    // is the new list's first, and a fix acts on that one, as the window shows.
     st.project.NoShadows = true;
     AssistantAfterExport(st, MacroKind::Api);
-    EXPECT_TRUE(st.assist.clickedKey.isEmpty());
-    EXPECT_FALSE(AssistantApplyFix(st, 0));
-    EXPECT_FALSE(st.project.UseLoadBitmap);
+    EXPECT_EQ(st.assist.selected, 0);
+    EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
     EXPECT_TRUE(ui.tabs.empty());
 
     // Button 1 of FixedScale is hidden.

@@ -5,6 +5,7 @@
 #include "geometry/drawing.h"
 #include "geometry/views.h"
 #include "model/failure.h"
+#include "model/objects.h"
 #include "support/recording_ui.h"
 #include "support/case_names.h"
 
@@ -242,6 +243,36 @@ TEST_F(ViewsTest, GroupColours)
     Draw();
     EXPECT_TRUE(Near(V(2), 40, 75, kColorSelected));
     (void)c;
+}
+
+// The views' mouse answers only where the redraw drew: ShownInViews names
+// exactly the objects whose markers the redraw places, whatever the
+// visibility, the selection and the selected object's group.
+TEST_F(ViewsTest, ShownInViewsNamesTheObjectsTheRedrawDraws)
+{
+    CentreViews(st, canvas, 1);
+    const Byte visibility[] = {3, 3, 0, 1, 2, 3, 4, 3};
+    const Int16 group[] = {0, 0, -1, -1, -1, -1, -1, 1};  // 0 and 1 together, 7 in another group
+    const int n = int(std::size(visibility));
+    for (int i = 0; i < n; ++i) {
+        const int s = AddCube(st, Int16(-80 + 20 * i), 0, 0, 4, 4, 4);
+        st.scene.Objects[s].Visibility = visibility[i];
+        st.scene.Objects[s].Group = group[i];
+    }
+    for (const bool groupMode : {false, true}) {
+        st.sel.GroupMode = groupMode;
+        for (const int sel : {0, 2, 5}) {
+            st.sel.SelectedObject = Int16(sel);
+            for (int i = 0; i < n; ++i) st.view.ObjScreenPos[2][i] = Point2D{-7, -7};
+            Draw();
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(st.view.ObjScreenPos[2][i] != (Point2D{-7, -7}), ShownInViews(st, i))
+                    << "object " << i << ", selected " << sel << ", group mode " << groupMode;
+        }
+    }
+    EXPECT_TRUE(ShownInViews(st, 5));    // the selected object, totally invisible
+    EXPECT_FALSE(ShownInViews(st, 1));   // hidden, and not of the selected object's group
+    EXPECT_FALSE(ShownInViews(st, n));   // a free slot
 }
 
 TEST_F(ViewsTest, EmptySceneAndUnknownTypes)

@@ -50,29 +50,56 @@ protected:
 
 }  // namespace
 
-TEST_F(DialogRulesTest, OptionsShowTheProgramFolderForUnsetFoldersAndStoreThemEndingInASlash)
+TEST_F(DialogRulesTest, OptionsShowUnsetFoldersAsUnsetAndStoreOnlyWhatChanged)
 {
     settings->write(QStringLiteral("api"), QStringLiteral("/out/api"));
+    settings->write(QStringLiteral("SCASM"), QStringLiteral("/opt/scasm/"));
     settings->write(QStringLiteral("Credits"), QStringLiteral("(c) Kim"));
-    OptionsForm f = OptionsFrom(st);
+    const OptionsForm loaded = OptionsFrom(st);
     for (int i = 0; i < kFolderCount; ++i)
-        EXPECT_EQ(f.folders[i], i == 2 ? QStringLiteral("/out/api") : QStringLiteral("/opt/uvo")) << i;
-    EXPECT_EQ(f.credits, QStringLiteral("(c) Kim"));
-    EXPECT_TRUE(f.english);
-    f.folders[6].clear();  // cleared by the user
-    f.english = false;
-    ApplyOptions(st, f);
+        EXPECT_EQ(loaded.folders[i], i == 2 ? QStringLiteral("/out/api") : i == 6 ? QStringLiteral("/opt/scasm/") : QString())
+            << i;  // a folder never set is not the program folder
+    EXPECT_EQ(loaded.credits, QStringLiteral("(c) Kim"));
+    EXPECT_TRUE(loaded.english);
+    const QString texture = st.opts.TexturePaths[0];
+
+    // Nothing changed: nothing is stored, not even the set folder without its "/".
+    OptionsForm same = loaded;
+    ApplyOptions(st, loaded, same);
     const char* keys[] = {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM"};
-    for (int i = 0; i < kFolderCount; ++i) {
-        const QString v = settings->read(QString::fromLatin1(keys[i]));
-        EXPECT_TRUE(v.endsWith(QLatin1Char('/'))) << keys[i];
-        EXPECT_EQ(v, i == 6 ? QStringLiteral("/") : i == 2 ? QStringLiteral("/out/api/") : QStringLiteral("/opt/uvo/"));
-    }
-    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/opt/uvo/"));  // used at once
+    for (int i = 0; i < kFolderCount; ++i)
+        EXPECT_EQ(settings->contains(QString::fromLatin1(keys[i])), i == 2 || i == 6) << keys[i];
+    EXPECT_EQ(settings->read(QStringLiteral("API")), QStringLiteral("/out/api"));
+    for (const char* k : {"Language", "OptBigToolbar"}) EXPECT_FALSE(settings->contains(QString::fromLatin1(k))) << k;
+    EXPECT_EQ(st.opts.TexturePaths[0], texture);
+
+    // What the user changed is stored: a folder with its final "/", an emptied
+    // box as not set (not the root folder), the texture folder used at once.
+    OptionsForm f = loaded;
+    f.folders[1] = QStringLiteral("/sim/scenery");
+    f.folders[5] = QStringLiteral("/sim/texture/");
+    f.folders[6].clear();
+    f.english = false;
+    ApplyOptions(st, loaded, f);
+    EXPECT_EQ(settings->read(QStringLiteral("BGL")), QStringLiteral("/sim/scenery/"));
+    EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/sim/texture/"));
+    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/sim/texture/"));
+    EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QString());
+    EXPECT_EQ(f.folders[1], QStringLiteral("/sim/scenery/"));  // the form holds what was stored
+    for (const char* k : {"UVO", "SCM", "CityBuilderOBJ"}) EXPECT_FALSE(settings->contains(QString::fromLatin1(k))) << k;
+    EXPECT_EQ(settings->read(QStringLiteral("api")), QStringLiteral("/out/api"));
     EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
     EXPECT_EQ(st.LanguageOffset, 1000);  // the next start's
-    EXPECT_EQ(settings->read(QStringLiteral("OptBigToolbar")), QStringLiteral("False"));
+    EXPECT_FALSE(settings->contains(QStringLiteral("OptBigToolbar")));
     EXPECT_EQ(settings->read(QStringLiteral("credits")), QStringLiteral("(c) Kim"));
+
+    // The program texture folder emptied: the program folder, as at the start.
+    const OptionsForm now = OptionsFrom(st);
+    OptionsForm cleared = now;
+    cleared.folders[5].clear();
+    ApplyOptions(st, now, cleared);
+    EXPECT_EQ(settings->read(QStringLiteral("texture0")), QString());
+    EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/opt/uvo/"));
     st.LanguageOffset = 4000;
     EXPECT_FALSE(OptionsFrom(st).english);
 }

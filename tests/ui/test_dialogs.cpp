@@ -91,13 +91,16 @@ protected:
 
 // ---- options ----
 
-TEST_F(DialogsTest, OptionsWithNoSettingsShowTheProgramFolderAndOkStoresSevenFolders)
+// A folder never set shows as not set, not as the program folder, and OK
+// without a change stores nothing: no folder, no credits, no language.
+TEST_F(DialogsTest, OptionsWithNoSettingsShowTheFoldersNotSetAndOkWithoutAChangeStoresNothing)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));
         EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Paths"));
         for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(w.txtPath[i]->text(), QStringLiteral("/opt/uvo")) << i;
+            EXPECT_TRUE(w.txtPath[i]->text().isEmpty()) << i;
+            EXPECT_EQ(w.txtPath[i]->placeholderText(), QStringLiteral("not set")) << i;
             EXPECT_EQ(w.labPath[i]->buddy(), w.txtPath[i]);
         }
         EXPECT_EQ(w.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
@@ -109,14 +112,23 @@ TEST_F(DialogsTest, OptionsWithNoSettingsShowTheProgramFolderAndOkStoresSevenFol
         ExpectWholeFolderLabels(w);
         w.butOK->click();
     });
-    const char* keys[] = {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM"};
-    for (const char* k : keys) EXPECT_EQ(settings->read(QString::fromLatin1(k)), QStringLiteral("/opt/uvo/")) << k;
-    EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("1000"));
+    for (const char* k : {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Credits", "Language",
+                          "OptBigToolbar"})
+        EXPECT_FALSE(settings->contains(QString::fromLatin1(k))) << k;
     EXPECT_EQ(FirstUse<frmOptions>::loaded(), nullptr);
+    // Set by the user, a folder is stored with its final "/".
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        w.txtPath[2]->setText(QStringLiteral("/out/api"));
+        w.butOK->click();
+    });
+    EXPECT_EQ(settings->read(QStringLiteral("API")), QStringLiteral("/out/api/"));
+    for (const char* k : {"UVO", "BGL", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Language"})
+        EXPECT_FALSE(settings->contains(QString::fromLatin1(k))) << k;
 }
 
 TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
 {
+    settings->write(QStringLiteral("SCASM"), QStringLiteral("/opt/scasm/"));
     ui.folderAnswer = QStringLiteral("/sim/texture");
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         w.optGenLang[1]->click();
@@ -125,13 +137,15 @@ TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
         w.butPath[5]->click();
         EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture"));
         EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
+        EXPECT_EQ(w.txtPath[6]->text(), QStringLiteral("/opt/scasm/"));
         w.txtPath[6]->clear();
         w.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
     EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/sim/texture/"));
     EXPECT_EQ(st.opts.TexturePaths[0], QStringLiteral("/sim/texture/"));
-    EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QStringLiteral("/"));
+    EXPECT_TRUE(settings->contains(QStringLiteral("SCASM")));
+    EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QString());  // emptied: not set, not the root folder
     // The next opening starts from the stored settings and the language running now.
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture/"));

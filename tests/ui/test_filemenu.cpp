@@ -1,6 +1,8 @@
 // The File menu of the main window: New, Open, recent projects, Save, Save As,
 // the exports, the view of the last macro, the file toolbar and the assistant
 // button's flash, driven through the window's own menu items and buttons.
+#include "dialogs/frmassist.h"
+#include "export/assistant.h"
 #include "export/filecommands.h"
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
@@ -14,12 +16,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -392,6 +399,7 @@ struct ExportCase {
     const char* setting;
     const char* extension;
     const char* item;
+    const char* folderRow;  // the setting's row in Project > Options... > Paths
     friend void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -428,11 +436,36 @@ TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
     EXPECT_EQ(st.opts.PrefFSVersion, version);
 }
 
+// A folder setting never set: the message names the file, the setting and
+// where it is set; nothing is written anywhere, and the checks still run.
+TEST_P(ExportTest, WithItsFolderNotSetTheMessageNamesTheSettingAndWhereToSetIt)
+{
+    const ExportCase& c = GetParam();
+    SavedProject(QStringLiteral("Tower.uvo"));
+    ASSERT_FALSE(settings->contains(QString::fromLatin1(c.setting)));
+    st.project.DesignerName.clear();  // something for the checks to say
+    ui.messages.clear();
+    const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
+    choose(c.item);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Tower%1 cannot be written: the setting %2 names no folder. Please set the "
+                                             "folder \"%3\" as a full path in Project > Options... > Paths.")
+                                  .arg(QString::fromLatin1(c.extension), QString::fromLatin1(c.setting),
+                                       QString::fromLatin1(c.folderRow)));
+    EXPECT_EQ(ui.icons[0], MsgIcon::Critical);
+    EXPECT_EQ(ui.buttons[0], MsgButtons::Ok);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), before);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tower") + QString::fromLatin1(c.extension)));
+    EXPECT_EQ(st.exp.LastMacroFile, QString());
+    EXPECT_FALSE(st.assist.items.isEmpty());
+    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportTest,
-                         ::testing::Values(ExportCase{"Api", "API", ".api", "mnuSaveAPI"},
-                                           ExportCase{"Asd", "SCM", ".scm", "mnuSaveMacro"},
+                         ::testing::Values(ExportCase{"Api", "API", ".api", "mnuSaveAPI", "API macro file path (*.api)"},
+                                           ExportCase{"Asd", "SCM", ".scm", "mnuSaveMacro", "ASD macro file path (*.scm)"},
                                            ExportCase{"CityBuilder", "CityBuilderOBJ", ".obj",
-                                                      "shortcutSaveCityBuilder"}),
+                                                      "shortcutSaveCityBuilder", "Citybuilder OBJ files (*.obj)"}),
                          [](const ::testing::TestParamInfo<ExportCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
@@ -546,6 +579,17 @@ TEST_F(GermanFileMenuTest, GermanCaptions)
     EXPECT_EQ(item("mnuSaveAPI")->text(), QStringLiteral("Erstelle &API"));
 }
 
+TEST_F(GermanFileMenuTest, AnExportWithItsFolderNotSetNamesTheSettingInGerman)
+{
+    SavedProject(QStringLiteral("Turm.uvo"));
+    ui.messages.clear();
+    choose("mnuSaveMacro");
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.messages[0], QStringLiteral("Turm.scm kann nicht geschrieben werden: die Einstellung SCM nennt keinen "
+                                             "Ordner. Bitte stellen Sie den Ordner \"ASD Makro Verzeichnis (*.scm)\" "
+                                             "als vollständigen Pfad unter Projekt > Optionen... > Pfade ein."));
+}
+
 TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
 {
     QToolBar* bar = ed->Toolbar1();
@@ -625,6 +669,48 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     choose("mnuSaveAPI");
     EXPECT_FALSE(st.assist.items.isEmpty());
     EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+}
+
+// After a CityBuilder export the assistant checks for FS2000 and later,
+// whatever version the designer chose. Opened by its button it shows that
+// version in its box, the advice of that version in its list, and its first
+// message chosen: selected, its text below the list, its fix buttons shown.
+TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvisesForAndItsFirstMessage)
+{
+    settings->write(QStringLiteral("CityBuilderOBJ"), Folder(QStringLiteral("out")));
+    SavedProject(QStringLiteral("Tower.uvo"));
+    st.opts.PrefFSVersion = 0;  // FS98 chosen
+    st.project.UseLoadBitmap = false;
+    st.project.NoShadowCorrection = false;
+    choose("shortcutSaveCityBuilder");
+    ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
+    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+
+    ed->butMacroAssist()->click();
+    frmAssist& w = frmAssist::of(st, ed.get());
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    // The list is the advice for the version shown.
+    AssistInputs shown = AssistInputsFromState(st);
+    shown.version = w.cmbVersion->currentData().toInt();
+    const QList<AssistantItem> advice = AssistantChecks(shown);
+    ASSERT_EQ(w.lstMessages->topLevelItemCount(), int(advice.size()));
+    for (int i = 0; i < int(advice.size()); ++i)
+        EXPECT_EQ(w.lstMessages->topLevelItem(i)->text(0), advice[i].message) << i;
+    EXPECT_EQ(advice.first().key, QStringLiteral("FS2kLoadBitmap"));
+    // The first message is chosen and shown whole.
+    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
+    EXPECT_TRUE(w.lstMessages->topLevelItem(0)->isSelected());
+    EXPECT_EQ(w.labMacro[1]->text(), advice.first().message);
+    EXPECT_TRUE(w.optDoIt[0]->isVisible());
+    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
+    EXPECT_TRUE(w.optDoIt[1]->isVisible());
+    EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
+    // Its fix acts on it.
+    w.optDoIt[0]->click();
+    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is stored
+    w.butClose->click();
 }
 
 TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)

@@ -66,8 +66,10 @@ TEST_F(FrmAssist, ListClickFixAndVersion)
     EXPECT_EQ(w.labMacro[0]->text(), QStringLiteral("Tips, hints and warnings"));
     EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
     ASSERT_EQ(w.lstMessages->topLevelItemCount(), 1);
+    // The first entry is selected and shown with its text and fixes.
     EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
-    EXPECT_TRUE(w.optDoIt[0]->isHidden());  // selecting in code is no click
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_FALSE(w.optDoIt[0]->isHidden());
 
     w.lstMessages_ItemClick(0);
     EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
@@ -88,23 +90,25 @@ TEST_F(FrmAssist, ListClickFixAndVersion)
     EXPECT_EQ(st.opts.PrefFSVersion, 0);
     EXPECT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
 
-    // A CityBuilder run leaves the box as it is.
+    // A CityBuilder run is checked as FS2000, and the box says so; the
+    // designer's choice stays what is stored.
     AssistantAfterExport(st, MacroKind::CityBuilder);
-    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS98"));
+    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    EXPECT_EQ(st.opts.PrefFSVersion, 0);
 
     w.butClose->click();
     EXPECT_FALSE(w.isVisible());
 }
 
-// The keys choose an entry as a click does; a rebuilt list shows no fix until
-// the user chooses again.
+// The keys choose an entry as a click does; a rebuilt list shows its first
+// entry as chosen.
 TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
 {
     st.opts.PrefFSVersion = 0;
     st.project.NoShadows = true;
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     ASSERT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
-    EXPECT_TRUE(w.optDoIt[0]->isHidden());
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
 
     w.lstMessages->setFocus();
     Key(w.lstMessages, Qt::Key_Down);
@@ -116,10 +120,15 @@ TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
     EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key);
     EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
 
-    // A rebuild selects in code: no fix shows until the user chooses.
+    // The second entry chosen, a rebuild chooses the first again.
+    Key(w.lstMessages, Qt::Key_Down);
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[1].message);
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
-    EXPECT_TRUE(w.optDoIt[0]->isHidden());
-    EXPECT_TRUE(w.labMacro[1]->text().isEmpty());
+    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
+    EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key);
+    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate VectorJump"));
+    EXPECT_FALSE(w.optDoIt[0]->isHidden());
     emit w.lstMessages->itemActivated(w.lstMessages->currentItem(), 0);  // Enter on the selected entry
     EXPECT_FALSE(w.optDoIt[0]->isHidden());
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
 #include "mainwindow/viewbox.h"
+#include "model/hints.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/texts.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -398,6 +400,40 @@ TEST(RealStart, TheNotFoundLinesStayInTheViewsUntilTheUsersFirstClick)
         EXPECT_EQ(afterClick[v], 0) << "view " << v;
     }
     EXPECT_TRUE(run.boxes.isEmpty());
+}
+
+// The start's hint (data/Hints.dat) is still in the hint box when the
+// start-up is over: the start-up's own choice of the Pos. tab leaves it, with
+// an empty project and with a project named on the command line (an older
+// one, imported) alike.
+TEST(RealStart, TheStartsHintIsReadableAfterTheStartUp)
+{
+    ProgramFolder p;
+    const QString project = p.file(QStringLiteral("tower.uvo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(UVO_SOURCE_DIR "/tests/model/golden/format13.uvo"), project));
+    const QString shipped = QString::fromUtf8(p.bytes(QStringLiteral("data/Hints.dat")));
+    ASSERT_TRUE(shipped.startsWith(QStringLiteral("Welcome to UVO.")));
+    for (const QStringList& args : {QStringList{}, QStringList{project}}) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        EditorRun run = RunOn(p, args);
+        run.answer = [](const SeenBox& b) {
+            return b.buttons.size() == 3 ? QMessageBox::No : QMessageBox::NoButton;  // a save question at the exit
+        };
+        QString hint, tag;
+        int objects = 0;
+        run.afterStart = [&](Editor& ed) {
+            RunLoop(300);
+            hint = ed.txtHelp()->toPlainText();
+            tag = ed.txtHelpTag();
+            objects = ObjectCount(ed.state().scene);
+        };
+        EXPECT_EQ(run.go(), 0);
+        EXPECT_EQ(objects > 0, !args.isEmpty());
+        EXPECT_EQ(tag, shipped);
+        // The box gives its lines back with line feeds alone.
+        EXPECT_EQ(hint, HintBoxText(shipped).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_TRUE(hint.startsWith(QStringLiteral("Welcome to UVO.")));
+    }
 }
 
 // A project of an older format named on the command line: its box comes

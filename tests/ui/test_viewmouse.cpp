@@ -8,6 +8,7 @@
 #include "mainwindow/editor.h"
 #include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
+#include "model/objectedit.h"
 #include "model/objects.h"
 #include "model/settings.h"
 #include "support/editor_window.h"
@@ -466,6 +467,126 @@ TEST_F(ViewMouse, TheVisibilityButtonOpensItsMenuBelowIt)
     m->actions()[2]->trigger();  // this object invisible
     m->close();
     EXPECT_EQ(obj(0).Visibility, 3);
+}
+
+// Taking the selected object out of its group in group mode, or dissolving
+// the group, keeps group mode on. The toggle "Select whole group" shows it:
+// checked and enabled, so the user sees why the heading bar turns nothing and
+// Rename only beeps, and unchecking it ends group mode; the heading bar then
+// stores again.
+TEST_F(ViewMouse, GroupModeAfterRemoveOrDisintegrateShowsCheckedAndUncheckingEndsIt)
+{
+    auto* toggle = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
+    auto* heading = qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("scrObjRotate")));
+    auto* headingText = qobject_cast<QLabel*>(ed->item(QStringLiteral("labObjRotate")));
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(headingText, nullptr);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    for (const QString& command : {QStringLiteral("Remove from group"), QStringLiteral("Disintegrate group")}) {
+        SCOPED_TRACE(command.toStdString());
+        const int a = create();
+        const int b = create();
+        place(a, -200 + 100 * a, 200);
+        place(b, -200 + 100 * b, -200);
+        obj(a).Group = obj(b).Group = 0;
+        RefreshGroups(st);
+        ed->objectListFill();
+        click(2, marker(2, a));
+        click(2, marker(2, b));
+        ASSERT_EQ(st.sel.SelectedObject, b);
+        toggle->click();
+        ASSERT_TRUE(st.sel.GroupMode);
+        rightClickPopup(2, marker(2, b), [&](QMenu* m) { itemNamed(m, command)->trigger(); });
+        ASSERT_EQ(obj(b).Group, -1);
+
+        // Group mode is on, and the toggle says so.
+        EXPECT_TRUE(st.sel.GroupMode);
+        EXPECT_TRUE(toggle->isChecked());
+        EXPECT_TRUE(toggle->isEnabled());
+        // The commands act in group mode: no turn, no group to rename.
+        heading->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(obj(b).RZ, 0);
+        EXPECT_EQ(headingText->text(), QStringLiteral("x"));
+        const int beeps = ui.beeps;
+        ui.typed = QStringLiteral("Tower");
+        named<QToolButton>(QStringLiteral("Rename"))->click();
+        EXPECT_EQ(ui.beeps, beeps + 1);
+        EXPECT_NE(obj(b).ObjectName, QStringLiteral("Tower"));
+
+        // Unchecked: group mode ends, the toggle greys (no group), and the
+        // heading bar and Rename act on the object.
+        toggle->click();
+        EXPECT_FALSE(st.sel.GroupMode);
+        EXPECT_FALSE(toggle->isChecked());
+        EXPECT_FALSE(toggle->isEnabled());
+        EXPECT_EQ(st.sel.SelectedObject, b);
+        heading->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(obj(b).RZ, heading->value());
+        EXPECT_NE(obj(b).RZ, 0);
+        EXPECT_EQ(headingText->text(), RotationReadout(obj(b).RZ));
+        named<QToolButton>(QStringLiteral("Rename"))->click();
+        EXPECT_EQ(obj(b).ObjectName, QStringLiteral("Tower"));
+        ui.typed = QString();
+    }
+}
+
+// Next and Previous turn group mode off; with a single object, which they
+// do not select again, the toggle shows that as well.
+TEST_F(ViewMouse, NextWithASingleObjectUnchecksTheGroupToggle)
+{
+    const int a = create();
+    obj(a).Group = 0;
+    RefreshGroups(st);
+    ed->objectListFill();
+    auto* toggle = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
+    SelectSceneObject(st, a);
+    toggle->click();
+    ASSERT_TRUE(toggle->isChecked());
+    named<QToolButton>(QStringLiteral("Next object"))->click();
+    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(toggle->isEnabled());  // the object is still grouped
+}
+
+// An object made totally invisible is no longer drawn: a click, the pointer
+// and a press held on the place of its last marker neither pick, name nor
+// drag it. Shown again, it answers at once.
+TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarker)
+{
+    create();
+    create();
+    place(1, 200, 0);
+    click(2, marker(2, 0));
+    ASSERT_EQ(st.sel.SelectedObject, 0);
+    auto visibility = [&](int i) { return qobject_cast<QAction*>(ed->item(QStringLiteral("mnuObjVisible(%1)").arg(i))); };
+    ASSERT_EQ(visibility(2)->text(), QStringLiteral("Object totally invisible"));
+    visibility(2)->trigger();
+    named<QToolButton>(QStringLiteral("Next object"))->click();
+    ASSERT_EQ(st.sel.SelectedObject, 1);
+    ASSERT_EQ(obj(0).Visibility, 3);
+    const QPointF last = marker(2, 0);  // where the hidden object was drawn last
+
+    click(2, last);
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(1, 1));
+    EXPECT_TRUE(ed->statusText().isEmpty());
+    ui.clock = 3000;
+    mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, last);
+    ui.clock = 3001;
+    mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(40, 30), Qt::LeftButton);
+    mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, last + QPointF(40, 30));
+    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(obj(0).X, 0);
+    EXPECT_EQ(obj(0).Y, 0);
+    EXPECT_EQ(obj(1).X, 200);
+    EXPECT_EQ(obj(1).Y, 0);
+
+    ASSERT_EQ(visibility(3)->text(), QStringLiteral("Make all objects 100% visible"));
+    visibility(3)->trigger();
+    mouse(2, QEvent::MouseMove, Qt::NoButton, marker(2, 0) + QPointF(1, 1));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Click to select object 1 - '%1'").arg(obj(0).ObjectName));
+    click(2, marker(2, 0));
+    EXPECT_EQ(st.sel.SelectedObject, 0);
 }
 
 TEST_F(ViewMouse, SearchInHelpIsEnabledOnlyWithTheHelpFinderBesideTheProgramAndF1OpensTheIndex)
