@@ -482,24 +482,32 @@ void SettingsStore::remove(const QString& key)
 
 void SettingsStore::writeList(const QString& prefix, int digits, const QStringList& entries, ListMerge merge)
 {
-    QStringList now;
-    bool complete = true;
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString k = ListKey(prefix, digits, i).toLower();
-        complete = complete && values_.contains(k);
-        now << values_.value(k);
+    const auto show = [&](const QStringList& l) {
+        for (int i = 0; i < l.size(); ++i) values_.insert(ListKey(prefix, digits, i).toLower(), l[i]);
+    };
+    for (ListChange& l : listChanges_)
+        if (l.prefix.compare(prefix, Qt::CaseInsensitive) == 0) {
+            l.ours = entries;
+            l.merge = std::move(merge);
+            show(entries);
+            changed();
+            return;
+        }
+    // The list as this editor last wrote it, else as it read it.
+    const QString lower = prefix.toLower();
+    QStringList base = listsWritten_.value(lower);
+    bool complete = listsWritten_.contains(lower);
+    if (!complete) {
+        complete = true;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString k = ListKey(prefix, digits, i).toLower();
+            complete = complete && values_.contains(k);
+            base << values_.value(k);
+        }
     }
-    qsizetype pending = -1;
-    for (qsizetype i = 0; i < listChanges_.size(); ++i)
-        if (listChanges_[i].prefix.compare(prefix, Qt::CaseInsensitive) == 0) pending = i;
-    if (pending < 0 && complete && now == entries) return;  // as this editor read them
-    for (int i = 0; i < entries.size(); ++i) values_.insert(ListKey(prefix, digits, i).toLower(), entries[i]);
-    if (pending >= 0) {
-        listChanges_[pending].ours = entries;
-        listChanges_[pending].merge = std::move(merge);
-    } else {
-        listChanges_.push_back({prefix, digits, now, entries, std::move(merge)});
-    }
+    if (complete && base == entries) return;
+    show(entries);
+    listChanges_.push_back({prefix, digits, base, entries, std::move(merge)});
     changed();
 }
 
@@ -525,15 +533,23 @@ bool SettingsStore::sync(QString* error)
         if (c.removed) ini.remove(c.key);
         else ini.set(c.key, c.value);
     }
+    QList<QStringList> merged;
     for (const ListChange& l : listChanges_) {
         QStringList stored;
         for (int i = 0; i < l.ours.size(); ++i) stored << ini.value(ListKey(l.prefix, l.digits, i).toLower());
-        QStringList merged = l.merge ? l.merge(l.base, l.ours, stored) : l.ours;
-        for (int i = 0; i < l.ours.size(); ++i) ini.set(ListKey(l.prefix, l.digits, i), merged.value(i));
+        merged << (l.merge ? l.merge(l.base, l.ours, stored) : l.ours);
+        for (int i = 0; i < l.ours.size(); ++i) ini.set(ListKey(l.prefix, l.digits, i), merged.back().value(i));
     }
     const QByteArray after = ini.bytes();
     if (!exists || after != before) {
         if (!WriteFileAtomic(path_, after, &why)) return fail(why);
+    }
+    // A merged list reads as written; the next merge starts from this
+    // editor's own entries.
+    for (qsizetype n = 0; n < listChanges_.size(); ++n) {
+        const ListChange& l = listChanges_[n];
+        for (int i = 0; i < l.ours.size(); ++i) values_.insert(ListKey(l.prefix, l.digits, i).toLower(), merged[n].value(i));
+        listsWritten_.insert(l.prefix.toLower(), l.ours);
     }
     changes_.clear();
     listChanges_.clear();

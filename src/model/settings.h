@@ -57,11 +57,12 @@ public:
 
     // A numbered list of names under the keys prefix + index, the index with
     // `digits` digits (RecentFile0..5, RecentTex0..9, BMPCache00..15). When
-    // `entries` are what this editor read, the keys are left as the file
-    // holds them. Otherwise, when the file is written, `merge` gets the
-    // entries as this editor read them (`base`), its own (`ours`) and those
-    // the file holds then (`stored`), each of entries.size(), and returns the
-    // entries to write.
+    // `entries` are what this editor read (or last wrote of the list), the
+    // keys are left as the file holds them. Otherwise, when the file is
+    // written, `merge` gets the entries as this editor read or last wrote
+    // them (`base`), its own (`ours`) and those the file holds then
+    // (`stored`), each of entries.size(), and returns the entries to write;
+    // they are then what read() gives.
     using ListMerge = std::function<QStringList(const QStringList& base, const QStringList& ours,
                                                 const QStringList& stored)>;
     void writeList(const QString& prefix, int digits, const QStringList& entries, ListMerge merge);
@@ -95,6 +96,7 @@ private:
     QHash<QString, QString> values_;   // this editor's view, by key in lower case
     QList<Change> changes_;            // not yet written, in the order made
     QList<ListChange> listChanges_;
+    QHash<QString, QStringList> listsWritten_;  // by prefix in lower case: this editor's entries last written
     bool syncQueued_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
