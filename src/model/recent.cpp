@@ -4,6 +4,8 @@
 #include "projectfile.h"
 #include "texts.h"
 
+#include <algorithm>
+
 namespace uvo {
 
 namespace {
@@ -35,9 +37,9 @@ QStringList NonEmpty(const QStringList& list)
     return out;
 }
 
-qsizetype IndexOfName(const QStringList& list, const QString& name, qsizetype from = 0)
+qsizetype IndexOfName(const QStringList& list, const QString& name)
 {
-    for (qsizetype i = from; i < list.size(); ++i)
+    for (qsizetype i = 0; i < list.size(); ++i)
         if (SameFileName(list[i], name)) return i;
     return -1;
 }
@@ -82,9 +84,10 @@ void StoreRecentList(SettingsStore& s, const QString& prefix, int digits, const 
 {
     QStringList entries;
     for (int i = 0; i < count; ++i) entries << tags[i];
-    s.writeList(prefix, digits, entries, [count](const QStringList& base, const QStringList& ours, const QStringList& stored) {
-        return MergeRecentList(base, ours, stored, count);
-    });
+    s.writeList(prefix, digits, entries,
+                [count](const QStringList& base, const QStringList& ours, const QStringList& stored) {
+                    return MergeRecentList(base, ours, stored, count);
+                });
 }
 
 void RecentFiles(AppState& st, const QString& action, const QString& path)
