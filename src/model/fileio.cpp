@@ -98,6 +98,8 @@ QString WithTrailingSlash(const QString& folder)
     return f;
 }
 
+bool SameFileName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 QString ResolveNoCase(const QString& pathIn)
 {
     const QString path = ToLocalSeparators(pathIn);

@@ -20,6 +20,9 @@ QString WithTrailingSlash(const QString& folder);
 // The existing path that matches `path` without regard to case, component by
 // component; "" when there is none. An exact match is returned as it is.
 QString ResolveNoCase(const QString& path);
+// Two file names or paths that name one file for the program: equal without
+// regard to case.
+bool SameFileName(const QString& a, const QString& b);
 
 namespace Fso {
 bool FileExists(const QString& path);    // a folder is no file; case-insensitive

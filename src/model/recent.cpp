@@ -4,6 +4,8 @@
 #include "projectfile.h"
 #include "texts.h"
 
+#include <algorithm>
+
 namespace uvo {
 
 namespace {
@@ -18,9 +20,8 @@ void ChangeRecentList(QString* tags, int n, const QString& action, const QString
     } else if (a == QLatin1String("del")) {
         // The highest item that matches: of two equal entries the older one.
         int p = -1;
-        const QString lower = path.toLower();
         for (int i = 0; i < n; ++i)
-            if (tags[i].toLower() == lower) p = i;
+            if (SameFileName(tags[i], path)) p = i;
         if (p >= 0) {
             for (int i = p; i <= n - 2; ++i) tags[i] = tags[i + 1];
             tags[n - 1].clear();
@@ -28,7 +29,66 @@ void ChangeRecentList(QString* tags, int n, const QString& action, const QString
     }
 }
 
+QStringList NonEmpty(const QStringList& list)
+{
+    QStringList out;
+    for (const QString& e : list)
+        if (!e.isEmpty()) out << e;
+    return out;
+}
+
+qsizetype IndexOfName(const QStringList& list, const QString& name)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (SameFileName(list[i], name)) return i;
+    return -1;
+}
+
 }  // namespace
+
+QStringList MergeRecentList(const QStringList& baseIn, const QStringList& oursIn, const QStringList& storedIn,
+                            int count)
+{
+    const QStringList base = NonEmpty(baseIn), ours = NonEmpty(oursIn), stored = NonEmpty(storedIn);
+    // The entries used in this run stand in front of the rest, which is still
+    // in the order read: the shortest beginning after which the entries are
+    // found in `base` one after the other.
+    qsizetype used = ours.size();
+    for (qsizetype b = base.size() - 1; used > 0; --used) {
+        while (b >= 0 && !SameFileName(base[b], ours[used - 1])) --b;
+        if (b < 0) break;
+        --b;
+    }
+    // Removed: read, and no longer in the list. When the list is full, the
+    // entries behind the last one it still holds were pushed out.
+    qsizetype held = -1;
+    for (const QString& e : ours)
+        for (qsizetype b = 0; b < base.size(); ++b)
+            if (SameFileName(base[b], e)) held = std::max(held, b);
+    const bool full = ours.size() >= count;
+    QStringList removed;
+    for (qsizetype b = 0; b < base.size(); ++b)
+        if (IndexOfName(ours, base[b]) < 0 && !(full && b > held)) removed << base[b];
+
+    QStringList out;
+    const auto take = [&](const QString& e) {
+        if (out.size() < count && IndexOfName(out, e) < 0) out << e;
+    };
+    for (qsizetype i = 0; i < used; ++i) take(ours[i]);
+    for (const QString& e : stored)
+        if (IndexOfName(removed, e) < 0) take(e);
+    return out;
+}
+
+void StoreRecentList(SettingsStore& s, const QString& prefix, int digits, const QString* tags, int count)
+{
+    QStringList entries;
+    for (int i = 0; i < count; ++i) entries << tags[i];
+    s.writeList(prefix, digits, entries,
+                [count](const QStringList& base, const QStringList& ours, const QStringList& stored) {
+                    return MergeRecentList(base, ours, stored, count);
+                });
+}
 
 void RecentFiles(AppState& st, const QString& action, const QString& path)
 {

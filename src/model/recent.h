@@ -4,6 +4,7 @@
 #include "appstate.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace uvo {
@@ -13,6 +14,19 @@ namespace uvo {
 void RecentFiles(AppState& st, const QString& action, const QString& path);
 // The same on st.RecentTexTags (the texture dialog's list).
 void RecentTextures(AppState& st, const QString& action, const QString& name);
+
+// A recent list written to the settings while another editor may have
+// stored its own meanwhile: this editor's entries that are new or moved up
+// since it read the list (`base`), newest first, then the entries the file
+// holds now (`stored`) but those this editor removed; no name twice (names
+// compared as file names), no empty entry, at most `count`. An entry that
+// fell off the end of this editor's full list counts as pushed out, not as
+// removed.
+QStringList MergeRecentList(const QStringList& base, const QStringList& ours, const QStringList& stored,
+                            int count);
+// Stores a list (tags[0] the newest) under prefix + index with `digits`
+// digits through that merge: "RecentFile" 0..5, "RecentTex" 0..9, "BMPCache" 00..15.
+void StoreRecentList(SettingsStore& s, const QString& prefix, int digits, const QString* tags, int count);
 
 // One item of a recent list's menu.
 struct RecentMenuItem {

@@ -1,21 +1,39 @@
 // The settings store: text values under the application "Tarnwick" and the
-// section "UVO", keys compared without regard to case.
+// section "UVO", keys compared without regard to case, kept in an INI file
+// that two editors (and the help finder) may share.
 #pragma once
 
 #include <QHash>
-#include <QMap>
+#include <QList>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace uvo {
 
-// The values are held in memory and written to an INI file in the form
-// QSettings reads: the whole file at once through WriteFileAtomic, so a
-// full disk never leaves a cut or empty settings file behind. A change is
-// written by the message loop a second later (so that the changes of the
-// start, or of a burst, cost one write and never hold up the windows), at
-// sync(), and when the store ends.
+// The file is an INI file with the section [UVO]: one line "Key=value" for
+// each setting, values in the escaped and quoted form that Qt's INI files
+// use (so the files of earlier versions read as they did). The store reads
+// it once and then keeps its own view of the values: what it read, with its
+// own changes on top.
+//
+// Writing is a merge. Each change is remembered; when the file is written,
+// it is read again first and only the lines of the keys this editor changed
+// are replaced, added or removed. Everything else (other sections, comments,
+// lines and values the program does not understand, keys another editor
+// stored meanwhile) stays as the file holds it, byte for byte. A write of a
+// value the key already has changes nothing. The whole file is written at
+// once through WriteFileAtomic, so a full disk never leaves a cut or empty
+// settings file behind, and a failed write says why in the system's words.
+// A change is written by the message loop a second later (so that the
+// changes of the start, or of a burst, cost one write and never hold up the
+// windows), at sync(), and when the store ends.
+//
+// Rules of reading: of keys that differ only in case the first line counts,
+// and a write of the key replaces that line and drops the others. A NUL or
+// other control character in a value is kept and written back escaped. A
+// typed value of another program ("@Variant(...)" and the like) reads as "".
 class SettingsStore {
 public:
     // The user's store: an INI file in the user's configuration folder
@@ -36,9 +54,22 @@ public:
     void write(const QString& key, double value);  // single-precision values, locale form
     void remove(const QString& key);
     bool contains(const QString& key) const;
-    // Writes the file when something changed. False when it could not be
+
+    // A numbered list of names under the keys prefix + index, the index with
+    // `digits` digits (RecentFile0..5, RecentTex0..9, BMPCache00..15). When
+    // `entries` are what this editor read (or last wrote of the list), the
+    // keys are left as the file holds them. Otherwise, when the file is
+    // written, `merge` gets the entries as this editor read or last wrote
+    // them (`base`), its own (`ours`) and those the file holds then
+    // (`stored`), each of entries.size(), and returns the entries to write;
+    // they are then what read() gives.
+    using ListMerge = std::function<QStringList(const QStringList& base, const QStringList& ours,
+                                                const QStringList& stored)>;
+    void writeList(const QString& prefix, int digits, const QStringList& entries, ListMerge merge);
+
+    // Writes the changes when there are any. False when they could not be
     // written (`error` says why); the file then stays as it was and the
-    // values are kept for the next try.
+    // changes are kept for the next try.
     bool sync(QString* error = nullptr);
     QString fileName() const;
 
@@ -47,13 +78,25 @@ public:
     static constexpr const char* kSection = "UVO";
 
 private:
+    struct Change {
+        QString key;    // as the program spelled it
+        QString value;
+        bool removed = false;
+    };
+    struct ListChange {
+        QString prefix;
+        int digits = 1;
+        QStringList base, ours;
+        ListMerge merge;
+    };
     void load();
     void changed();
-    QString actualKey(const QString& key) const;  // the stored "UVO/Key", "" none
+    void setChange(const QString& key, const QString& value, bool removed);
     QString path_;
-    QMap<QString, QVariant> values_;  // every key of the file, with its section
-    QHash<QString, QString> keys_;    // the section's keys in lower case -> as stored
-    bool dirty_ = false;
+    QHash<QString, QString> values_;   // this editor's view, by key in lower case
+    QList<Change> changes_;            // not yet written, in the order made
+    QList<ListChange> listChanges_;
+    QHash<QString, QStringList> listsWritten_;  // by prefix in lower case: this editor's entries last written
     bool syncQueued_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

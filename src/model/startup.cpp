@@ -367,7 +367,8 @@ void WriteExitSettings(AppState& st)
     s.write(QStringLiteral("MacroSymbolType"), int(st.opts.MacroSymbolType));
     s.write(QStringLiteral("StartWithPointNullForEveryModule"), st.opts.StartWithPointNullForEveryModule);
     s.write(QStringLiteral("prefFSVersion"), int(st.opts.PrefFSVersion));
-    for (int i = 0; i < 6; ++i) s.write(QStringLiteral("RecentFile%1").arg(i), st.RecentFileTags[i]);
+    // The recent files are merged with those another editor stored meanwhile.
+    StoreRecentList(s, QStringLiteral("RecentFile"), 1, st.RecentFileTags.data(), int(st.RecentFileTags.size()));
     s.write(QStringLiteral("texture0"), st.opts.TexturePaths[0]);
     s.write(QStringLiteral("texture1"), st.opts.TexturePaths[1]);
     BMPCache(st, QString(), QStringLiteral("save"));
@@ -414,13 +415,13 @@ void BMPCache(AppState& st, const QString& name, const QString& actionIn)
             list[i] = IsBareFileName(entry) ? entry : QString();
         }
     } else if (action == QLatin1String("save")) {
-        for (int i = 0; i < 16; ++i)
-            st.settings->write(QStringLiteral("BMPCache") + FormatZeros(i, 2), list[i]);
+        // Merged with the list of another editor, whose copies share the folder.
+        StoreRecentList(*st.settings, QStringLiteral("BMPCache"), 2, list.data(), int(list.size()));
     } else if (action == QLatin1String("add")) {
         if (!IsBareFileName(name)) return;
         int k = -1;
         for (int i = 0; i < 16 && k < 0; ++i)
-            if (list[i].compare(name, Qt::CaseInsensitive) == 0) k = i;
+            if (SameFileName(list[i], name)) k = i;
         if (k < 0) {
             // A new name: the oldest copy drops off the list and is deleted.
             if (IsBareFileName(list[15])) Fso::DeleteFile(ConvertedCopyPath(list[15]));

@@ -271,8 +271,8 @@ void LoadRecentTextureTags(AppState& st)
 
 void SaveRecentTextureTags(AppState& st)
 {
-    for (int i = 0; i < int(st.RecentTexTags.size()); ++i)
-        st.settings->write(QStringLiteral("RecentTex%1").arg(i), st.RecentTexTags[i]);
+    StoreRecentList(*st.settings, QStringLiteral("RecentTex"), 1, st.RecentTexTags.data(),
+                    int(st.RecentTexTags.size()));
 }
 
 }  // namespace uvo

@@ -146,7 +146,8 @@ QString AlphaText(int value, int languageOffset);
 // The texture dialog's load: the ten recent-texture tags from the settings
 // "RecentTex0" .. "RecentTex9"; a name with a folder part is dropped.
 void LoadRecentTextureTags(AppState& st);
-// The dialog's unload: the ten tags back into these settings.
+// The dialog's unload: the ten tags back into these settings, merged with
+// the list another editor stored meanwhile.
 void SaveRecentTextureTags(AppState& st);
 
 }  // namespace uvo

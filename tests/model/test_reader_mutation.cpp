@@ -3,6 +3,7 @@
 // the program's own readers. Each case ends in a clean start or in the
 // reader's own message or run-time failure (which the start-up's error
 // question reports), never in a crash, a hang or a flood of message boxes.
+// Every settings file the program reads is saved again at the exit.
 // UVO_MUTATION_SCALE multiplies the cases, UVO_MUTATION_SEED varies them;
 // a failure names its case. The sanitizer build runs the same cases.
 #include "geometry/points.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 using namespace uvo;
 using namespace uvo::test;
@@ -272,6 +274,21 @@ const char* const kStartKeys[] = {"Language", "WindowState", "WindowTop", "Windo
                                   "StartWithPointNullForEveryModule", "Counter", "RecentFile0", "RecentFile5",
                                   "BMPCache00", "BMPCache15"};
 
+// The keys the exit writes besides those the start reads.
+const char* const kExitKeys[] = {"AppPath", "prefFSVersion", "RecentFile1", "RecentFile2", "RecentFile3",
+                                 "RecentFile4", "BMPCache01", "BMPCache14"};
+
+// The entries of a numbered list of the settings.
+QStringList ListEntries(const SettingsStore& s, const char* prefix, int count, int digits)
+{
+    QStringList l;
+    for (int i = 0; i < count; ++i)
+        l << s.read(QString::fromLatin1(prefix) + QString::number(i).rightJustified(digits, QLatin1Char('0')));
+    return l;
+}
+
+// The start, then the exit: whatever the file held, the settings are saved
+// again, and the saved file reads back as the program holds them.
 void StartCase(ReaderRun& run, SettingsStore& settings, int c)
 {
     SCOPED_TRACE("settings case " + std::to_string(c));
@@ -292,6 +309,32 @@ void StartCase(ReaderRun& run, SettingsStore& settings, int c)
     ASSERT_LE(ui.boxes, int(sizeof kStartKeys / sizeof kStartKeys[0]) + 1)
         << ui.messages.join(QStringLiteral(" | ")).toStdString();
     run.failures += ui.messages.filter(QStringLiteral("Error in Main: ")).size();
+
+    ui.messages.clear();
+    ExitProgram(st, false);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    const SettingsStore back(settings.fileName());
+    ASSERT_EQ(back.read(QStringLiteral("Counter")), settings.read(QStringLiteral("Counter")));
+    QStringList keys;
+    for (const char* key : kStartKeys) keys << QString::fromLatin1(key);
+    for (const char* key : kExitKeys) keys << QString::fromLatin1(key);
+    for (const QString& k : keys) {
+        if (k.startsWith(QLatin1String("RecentFile")) || k.startsWith(QLatin1String("BMPCache"))) continue;
+        ASSERT_EQ(back.read(k), settings.read(k)) << k.toStdString();
+        ASSERT_EQ(back.contains(k), settings.contains(k)) << k.toStdString();
+    }
+    // The lists: the program's entries, each once.
+    for (const auto& [prefix, count, digits] : {std::tuple{"RecentFile", 6, 1}, std::tuple{"BMPCache", 16, 2}}) {
+        const QStringList mine = ListEntries(settings, prefix, count, digits);
+        QStringList seen;
+        for (const QString& e : ListEntries(back, prefix, count, digits)) {
+            if (e.isEmpty()) continue;
+            ASSERT_TRUE(mine.contains(e)) << prefix << ": " << e.toStdString() << " not in "
+                                          << mine.join(QLatin1Char('|')).toStdString();
+            ASSERT_FALSE(seen.contains(e, Qt::CaseInsensitive)) << prefix << ": " << e.toStdString();
+            seen << e;
+        }
+    }
 }
 
 TEST(ReaderMutation, SettingsReadAtStart)
@@ -322,13 +365,24 @@ TEST(ReaderMutation, SettingsFileBytes)
     QDir().mkpath(run.program());
     QByteArray good = "[UVO]\nLanguage=4000\nWindowState=0\nWindowTop=1200\nWindowLeft=300\nWindowHeight=6000\n"
                       "WindowWidth=7500.5\nNoBltFeature=False\nprefFSVersion=2\nMacroSymbolAllPoints=True\n"
-                      "MacroSymbolType=1\nCounter=41\ntexture0=/home/me/tex/\nRecentFile0=/p/a.uvo\n";
+                      "MacroSymbolType=1\nCounter=41\ntexture0=/home/me/tex/\nRecentFile0=/p/a.uvo\n"
+                      "RecentFile1=/p/b.uvo\nBMPCache00=a.bmp\nCredits=\"Me, you\"\n";
+    // Lines typed into the file by hand that the program does not write.
+    const QByteArray pool[] = {"=", "Counter/=", "RecentFile0/=", "[General]", "[uvo]", "[UVO]", "[Other]",
+                               "Counter=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)",
+                               "WindowTop=@Invalid()", "counter=7", "COUNTER=x", "recentfile0=/P/A.UVO",
+                               "RecentFile2=/p/a.uvo", "BMPCACHE01=A.BMP", QByteArray("texture1=/t\0x/", 15),
+                               QByteArray("Cred\0its=a", 11), "Language=\"4000", "WindowLeft=\\x", "; comment",
+                               "\xEF\xBB\xBF[UVO]", "Key With Space=1", "AppPath=%41", "x=1,2;3"};
     const QString ini = run.dir.path() + QStringLiteral("/UVO.ini");
     Mutator m(MutationSeed(0x13C6));
     const int n = MutationCases(300);
     for (int c = 0; c < n; ++c) {
         run.watch.at(c);
-        PutFile(ini, m.lines(good, 4));
+        QList<QByteArray> lines = m.lines(good, 4).split('\n');
+        for (int k = m.below(4); k > 0; --k)
+            lines.insert(m.below(int(lines.size()) + 1), pool[m.below(int(sizeof pool / sizeof pool[0]))]);
+        PutFile(ini, lines.join('\n'));
         SettingsStore settings(ini);
         StartCase(run, settings, c);
         ++run.cases;

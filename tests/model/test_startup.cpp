@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace uvo;
 
 namespace {
@@ -400,6 +403,12 @@ TEST_F(StartFixture, ShutDownOnAFailingDiskKeepsTheSettingsFileAndSaysSo)
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The settings could not be saved: ") +
                                               settings->fileName()))
+            << ui.messages[0].toStdString();
+        // In the system's words: "No space left on device" on a full disk.
+        const int reason = fault == test::WriteFault::Sync     ? EIO
+                           : fault == test::WriteFault::Rename ? EXDEV
+                                                               : ENOSPC;
+        EXPECT_TRUE(ui.messages[0].endsWith(QString::fromLocal8Bit(std::strerror(reason))))
             << ui.messages[0].toStdString();
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before);

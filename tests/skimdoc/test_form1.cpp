@@ -374,6 +374,34 @@ TEST(Form1, ResizingKeepsTheControlsInTheWindow)
     EXPECT_GE(x.w->txtSearch->width(), 0);
 }
 
+TEST(Form1, FindsTheHelpFolderInASettingsFileTheEditorSavedBesideLinesTypedByHand)
+{
+    App();
+    HelpFolder folder;
+    folder.page("a.htm", "<title>a</title>texture");
+    const QString ini = folder.dir.path() + QStringLiteral("/UVO.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("=\n[UVO]\nAppPath/=\nappPATH=@Variant(\\0\\0\\0\\x6)\n; typed by hand\nCredits=Me, you\n");
+    }
+    {
+        // The editor's start writes AppPath, and its exit saves the file.
+        uvo::SettingsStore editor(ini);
+        editor.write(QStringLiteral("AppPath"), folder.program);
+        ASSERT_TRUE(editor.sync());
+    }
+    uvo::SettingsStore settings(ini);  // as the help finder reads it at its start
+    Form1 w(settings);
+    QStringList messages;
+    w.messageBox = [&](const QString& text, const QString&) { messages << text; };
+    w.txtSearch->setText(QStringLiteral("texture"));
+    w.butSearch->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(w.lstResult->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstResult->topLevelItem(0)->text(0), QStringLiteral("a.htm"));
+}
+
 }  // namespace
 
 #include "test_form1.moc"
