@@ -6,8 +6,10 @@
 #include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
+#include "model/objcommands.h"
 #include "model/settings.h"
 #include "support/accessibility.h"
+#include "look.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -165,7 +167,20 @@ Opener MainWindow(const char* name, const char* type, int tab)
             }};
 }
 
+// The main window at the size the start-up gives it on a first start, with
+// the tip of the day over the views and no object yet.
+void FirstStart(Windows& f, const Seen& seen)
+{
+    f.ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    DeleteSelection(f.st);
+    f.ed->resize(500, 400);
+    f.ed->setTipOfDay(TipOfDayCaption(f.st));
+    QApplication::processEvents();
+    seen(f.ed.get());
+}
+
 const Opener kWindows[] = {
+    {"MainWindowFirstStart", FirstStart},
     MainWindow("MainWindowPos", "cube", 0),
     MainWindow("MainWindowDim", "cube", 1),
     MainWindow("MainWindowOptions", "cube", 2),
@@ -287,6 +302,19 @@ TEST_P(EveryWindow, EachControlHasANameOfItsOwn)
                                       << test::AccessibleTree(w).toStdString();
     });
     EXPECT_TRUE(walked) << "the window did not show";
+}
+
+// What a person sees: no control drawn over another, every caption whole,
+// every control inside its frame and its window.
+TEST_P(EveryWindow, EachControlShowsWhole)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        const QStringList faults = test::LookFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    });
 }
 
 // The access keys (Alt and the underlined letter) of one window: the
