@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -174,8 +175,12 @@ void Editor::FillValuesPanel(int slot)
     placeValueColumns(panel);
     c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!panel.picture.isEmpty()) {
-        QPixmap picture;
-        if (picture.load(panel.picture)) c.ImgValuesInfo->setPixmap(picture);  // else the old one stays
+        QImage picture;
+        if (picture.load(panel.picture)) {  // else the old one stays
+            QFont font = c.ImgValuesInfo->font();
+            font.setPixelSize(11);
+            c.ImgValuesInfo->setPixmap(QPixmap::fromImage(CaptionedInfoPicture(picture, panel.caption, font)));
+        }
     }
     const QWidget* last = c.txtValue[panel.rows.size() - 1];
     Twips::resize(c.fraValues, Twips::width(c.fraValues), Twips::top(last) + Twips::height(last) + 50);
