@@ -313,6 +313,7 @@ void Editor::buildToolTop()
     strip->setIconSize(QSize(16, 16));
     strip->setContentsMargins(2, 0, 2, 0);
     c.ToolTopBar = strip;
+    captions_.tagName(strip, 2520);
     c.ToolTopItems = std::make_unique<ToolBarItems>(strip);
     ToolBarItems& items = *c.ToolTopItems;
 
@@ -419,6 +420,8 @@ void Editor::buildToolLeft()
     // Its controls scroll where the window is too low for all of them.
     c.scrToolLeft = new QScrollArea(c.ToolLeft);
     c.scrToolLeft->setObjectName(QStringLiteral("scrToolLeft"));
+    c.scrToolLeft->setFocusPolicy(Qt::NoFocus);
+    captions_.tagName(c.scrToolLeft, 2521);
     c.scrToolLeft->setFrameShape(QFrame::NoFrame);
     c.scrToolLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.scrToolLeft->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -581,6 +584,8 @@ void Editor::buildViewContainer()
     // The tip scrolls where the view is too small for all of it.
     c.scrTipOfDay = new QScrollArea(c.V[1]);
     c.scrTipOfDay->setObjectName(QStringLiteral("scrTipOfDay"));
+    c.scrTipOfDay->setFocusPolicy(Qt::NoFocus);
+    captions_.tagName(c.scrTipOfDay, 2522);
     c.scrTipOfDay->setFrameShape(QFrame::NoFrame);
     c.scrTipOfDay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.scrTipOfDay->setWidgetResizable(true);

@@ -332,6 +332,8 @@ void Editor::V_Resize(int index)
     EditorControls& c = *c_;
     if (index != 1) return;
     c.scrTipOfDay->setGeometry(0, 0, c.V[1]->scaleWidth(), c.V[1]->scaleHeight());
+    // A hidden area lays its tip out when it shows; until then the tip covers the view.
+    if (!c.scrTipOfDay->isVisible()) c.labTipOfDay->setGeometry(c.scrTipOfDay->rect());
 }
 
 void Editor::ToolBottom_Resize()

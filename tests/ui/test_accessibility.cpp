@@ -384,6 +384,11 @@ QStringList CoveredTabStops(QWidget* w)
     QStringList covered;
     for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
         if (c->window() != w || !c->isVisibleTo(w) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        // A control scrolled out of its area is scrolled back in by Tab.
+        bool scrolledOut = false;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (!p->rect().contains(c->mapTo(p, c->rect().center()))) scrolledOut = true;
+        if (scrolledOut) continue;
         const QPoint centre = c->mapTo(w, c->rect().center());
         QWidget* top = w->childAt(centre);
         if (top && top != c && !c->isAncestorOf(top))
