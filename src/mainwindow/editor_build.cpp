@@ -376,6 +376,7 @@ void Editor::buildToolTop()
     c.butDel->installEventFilter(this);
 
     c.chkSelGroup = new ChangeOnSetCheckBox(QStringLiteral("Select whole group"), strip);
+    setTag(c.chkSelGroup, 2530);
     name(c.chkSelGroup, QStringLiteral("chkSelGroup"));
     c.chkSelGroup->onClick = [this] { chkSelGroup_Click(); };
     items.addButton(c.chkSelGroup);
@@ -383,6 +384,7 @@ void Editor::buildToolTop()
     c.butRename = new QToolButton(strip);
     name(c.butRename, QStringLiteral("butRename"));
     c.butRename->setText(QStringLiteral("Rename"));
+    setTag(c.butRename, 2531);
     c.butRename->setToolTip(QStringLiteral("Rename"));
     connect(c.butRename, &QToolButton::clicked, this, [this] { butRename_Click(); });
     items.addButton(c.butRename);
@@ -400,12 +402,14 @@ void Editor::buildToolTop()
     c.butCenterObject = new QToolButton(strip);
     name(c.butCenterObject, QStringLiteral("butCenterObject"));
     c.butCenterObject->setText(QStringLiteral("Center"));
+    setTag(c.butCenterObject, 2532);
     c.butCenterObject->setToolTip(QStringLiteral("Center view to object"));
     connect(c.butCenterObject, &QToolButton::clicked, this, [this] { butCenterObject_Click(); });
     items.addButton(c.butCenterObject);
     c.butObjVisibility = new QToolButton(strip);
     name(c.butObjVisibility, QStringLiteral("butObjVisibility"));
     c.butObjVisibility->setText(QStringLiteral("Hide"));
+    setTag(c.butObjVisibility, 2534);
     c.butObjVisibility->setToolTip(QStringLiteral("Object visibility"));
     connect(c.butObjVisibility, &QToolButton::clicked, this, [this] { butObjVisibility_Click(); });
     items.addButton(c.butObjVisibility);

@@ -206,6 +206,9 @@ void Editor::Language()
     c.but3dPrev->setToolTip(plain("mnuPreview3d"));
     c.butSCM->setToolTip(plain("mnuSaveMacro"));
     c.butPreview->setToolTip(plain("mnuBGLPrev"));
+    c.butRename->setToolTip(st_.text(2531));
+    c.butCenterObject->setToolTip(st_.text(2533));
+    c.butObjVisibility->setToolTip(st_.text(2535));
     // The object buttons of the top tool bar are named by their tool tips.
     SetToolTipName(c.butPrev, st_.text(2985));
     SetToolTipName(c.butNext, st_.text(2986));

@@ -90,6 +90,14 @@ bool IsWhole(const QWidget* w)
            qobject_cast<const QLabel*>(w);
 }
 
+// A mark of the design drawn over or behind controls (a shape, a line, a
+// frame around the current item): it takes no input and covers nothing.
+bool IsMark(const QWidget* w)
+{
+    return w->inherits("uvo::ShapeBox") || w->inherits("uvo::LineShape") ||
+           w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 bool Opaque(const QWidget* w) { return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent); }
 
 // The room a child of `parent` has: inside the border line of a frame or
@@ -242,7 +250,7 @@ struct Walk {
             for (int j = i + 1; j < kids.size(); ++j) {
                 QWidget* d = kids[j];
                 const QRect h = d->geometry();
-                if (h.isEmpty() || !g.intersects(h)) continue;
+                if (h.isEmpty() || !g.intersects(h) || IsMark(c) || IsMark(d)) continue;
                 // Later children lie above earlier ones: a page above that
                 // covers a sibling whole hides it.
                 if (Opaque(d) && h.contains(g)) continue;

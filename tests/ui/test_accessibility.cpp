@@ -317,6 +317,68 @@ TEST_P(EveryWindow, EachControlShowsWhole)
     });
 }
 
+// Each check of the look finds its kind of fault, in a small window made
+// for it, and a window laid out well gives none.
+TEST(LookWalk, FindsALabelOverAButtonACutCaptionAndAControlOutsideItsWindow)
+{
+    test::EnsureApp<QApplication>();
+    auto window = [] {
+        auto* w = new QWidget;
+        w->resize(300, 200);
+        auto* l = new QLabel(QStringLiteral("Name"), w);
+        l->setObjectName(QStringLiteral("label"));
+        l->setGeometry(10, 10, 80, 20);
+        auto* b = new QPushButton(QStringLiteral("OK"), w);
+        b->setObjectName(QStringLiteral("button"));
+        b->setGeometry(100, 10, 80, 26);
+        return std::unique_ptr<QWidget>(w);
+    };
+    {
+        auto w = window();
+        w->show();
+        EXPECT_EQ(test::LookFaults(w.get()), QStringList());
+    }
+    {
+        auto w = window();
+        w->findChild<QLabel*>(QStringLiteral("label"))->move(60, 12);  // pushed over the button
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("overlaps button"))) << faults[0].toStdString();
+    }
+    {
+        auto w = window();
+        auto* b = w->findChild<QPushButton*>(QStringLiteral("button"));
+        b->setText(QStringLiteral("A caption far longer than its button"));
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QLatin1String("button")) && faults[0].contains(QLatin1String("caption"))) << faults[0].toStdString();
+    }
+    {
+        auto w = window();
+        w->findChild<QPushButton*>(QStringLiteral("button"))->move(250, 10);  // half beyond the right edge
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("reaches out of the window"))) << faults[0].toStdString();
+    }
+    {
+        // A control past its frame's border line is cut by the frame.
+        auto w = window();
+        auto* frame = new QGroupBox(QStringLiteral("Frame"), w.get());
+        frame->setGeometry(10, 60, 200, 100);
+        auto* inside = new QLabel(QStringLiteral("In"), frame);
+        inside->setObjectName(QStringLiteral("inside"));
+        inside->setGeometry(180, 40, 40, 20);
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("inside")) && faults[0].contains(QLatin1String("out of its parent")))
+            << faults[0].toStdString();
+    }
+}
+
 // The access keys (Alt and the underlined letter) of one window: the
 // captions of its showing buttons, check boxes, tabs and labelled fields,
 // and of its menu bar; and, one menu at a time, of each menu's items. Two
