@@ -60,12 +60,12 @@ frmOptions::frmOptions(AppState& st, QWidget* owner)
     tbsOptions = new QTabBar(this);
     for (const char* key : kTabKeys) tbsOptions->setTabData(tbsOptions->addTab(QString()), QString::fromLatin1(key));
     tbsOptions->setUsesScrollButtons(false);
-    // The strip of tabs ends where the frames begin.
-    Twips::place(tbsOptions, 0, 0, 7035, 360);
+    Twips::place(tbsOptions, 0, 0, 7035, 375);
     const int frameTexts[3] = {616, 617, 619};
     for (int i = 0; i < 3; ++i) {
         frames_[i] = new QGroupBox(this);
-        Twips::place(frames_[i], 60, 360, 6915, 3975);
+        // The frames begin where the strip of tabs ends.
+        Twips::place(frames_[i], 60, 375, 6915, 3960);
         captions_.tag(frames_[i], frameTexts[i]);
     }
     fraGeneral = frames_[0];

@@ -14,6 +14,7 @@
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
 #include "texture/frmtexture.h"
+#include "widgets/fitting.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -369,6 +370,11 @@ void Editor::loadSelectionControls()
         c.labObjRot[size_t(i)]->setText(RotationReadout(rot[i]->value()));
     }
     c.labObjectName->setText(SelectionLabel(st_, sel));
+    // The name ends before the position box beside it.
+    Twips::place(c.labObjectName, 900, 0, 4000, 240);
+    if (c.labObjectName->geometry().intersects(c.txtPos[0]->geometry()))
+        c.labObjectName->resize(std::max(0, c.txtPos[0]->x() - fit::kLabelGap - c.labObjectName->x()),
+                                c.labObjectName->height());
     c.chkSelGroup->setValue(st_.sel.GroupMode && o.Group != -1 ? 1 : 0);
     c.chkSelGroup->setEnabled(o.Group != -1);
 }
