@@ -1,6 +1,7 @@
 #include "frmoptions.h"
 
 #include "dialoglayout.h"
+#include "widgets/fitting.h"
 
 #include "model/shellhelpers.h"
 #include "widgets/accessible.h"
@@ -64,7 +65,8 @@ frmOptions::frmOptions(AppState& st, QWidget* owner)
     const int frameTexts[3] = {616, 617, 619};
     for (int i = 0; i < 3; ++i) {
         frames_[i] = new QGroupBox(this);
-        Twips::place(frames_[i], 60, 360, 6915, 3975);
+        // The frames begin where the strip of tabs ends.
+        Twips::place(frames_[i], 60, 375, 6915, 3960);
         captions_.tag(frames_[i], frameTexts[i]);
     }
     fraGeneral = frames_[0];
@@ -104,6 +106,7 @@ void frmOptions::buildGeneral()
         optGenLang[i] = Placed(new QRadioButton(names[i], f), 780, i == 0 ? 1140 : 1380, 1440, 255);
         language_->add(optGenLang[i]);
     }
+    fit::KeepBelow({optGenLang[0], optGenLang[1]});
     language_->onClick = [this](int i) { optGenLang_Click(i); };
     labLangDesc[1] = Label(f, QStringLiteral("You must restart UVO after changing the language."), 2340, 1140,
                            3615, 435);
@@ -225,10 +228,30 @@ void frmOptions::Language()
     }
     Label2->adjustSize();
     layout::FitTabs(tbsOptions);
+    placePathRows();
+}
+
+// The folder rows as one column: right-aligned labels, every box at one
+// place beside them. Labels wider than their design column move every box
+// right by as much (its right edge stays); rows below the frame's title.
+void frmOptions::placePathRows()
+{
+    const QList<QLabel*> labels(labPath.begin(), labPath.end());
+    const int extra = fit::ColumnExtra(labels, Twips::toPxX(2100));
+    const int down = std::max(0, fit::BelowTitle(fraPaths) - Twips::toPxY(180));
     for (int i = 0; i < kFolderCount; ++i) {
-        layout::LabelBeforeField(labPath[i], 30);
-        layout::FieldAfterLabel(labPath[i], txtPath[i]);
+        const double y = 180 + 360.0 * i;
+        Twips::place(txtPath[i], 2220, y, 3765, 285);
+        layout::PlaceControl(txtPath[i], 2220, y, 3765, 285);
+        const int right = txtPath[i]->x() + txtPath[i]->width();
+        txtPath[i]->setGeometry(txtPath[i]->x() + extra, txtPath[i]->y() + down, right - txtPath[i]->x() - extra,
+                                txtPath[i]->height());
+        labPath[i]->setGeometry(Twips::toPxX(60), txtPath[i]->y(), txtPath[i]->x() - fit::kLabelGap - Twips::toPxX(60),
+                                txtPath[i]->height());
+        Twips::place(butPath[i], 6060, y, 795, 255);
+        butPath[i]->move(butPath[i]->x(), txtPath[i]->y() + (txtPath[i]->height() - butPath[i]->height()) / 2);
     }
+    fit::MoveDown({Label1}, down - (Label1->y() - Twips::toPxY(2820)));
 }
 
 OptionsForm frmOptions::form() const

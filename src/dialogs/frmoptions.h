@@ -84,6 +84,7 @@ protected:
 private:
     void buildGeneral();
     void buildPaths();
+    void placePathRows();
     void buildCredits();
     void buildSpecialOptions();
     void coverWithSpecialOptions(bool cover);

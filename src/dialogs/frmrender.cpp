@@ -109,7 +109,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
                  CloseBox::Hides),
       st_(st)
 {
-    setWindowTitle(QStringLiteral("Object preview"));
+    setWindowTitle(st_.text(2536));
     setSizeGripEnabled(false);
     Twips::setWindowSize(this, 7050, 5250);
 
@@ -122,32 +122,32 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     SetToolTipName(butScrCenter, QStringLiteral("Center scrollbars"));
     butScrCenter->setGeometry(4, 8, 26, 26);
 
-    fraView = new QGroupBox(QStringLiteral("View"), conControl);
+    fraView = new QGroupBox(st_.text(2537), conControl);
     fraView->setGeometry(34, 0, 156, 80);
-    labZoom = new QLabel(QStringLiteral("Zoom"), fraView);
+    labZoom = new QLabel(st_.text(2538), fraView);
     labZoom->setGeometry(8, 20, 40, 17);
     scrZoom = MakeBar(Qt::Horizontal, 1, 80, 40, 10, fraView);
     scrZoom->setGeometry(50, 20, 98, 17);
     LabelFor(labZoom, scrZoom);
-    optDrawMode[0] = MakeButton(QStringLiteral("Solid"), fraView);
-    optDrawMode[1] = MakeButton(QStringLiteral("Transparent"), fraView);
+    optDrawMode[0] = MakeButton(st_.text(2539), fraView);
+    optDrawMode[1] = MakeButton(st_.text(2540), fraView);
     optDrawMode[0]->setGeometry(8, 46, 66, 26);
     optDrawMode[1]->setGeometry(76, 46, 72, 26);
     drawModes = new OptionGroup(this);
     for (QPushButton* b : optDrawMode) drawModes->add(b);
     optDrawMode[0]->setChecked(true);
 
-    fraRotate = new QGroupBox(QStringLiteral("Rotate"), conControl);
+    fraRotate = new QGroupBox(st_.text(2541), conControl);
     fraRotate->setGeometry(194, 0, 136, 80);
-    labAxis[0] = new QLabel(QStringLiteral("Z axis"), fraRotate);
+    labAxis[0] = new QLabel(st_.text(2542), fraRotate);
     labAxis[0]->setGeometry(8, 16, 70, 14);
     scrRotZ = MakeBar(Qt::Horizontal, -1, 1, 0, 1, fraRotate);
     scrRotZ->setGeometry(8, 30, 70, 16);
-    labAxis[1] = new QLabel(QStringLiteral("Y axis"), fraRotate);
+    labAxis[1] = new QLabel(st_.text(2543), fraRotate);
     labAxis[1]->setGeometry(8, 46, 70, 14);
     scrRotY = MakeBar(Qt::Horizontal, -1, 1, 0, 1, fraRotate);
     scrRotY->setGeometry(8, 60, 70, 16);
-    labAxis[2] = new QLabel(QStringLiteral("X axis"), fraRotate);
+    labAxis[2] = new QLabel(st_.text(2544), fraRotate);
     labAxis[2]->setGeometry(86, 16, 46, 14);
     scrRotX = MakeBar(Qt::Vertical, -1, 1, 0, 1, fraRotate);
     scrRotX->setGeometry(98, 30, 17, 46);
@@ -160,7 +160,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     labNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labNote->setGeometry(336, 4, 60, 76);
 
-    butExit = MakeButton(QStringLiteral("Back"), conControl);
+    butExit = MakeButton(st_.text(2545), conControl);
     QFont bold = butExit->font();
     bold.setBold(true);
     butExit->setFont(bold);

@@ -246,6 +246,8 @@ private:
     void conV_Resize();
     void ToolBottom_Resize();
     void ToolLeft_Resize();
+    double toolLeftContentHeight() const;
+    double toolLeftWidth(double height) const;
     void V_Resize(int index);
 
     // ---- zoom, scrolling, switches and drawing (editor_view.cpp) ----

@@ -8,6 +8,7 @@
 #include "export/filecommands.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
+#include "widgets/toolbaritems.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -302,11 +304,18 @@ void Editor::buildToolTop()
     EditorControls& c = *c_;
     c.ToolTop = new QWidget(centralWidget());
     name(c.ToolTop, QStringLiteral("ToolTop"));
-    // The controls keep their sizes; a narrow window cuts the strip off on the right.
-    auto* strip = new QWidget(c.ToolTop);
-    auto* lay = new QHBoxLayout(strip);
-    lay->setContentsMargins(2, 1, 2, 1);
-    lay->setSpacing(4);
+    // The controls keep their sizes; where the window is too narrow for all
+    // of them, the strip's extension (its arrow at the right) offers the rest.
+    auto* strip = new QToolBar(c.ToolTop);
+    strip->setObjectName(QStringLiteral("ToolTopBar"));
+    strip->setMovable(false);
+    strip->setFloatable(false);
+    strip->setIconSize(QSize(16, 16));
+    strip->setContentsMargins(2, 0, 2, 0);
+    c.ToolTopBar = strip;
+    captions_.tagName(strip, 2520);
+    c.ToolTopItems = std::make_unique<ToolBarItems>(strip);
+    ToolBarItems& items = *c.ToolTopItems;
 
     c.Toolbar1 = new QToolBar(strip);
     name(c.Toolbar1, QStringLiteral("Toolbar1"));
@@ -327,20 +336,25 @@ void Editor::buildToolTop()
         connect(a, &QAction::triggered, this, [this, key] { FileToolbarButton(st_, key); });
     }
     c.Toolbar1->installEventFilter(this);
-    lay->addWidget(c.Toolbar1);
+    items.addToolBar(c.Toolbar1);
 
-    c.labSelection = new QLabel(QStringLiteral("Select object"), strip);
+    auto* selection = new QWidget(strip);
+    auto* row = new QHBoxLayout(selection);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(4);
+    c.labSelection = new QLabel(QStringLiteral("Select object"), selection);
     name(c.labSelection, QStringLiteral("labSelection"));
     setTag(c.labSelection, 681);
-    lay->addWidget(c.labSelection);
-    c.icbObject = new QComboBox(strip);
+    row->addWidget(c.labSelection);
+    c.icbObject = new QComboBox(selection);
     name(c.icbObject, QStringLiteral("icbObject"));
     LabelFor(c.labSelection, c.icbObject);
     c.icbObject->setMinimumWidth(200);
     c.icbObject->setIconSize(QSize(16, 16));
     c.icbObject->setToolTip(QStringLiteral("Select object"));
     connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
-    lay->addWidget(c.icbObject);
+    row->addWidget(c.icbObject);
+    items.addList(selection, c.icbObject);
 
     // Previous, next, delete and duplicate; their tool tips come with the
     // captions (Language).
@@ -357,45 +371,48 @@ void Editor::buildToolTop()
         (*b.button)->setIcon(ToolbarPicture(b.pic));
         (*b.button)->setAutoRaise(true);
         connect(*b.button, &QToolButton::clicked, this, b.click);
-        lay->addWidget(*b.button);
+        items.addButton(*b.button);
     }
     c.butDel->installEventFilter(this);
 
     c.chkSelGroup = new ChangeOnSetCheckBox(QStringLiteral("Select whole group"), strip);
+    setTag(c.chkSelGroup, 2530);
     name(c.chkSelGroup, QStringLiteral("chkSelGroup"));
     c.chkSelGroup->onClick = [this] { chkSelGroup_Click(); };
-    lay->addWidget(c.chkSelGroup);
+    items.addButton(c.chkSelGroup);
 
     c.butRename = new QToolButton(strip);
     name(c.butRename, QStringLiteral("butRename"));
     c.butRename->setText(QStringLiteral("Rename"));
+    setTag(c.butRename, 2531);
     c.butRename->setToolTip(QStringLiteral("Rename"));
     connect(c.butRename, &QToolButton::clicked, this, [this] { butRename_Click(); });
-    lay->addWidget(c.butRename);
+    items.addButton(c.butRename);
 
     c.Check1 = new ChangeOnSetCheckBox(QStringLiteral("3D"), strip);
     name(c.Check1, QStringLiteral("Check1"));
     c.Check1->onClick = [this] { Check1_Click(); };
-    lay->addWidget(c.Check1);
+    items.addButton(c.Check1);
     c.chkGrid = new ChangeOnSetCheckBox(QStringLiteral("Grid"), strip);
     name(c.chkGrid, QStringLiteral("chkGrid"));
     setTag(c.chkGrid, 564);
     c.chkGrid->onClick = [this] { chkGrid_Click(); };
-    lay->addWidget(c.chkGrid);
+    items.addButton(c.chkGrid);
 
     c.butCenterObject = new QToolButton(strip);
     name(c.butCenterObject, QStringLiteral("butCenterObject"));
     c.butCenterObject->setText(QStringLiteral("Center"));
+    setTag(c.butCenterObject, 2532);
     c.butCenterObject->setToolTip(QStringLiteral("Center view to object"));
     connect(c.butCenterObject, &QToolButton::clicked, this, [this] { butCenterObject_Click(); });
-    lay->addWidget(c.butCenterObject);
+    items.addButton(c.butCenterObject);
     c.butObjVisibility = new QToolButton(strip);
     name(c.butObjVisibility, QStringLiteral("butObjVisibility"));
     c.butObjVisibility->setText(QStringLiteral("Hide"));
+    setTag(c.butObjVisibility, 2534);
     c.butObjVisibility->setToolTip(QStringLiteral("Object visibility"));
     connect(c.butObjVisibility, &QToolButton::clicked, this, [this] { butObjVisibility_Click(); });
-    lay->addWidget(c.butObjVisibility);
-    lay->setSizeConstraint(QLayout::SetFixedSize);
+    items.addButton(c.butObjVisibility);
     strip->move(0, 0);
 }
 
@@ -404,7 +421,20 @@ void Editor::buildToolLeft()
     EditorControls& c = *c_;
     c.ToolLeft = new QWidget(centralWidget());
     name(c.ToolLeft, QStringLiteral("ToolLeft"));
-    c.Toolbar2 = new QToolBar(c.ToolLeft);
+    // Its controls scroll where the window is too low for all of them.
+    c.scrToolLeft = new QScrollArea(c.ToolLeft);
+    c.scrToolLeft->setObjectName(QStringLiteral("scrToolLeft"));
+    c.scrToolLeft->setFocusPolicy(Qt::NoFocus);
+    captions_.tagName(c.scrToolLeft, 2521);
+    c.scrToolLeft->setFrameShape(QFrame::NoFrame);
+    c.scrToolLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.scrToolLeft->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.scrToolLeft->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ToolLeftContent"));
+    c.scrToolLeft->setWidget(content);
+    c.scrToolLeft->setWidgetResizable(false);
+    c.Toolbar2 = new QToolBar(content);
     name(c.Toolbar2, QStringLiteral("Toolbar2"));
     captions_.tagName(c.Toolbar2, 2614);
     c.Toolbar2->setOrientation(Qt::Vertical);
@@ -428,7 +458,7 @@ void Editor::buildToolLeft()
     }
     c.Toolbar2->installEventFilter(this);
 
-    c.TbrObjects = new QWidget(c.ToolLeft);
+    c.TbrObjects = new QWidget(content);
     name(c.TbrObjects, QStringLiteral("TbrObjects"));
     captions_.tagName(c.TbrObjects, 2615);
     auto* grid = new QGridLayout(c.TbrObjects);
@@ -438,7 +468,7 @@ void Editor::buildToolLeft()
     c.TbrObjects->installEventFilter(this);
     c.TbrObjects->setMouseTracking(true);
 
-    c.labMousePos = new QLabel(c.ToolLeft);
+    c.labMousePos = new QLabel(content);
     name(c.labMousePos, QStringLiteral("labMousePos"));
     captions_.tagName(c.labMousePos, 2621);
     c.labMousePos->setAlignment(Qt::AlignCenter);
@@ -555,7 +585,16 @@ void Editor::buildViewContainer()
         c.scrVv[i]->onChange = [this, i] { scrVv_Change(i); };
     }
 
-    c.labTipOfDay = new QLabel(c.V[1]);
+    // The tip scrolls where the view is too small for all of it.
+    c.scrTipOfDay = new QScrollArea(c.V[1]);
+    c.scrTipOfDay->setObjectName(QStringLiteral("scrTipOfDay"));
+    c.scrTipOfDay->setFocusPolicy(Qt::NoFocus);
+    captions_.tagName(c.scrTipOfDay, 2522);
+    c.scrTipOfDay->setFrameShape(QFrame::NoFrame);
+    c.scrTipOfDay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.scrTipOfDay->setWidgetResizable(true);
+    c.labTipOfDay = new QLabel;
+    c.scrTipOfDay->setWidget(c.labTipOfDay);
     name(c.labTipOfDay, QStringLiteral("labTipOfDay"));
     c.labTipOfDay->setWordWrap(true);
     c.labTipOfDay->setAlignment(Qt::AlignCenter);
@@ -566,7 +605,7 @@ void Editor::buildViewContainer()
         p.setColor(QPalette::WindowText, QColor(192, 255, 192));
         c.labTipOfDay->setPalette(p);
     }
-    c.labTipOfDay->hide();
+    c.scrTipOfDay->hide();
 
     // The drop marker of the top view: a grey ellipse, hidden until a drag moves.
     c.shpVDrag2 = new QLabel(c.V[2]);

@@ -6,6 +6,7 @@
 #include "viewbox.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
+#include "widgets/toolbaritems.h"
 
 #include <QHash>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -23,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -56,7 +59,10 @@ struct EditorControls {
     QAction* mnuPopupHelp99 = nullptr;
     // Tool bars and their contents
     QWidget* ToolTop = nullptr;
+    QToolBar* ToolTopBar = nullptr;  // the strip of ToolTop's controls
+    std::unique_ptr<ToolBarItems> ToolTopItems;
     QWidget* ToolLeft = nullptr;
+    QScrollArea* scrToolLeft = nullptr;  // ToolLeft's controls, scrolling where the window is low
     QWidget* ToolBottom = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;
@@ -94,6 +100,7 @@ struct EditorControls {
     std::array<ChangeOnSetScrollBar*, 3> scrVh{};
     std::array<ChangeOnSetScrollBar*, 3> scrVv{};
     QLabel* labTipOfDay = nullptr;
+    QScrollArea* scrTipOfDay = nullptr;  // holds labTipOfDay over V(1)
     QLabel* shpVDrag2 = nullptr;            // shpVDrag(2): the drop marker of a drag in the top view
     QFrame* fraTabs = nullptr;
     std::array<QToolButton*, 7> BoxTab{};

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -204,6 +206,9 @@ void Editor::Language()
     c.but3dPrev->setToolTip(plain("mnuPreview3d"));
     c.butSCM->setToolTip(plain("mnuSaveMacro"));
     c.butPreview->setToolTip(plain("mnuBGLPrev"));
+    c.butRename->setToolTip(st_.text(2531));
+    c.butCenterObject->setToolTip(st_.text(2533));
+    c.butObjVisibility->setToolTip(st_.text(2535));
     // The object buttons of the top tool bar are named by their tool tips.
     SetToolTipName(c.butPrev, st_.text(2985));
     SetToolTipName(c.butNext, st_.text(2986));
@@ -235,11 +240,11 @@ void Editor::FormResize()
         const QWidget* central = centralWidget();
         const double W = Twips::fromPxX(central->width());
         const double H = Twips::fromPxY(central->height());
-        const QWidget* strip = c.ToolTop->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        const double topH = Twips::fromPxY(std::max(strip ? strip->sizeHint().height() : 0, 26));
+        const double topH = Twips::fromPxY(std::max(c.ToolTopBar->sizeHint().height(), 26));
         const double bottomH = 615;
-        const double leftW = 795;
+        const double leftW = toolLeftWidth(H - topH - bottomH);
         Twips::place(c.ToolTop, 0, 0, W, topH);
+        c.ToolTopBar->setGeometry(0, 0, c.ToolTop->width(), c.ToolTop->height());
         Twips::place(c.ToolBottom, 0, H - bottomH, W, bottomH);
         Twips::place(c.ToolLeft, 0, topH, leftW, std::max(0.0, H - topH - bottomH));
         // The view container fills the rest.
@@ -329,7 +334,9 @@ void Editor::V_Resize(int index)
 {
     EditorControls& c = *c_;
     if (index != 1) return;
-    c.labTipOfDay->setGeometry(0, 0, c.V[1]->scaleWidth(), c.V[1]->scaleHeight());
+    c.scrTipOfDay->setGeometry(0, 0, c.V[1]->scaleWidth(), c.V[1]->scaleHeight());
+    // A hidden area lays its tip out when it shows; until then the tip covers the view.
+    if (!c.scrTipOfDay->isVisible()) c.labTipOfDay->setGeometry(c.scrTipOfDay->rect());
 }
 
 void Editor::ToolBottom_Resize()
@@ -343,17 +350,38 @@ void Editor::ToolBottom_Resize()
     Twips::move(c.fraBottomButtons, Ws - Twips::width(c.fraBottomButtons), 0);
 }
 
+// The left tool bar's controls one below the other: the zoom buttons, the
+// object types, the mouse position under them. Where the bar is lower than
+// they are, they scroll, and the bar grows by the scroll bar's width.
+double Editor::toolLeftContentHeight() const
+{
+    const EditorControls& c = *c_;
+    return Twips::fromPxY(c.Toolbar2->sizeHint().height() + 10 + c.TbrObjects->sizeHint().height()) +
+           Twips::height(c.labMousePos);
+}
+
+double Editor::toolLeftWidth(double height) const
+{
+    const double design = 795;
+    if (toolLeftContentHeight() <= height) return design;
+    return design + Twips::fromPxX(c_->scrToolLeft->verticalScrollBar()->sizeHint().width());
+}
+
 void Editor::ToolLeft_Resize()
 {
     EditorControls& c = *c_;
     const double Ws = Twips::innerWidth(c.ToolLeft), Hs = Twips::innerHeight(c.ToolLeft);
+    Twips::place(c.scrToolLeft, 0, 0, Ws, Hs);
+    const double content = toolLeftContentHeight();
+    const double Wc = content > Hs ? Ws - Twips::fromPxX(c.scrToolLeft->verticalScrollBar()->sizeHint().width()) : Ws;
     // The zoom toolbar keeps the height of its buttons.
     const double barH = Twips::fromPxY(c.Toolbar2->sizeHint().height());
-    Twips::place(c.Toolbar2, 0, 0, Ws, std::min(Hs, barH));
-    Twips::place(c.TbrObjects, 0, Twips::top(c.Toolbar2) + Twips::height(c.Toolbar2) + 10 * Twips::perPixelY(),
-                 Ws, Hs);
-    Twips::place(c.labMousePos, 0, Hs - Twips::height(c.labMousePos), Ws, Twips::height(c.labMousePos));
-    c.labMousePos->raise();
+    Twips::place(c.Toolbar2, 0, 0, Wc, barH);
+    const double objectsTop = barH + 10 * Twips::perPixelY();
+    const double objectsH = Twips::fromPxY(c.TbrObjects->sizeHint().height());
+    Twips::place(c.TbrObjects, 0, objectsTop, Wc, objectsH);
+    Twips::place(c.labMousePos, 0, objectsTop + objectsH, Wc, Twips::height(c.labMousePos));
+    c.scrToolLeft->widget()->resize(Twips::toPxX(Wc), Twips::toPxY(std::max(content, Hs)));
 }
 
 // ---- object list ---------------------------------------------------------------

@@ -175,7 +175,8 @@ void Editor::buildPropertyControls()
         ->onChange = [this] { scrBoxValues_Change(); };
     c.ImgValuesInfo = new QLabel(c.fraValuesInfo);
     name(c.ImgValuesInfo, QStringLiteral("ImgValuesInfo"));
-    c.ImgValuesInfo->setScaledContents(true);
+    // The pictures are drawn at the box's size and shown 1:1.
+    c.ImgValuesInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(c.ImgValuesInfo, 120, 240, 1920, 1920);
     c.txtValuesInfo = new QPlainTextEdit(c.fraValuesInfo);
     name(c.txtValuesInfo, QStringLiteral("txtValuesInfo"));

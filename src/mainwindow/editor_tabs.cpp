@@ -14,6 +14,7 @@
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
 #include "texture/frmtexture.h"
+#include "widgets/fitting.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -174,8 +176,12 @@ void Editor::FillValuesPanel(int slot)
     placeValueColumns(panel);
     c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!panel.picture.isEmpty()) {
-        QPixmap picture;
-        if (picture.load(panel.picture)) c.ImgValuesInfo->setPixmap(picture);  // else the old one stays
+        QImage picture;
+        if (picture.load(panel.picture)) {  // else the old one stays
+            QFont font = c.ImgValuesInfo->font();
+            font.setPixelSize(11);
+            c.ImgValuesInfo->setPixmap(QPixmap::fromImage(CaptionedInfoPicture(picture, panel.caption, font)));
+        }
     }
     const QWidget* last = c.txtValue[panel.rows.size() - 1];
     Twips::resize(c.fraValues, Twips::width(c.fraValues), Twips::top(last) + Twips::height(last) + 50);
@@ -364,6 +370,11 @@ void Editor::loadSelectionControls()
         c.labObjRot[size_t(i)]->setText(RotationReadout(rot[i]->value()));
     }
     c.labObjectName->setText(SelectionLabel(st_, sel));
+    // The name ends before the position box beside it.
+    Twips::place(c.labObjectName, 900, 0, 4000, 240);
+    if (c.labObjectName->geometry().intersects(c.txtPos[0]->geometry()))
+        c.labObjectName->resize(std::max(0, c.txtPos[0]->x() - fit::kLabelGap - c.labObjectName->x()),
+                                c.labObjectName->height());
     // The toggle shows group mode as it is. Group mode outlives the object's
     // group (Remove from group, Disintegrate group keep it on), so while it is
     // on the toggle stays checked and enabled: unchecking it ends group mode.

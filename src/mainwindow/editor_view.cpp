@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMenu>
 
 namespace uvo {
@@ -233,7 +234,7 @@ void Editor::drawViews()
     for (int i = 0; i < 3; ++i) c.V[i]->setPicture(canvas_.picture[i]);
     for (ViewBox* v : c.V) v->setAccessibleDescription(ViewsDescription(st_, canvas_));
     keptLines_->printInto(c.V);
-    c.labTipOfDay->setVisible(canvas_.tipVisible);
+    c.scrTipOfDay->setVisible(canvas_.tipVisible);
 }
 
 void Editor::drawGrid(int view)

@@ -34,7 +34,7 @@ void ShowPreview(AppState& st, QWidget* mainWindow)
     w->Render();
     ui.setStatusText(QStringLiteral("..."));
 
-    w->setWindowTitle(QStringLiteral("UVO - Object preview: ") + st.text(673));
+    w->setWindowTitle(st.text(2546) + st.text(673));
     QApplication::restoreOverrideCursor();
 
     // Over the main window, inset by 8 pixels on every side, frame and all,

@@ -4,7 +4,10 @@
 #include "convert.h"
 #include "fileio.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
+#include <iterator>
 
 namespace uvo {
 
@@ -145,7 +148,39 @@ DimensionPanel DimensionPanelFor(const AppState& st, int slot)
         const QString picture = st.programFile(QStringLiteral("objects/") + e->InfoPicture);
         if (Fso::FileExists(picture)) p.picture = ResolveNoCase(picture);
     }
+    p.caption = InfoPictureCaption(st, e->TypeKey);
     return p;
+}
+
+QString InfoPictureCaption(const AppState& st, const QString& typeKey)
+{
+    static const char* const kTypes[] = {"cube", "ecube", "roof1",  "roof3", "wall", "tree", "cylinder",
+                                         "hcylinder", "cone",  "custom", "lbase", "lamp", "line"};
+    constexpr int kFirstCaption = 2500;
+    for (int i = 0; i < int(std::size(kTypes)); ++i)
+        if (typeKey.compare(QLatin1String(kTypes[i]), Qt::CaseInsensitive) == 0) return st.text(kFirstCaption + i);
+    return {};
+}
+
+QImage CaptionedInfoPicture(const QImage& picture, const QString& caption, QFont font)
+{
+    QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    if (caption.isEmpty() || shown.height() <= kInfoCaptionTop) return shown;
+    const QRect band(4, kInfoCaptionTop, shown.width() - 8, shown.height() - kInfoCaptionTop - 2);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    // The band's colour tells dark pictures (the lamp's night) from light ones.
+    const QColor ground = shown.pixelColor(2, shown.height() - 2);
+    const QColor ink = ground.lightness() < 128 ? QColor(255, 255, 200) : QColor(40, 40, 40);
+    for (int px = std::max(8, font.pixelSize() > 0 ? font.pixelSize() : 11); px >= 8; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).boundingRect(band, flags, caption).height() <= band.height() || px == 8) break;
+    }
+    QPainter g(&shown);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setFont(font);
+    g.setPen(ink);
+    g.drawText(band, flags, caption);
+    return shown;
 }
 
 // ---- the Points panel ------------------------------------------------------------

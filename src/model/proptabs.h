@@ -8,6 +8,8 @@
 
 #include "appstate.h"
 
+#include <QFont>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <vector>
@@ -82,6 +84,7 @@ struct DimensionPanel {
     std::vector<DimensionRow> rows;
     QString info;             // the display name, ":  " and every hint line with a line break
     QString picture;          // the information picture's path, "" when there is none
+    QString caption;          // the picture's caption (which number is which), "" for none
 };
 // The rows of the object in `slot` (DimCount of them), from the catalogue
 // texts file of the current language: the "<values>" lines label the rows
@@ -95,6 +98,15 @@ DimensionPanel DimensionPanelFor(const AppState& st, int slot);
 // The message of a Dim. panel whose type's section or "<values>" line the
 // catalogue texts file lacks.
 QString DimensionTextsMissing();
+
+// The caption of the information picture of a type ("1 length, 2 width, 3
+// height"), in the current language; "" for a type without one.
+QString InfoPictureCaption(const AppState& st, const QString& typeKey);
+// The information picture as shown, 1:1: the picture with its caption
+// written into the band below its sketch (kInfoCaptionTop down), word
+// wrapped, in `font` made smaller (down to 8 pixels) until it fits.
+inline constexpr int kInfoCaptionTop = 89;
+QImage CaptionedInfoPicture(const QImage& picture, const QString& caption, QFont font);
 
 // The metres read-out of a dimension slider at `value`: "" when the scale is
 // not fixed; "-" for the sixth row (index 5) of a round type; else the value

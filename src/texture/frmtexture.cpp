@@ -10,6 +10,7 @@
 #include "model/shellhelpers.h"
 #include "model/texts.h"
 #include "model/texvariants.h"
+#include "widgets/fitting.h"
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
@@ -108,10 +109,17 @@ public:
     }
 
 protected:
+    // A border 4 pixels wide over the edge of the current side's thumbnail.
+    static constexpr int kBorder = 4;
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Highlight));
+        const QColor c = palette().color(QPalette::Highlight);
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), kBorder), c);
+        p.fillRect(QRect(r.left(), r.bottom() - kBorder + 1, r.width(), kBorder), c);
+        p.fillRect(QRect(r.left(), r.top(), kBorder, r.height()), c);
+        p.fillRect(QRect(r.right() - kBorder + 1, r.top(), kBorder, r.height()), c);
     }
 };
 
@@ -385,6 +393,7 @@ void frmTexture::buildOptionPages()
             const double top = 210 + (i / 3) * 225;
             QLabel* caption = Label(QString::fromLatin1(names[i]), fraSelect);
             Twips::place(caption, left, top, i % 3 == 2 ? 540 : 240, 195);
+            selectCaptions_[size_t(i)] = caption;
             labPoint[values[i]] = Label(QStringLiteral("000"), fraSelect);
             Twips::place(labPoint[values[i]], left + (i % 3 == 2 ? 540 : 240), top, 300, 195);
             if (i == 2) captions_.tag(caption, 636);  // Label2: Width
@@ -612,7 +621,7 @@ void frmTexture::Form_Load()
             img, [this, i](QWidget* source, const QPoint&, DragState s) { ImgTex_DragOver(i, source, s); },
             [this, i](QWidget*, const QPoint&) { ImgTex_DragDrop(i); });
     }
-    shpTexSel->lower();
+    shpTexSel->raise();
 
     LoadRecentTextureTags(st_);
     RecentTextures(st_, QStringLiteral("update"), QString());
@@ -636,6 +645,63 @@ void frmTexture::Language()
 {
     captions_.apply(st_.LanguageOffset);
     for (int i = 0; i < 2; ++i) tabBottomRight->setTabText(i, st_.text(kTabTags[i]));
+    placeReadouts();
+    placeFlips();
+}
+
+// The area's read-outs in three columns of caption and value, below the
+// frame's title: each caption as wide as its text, a gap, then its value;
+// a column wider than its design moves the columns after it right.
+void frmTexture::placeReadouts()
+{
+    const int values[6] = {0, 1, 4, 2, 3, 5};
+    const int top = std::max(Twips::toPxY(210), fit::BelowTitle(fraSelect));
+    const int valueWidth = labPoint[0]->fontMetrics().horizontalAdvance(QStringLiteral("000"));
+    int x = Twips::toPxX(60);
+    for (int col = 0; col < 3; ++col) {
+        const QList<QLabel*> captions{selectCaptions_[size_t(col)], selectCaptions_[size_t(col + 3)]};
+        const int designCaption = Twips::toPxX(col == 2 ? 540 : 240);
+        const int captionWidth = designCaption + fit::ColumnExtra(captions, designCaption);
+        const int rowHeight = labPoint[0]->sizeHint().height();
+        for (int row = 0; row < 2; ++row) {
+            const int y = top + row * rowHeight;
+            captions[row]->setGeometry(x, y, captionWidth, rowHeight);
+            labPoint[size_t(values[col + 3 * row])]->setGeometry(x + captionWidth, y, valueWidth, rowHeight);
+        }
+        x = std::max(x + Twips::toPxX(840), x + captionWidth + valueWidth + fit::kLabelGap);
+    }
+    // The frame holds both rows; the pointer's frame follows it.
+    const int bottom = top + 2 * labPoint[0]->sizeHint().height() + 3;
+    if (bottom > fraSelect->height()) {
+        fraSelect->resize(fraSelect->width(), bottom);
+        fraMouse->move(fraMouse->x(), std::max(fraMouse->y(), fraSelect->y() + bottom));
+    }
+}
+
+// The flip boxes at the right of their row, whole; the label before them
+// takes the room left and wraps where its text needs more, and what lies
+// below the row moves down by as much as the row grew.
+void frmTexture::placeFlips()
+{
+    const int right = fraOptions->width() - 4;
+    const int h = std::max(chkFlipH->sizeHint().height(), Twips::toPxY(420));
+    chkFlipH->setGeometry(right - chkFlipH->sizeHint().width(), Twips::toPxY(450), chkFlipH->sizeHint().width(), h);
+    chkFlipV->setGeometry(chkFlipH->x() - chkFlipV->sizeHint().width(), chkFlipH->y(), chkFlipV->sizeHint().width(), h);
+    const int left = Twips::toPxX(120);
+    const int width = chkFlipV->x() - fit::kLabelGap - left;
+    labFlipTex->setWordWrap(labFlipTex->fontMetrics().horizontalAdvance(labFlipTex->text()) > width);
+    const int labelHeight = std::max(Twips::toPxY(375), labFlipTex->heightForWidth(width));
+    labFlipTex->setGeometry(left, chkFlipH->y() + (h - labelHeight) / 2, width, labelHeight);
+    const int top = std::max(labFs98->y() + labFs98->height(), std::min(labFlipTex->y(), chkFlipH->y()));
+    const int shift = top - std::min(labFlipTex->y(), chkFlipH->y());
+    for (QWidget* w : {static_cast<QWidget*>(labFlipTex), static_cast<QWidget*>(chkFlipV), static_cast<QWidget*>(chkFlipH)})
+        w->move(w->x(), w->y() + shift);
+    const int rowBottom = std::max(labFlipTex->y() + labFlipTex->height(), chkFlipH->y() + chkFlipH->height());
+    const int grown = rowBottom - Twips::toPxY(1020) + 1;
+    if (grown > 0 && chkTrans->y() < rowBottom)
+        fit::MoveDown({chkTrans, labFS2k, chkFs2k[0], chkFs2k[1], chkFs2k[2], chkFs2k[3], labAlpha[0], scrAlpha,
+                       labAlpha[1], labAlpha[2]},
+                      rowBottom + 1 - chkTrans->y());
 }
 
 void frmTexture::Form_Unload() { SaveRecentTextureTags(st_); }
@@ -872,7 +938,8 @@ void frmTexture::SelTex(int& index)
         index = 0;
 
     CurrentSide = std::clamp(index, 0, kSides - 1);
-    shpTexSel->setGeometry(ImgTex[CurrentSide]->geometry().adjusted(-2, -2, 2, 2));
+    shpTexSel->setGeometry(ImgTex[CurrentSide]->geometry());
+    shpTexSel->raise();
     shpTexSel->show();
     {
         QFont f = labTex[CurrentSide]->font();

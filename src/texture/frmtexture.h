@@ -160,6 +160,9 @@ public:
     QGroupBox* fraSelect = nullptr;
     QGroupBox* fraMouse = nullptr;
     std::array<QLabel*, 8> labPoint{};
+    std::array<QLabel*, 6> selectCaptions_{};  // X1, Y1, Width, X2, Y2, Height
+    void placeReadouts();
+    void placeFlips();
     QTabBar* tabBottomRight = nullptr;
     // The colour page.
     QWidget* conFarbWahl = nullptr;

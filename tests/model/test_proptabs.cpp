@@ -8,9 +8,13 @@
 #include "support/locale_scope.h"
 #include "support/recording_ui.h"
 #include "support/shipped_catalog.h"
+#include "support/test_app.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +289,41 @@ TEST_F(Box, StatusNamesTheObjectAndItsGroupInBothLanguages)
     st.LanguageOffset = 4000;
     EXPECT_EQ(SelectedObjectStatus(st, s), QStringLiteral("Ausgewähltes Objekt: Cube  1 [in Gruppe Group 1]"));
     EXPECT_EQ(SelectedObjectStatus(st, s + 1), QString());
+}
+
+TEST_F(Box, TheInformationPictureCarriesItsCaptionInTheLanguageOfTheCaptions)
+{
+    const int s = make("cube");
+    EXPECT_EQ(DimensionPanelFor(st, s).caption, QStringLiteral("1 length, 2 width, 3 height"));
+    st.LanguageOffset = 4000;
+    EXPECT_EQ(DimensionPanelFor(st, s).caption, QStringLiteral("1 Länge, 2 Breite, 3 Höhe"));
+    // Every type of the shipped catalogue has one.
+    for (int k = 0; k < st.cat.ObjTypeCount; ++k)
+        if (const CatalogEntry* e = st.cat.entry(k))
+            EXPECT_FALSE(InfoPictureCaption(st, e->TypeKey).isEmpty()) << e->TypeKey.toStdString();
+    EXPECT_EQ(InfoPictureCaption(st, QStringLiteral("nothing")), QString());
+}
+
+TEST(InfoPicture, TheCaptionIsWrittenIntoTheBandBelowTheSketchAtThePicturesSize)
+{
+    test::EnsureApp<QGuiApplication>();
+    QImage picture(128, 128, QImage::Format_RGB32);
+    picture.fill(QColor(236, 240, 248));
+    QFont font;
+    font.setPixelSize(11);
+    const QImage shown = CaptionedInfoPicture(picture, QStringLiteral("1, 2 lengths; 3, 4 eaves; 5 ridge; 6, 7 eaves heights; 8 shift"), font);
+    ASSERT_EQ(shown.size(), QSize(128, 128));
+    int inked = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            if (shown.pixel(x, y) == picture.pixel(x, y)) continue;
+            EXPECT_GE(y, kInfoCaptionTop) << "the sketch above the band stays as drawn";
+            ++inked;
+        }
+    EXPECT_GT(inked, 100);
+    // The lowest lines of the band stay clear: the text fits.
+    for (int x = 0; x < 128; ++x) EXPECT_EQ(shown.pixel(x, 127), picture.pixel(x, 127));
+    EXPECT_EQ(CaptionedInfoPicture(picture, QString(), font), picture);
 }
 
 TEST(TabHints, EveryTabButGroupsHasItsText)

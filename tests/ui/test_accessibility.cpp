@@ -6,8 +6,10 @@
 #include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
+#include "model/objcommands.h"
 #include "model/settings.h"
 #include "support/accessibility.h"
+#include "look.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -51,6 +53,7 @@
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <tuple>
@@ -165,7 +168,20 @@ Opener MainWindow(const char* name, const char* type, int tab)
             }};
 }
 
+// The main window at the size the start-up gives it on a first start, with
+// the tip of the day over the views and no object yet.
+void FirstStart(Windows& f, const Seen& seen)
+{
+    f.ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
+    DeleteSelection(f.st);
+    f.ed->resize(500, 400);
+    f.ed->setTipOfDay(TipOfDayCaption(f.st));
+    QApplication::processEvents();
+    seen(f.ed.get());
+}
+
 const Opener kWindows[] = {
+    {"MainWindowFirstStart", FirstStart},
     MainWindow("MainWindowPos", "cube", 0),
     MainWindow("MainWindowDim", "cube", 1),
     MainWindow("MainWindowOptions", "cube", 2),
@@ -289,6 +305,97 @@ TEST_P(EveryWindow, EachControlHasANameOfItsOwn)
     EXPECT_TRUE(walked) << "the window did not show";
 }
 
+// What a person sees: no control drawn over another, every caption whole,
+// every control inside its frame and its window.
+// The windows whose look is not whole yet: their faults are listed and the
+// check is skipped, so that it reports them without failing. A window leaves
+// this list when its faults are mended; a new window never joins it.
+const char* const kLookNotYetWhole[] = {
+    "About", "MainWindowDim", "MainWindowLineEdit", "ObjectOrder",
+    "Preview3D", "ProjectSettingsBackground", "ProjectSettingsFile", "ProjectSettingsMacro", "ProjectSettingsScale",
+    "ShapeEditor", "TextureDialog", "TextureDialogColour", "TextureDialogFineTuning", "TextureDialogTexture",
+};
+
+TEST_P(EveryWindow, EachControlShowsWhole)
+{
+    const auto& [opener, language] = GetParam();
+    make(language);
+    const bool notYet = std::any_of(std::begin(kLookNotYetWhole), std::end(kLookNotYetWhole),
+                                    [&](const char* n) { return qstrcmp(n, opener.name) == 0; });
+    QStringList faults;
+    opener.open(*this, [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        faults = test::LookFaults(w);
+        if (!notYet) EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    });
+    if (notYet) {
+        EXPECT_FALSE(faults.isEmpty()) << opener.name << " is whole now: take it off kLookNotYetWhole";
+        GTEST_SKIP() << "not whole yet:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Each check of the look finds its kind of fault, in a small window made
+// for it, and a window laid out well gives none.
+TEST(LookWalk, FindsALabelOverAButtonACutCaptionAndAControlOutsideItsWindow)
+{
+    test::EnsureApp<QApplication>();
+    auto window = [] {
+        auto* w = new QWidget;
+        w->resize(300, 200);
+        auto* l = new QLabel(QStringLiteral("Name"), w);
+        l->setObjectName(QStringLiteral("label"));
+        l->setGeometry(10, 10, 80, 20);
+        auto* b = new QPushButton(QStringLiteral("OK"), w);
+        b->setObjectName(QStringLiteral("button"));
+        b->setGeometry(100, 10, 80, 26);
+        return std::unique_ptr<QWidget>(w);
+    };
+    {
+        auto w = window();
+        w->show();
+        EXPECT_EQ(test::LookFaults(w.get()), QStringList());
+    }
+    {
+        auto w = window();
+        w->findChild<QLabel*>(QStringLiteral("label"))->move(60, 12);  // pushed over the button
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("overlaps button"))) << faults[0].toStdString();
+    }
+    {
+        auto w = window();
+        auto* b = w->findChild<QPushButton*>(QStringLiteral("button"));
+        b->setText(QStringLiteral("A caption far longer than its button"));
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QLatin1String("button")) && faults[0].contains(QLatin1String("caption"))) << faults[0].toStdString();
+    }
+    {
+        auto w = window();
+        w->findChild<QPushButton*>(QStringLiteral("button"))->move(250, 10);  // half beyond the right edge
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("reaches out of the window"))) << faults[0].toStdString();
+    }
+    {
+        // A control past its frame's border line is cut by the frame.
+        auto w = window();
+        auto* frame = new QGroupBox(QStringLiteral("Frame"), w.get());
+        frame->setGeometry(10, 60, 200, 100);
+        auto* inside = new QLabel(QStringLiteral("In"), frame);
+        inside->setObjectName(QStringLiteral("inside"));
+        inside->setGeometry(180, 40, 40, 20);
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("inside")) && faults[0].contains(QLatin1String("out of its parent")))
+            << faults[0].toStdString();
+    }
+}
+
 // The access keys (Alt and the underlined letter) of one window: the
 // captions of its showing buttons, check boxes, tabs and labelled fields,
 // and of its menu bar; and, one menu at a time, of each menu's items. Two
@@ -356,6 +463,11 @@ QStringList CoveredTabStops(QWidget* w)
     QStringList covered;
     for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
         if (c->window() != w || !c->isVisibleTo(w) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        // A control scrolled out of its area is scrolled back in by Tab.
+        bool scrolledOut = false;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (!p->rect().contains(c->mapTo(p, c->rect().center()))) scrolledOut = true;
+        if (scrolledOut) continue;
         const QPoint centre = c->mapTo(w, c->rect().center());
         QWidget* top = w->childAt(centre);
         if (top && top != c && !c->isAncestorOf(top))

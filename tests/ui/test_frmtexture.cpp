@@ -65,7 +65,8 @@ TEST_F(TextureDialog, ThumbnailsOfA37SideObjectAndTheStripBar)
         EXPECT_EQ(w.CurrentSide, 0);
         EXPECT_TRUE(w.labTex[0]->font().underline());
         EXPECT_FALSE(w.labTex[1]->font().underline());
-        EXPECT_EQ(w.shpTexSel->geometry(), w.ImgTex[0]->geometry().adjusted(-2, -2, 2, 2));
+        // The frame, 4 pixels wide, lies over the thumbnail's edge.
+        EXPECT_EQ(w.shpTexSel->geometry(), w.ImgTex[0]->geometry());
         EXPECT_EQ(selectedFile(w), "a.bmp");
         EXPECT_EQ(w.labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
         EXPECT_EQ(w.labBitmapFormat->text(), "24-bit Bitmap");

@@ -158,27 +158,41 @@ void SaveIcon(const QString& path, const Sketch& s, QColor fill, double scale, Q
     img.save(path);
 }
 
-void SaveInfo(const QString& path, const Sketch& s, QColor fill, double scale, QPointF origin,
-              const QString& caption)
+// The information pictures are drawn at the size of the box that shows them
+// (128 x 128, 1:1). The sketch and its numbered badges fill the top; the band
+// below kInfoSketchHeight stays empty for the caption, which the editor writes
+// in at run time in the language of its captions.
+constexpr int kInfoSize = 128;
+constexpr int kInfoSketchHeight = 88;
+constexpr double kInfoShrink = 0.7;  // of the sketches' first drawing at 180 x 140
+const QColor kInfoBackground(236, 240, 248);
+
+QPointF InfoOrigin(QPointF origin) { return QPointF(origin.x() * kInfoShrink + 8, origin.y() * kInfoShrink + 6); }
+
+void SaveInfo(const QString& path, const Sketch& s, QColor fill, double scale, QPointF origin)
 {
-    QImage img(180, 140, QImage::Format_RGB32);
-    img.fill(QColor(236, 240, 248));
+    QImage img(kInfoSize, kInfoSize, QImage::Format_RGB32);
+    img.fill(kInfoBackground);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
+    scale *= kInfoShrink;
+    origin = InfoOrigin(origin);
     // the position of the object: a small cross
     const QPointF o = Project({0, 0, 0}, scale, origin);
-    DrawSketch(g, s, scale, origin, fill, QColor(20, 20, 60), 1.5);
+    DrawSketch(g, s, scale, origin, fill, QColor(20, 20, 60), 1.2);
     g.setPen(QPen(QColor(0, 120, 0), 2));
     g.drawLine(o + QPointF(-4, 0), o + QPointF(4, 0));
     g.drawLine(o + QPointF(0, -4), o + QPointF(0, 4));
     DrawLabels(g, s, scale, origin);
     QFont font = g.font();
-    font.setPixelSize(9);
+    font.setPixelSize(10);
     font.setBold(false);
     g.setFont(font);
     g.setPen(QColor(40, 40, 40));
-    g.drawText(QRectF(4, 112, 172, 27), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
-    g.drawText(QRectF(130, 2, 48, 14), Qt::AlignRight, QStringLiteral("N \u2197"));
+    g.drawText(QRectF(kInfoSize - 40, 2, 38, 12), Qt::AlignRight, QStringLiteral("N \u2197"));
+    // the caption's band
+    g.setPen(QColor(200, 204, 216));
+    g.drawLine(QPointF(4, kInfoSketchHeight + 0.5), QPointF(kInfoSize - 4, kInfoSketchHeight + 0.5));
     g.end();
     img.save(path);
 }
@@ -205,32 +219,31 @@ int main(int argc, char** argv)
         double infoScale;
         QPointF infoOrigin;
         QColor fill;
-        QString caption;
     };
     std::vector<Entry> entries;
     entries.push_back({"cube", Box(40, 40, 40), 0.22, {7, 13}, label(Box(40, 40, 40), {{{0, -20, -4}, "1"}, {{24, 0, -2}, "2"}, {{-24, -20, 20}, "3"}}),
-                       2.0, {80, 100}, wallFill, "1 length, 2 width, 3 height"});
+                       2.0, {80, 100}, wallFill});
     entries.push_back({"ecube", Frustum(24, 24, 20, 20, 20, 20, 40, 40), 0.22, {7, 13},
                        label(Frustum(30, 30, 20, 20, 20, 20, 40, 40),
                              {{{0, -15, 44}, "1"}, {{18, 0, 44}, "2"}, {{10, -22, -4}, "3"}, {{-10, -22, -4}, "4"},
                               {{24, 10, 0}, "5"}, {{24, -10, 0}, "6"}, {{-24, 0, 40}, "7"}, {{26, 0, 32}, "8"}, {{-26, -20, 0}, "9"}}),
-                       2.0, {80, 100}, wallFill, "1, 2 top; 3 to 6 base from the middle; 7, 8 heights of the top; 9 height of the base"});
+                       2.0, {80, 100}, wallFill});
     entries.push_back({"roof1", Roof(40, 40, 15, 15, 35, 15, 0), 0.24, {6, 14},
                        label(Roof(40, 40, 15, 15, 35, 20, 0), {{{0, -19, 18}, "1"}, {{24, 0, 18}, "2"}, {{0, 0, 41}, "3"}, {{-25, -15, 20}, "4"}}),
-                       2.0, {80, 108}, roofFill, "1 length, 2 width, 3 ridge, 4 eaves"});
+                       2.0, {80, 108}, roofFill});
     entries.push_back({"roof3", Roof(40, 16, 15, 15, 35, 15, 0), 0.24, {6, 14},
-                       label(Roof(40, 20, 15, 15, 35, 20, 0), {{{0, -19, 16}, "1"}, {{0, 0, 41}, "2"}, {{24, 8, 20}, "3"}, {{24, -8, 20}, "4"},
+                       label(Roof(40, 20, 15, 15, 35, 20, 0), {{{0, -19, 16}, "1"}, {{0, 0, 41}, "2"}, {{24, 10, 27}, "3"}, {{27, -8, 12}, "4"},
                                                              {{-12, 0, 36}, "5"}, {{-24, 15, 20}, "6"}, {{-24, -15, 20}, "7"}, {{13, 4, 35}, "8"}}),
-                       2.0, {80, 108}, roofFill, "1 eaves, 2 ridge length; 3, 4 eaves from the middle; 5 ridge, 6, 7 eaves heights; 8 ridge shift"});
+                       2.0, {80, 108}, roofFill});
     entries.push_back({"wall", Plane(40, 30, false), 0.3, {8, 13},
                        label(Plane(40, 30, false), {{{0, 0, -4}, "1"}, {{24, 0, 15}, "2"}}),
-                       2.5, {80, 100}, wallFill, "1 width, 2 height"});
+                       2.5, {80, 100}, wallFill});
     entries.push_back({"tree", Plane(30, 40, true), 0.3, {8, 14},
                        label(Plane(20, 30, true), {{{0, -12, -3}, "1"}, {{14, 0, 15}, "2"}}),
-                       2.8, {80, 100}, green, "1 width, 2 height (crossed faces)"});
+                       2.8, {80, 100}, green});
     entries.push_back({"cyl", Cylinder(20, 20, 30, 12, false), 0.36, {7, 13},
                        label(Cylinder(20, 20, 30, 16, false), {{{0, -11, -3}, "1"}, {{13, 0, -2}, "2"}, {{0, -11, 33}, "3"}, {{13, 0, 31}, "4"}, {{-14, 0, 15}, "5"}}),
-                       2.4, {80, 100}, metal, "1, 2 bottom, 3, 4 top diameters, 5 height, 6 segments"});
+                       2.4, {80, 100}, metal});
     {
         // a cylinder on its side: its axis runs east-west
         Sketch s = Cylinder(20, 20, 40, 12, false);
@@ -238,19 +251,19 @@ int main(int argc, char** argv)
         Sketch i = Cylinder(20, 20, 40, 16, false);
         for (auto& p : i.pts) p = QVector3D(p.z() - 20, p.y(), p.x() + 10);
         entries.push_back({"hcyl", s, 0.3, {8, 12}, label(i, {{{-24, 0, 10}, "1,2"}, {{24, 0, 10}, "3,4"}, {{0, -12, 22}, "5"}}),
-                           2.2, {80, 90}, metal, "1-4 diameters, 5 length, 6 segments"});
+                           2.2, {80, 90}, metal});
     }
     entries.push_back({"cone", Cylinder(22, 22, 30, 6, true), 0.36, {7, 13},
                        label(Cylinder(20, 20, 30, 16, true), {{{0, -11, -3}, "1"}, {{13, 0, -2}, "2"}, {{4, 0, 33}, "3,4"}, {{-14, 0, 15}, "5"}}),
-                       2.4, {80, 100}, metal, "1, 2 base diameters, 3, 4 apex, 5 height, 6 segments"});
-    entries.push_back({"custom", Prism(), 0.3, {8, 13}, Prism(), 2.2, {80, 95}, wallFill, "outline drawn in the shape editor"});
+                       2.4, {80, 100}, metal});
+    entries.push_back({"custom", Prism(), 0.3, {8, 13}, Prism(), 2.2, {80, 95}, wallFill});
     entries.push_back({"lbase", Box(60, 60, 4), 0.2, {7, 11},
                        label(Box(60, 60, 6), {{{0, -30, -5}, "1"}, {{34, 0, 0}, "2"}, {{-34, -30, 3}, "3"}}),
-                       1.6, {80, 80}, QColor(120, 120, 120), "1 length, 2 width, 3 height"});
+                       1.6, {80, 80}, QColor(120, 120, 120)});
 
     for (const Entry& e : entries) {
         SaveIcon(objects + e.name + ".png", e.icon, e.fill, e.iconScale, e.iconOrigin);
-        SaveInfo(objects + e.name + "_i.png", e.info, e.fill, e.infoScale, e.infoOrigin, e.caption);
+        SaveInfo(objects + e.name + "_i.png", e.info, e.fill, e.infoScale, e.infoOrigin);
     }
 
     // Lamp and line: drawn by hand.
@@ -270,17 +283,20 @@ int main(int argc, char** argv)
         g.end();
         img.save(objects + "lamp.png");
 
-        QImage info(180, 140, QImage::Format_RGB32);
+        QImage info(kInfoSize, kInfoSize, QImage::Format_RGB32);
         info.fill(QColor(20, 24, 48));
         QPainter p(&info);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 150, 0), 2));
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            p.drawLine(QPointF(64 + 16 * std::cos(a), 44 + 16 * std::sin(a)), QPointF(64 + 26 * std::cos(a), 44 + 26 * std::sin(a)));
+        }
         p.setBrush(QColor(255, 240, 60));
         p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(90, 45), 14, 14);
-        p.setPen(QColor(255, 255, 200));
-        { QFont f = p.font(); f.setPixelSize(10); p.setFont(f); }
-        p.drawText(QRectF(4, 78, 172, 60), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("1,2,3 colour (red, green, blue)\n4 invisible by day, 5 animation,\n6 strong lamp"));
+        p.drawEllipse(QPointF(64, 44), 11, 11);
+        p.setPen(QColor(90, 96, 130));
+        p.drawLine(QPointF(4, kInfoSketchHeight + 0.5), QPointF(kInfoSize - 4, kInfoSketchHeight + 0.5));
         p.end();
         info.save(objects + "lamp_i.png");
     }
@@ -296,21 +312,26 @@ int main(int argc, char** argv)
         g.end();
         img.save(objects + "line.png");
 
-        QImage info(180, 140, QImage::Format_RGB32);
-        info.fill(QColor(236, 240, 248));
+        QImage info(kInfoSize, kInfoSize, QImage::Format_RGB32);
+        info.fill(kInfoBackground);
         QPainter p(&info);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(30, 30, 200), 3));
-        p.drawLine(QPointF(30, 90), QPointF(150, 30));
+        p.drawLine(QPointF(22, 70), QPointF(104, 26));
         p.setPen(QPen(QColor(0, 120, 0), 2));
-        p.drawLine(QPointF(26, 90), QPointF(34, 90));
-        p.drawLine(QPointF(30, 86), QPointF(30, 94));
-        p.setPen(QColor(160, 0, 0));
-        p.drawText(QRectF(120, 10, 58, 16), Qt::AlignCenter, QStringLiteral("1,2,3"));
-        p.setPen(QColor(40, 40, 40));
-        { QFont f = p.font(); f.setPixelSize(10); p.setFont(f); }
-        p.drawText(QRectF(4, 104, 172, 34), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("1,2,3 end point east, north, up\n4,5,6 colour"));
+        p.drawLine(QPointF(18, 70), QPointF(26, 70));
+        p.drawLine(QPointF(22, 66), QPointF(22, 74));
+        QFont f = p.font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        const QRectF badge(78, 6, 36, 14);
+        p.setPen(QPen(QColor(160, 0, 0), 1));
+        p.setBrush(QColor(255, 255, 200));
+        p.drawRoundedRect(badge, 4, 4);
+        p.drawText(badge, Qt::AlignCenter, QStringLiteral("1,2,3"));
+        p.setPen(QColor(200, 204, 216));
+        p.drawLine(QPointF(4, kInfoSketchHeight + 0.5), QPointF(kInfoSize - 4, kInfoSketchHeight + 0.5));
         p.end();
         info.save(objects + "line_i.png");
     }
