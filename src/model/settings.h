@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <memory>
 
+class QTimer;
+
 namespace uvo {
 
 // The values are held in memory and written to an INI file in the form
@@ -54,8 +56,8 @@ private:
     QMap<QString, QVariant> values_;  // every key of the file, with its section
     QHash<QString, QString> keys_;    // the section's keys in lower case -> as stored
     bool dirty_ = false;
-    bool syncQueued_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The write a moment after a change; it ends with the store.
+    std::unique_ptr<QTimer> writeTimer_;
 };
 
 }  // namespace uvo

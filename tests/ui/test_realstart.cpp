@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace uvo {
@@ -171,9 +172,22 @@ struct EditorRun {
         });
         poll.start();
         exitCode = RunEditor(*qApp, options);
+        // The quit that the last window's closing posted for the message
+        // loop, which had ended by then, must not end a later test's loop.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::Quit);
         return exitCode;
     }
 };
+
+// The time of day of a run unless the test sets another: noon when the run
+// starts, going on from there, so that no run meets the late-hour warning
+// whenever the tests run.
+std::function<double()> ClockFromNoon()
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    return [since] { return 12 * 3600.0 + since->elapsed() / 1000.0; };
+}
 
 EditorRun RunOn(const ProgramFolder& p, const QStringList& args = {})
 {
@@ -181,6 +195,7 @@ EditorRun RunOn(const ProgramFolder& p, const QStringList& args = {})
     r.options.settingsFile = p.settings();
     r.options.programFolder = p.path();
     r.options.arguments = args;
+    r.options.timeOfDay = ClockFromNoon();
     return r;
 }
 
