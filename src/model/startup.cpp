@@ -118,6 +118,7 @@ void SplashWait(UiServices& ui, qint64 startMs, const bool* ended)
 StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 {
     UiServices& ui = st.uiRef();
+    st.guard.Ended = false;  // a start of its own after an earlier run's exit
     StepGuard step(st);
     qint64 startMs = 0;
     int startCount = 0;

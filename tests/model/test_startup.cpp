@@ -308,7 +308,7 @@ TEST_F(StartFixture, LateHourWarningAndSplashWaitAcrossMidnight)
 // came before): the program ends. The exit writes back what the settings held.
 TEST_F(StartFixture, AnExitWhileTheSplashShowsEndsTheStartUp)
 {
-    settings->write(QStringLiteral("BMPCache03"), QStringLiteral("wall_24.bmp"));
+    settings->write(QStringLiteral("BMPCache00"), QStringLiteral("wall_24.bmp"));
     struct Moment {
         const char* when;
         int turn;
@@ -345,7 +345,10 @@ TEST_F(StartFixture, AnExitWhileTheSplashShowsEndsTheStartUp)
             EXPECT_EQ(ui.messages.size(), m.boxes) << ui.messages.join('|').toStdString();
             EXPECT_EQ(ui.lastStatus, QStringLiteral("...end..."));
             EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("0"));
-            EXPECT_EQ(settings->read(QStringLiteral("BMPCache03")), QStringLiteral("wall_24.bmp"));
+            EXPECT_EQ(settings->read(QStringLiteral("BMPCache00")), QStringLiteral("wall_24.bmp"));
+            // The next start (a test's, on the same state) runs whole.
+            ui.act = nullptr;
+            EXPECT_EQ(RunMain(run, {}), StartResult::Done);
         }
     }
 }
