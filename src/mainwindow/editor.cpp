@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -381,7 +382,13 @@ double Editor::secondsSinceMidnight() const
 
 void Editor::unloadWindows() { UnloadWindows(this); }
 
-void Editor::quit() { QCoreApplication::exit(0); }
+// The message loop ends. Before it runs (the exit of a window closed during
+// the start-up) there is none to end: the start-up sees the exit itself, and
+// the application is left as it is, so that no later loop ends at once.
+void Editor::quit()
+{
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 // ---- controls ---------------------------------------------------------------------------
 

@@ -61,9 +61,12 @@ int RunEditor(QApplication& app, const EditorRunOptions& options)
         args = QCoreApplication::arguments();
         args.removeFirst();
     }
+    // A start-up that ended the program (No before the main window showed,
+    // or the main window closed while the splash was up) leaves no window
+    // for the message loop.
     const StartResult r = RunMain(st, args);
     int code = 0;
-    if (r != StartResult::StoppedHidden) code = app.exec();
+    if (r == StartResult::Done || r == StartResult::StoppedShown) code = app.exec();
     editor.reset();
     st.ui = nullptr;
     return code;

@@ -40,6 +40,9 @@ struct GuardFlags {
     bool SuppressEditEvents = false;
     bool KeyboardActive = true;
     bool Exiting = false;
+    // The exit has run: the program ends, and a start-up still under way
+    // (the main window closed while the splash shows) goes no further.
+    bool Ended = false;
 };
 
 struct AppState {

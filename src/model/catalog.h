@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -99,6 +100,8 @@ struct CatalogState {
     ObjDataFile ObjFile;                // ObjFileNo
     ObjFileRecord ObjFileRec;           // the record last read
     QString ObjStringsPath;
+    // The texts files whose missing side names this run has reported.
+    QSet<QString> SideNamesMissingReported;
 
     // The entry of a 0-based catalogue index; nullptr beyond the types read
     // and for a type the catalogue refused.

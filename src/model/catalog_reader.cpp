@@ -564,8 +564,8 @@ void LoadSideNames(AppState& st, int slot)
 
     QStringList names;
     if (!ReadCatalogTexts(st.cat.ObjStringsPath, e->TypeKey, QStringLiteral("<textures>"), sides, names)) {
-        // Once per strings file: an export or a texture dialog asks for many types.
-        static QSet<QString> reported;
+        // Once per strings file and run: an export or a texture dialog asks for many types.
+        QSet<QString>& reported = st.cat.SideNamesMissingReported;
         const QString tag = st.cat.ObjStringsPath;
         if (!reported.contains(tag)) {
             reported.insert(tag);

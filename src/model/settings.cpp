@@ -432,14 +432,14 @@ void SettingsStore::load()
 void SettingsStore::changed()
 {
     // Written by the message loop a moment later.
-    if (syncQueued_ || !QCoreApplication::instance()) return;
-    syncQueued_ = true;
-    const std::weak_ptr<int> alive = alive_;
-    QTimer::singleShot(kWriteDelayMs, QCoreApplication::instance(), [this, alive] {
-        if (alive.expired()) return;
-        syncQueued_ = false;
-        sync();
-    });
+    if (!QCoreApplication::instance()) return;
+    if (!writeTimer_) {
+        writeTimer_ = std::make_unique<QTimer>();
+        writeTimer_->setSingleShot(true);
+        writeTimer_->setInterval(kWriteDelayMs);
+        QObject::connect(writeTimer_.get(), &QTimer::timeout, [this] { sync(); });
+    }
+    if (!writeTimer_->isActive()) writeTimer_->start();
 }
 
 void SettingsStore::setChange(const QString& key, const QString& value, bool removed)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 namespace uvo {
 
 // The file is an INI file with the section [UVO]: one line "Key=value" for
@@ -97,8 +99,8 @@ private:
     QList<Change> changes_;            // not yet written, in the order made
     QList<ListChange> listChanges_;
     QHash<QString, QStringList> listsWritten_;  // by prefix in lower case: this editor's entries last written
-    bool syncQueued_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The write a moment after a change; it ends with the store.
+    std::unique_ptr<QTimer> writeTimer_;
 };
 
 }  // namespace uvo

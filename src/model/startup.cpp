@@ -28,10 +28,13 @@ public:
     QString label;
     bool stopped = false;
 
+    // The exit ran in a message-loop turn of an earlier step.
+    bool ended() const { return st_.guard.Ended; }
+
     template <typename F>
     void operator()(F&& f)
     {
-        if (stopped) return;
+        if (stopped || ended()) return;
         try {
             f();
         } catch (const RuntimeFailure& e) {
@@ -100,21 +103,22 @@ CommandLine ParseCommandLine(const QStringList& args)
     return c;
 }
 
-void SplashWait(UiServices& ui, qint64 startMs)
+void SplashWait(UiServices& ui, qint64 startMs, const bool* ended)
 {
     // The first of the three turns sleeps until something happens or the
     // time is up, so the wait takes no processor time of its own.
-    for (qint64 left = 1500 - (ui.monotonicMs() - startMs); left > 0;
+    const auto exited = [ended] { return ended && *ended; };
+    for (qint64 left = 1500 - (ui.monotonicMs() - startMs); left > 0 && !exited();
          left = 1500 - (ui.monotonicMs() - startMs)) {
         ui.waitForEvents(int(left));
-        ui.processEvents();
-        ui.processEvents();
+        for (int turn = 0; turn < 2 && !exited(); ++turn) ui.processEvents();
     }
 }
 
 StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 {
     UiServices& ui = st.uiRef();
+    st.guard.Ended = false;  // a start of its own after an earlier run's exit
     StepGuard step(st);
     qint64 startMs = 0;
     int startCount = 0;
@@ -226,6 +230,10 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
             st.RecentFileTags[i] = st.settings->read(QStringLiteral("RecentFile%1").arg(i));
         RecentFiles(st, QStringLiteral("update"), QString());
     });
+    // The converted bitmaps, like everything else the exit writes back, are
+    // read before the main window can be closed: an exit during the rest of
+    // the start-up keeps the list.
+    step([&] { BMPCache(st, QString(), QStringLiteral("open")); });
     step([&] { st.settings->write(QStringLiteral("AppPath"), st.AppPath); });
     step([&] { ui.showSplash(true); });
 
@@ -312,11 +320,12 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     // The start fade during the first nine starts.
     step([&] {
         if (startCount < 10) {
-            for (int i = 0; i <= 192; ++i) {
+            for (int i = 0; i <= 192 && !step.ended(); ++i) {
                 ui.fadeStep(i);
                 ui.processEvents();
             }
         }
+        if (step.ended()) return;
         ui.endFade();
         ui.processEvents();
     });
@@ -328,14 +337,16 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     });
 
     // The splash stays at least 1.5 seconds (on a clock that does not wrap at midnight).
-    step([&] { SplashWait(ui, startMs); });
+    step([&] { SplashWait(ui, startMs, &st.guard.Ended); });
 
-    // The converted bitmaps; the last macro's item waits for a macro; the
-    // splash goes.
-    step([&] { BMPCache(st, QString(), QStringLiteral("open")); });
+    // The last macro's item waits for a macro; the splash goes.
     step([&] { ui.showViewMacroItem(false); });
     step([&] { ui.hideSplash(); });
 
+    if (step.ended()) {
+        ui.hideSplash();
+        return StartResult::Ended;
+    }
     if (step.stopped) {
         ui.hideSplash();
         return ui.editorShown() ? StartResult::StoppedShown : StartResult::StoppedHidden;
@@ -392,6 +403,7 @@ bool ExitProgram(AppState& st, bool askSave)
         WriteExitSettings(st);
         ui.unloadWindows();
     }
+    st.guard.Ended = true;
     ui.quit();
     return true;
 }

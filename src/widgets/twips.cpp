@@ -2,6 +2,7 @@
 
 #include "model/placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -122,6 +123,28 @@ QMargins FrameOf(const QWidget* w)
 
 bool Framed(const QWidget* w) { return !(w->windowFlags() & Qt::FramelessWindowHint); }
 
+// A window on the screen in its normal state whose frame the window manager
+// has drawn.
+bool ShowsItsFrame(const QWidget* w)
+{
+    return w->isWindow() && w->isVisible() && Framed(w) &&
+           !(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+           !FrameOf(w).isNull();
+}
+
+// The frame the window manager draws around windows, as another window on
+// the screen shows it now: the owner's, else that of any other window; none
+// while no framed window shows.
+QMargins FrameOfAnotherWindow(const QWidget* w)
+{
+    const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (owner && owner != w && ShowsItsFrame(owner)) return FrameOf(owner);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (const QWidget* other : tops)
+        if (other != w && ShowsItsFrame(other)) return FrameOf(other);
+    return {};
+}
+
 QSize Inside(const QSize& outer, const QMargins& frame)
 {
     return QSize(std::max(1, outer.width() - frame.left() - frame.right()),
@@ -189,7 +212,6 @@ protected:
         if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
         const QMargins frame = FrameOf(w);
         if (frame.isNull()) return false;  // not framed yet, or no window manager
-        seen_ = frame;
         const Request r = *it;
         requests_.erase(it);
         w->removeEventFilter(this);
@@ -203,13 +225,13 @@ protected:
     }
 
 private:
-    // The frame of a window: its own once it is shown framed, else the frame
-    // seen last on another window (none yet: no frame).
+    // The frame of a window: its own once it is shown framed, else the one
+    // another window on the screen shows (none: no frame).
     QMargins frameOf(const QWidget* w) const
     {
         if (!Framed(w)) return {};
         const bool known = w->isVisible() && !FrameOf(w).isNull();
-        return known ? FrameOf(w) : seen_;
+        return known ? FrameOf(w) : FrameOfAnotherWindow(w);
     }
 
     struct Request {
@@ -218,7 +240,6 @@ private:
         bool centred;
     };
     QHash<const QWidget*, Request> requests_;
-    QMargins seen_;  // the frame of the last window seen framed
 };
 
 // Places a window at a rectangle in pixels (any values) within its screen.

@@ -53,10 +53,11 @@ public:
     // stored value may be given, a huge or a negative one included.
     //
     // The frame is the window manager's: before a window is first shown its
-    // size is not known, so the inside is made as large as the frames seen so
-    // far leave it (none yet: the whole rectangle), and it is set again once
-    // the window manager has framed the window. Until then the rectangle
-    // reads back as it was set.
+    // size is not known, so the inside is made as large as the frame of
+    // another window on the screen leaves it (its owner's, else any other's;
+    // none shows: the whole rectangle), and it is set again once the window
+    // manager has framed the window. Until then the rectangle reads back as
+    // it was set.
     static double windowLeft(const QWidget* w);
     static double windowTop(const QWidget* w);
     static double windowWidth(const QWidget* w);
@@ -70,7 +71,8 @@ public:
     static void setWindowRect(QWidget* w, const QRectF& twips, const QSizeF& minimum = {});
     // Centres a window on the available area of its screen, at an outer size
     // in twips (empty: the window's present size with its frame, the frame
-    // seen so far while it is not yet framed), within the screen.
+    // of another window on the screen while it is not yet framed), within
+    // the screen.
     static void centreWindow(QWidget* w, const QSizeF& size = {});
     // A window that keeps its place: hidden and shown again, it opens where
     // it was (where it was first put, or where the user moved it), unless

@@ -206,7 +206,9 @@ TEST(RenderPicture, EmptyListDrawsOnlyTheCount)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb p = img.pixel(x, y) & 0xFFFFFF;
-            if (y >= 40) ASSERT_EQ(p, 0u) << x << "," << y;
+            if (y >= 40) {
+                ASSERT_EQ(p, 0u) << x << "," << y;
+            }
             if (p) ++lit;
         }
     EXPECT_GT(lit, 0);  // "Polygons: 0" in the top-left corner

@@ -612,7 +612,7 @@ TEST_F(ViewsTest, TooManyPolygonsShowsTheHintAndDrawsNoFace)
 TEST_F(ViewsTest, RoundTypesInTheViews)
 {
     CentreViews(st, canvas, 1);
-    const int cyl = AddCylinder(st, -50, 0, 0, 20, 10, 16);
+    AddCylinder(st, -50, 0, 0, 20, 10, 16);
     const int cone = AddObject(st, kCone, 50, 0, 10);
     ObjectRecord& c = st.scene.Objects[cone];
     c.Dims[1] = c.Dims[2] = 20;

@@ -353,6 +353,18 @@ TEST(CatalogReader, SideNamesAndPanelTexts)
     EXPECT_EQ(p.SideCount, 3);
     EXPECT_TRUE(p.Sides[0].SideName.isEmpty());
     EXPECT_EQ(fx.ui.messages.size(), 1);
+    // once per run: the next run on the same files says it again
+    {
+        RecordingUi ui;
+        AppState next;
+        next.AppPath = fx.dir.path();
+        next.ui = &ui;
+        ASSERT_TRUE(OpenCatalog(next));
+        ObjFileRead(next);
+        next.scene.Objects[1] = p;
+        LoadSideNames(next, 1);
+        EXPECT_EQ(ui.messages.size(), 1);
+    }
     // the search for a marker goes on past the next section's header
     EXPECT_FALSE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "b", "<values>", 2, lines));
     EXPECT_TRUE(ReadCatalogTexts(fx.st.cat.ObjStringsPath, "a", "<data>", 1, lines));

@@ -35,7 +35,9 @@ TEST_P(KeyTable, SetsTheBarOfTheKey)
     const KeyCase& c = GetParam();
     const KeyCommand k = KeyDownCommand(true, false, c.key, c.shift, c.bars);
     EXPECT_EQ(k.bar, c.bar);
-    if (c.bar != Bar::None) EXPECT_EQ(k.value, c.value);
+    if (c.bar != Bar::None) {
+        EXPECT_EQ(k.value, c.value);
+    }
     EXPECT_EQ(k.zoom, QString::fromLatin1(c.zoom));
     EXPECT_EQ(k.swallow, c.swallow);
     EXPECT_FALSE(k.beep);

@@ -156,6 +156,7 @@ TEST_F(ProjectFileTest, LinesFollowTheFixedLayout)
     SetDims(o, {1, 2, 3});
     o.SideCount = 1;
     o.Sides[0].X2 = 255; o.Sides[0].Y2 = 255; o.Sides[0].Red = 255;
+    const QDate before = QDate::currentDate();
     const QStringList l = ProjectFileLines(st);
     EXPECT_EQ(l[0], QStringLiteral("UV"));
     EXPECT_EQ(l[2], QStringLiteral("V002006000"));
@@ -169,8 +170,10 @@ TEST_F(ProjectFileTest, LinesFollowTheFixedLayout)
     EXPECT_EQ(l[t + 1].size(), 37);
     EXPECT_EQ(l.size(), t + 3 + 7);
     EXPECT_EQ(l.last(), QStringLiteral("Have a nice day"));
-    // The date was not set: today's date is written and kept.
-    EXPECT_EQ(st.project.CreationDate, QDate::currentDate());
+    // The date was not set: today's date is written and kept (the day before
+    // or after midnight, when the lines were made across it).
+    EXPECT_TRUE(st.project.CreationDate == before || st.project.CreationDate == QDate::currentDate())
+        << st.project.CreationDate.toString(Qt::ISODate).toStdString();
 }
 
 // ---- save command ----

@@ -298,9 +298,11 @@ TEST_F(Box, TheInformationPictureCarriesItsCaptionInTheLanguageOfTheCaptions)
     st.LanguageOffset = 4000;
     EXPECT_EQ(DimensionPanelFor(st, s).caption, QStringLiteral("1 Länge, 2 Breite, 3 Höhe"));
     // Every type of the shipped catalogue has one.
-    for (int k = 0; k < st.cat.ObjTypeCount; ++k)
-        if (const CatalogEntry* e = st.cat.entry(k))
+    for (int k = 0; k < st.cat.ObjTypeCount; ++k) {
+        if (const CatalogEntry* e = st.cat.entry(k)) {
             EXPECT_FALSE(InfoPictureCaption(st, e->TypeKey).isEmpty()) << e->TypeKey.toStdString();
+        }
+    }
     EXPECT_EQ(InfoPictureCaption(st, QStringLiteral("nothing")), QString());
 }
 

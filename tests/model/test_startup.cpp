@@ -1,3 +1,4 @@
+#include "export/filecommands.h"
 #include "model/convert.h"
 #include "model/failure.h"
 #include "model/fileio.h"
@@ -33,6 +34,11 @@ public:
     bool shown = false;
     // Runs inside the next message-loop turn while a project file is read.
     std::function<void()> duringRead;
+    // The message-loop turns since the main window showed, and what runs in
+    // one of them (the user's click, say).
+    int turnsShown = 0;
+    int actAtTurn = 0;
+    std::function<void()> act;
     const AppState* st = nullptr;
 
     void loadEditor(int w, int h) override { calls << QStringLiteral("load %1x%2").arg(w).arg(h); }
@@ -55,6 +61,7 @@ public:
     void processEvents() override
     {
         if (duringRead && st && st->ProjectReadBusy) std::exchange(duringRead, nullptr)();
+        if (shown && ++turnsShown == actAtTurn && act) act();
     }
     void fadeStep(int) override { ++fades; }
     int mainWindowState() const override { return state; }
@@ -317,6 +324,58 @@ TEST_F(StartFixture, LateHourWarningAndSplashWaitAcrossMidnight)
     start();
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("Attention. UVO could have problems if you work over midnight.")));
     EXPECT_GE(ui.clock, 1500);  // the wait ended on the monotonic clock
+}
+
+// The main window closed, or File > Exit chosen, while the start-up is still
+// under way (the splash up, from the main window's first showing to the end
+// of the splash's wait): the exit runs as at any other time and the start-up
+// goes no further (no message-loop turn after it, no late-hour box unless it
+// came before): the program ends. The exit writes back what the settings held.
+TEST_F(StartFixture, AnExitWhileTheSplashShowsEndsTheStartUp)
+{
+    settings->write(QStringLiteral("BMPCache00"), QStringLiteral("wall_24.bmp"));
+    struct Moment {
+        const char* when;
+        int turn;
+        int boxes;  // the late-hour box came before
+    };
+    const Moment moments[] = {{"as the main window shows", 1, 0},
+                              {"during the fade", 100, 0},
+                              {"after the fade", 195, 0},
+                              {"during the splash's wait", 200, 1}};
+    struct Command {
+        const char* what;
+        void (*run)(AppState&);
+    };
+    const Command commands[] = {{"the close box", [](AppState& s) { EXPECT_FALSE(MainWindowQueryUnload(s)); }},
+                                {"File > Exit", [](AppState& s) { FileExit(s); }}};
+    for (const Moment& m : moments) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.what) + " " + m.when);
+            settings->write(QStringLiteral("Counter"), 0);  // a start with the fade
+            settings->remove(QStringLiteral("WindowState"));
+            AppState run;
+            StartUi ui;
+            run.settings = settings.get();
+            run.AppPath = st.AppPath;
+            run.ui = &ui;
+            ui.st = &run;
+            fixture::FillCatalog(run.cat);
+            ui.timeOfDay = 23 * 3600 + 50 * 60;
+            ui.actAtTurn = m.turn;
+            ui.act = [&] { c.run(run); };
+            EXPECT_EQ(RunMain(run, {}), StartResult::Ended);
+            EXPECT_EQ(ui.quits, 1);
+            EXPECT_EQ(ui.turnsShown, m.turn);
+            EXPECT_EQ(ui.messages.size(), m.boxes) << ui.messages.join('|').toStdString();
+            EXPECT_EQ(ui.lastStatus, QStringLiteral("...end..."));
+            EXPECT_EQ(settings->read(QStringLiteral("WindowState")), QStringLiteral("0"));
+            EXPECT_EQ(settings->read(QStringLiteral("BMPCache00")), QStringLiteral("wall_24.bmp"));
+            // The next start (a test's, on the same state) runs whole.
+            ui.act = nullptr;
+            EXPECT_EQ(RunMain(run, {}), StartResult::Done);
+        }
+    }
 }
 
 TEST_F(StartFixture, ErrorQuestionCarriesStepLabel)

@@ -76,11 +76,8 @@ void RecordingUi::startAssistantFlash()
     if (window) window->startAssistantFlash();
 }
 
-void RecordingUi::quit()
-{
-    ++quits;
-    if (window) window->quit();
-}
+// Counted only: the test program's application goes on to the next test.
+void RecordingUi::quit() { ++quits; }
 
 // The rest is handed on as it is.
 void RecordingUi::beep() { if (window) window->beep(); }

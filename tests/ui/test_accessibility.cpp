@@ -326,7 +326,9 @@ TEST_P(EveryWindow, EachControlShowsWhole)
     opener.open(*this, [&](QWidget* w) {
         ASSERT_NE(w, nullptr);
         faults = test::LookFaults(w);
-        if (!notYet) EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        if (!notYet) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
     });
     if (notYet) {
         EXPECT_FALSE(faults.isEmpty()) << opener.name << " is whole now: take it off kLookNotYetWhole";

@@ -120,7 +120,7 @@ struct EditorFixture : ::testing::Test {
 TEST_F(EditorFixture, ArrangeViewsPlacesTheQuartersForSeveralSizes)
 {
     make();
-    for (const auto [W, H] : {std::pair{9000.0, 6000.0}, {12390.0, 8000.0}, {20010.0, 9990.0}}) {
+    for (const auto& [W, H] : {std::pair{9000.0, 6000.0}, {12390.0, 8000.0}, {20010.0, 9990.0}}) {
         SCOPED_TRACE(W);
         container(W, H);
         const double Wv = W / 2 - 195, Hv = H / 2 - 240 - 195;

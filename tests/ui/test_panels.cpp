@@ -160,7 +160,9 @@ TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
             const auto at = std::find(c.tabs.begin(), c.tabs.end(), i);
             const bool shown = at != c.tabs.end();
             EXPECT_EQ(!ed->BoxTab(i)->isHidden(), shown) << c.key << " tab " << i;
-            if (shown) EXPECT_EQ(Twips::left(ed->BoxTab(i)), 120 + 882 * (at - c.tabs.begin())) << c.key << " tab " << i;
+            if (shown) {
+                EXPECT_EQ(Twips::left(ed->BoxTab(i)), 120 + 882 * (at - c.tabs.begin())) << c.key << " tab " << i;
+            }
         }
         EXPECT_TRUE(ed->BoxTab(0)->isChecked()) << c.key;
         EXPECT_FALSE(ed->conProp()->isHidden()) << c.key;
@@ -501,8 +503,11 @@ TEST_F(Panels, NumbersTypedIntoThePositionBoxInTheUsersLocale)
         EXPECT_EQ(obj(s).X, c.x) << c.text;
         EXPECT_EQ(bar("ScrObjX")->value(), c.x) << c.text;
         EXPECT_EQ(box->text(), QString::fromLatin1(c.box)) << c.text;
-        if (c.status) EXPECT_EQ(ed->statusText(), QString::fromLatin1(c.status)) << c.text;
-        else if (c.x == 7) EXPECT_EQ(ed->statusText(), QString()) << c.text;
+        if (c.status) {
+            EXPECT_EQ(ed->statusText(), QString::fromLatin1(c.status)) << c.text;
+        } else if (c.x == 7) {
+            EXPECT_EQ(ed->statusText(), QString()) << c.text;
+        }
     }
 }
 

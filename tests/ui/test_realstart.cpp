@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace uvo {
@@ -113,13 +115,16 @@ frmStart* Splash()
 }
 
 // One run of the editor: the boxes answered by `answer` (the button to press
-// for a box; none given: its default button), `afterStart` run once the
-// start-up is over (the splash gone), then File > Exit.
+// for a box; none given: its default button), `whileSplashShows` run once
+// while the main window and the splash over it both show, `afterStart` run
+// once the start-up is over (the splash gone), then File > Exit.
 struct EditorRun {
     EditorRunOptions options;
     std::function<QMessageBox::StandardButton(const SeenBox&)> answer;
+    std::function<void(Editor&)> whileSplashShows;
     std::function<void(Editor&)> afterStart;
     QList<SeenBox> boxes;
+    bool sawSplashOverTheWindow = false;
     bool started = false;
     int exitCode = -1;
 
@@ -161,6 +166,11 @@ struct EditorRun {
             }
             Editor* ed = MainWindow();
             const frmStart* splash = Splash();
+            if (!sawSplashOverTheWindow && ed && ed->isVisible() && splash && splash->isVisible()) {
+                sawSplashOverTheWindow = true;
+                if (whileSplashShows) whileSplashShows(*ed);
+                return;
+            }
             if (!started && ed && ed->isVisible() && !(splash && splash->isVisible())) {
                 started = true;
                 // Out of this handler, so that it keeps answering the boxes
@@ -173,9 +183,22 @@ struct EditorRun {
         });
         poll.start();
         exitCode = RunEditor(*qApp, options);
+        // The quit that the last window's closing posted for the message
+        // loop, which had ended by then, must not end a later test's loop.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::Quit);
         return exitCode;
     }
 };
+
+// The time of day of a run unless the test sets another: noon when the run
+// starts, going on from there, so that no run meets the late-hour warning
+// whenever the tests run.
+std::function<double()> ClockFromNoon()
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    return [since] { return 12 * 3600.0 + since->elapsed() / 1000.0; };
+}
 
 EditorRun RunOn(const ProgramFolder& p, const QStringList& args = {})
 {
@@ -183,6 +206,7 @@ EditorRun RunOn(const ProgramFolder& p, const QStringList& args = {})
     r.options.settingsFile = p.settings();
     r.options.programFolder = p.path();
     r.options.arguments = args;
+    r.options.timeOfDay = ClockFromNoon();
     return r;
 }
 
@@ -341,6 +365,46 @@ TEST(RealStart, AStartAtTenToMidnightWarnsAndTheSplashStillEnds)
     noon.options.timeOfDay = [] { return 12 * 3600.0; };
     noon.go();
     EXPECT_TRUE(noon.boxes.isEmpty());
+}
+
+// ---- an early exit --------------------------------------------------------------
+
+// The main window closed by the window system (its close box, Alt+F4) or
+// through File > Exit while the splash still shows over it: the windows close,
+// the settings are written, and the program ends there, the rest of the
+// start-up and the message loop left out.
+TEST(RealStart, ClosingTheMainWindowWhileTheSplashShowsEndsTheProgram)
+{
+    struct Close {
+        const char* how;
+        void (*close)(Editor&);
+    };
+    const Close ways[] = {{"by the window system",
+                           [](Editor& ed) {
+                               QCloseEvent close;
+                               QCoreApplication::sendEvent(ed.windowHandle(), &close);
+                           }},
+                          {"through File > Exit",
+                           [](Editor& ed) { qobject_cast<QAction*>(ed.item(QStringLiteral("mnuEnd")))->trigger(); }}};
+    for (const Close& way : ways) {
+        SCOPED_TRACE(way.how);
+        ProgramFolder p;
+        p.setting(QStringLiteral("BMPCache00"), QStringLiteral("wall_24.bmp"));
+        EditorRun run = RunOn(p);
+        QStringList shownAfterClose;
+        run.whileSplashShows = [&](Editor& ed) {
+            way.close(ed);
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shownAfterClose << QString::fromLatin1(w->metaObject()->className());
+        };
+        EXPECT_EQ(run.go(), 0);  // it returned: the program ends
+        EXPECT_TRUE(run.sawSplashOverTheWindow);
+        EXPECT_FALSE(run.started);
+        EXPECT_TRUE(shownAfterClose.isEmpty()) << shownAfterClose.join(' ').toStdString();
+        EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.value(0).text.toStdString();
+        EXPECT_EQ(p.read(QStringLiteral("WindowState")), QStringLiteral("0"));
+        EXPECT_EQ(p.read(QStringLiteral("BMPCache00")), QStringLiteral("wall_24.bmp"));
+    }
 }
 
 // ---- the command line ------------------------------------------------------------

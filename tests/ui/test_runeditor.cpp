@@ -77,11 +77,12 @@ TEST(ExitUnload, LoadedDialogsInOrderShownOrHiddenPaletteAndAssistantStay)
 // the fade's closing redraw and a later redraw, until the user clicks.
 namespace {
 // The stand-in on the main window, with a clock that runs fast: the splash's
-// 1.5 seconds pass at once.
+// 1.5 seconds pass at once; and noon, whenever the test runs.
 class FastClockUi : public uvo::test::RecordingUi {
 public:
     using RecordingUi::RecordingUi;
     qint64 monotonicMs() const override { return clock += 100; }
+    double secondsSinceMidnight() const override { return 12 * 3600.0; }
     mutable qint64 clock = 0;
 };
 }  // namespace

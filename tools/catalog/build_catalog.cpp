@@ -14,6 +14,7 @@
 //     poly <side> <code> <orient> <mode> <order> : <p> <p> ...
 //   end                                  closes the type
 //   eof                                  writes the final "EOF" record
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,9 +77,11 @@ std::string Formula(const std::string& tok)
     const int dim = std::atoi(t.substr(0, star).c_str());
     const int pct = std::atoi(t.substr(star + 1).c_str());
     if (dim < 1 || dim > 12 || pct < 0 || pct > 999) Fail("bad formula: " + tok);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c %02d %03d", sign, dim - 1, pct);
-    return buf;
+    const auto zeros = [](int n, size_t width) {
+        std::string s = std::to_string(n);
+        return std::string(width - std::min(width, s.size()), '0') + s;
+    };
+    return std::string{sign, ' '} + zeros(dim - 1, 2) + ' ' + zeros(pct, 3);
 }
 
 void Emit(const Type& t)
