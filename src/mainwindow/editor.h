@@ -15,6 +15,7 @@
 #include "model/services.h"
 #include "model/viewmouse.h"
 #include "widgets/captions.h"
+#include "widgets/standarddialogs.h"
 
 #include <QHash>
 #include <QIcon>
@@ -101,9 +102,9 @@ public:
     void waitForEvents(int maxMs) override;
     void setHintText(const QString& text) override;
     void setProgress(bool visible, int value) override;
-    QString saveFileDialog(const QString& filter, const QString& initDir,
+    QString saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
                            const QString& defaultName) override;
-    QString openFileDialog(const QString& filter, const QString& initDir) override;
+    QString openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir) override;
     bool openTextEditor(const QString& file, QString& message) override;
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
@@ -393,7 +394,7 @@ private:
     QTimer timRaster_;
     CaptionTags captions_;
     QHash<QString, QPointer<QObject>> named_;
-    QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
+    FileDialogMemory fileDialogs_;  // each file dialog's last folder and name
     bool keyBusy_ = false;  // a key is being handled
     std::unique_ptr<QObject> keyPreview_;  // sees the window's keys first
     ViewDrag drag_;  // a press on the selected marker of the top view

@@ -8,6 +8,7 @@
 
 #include "dialogs/frmcustobj.h"
 #include "model/catalog_reader.h"
+#include "model/fileio.h"
 #include "model/objectedit.h"
 #include "model/objects.h"
 #include "model/proptabs.h"
@@ -174,8 +175,8 @@ void Editor::FillValuesPanel(int slot)
     placeValueColumns(panel);
     c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!panel.picture.isEmpty()) {
-        QPixmap picture;
-        if (picture.load(panel.picture)) c.ImgValuesInfo->setPixmap(picture);  // else the old one stays
+        const QImage picture = LoadPictureFile(panel.picture);
+        if (!picture.isNull()) c.ImgValuesInfo->setPixmap(QPixmap::fromImage(picture));  // else the old one stays
     }
     const QWidget* last = c.txtValue[panel.rows.size() - 1];
     Twips::resize(c.fraValues, Twips::width(c.fraValues), Twips::top(last) + Twips::height(last) + 50);

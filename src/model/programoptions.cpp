@@ -39,16 +39,7 @@ void ApplyOptions(AppState& st, OptionsForm& f)
     st.writeSetting(QStringLiteral("OptBigToolbar"), BoolText(f.bigToolbar));
 }
 
-QString CleanCredits(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
-            c.category() != QChar::Separator_Paragraph)
-            out += c;
-    return out.left(kCreditsMax);
-}
+QString CleanCredits(const QString& text, QString* dropped) { return StorableText(text, dropped).left(kCreditsMax); }
 
 std::array<bool, kSpecialOptionBoxes> SpecialOptionTicks(const Options& o)
 {

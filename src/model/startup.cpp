@@ -368,8 +368,11 @@ void WriteExitSettings(AppState& st)
     s.write(QStringLiteral("StartWithPointNullForEveryModule"), st.opts.StartWithPointNullForEveryModule);
     s.write(QStringLiteral("prefFSVersion"), int(st.opts.PrefFSVersion));
     for (int i = 0; i < 6; ++i) s.write(QStringLiteral("RecentFile%1").arg(i), st.RecentFileTags[i]);
-    s.write(QStringLiteral("texture0"), st.opts.TexturePaths[0]);
-    s.write(QStringLiteral("texture1"), st.opts.TexturePaths[1]);
+    // A texture folder is stored only when it is one the program uses (an
+    // absolute path to an existing folder); otherwise the setting stays.
+    for (int i = 0; i < 2; ++i)
+        if (Fso::UsableFolder(st.opts.TexturePaths[i]))
+            s.write(QStringLiteral("texture%1").arg(i), st.opts.TexturePaths[i]);
     BMPCache(st, QString(), QStringLiteral("save"));
     QString error;
     if (!s.sync(&error))

@@ -1338,6 +1338,8 @@ void frmTexture::LadeBild(const QString& path)
     showLines(t.lines);
     if (!t.ok) {
         emptyPicBild();
+        // The converted copy or texture.bmp could not be written: why.
+        if (!t.error.isEmpty()) st_.uiRef().messageBox(t.error, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     picBildPicture = t.picture;

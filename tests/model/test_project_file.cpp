@@ -126,7 +126,10 @@ TEST_P(ProjectGoldenTest, SampleSceneGivesTheGoldenBytesAndReadsBackToTheSameByt
     TestUi ui2;
     Prepare(st2, ui2);
     ASSERT_EQ(OpenProjectFile(st2, ui.saveName), QStringLiteral("ok")) << ui2.messages.join(" | ").toStdString();
-    EXPECT_TRUE(ui2.messages.isEmpty()) << ui2.messages.join(" | ").toStdString();
+    // The sample's texture folder is named relative to the working folder:
+    // the program uses only an absolute path, and says so.
+    EXPECT_EQ(ui2.messages, QStringList{QStringLiteral("Project texture path textures/ not found")});
+    EXPECT_EQ(st2.opts.TexturePaths[1], QStringLiteral("textures/"));
     EXPECT_EQ(st2.project.DefScale, 1.5f);
     EXPECT_EQ(st2.project.CreationDate, QDate(2026, 1, 5));
     EXPECT_TRUE(st2.project.BgVisible);
@@ -354,7 +357,8 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         AppState st;
         TestUi ui;
         Prepare(st, ui);
-        st.opts.TexturePaths[1] = QStringLiteral("textures/");
+        // Kept by the formats without the line; format 17 names "textures/".
+        st.opts.TexturePaths[1] = ProjectGoldenDir() + QStringLiteral("/textures/");
         const QString f = Tmp(QStringLiteral("f%1.uvo").arg(format));
         QStringList l = WithObjects(format, {CubeBlock()});
         ASSERT_TRUE(WriteProject(f, l));
@@ -374,7 +378,8 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         EXPECT_EQ(o.Sides[0].TextureFile, QStringLiteral("wall.bmp"));
         EXPECT_EQ(st.RecentFileTags[0], f);
         EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [") + QFileInfo(f).fileName() + "]");
-        EXPECT_EQ(ui.fileProperties, 0);
+        // A relative folder is not used: the message and the project settings.
+        EXPECT_EQ(ui.fileProperties, format >= 17 ? 1 : 0) << format;
     }
 }
 
@@ -608,24 +613,47 @@ TEST_F(ProjectFileTest, AnUnwritableTargetIsReportedAndNothingChanges)
     EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
 }
 
-TEST_F(ProjectFileTest, ANegativeAreaEdgeDoesNotFitItsColumn)
+TEST_F(ProjectFileTest, AreaEdgesKeepTheirThreeColumnsOrTheSaveNamesWhatDoesNotFit)
 {
-    // "000" writes -5 as -005, four characters, which would shift every later
-    // column of the side line: the save refuses it and keeps the old file.
+    // The reader takes three characters for an edge, so a negative one such
+    // as -5 is written -05 and reads back; what three characters cannot hold
+    // stops the save, naming the object, the side and the field.
     AppState st;
     TestUi ui;
     Prepare(st, ui);
     ObjectRecord& o = AddObject(st, 0, "cube", QStringLiteral("c"));
+    ObjectRecord& far = AddObject(st, 1, "cube", QStringLiteral("Hangar"));
     o.SideCount = 1;
     o.Sides[0].Y2 = -5;
-    EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
+    o.Sides[0].X1 = -99;
+    far.SideCount = 3;
+    const QStringList lines = ProjectFileLines(st);
+    EXPECT_TRUE(lines.contains(QStringLiteral("T-99000000-05") + QStringLiteral("0000000000000000000,0000")));
     const QString existing = Tmp(QStringLiteral("neg.uvo"));
-    ASSERT_TRUE(WriteFileAtomic(existing, "previous"));
-    st.CurrentFile = existing;
-    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
-    EXPECT_EQ(ReadAll(existing), QByteArray("previous"));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].endsWith(st.text(638)));
+    ui.saveName = existing;
+    QString name;
+    ASSERT_TRUE(SaveProjectFile(st, name));
+    const QByteArray saved = ReadAll(existing);
+    AppState back;
+    TestUi ui2;
+    Prepare(back, ui2);
+    ASSERT_EQ(OpenProjectFile(back, existing), QStringLiteral("ok"));
+    EXPECT_EQ(back.scene.Objects[0].Sides[0].Y2, -5);
+    EXPECT_EQ(back.scene.Objects[0].Sides[0].X1, -99);
+
+    for (const int bad : {-100, 1000}) {
+        far.Sides[2].X2 = Int16(bad);
+        ui.messages.clear();
+        EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
+        EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+        ASSERT_EQ(ui.messages.size(), 1);
+        const QString m = ui.messages[0];
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Object: 2 (Hangar)\r\nSide: 3\r\nField: X2: %1\r\n\r\n").arg(bad)))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("The value %1 does not fit into the project file.").arg(bad)));
+        EXPECT_TRUE(m.endsWith(st.text(638)));
+    }
+    EXPECT_EQ(ReadAll(existing), saved);  // the refused saves left the file as it was
 }
 
 TEST_F(ProjectFileTest, TheFormatNumberIsTakenRounded)

@@ -56,7 +56,7 @@ public:
         }
         return defaultAnswer(b);
     }
-    QString openFileDialog(const QString& filter, const QString& initDir) override
+    QString openFileDialog(FileDialogKind, const QString& filter, const QString& initDir) override
     {
         openFilters << filter;
         openDirs << initDir;
@@ -65,7 +65,7 @@ public:
         openAnswers.pop_front();
         return r;
     }
-    QString saveFileDialog(const QString&, const QString&, const QString&) override
+    QString saveFileDialog(FileDialogKind, const QString&, const QString&, const QString&) override
     {
         ++saveDialogs;
         if (saveAnswers.empty()) return QString();

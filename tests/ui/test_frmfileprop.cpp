@@ -39,7 +39,7 @@ struct SettingsUi : test::RecordingUi {
     QString pick;
     std::deque<MsgResult> script;
     int processed = 0;
-    QString openFileDialog(const QString&, const QString&) override { return pick; }
+    QString openFileDialog(FileDialogKind, const QString&, const QString&) override { return pick; }
     MsgResult messageBoxWithDefault(const QString& text, MsgButtons, MsgIcon, const QString&, MsgResult) override
     {
         messages << text;
