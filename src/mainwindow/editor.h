@@ -15,6 +15,7 @@
 #include "model/services.h"
 #include "model/viewmouse.h"
 #include "widgets/captions.h"
+#include "widgets/formdialog.h"
 #include "widgets/standarddialogs.h"
 
 #include <QHash>
@@ -283,6 +284,15 @@ private:
     // modal dialog (a box asked from inside it stays in front of it), else
     // the main window.
     QWidget* dialogOwner();
+    // A command of the window's menus, tool bars and buttons: it does not run
+    // while a modal window is open, whatever triggers it (BlockedByModal).
+    template <typename F>
+    auto command(F f)
+    {
+        return [this, f = std::move(f)] {
+            if (!BlockedByModal(this)) f();
+        };
+    }
 
     // ---- the File menu, the bottom tool bar and the assistant (editor_file.cpp) ----
     void mnuFile_Click();

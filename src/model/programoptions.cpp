@@ -33,7 +33,7 @@ void ApplyOptions(AppState& st, OptionsForm& f)
         st.writeSetting(QString::fromLatin1(kFolderSettings[i]), f.folders[i]);
     }
     st.opts.TexturePaths[0] = f.folders[kTextureFolderRow];
-    st.writeSetting(QStringLiteral("Credits"), f.credits);
+    st.writeSetting(QStringLiteral("Credits"), CleanCredits(f.credits));
     st.writeSetting(QStringLiteral("Language"), QString::number(f.english ? kEnglishOffset : kGermanOffset));
     st.opts.OptBigToolbar = f.bigToolbar;
     st.writeSetting(QStringLiteral("OptBigToolbar"), BoolText(f.bigToolbar));

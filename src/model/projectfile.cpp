@@ -381,7 +381,9 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         if (!chosen.isEmpty() && Fso::GetExtensionName(chosen).isEmpty()) chosen += QStringLiteral(".uvo");
         fileName = chosen;
         if (!chosen.isEmpty() && Fso::FileExists(chosen)) {
-            const MsgResult r = ui.messageBox(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning);
+            // No is the default: Enter twice never replaces a file.
+            const MsgResult r =
+                ui.messageBoxWithDefault(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning, QString(), MsgResult::No);
             if (r != MsgResult::Yes) {
                 if (chosen == st.CurrentFile) st.CurrentFile.clear();
                 return false;
