@@ -267,6 +267,42 @@ TEST_F(ProjectFileTest, DecimalCommaOfGermanLocale)
     EXPECT_TRUE(ProjectFileLines(st).contains(QStringLiteral("DefScale1,5")));
 }
 
+// Every default scale the reader takes is written so that it reads back to
+// the same single: seven digits where they do, more where they do not; a
+// value beyond single precision is no scale (1).
+TEST_F(ProjectFileTest, EveryDefaultScaleTheReaderTakesReadsBackEqual)
+{
+    struct Case { const char* line; float read; const char* written; };
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const bool comma = locale.decimalPoint() == QLatin1String(",");
+        for (const Case c : {Case{"DefScale1.5", 1.5f, "1.5"}, Case{"DefScale0.1234567891", 0.1234567891f, "0.12345679"},
+                             Case{"DefScale3.4e38", 3.4e38f, "3.4E+38"}, Case{"DefScale1e39", 1.0f, "1"},
+                             Case{"DefScale1e-45", 1e-45f, "1.401298E-45"}, Case{"DefScale-0.5", -0.5f, "-0.5"}}) {
+            SCOPED_TRACE(std::string(c.line) + (comma ? " German" : " English"));
+            AppState st;
+            TestUi ui;
+            Prepare(st, ui);
+            QStringList l = WithObjects(17, {CubeBlock()});
+            l[l.indexOf(QStringLiteral("DefScale2"))] = QLatin1String(c.line);
+            const QString f = Tmp(QStringLiteral("scale.uvo"));
+            ASSERT_TRUE(WriteProject(f, l));
+            ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
+            EXPECT_EQ(st.project.DefScale, c.read);
+            QString written = QString::fromLatin1(c.written);
+            if (comma) written.replace(QLatin1Char('.'), QLatin1Char(','));
+            const QStringList lines = ProjectFileLines(st);
+            EXPECT_TRUE(lines.contains(QStringLiteral("DefScale") + written)) << lines.filter("DefScale").join(' ').toStdString();
+            ASSERT_TRUE(WriteProject(f, lines));
+            AppState back;
+            TestUi ui2;
+            Prepare(back, ui2);
+            ASSERT_EQ(OpenProjectFile(back, f), QStringLiteral("ok"));
+            EXPECT_EQ(back.project.DefScale, c.read);
+        }
+    }
+}
+
 // ---- reader ----
 
 TEST_F(ProjectFileTest, NotAProjectFileLeavesTheSceneUnchanged)
