@@ -224,6 +224,35 @@ TEST_F(ProjectFileTest, RefusingToOverwriteTheCurrentFileForgetsIt)
     EXPECT_EQ(ui.messages[0], existing + st.text(641));
 }
 
+// The save dialog is given a project's name only: the project's own file
+// (Save As too), or nothing for a project never saved; it starts in the
+// project folder when that is an absolute path to a folder. A name chosen
+// without extension is saved with ".uvo".
+TEST_F(ProjectFileTest, TheSaveDialogIsProposedTheProjectsOwnNameOnly)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    settings_->write(QStringLiteral("UVO"), tmp_.path());
+    ui.saveName = Tmp(QStringLiteral("hangar"));
+    QString name;
+    ASSERT_TRUE(SaveProjectFile(st, name));
+    EXPECT_EQ(name, Tmp(QStringLiteral("hangar.uvo")));
+    EXPECT_EQ(st.CurrentFile, Tmp(QStringLiteral("hangar.uvo")));
+    EXPECT_TRUE(QFileInfo::exists(Tmp(QStringLiteral("hangar.uvo"))));
+    EXPECT_FALSE(QFileInfo::exists(Tmp(QStringLiteral("hangar"))));
+    ui.saveName = Tmp(QStringLiteral("shed.v2.uvo"));
+    QString saveAs;
+    ASSERT_TRUE(SaveProjectFile(st, saveAs));
+    EXPECT_EQ(ui.proposals, (QStringList{QString(), Tmp(QStringLiteral("hangar.uvo"))}));
+    EXPECT_EQ(ui.startFolders, (QStringList{tmp_.path() + QLatin1Char('/'), tmp_.path() + QLatin1Char('/')}));
+    settings_->write(QStringLiteral("UVO"), QStringLiteral("relative/"));
+    QString again;
+    SaveProjectFile(st, again);
+    EXPECT_EQ(ui.startFolders.last(), QString());
+}
+
 TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileUntouched)
 {
     AppState st;

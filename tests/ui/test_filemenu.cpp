@@ -445,6 +445,30 @@ TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
     EXPECT_EQ(ExportPath(st, MacroKind::CityBuilder), QStringLiteral("C:/cb/Tower.obj"));
 }
 
+// A folder setting is used only as an absolute path to an existing folder:
+// a relative one would name a folder below wherever the program was
+// started. The export reports its folder missing, and the open dialog
+// starts elsewhere than there.
+TEST_F(FileMenuTest, ARelativeFolderSettingIsNotUsed)
+{
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
+    Folder(QStringLiteral("rel"));
+    settings->write(QStringLiteral("API"), QStringLiteral("rel/"));
+    settings->write(QStringLiteral("UVO"), QStringLiteral("rel/"));
+    SavedProject(QStringLiteral("Tower.uvo"));
+    ui.messages.clear();
+    choose("mnuSaveAPI");
+    EXPECT_EQ(ui.messages.value(0), QStringLiteral("Path rel/Tower.api not found"));
+    EXPECT_TRUE(QDir(Tmp(QStringLiteral("rel"))).isEmpty());
+    choose("mnuOpen");
+    EXPECT_EQ(ui.openDirs.value(0), QString());
+    settings->write(QStringLiteral("UVO"), Tmp(QStringLiteral("rel")));
+    choose("mnuOpen");
+    EXPECT_EQ(ui.openDirs.value(1), Tmp(QStringLiteral("rel/")));
+    QDir::setCurrent(started);
+}
+
 // ---- the last macro ----
 
 TEST_F(FileMenuTest, ViewMacroOpensTheLastMacroWithTheDesktopViewer)
