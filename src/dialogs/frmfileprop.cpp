@@ -2,6 +2,7 @@
 
 #include "dialoglayout.h"
 
+#include "model/fileio.h"
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
 #include "model/storable.h"
@@ -288,7 +289,7 @@ void frmFileProp::fill(const ProjectSettingsForm& f)
     txtBGWidth->setText(f.bgWidth);
     tmpBackGroundImageFileName = f.bgFile;
     // A picture that cannot be loaded leaves the preview empty.
-    showPreview(f.bgFile.isEmpty() ? QImage() : QImage(f.bgFile));
+    showPreview(f.bgFile.isEmpty() ? QImage() : LoadPictureFile(f.bgFile));
     labBGFileName->setText(f.bgFile);
     labBGFileName->adjustSize();
     viewGroup_->select(f.bgView);
