@@ -417,8 +417,9 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     int errorNumber = 0;
     try {
         // Every value was checked on its way into the text, so it encodes whole.
-        const std::optional<QByteArray> bytes = Cp1252Encode(ProjectFileText(st));
-        if (!bytes) throw RuntimeFailure(st.text(kTextCannotStoreCharacters).arg(QString()));
+        const QString text = ProjectFileText(st);
+        const std::optional<QByteArray> bytes = Cp1252Encode(text);
+        if (!bytes) throw RuntimeFailure(st.text(kTextCannotStoreCharacters).arg(CharacterList(Cp1252Unencodable(text))));
         if (!WriteFileAtomic(writePath, *bytes, &error)) errorNumber = 75;
     } catch (const RuntimeFailure& f) {
         error = f.text;
