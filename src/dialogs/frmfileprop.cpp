@@ -2,10 +2,13 @@
 
 #include "dialoglayout.h"
 
+#include "model/fileio.h"
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
+#include "model/storable.h"
 #include "widgets/accessible.h"
 #include "widgets/optiongroup.h"
+#include "widgets/storablebox.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -218,6 +221,7 @@ void frmFileProp::buildMacroTab()
     captions_.tag(labType, 705);
     txtscmType = Placed(new QLineEdit(QStringLiteral("UVO"), f), 900, 3300, 2955, 285);
     LabelFor(labType, txtscmType);
+    keepStorable(txtscmType);
 }
 
 void frmFileProp::buildFileInfoTab()
@@ -230,6 +234,8 @@ void frmFileProp::buildFileInfoTab()
         txtFileInfo[i] = Placed(new QLineEdit(f), rows[i][1], rows[i][0] - 60, rows[i][2], 285);
         LabelFor(labFileInfo[i], txtFileInfo[i]);
         captions_.tag(labFileInfo[i], texts[i]);
+        // The description, the names and the project texture folder are lines of the project file.
+        keepStorable(txtFileInfo[i]);
     }
     butPath3 = Placed(new QPushButton(QStringLiteral("..."), f), 6420, 1920, 315, 255);
     connect(butPath3, &QPushButton::clicked, this, [this] { butPath_Click(3); });
@@ -283,7 +289,7 @@ void frmFileProp::fill(const ProjectSettingsForm& f)
     txtBGWidth->setText(f.bgWidth);
     tmpBackGroundImageFileName = f.bgFile;
     // A picture that cannot be loaded leaves the preview empty.
-    showPreview(f.bgFile.isEmpty() ? QImage() : QImage(f.bgFile));
+    showPreview(f.bgFile.isEmpty() ? QImage() : LoadPictureFile(f.bgFile));
     labBGFileName->setText(f.bgFile);
     labBGFileName->adjustSize();
     viewGroup_->select(f.bgView);
@@ -429,7 +435,13 @@ bool frmFileProp::eventFilter(QObject* obj, QEvent* ev)
 void frmFileProp::butPath_Click(int index)
 {
     const QString folder = BrowseForFolder(st_, QStringLiteral("Path"));
-    if (!folder.isEmpty() && index == 3) txtFileInfo[3]->setText(folder);
+    // The project file holds the folder: a name it cannot store is refused.
+    if (!folder.isEmpty() && index == 3 && StorableName(st_, folder)) txtFileInfo[3]->setText(folder);
+}
+
+void frmFileProp::keepStorable(QLineEdit* box)
+{
+    KeepStorableText(box, [this](const QString& dropped) { ReportDroppedCharacters(st_, dropped); });
 }
 
 void frmFileProp::butFileInfo_Click()

@@ -122,6 +122,8 @@ private:
     void buildFileInfoTab();
     void Language();
     void showPreview(const QImage& picture);
+    // A box whose text the project file stores (KeepStorableText).
+    void keepStorable(QLineEdit* box);
 
     AppState& st_;
     CaptionTags captions_;

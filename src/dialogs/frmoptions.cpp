@@ -4,9 +4,11 @@
 #include "widgets/fitting.h"
 
 #include "model/shellhelpers.h"
+#include "model/storable.h"
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
+#include "widgets/storablebox.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>
@@ -149,12 +151,11 @@ void frmOptions::buildCredits()
     captions_.tag(Label2, 625);
     txtCredits = Placed(new QLineEdit(f), 660, 900, 4575, 615);
     txtCredits->setMaxLength(kCreditsMax);
-    // The credits stay one line: line breaks and other control characters,
-    // typed or pasted, are dropped at once.
-    connect(txtCredits, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString clean = CleanCredits(text);
-        if (clean != text) txtCredits->setText(clean);
-    });
+    // The credits are a line of every project file and macro: line breaks,
+    // other control characters and what Windows-1252 cannot hold, typed or
+    // pasted, are dropped at once, and the characters that cannot be stored
+    // are named.
+    KeepStorableText(txtCredits, [this](const QString& dropped) { ReportDroppedCharacters(st_, dropped); });
     LabelFor(Label2, txtCredits);
     labCredits = Label(f, QString(), 660, 1560, 4575);
     labCredits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

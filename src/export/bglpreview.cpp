@@ -85,8 +85,8 @@ QString Existing(const QString& path)
 
 bool IsWindowsProgram(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!OpenRegularFile(f, path)) return false;
     return f.read(2) == "MZ";
 }
 
@@ -98,10 +98,10 @@ void NotFound(AppState& st, const QString& what)
 
 QByteArray ReadWhole(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw RuntimeFailure(QStringLiteral("%1: %2").arg(path, f.errorString()));
-    return f.readAll();
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(path, bytes, &error)) throw RuntimeFailure(QStringLiteral("%1: %2").arg(path, error));
+    return bytes;
 }
 
 }  // namespace
@@ -186,6 +186,11 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
             WithTrailingSlash(config.workFolder.isEmpty() ? DefaultScasmWorkFolder() : config.workFolder);
         const QString scaFile = workFolder + QStringLiteral("previewSCA.tmp");
         const QString bglFile = Setting(st, "BGL") + QStringLiteral("UVOprev.bgl");
+        // The compiler writes only into an absolute path to an existing folder.
+        if (!Fso::UsableFolder(Setting(st, "BGL"))) {
+            NotFound(st, bglFile);
+            return BglPreviewResult::Error;
+        }
         ScasmLaunch launch;
         QString missing;
         if (!ResolveScasmLaunch(compiler, scaFile, bglFile, launch, missing)) {
@@ -196,7 +201,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
         // The macro. An old one is removed first, so that only this
         // export's macro can ever be compiled.
         const QString apiFile = Setting(st, "UVO") + QStringLiteral("previewAPI.tmp");
-        if (Fso::FileExists(apiFile)) Fso::DeleteFile(Existing(apiFile));
+        if (Fso::UsableFolder(Setting(st, "UVO")) && Fso::FileExists(apiFile)) Fso::DeleteFile(Existing(apiFile));
         const bool written = config.saveMacro ? config.saveMacro(st, apiFile, MacroKind::Api)
                                               : SaveMacro(st, apiFile, MacroKind::Api);
         ui.setProgress(true, 0);
@@ -219,7 +224,7 @@ BglPreviewResult BglPreview(AppState& st, const BglPreviewConfig& config)
             throw RuntimeFailure(QStringLiteral("Folder %1 cannot be created").arg(workFolder));
         const QString source = FillPreviewTemplate(Cp1252Decode(ReadWhole(templ)), apiPath);
         QString error;
-        if (!WriteFileAtomic(scaFile, Cp1252Encode(source), &error)) throw RuntimeFailure(error);
+        if (!WriteTextFileAtomic(scaFile, source, st.LanguageOffset, &error)) throw RuntimeFailure(error);
 
         ui.setStatusText(QStringLiteral("SCASM..."));
         // Any log of an earlier run goes first, whatever the case of its name.

@@ -9,6 +9,7 @@
 #include "model/recent.h"
 #include "model/startup.h"
 #include "model/texts.h"
+#include "model/userfiles.h"
 
 namespace uvo {
 
@@ -70,7 +71,7 @@ void FileOpen(AppState& st)
 {
     if (FileCommandsBusy(st)) return;
     if (!AskSaveChanges(st)) return;
-    const QString name = st.uiRef().openFileDialog(kProjectFilter, FolderSetting(st, "UVO"));
+    const QString name = st.uiRef().openFileDialog(FileDialogKind::Project, kProjectFilter, ProjectFolderSetting(st));
     bool read = false;
     if (!name.isEmpty()) {
         if (Fso::FileExists(name)) {

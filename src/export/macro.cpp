@@ -172,7 +172,8 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
     ex.CompilerLog.clear();
 
     const QString folder = fileName.left(fileName.size() - Fso::GetFileName(fileName).size());
-    if (folder.isEmpty() || !Fso::FolderExists(folder)) {
+    // Only an absolute path to an existing folder is written into.
+    if (!Fso::UsableFolder(folder)) {
         ui.messageBox(QStringLiteral("Path ") + fileName + QStringLiteral(" not found"), MsgButtons::Ok,
                       MsgIcon::Critical, QStringLiteral("UVO - Error"));
         return false;
@@ -305,7 +306,7 @@ bool Run(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp
     }
     QString error;
     t += kCrLf;
-    if (!WriteFileAtomic(fileName, Cp1252Encode(t), &error)) {
+    if (!WriteTextFileAtomic(fileName, t, st.LanguageOffset, &error)) {
         ui.setProgress(false, 0);
         ui.setStatusText(QString());
         ui.messageBox(QStringLiteral("The file ") + fileName + QStringLiteral(" could not be written: ") + error,

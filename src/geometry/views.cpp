@@ -38,9 +38,9 @@ void DrawBackground(AppState& st, ViewCanvas& canvas, DrawContext& dc)
     const ViewState& vw = st.view;
     if (!pj.BgVisible) return;
     if (canvas.bgTag != pj.BgFile || canvas.bgImage.isNull()) {
-        QImage img;
-        const QString path = ResolveNoCase(pj.BgFile);
-        if (pj.BgFile.isEmpty() || !Fso::FileExists(path) || !img.load(path) || img.isNull()) {
+        // A regular file only: a pipe of that name never holds the redraw up.
+        const QImage img = pj.BgFile.isEmpty() ? QImage() : LoadPictureFile(pj.BgFile);
+        if (img.isNull()) {
             canvas.bgImage = QImage();
             canvas.bgTag.clear();
             return;

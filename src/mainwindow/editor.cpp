@@ -188,19 +188,19 @@ void Editor::setProgress(bool visible, int value)
 
 // ---- UiServices: files --------------------------------------------------------------
 
-QString Editor::saveFileDialog(const QString& filter, const QString& initDir, const QString& defaultName)
+QString Editor::saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
+                               const QString& defaultName)
 {
-    // The one common dialog: its name box keeps the last chosen name.
-    const QString seed = defaultName.isEmpty() ? Fso::GetFileName(cmdFileName_) : defaultName;
-    const QString r = ShowSaveFileDialog(dialogOwner(), filter, initDir, seed);
-    if (!r.isEmpty()) cmdFileName_ = r;
+    const FileDialogMemory::Start start = fileDialogs_.start(kind, initDir, defaultName);
+    const QString r = ShowSaveFileDialog(dialogOwner(), filter, start.folder, start.name);
+    fileDialogs_.chosen(kind, r);
     return r;
 }
 
-QString Editor::openFileDialog(const QString& filter, const QString& initDir)
+QString Editor::openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir)
 {
-    const QString r = ShowOpenFileDialog(dialogOwner(), filter, initDir);
-    if (!r.isEmpty()) cmdFileName_ = r;
+    const QString r = ShowOpenFileDialog(dialogOwner(), filter, fileDialogs_.start(kind, initDir).folder);
+    fileDialogs_.chosen(kind, r);
     return r;
 }
 

@@ -15,6 +15,8 @@
 #include "model/services.h"
 #include "model/viewmouse.h"
 #include "widgets/captions.h"
+#include "widgets/formdialog.h"
+#include "widgets/standarddialogs.h"
 
 #include <QHash>
 #include <QIcon>
@@ -101,9 +103,9 @@ public:
     void waitForEvents(int maxMs) override;
     void setHintText(const QString& text) override;
     void setProgress(bool visible, int value) override;
-    QString saveFileDialog(const QString& filter, const QString& initDir,
+    QString saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
                            const QString& defaultName) override;
-    QString openFileDialog(const QString& filter, const QString& initDir) override;
+    QString openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir) override;
     bool openTextEditor(const QString& file, QString& message) override;
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
@@ -284,6 +286,15 @@ private:
     // modal dialog (a box asked from inside it stays in front of it), else
     // the main window.
     QWidget* dialogOwner();
+    // A command of the window's menus, tool bars and buttons: it does not run
+    // while a modal window is open, whatever triggers it (BlockedByModal).
+    template <typename F>
+    auto command(F f)
+    {
+        return [this, f = std::move(f)] {
+            if (!BlockedByModal(this)) f();
+        };
+    }
 
     // ---- the File menu, the bottom tool bar and the assistant (editor_file.cpp) ----
     void mnuFile_Click();
@@ -395,7 +406,7 @@ private:
     QTimer timRaster_;
     CaptionTags captions_;
     QHash<QString, QPointer<QObject>> named_;
-    QString cmdFileName_;  // the common dialog's file name, kept from one use to the next
+    FileDialogMemory fileDialogs_;  // each file dialog's last folder and name
     bool keyBusy_ = false;  // a key is being handled
     std::unique_ptr<QObject> keyPreview_;  // sees the window's keys first
     ViewDrag drag_;  // a press on the selected marker of the top view

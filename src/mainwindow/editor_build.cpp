@@ -108,7 +108,7 @@ QAction* Editor::addItem(QMenu* m, const QString& n, const QString& caption, int
     name(a, n);
     if (tag > 0) setTag(a, tag);
     if (!key.isEmpty()) a->setShortcut(key);
-    if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    if (handler) connect(a, &QAction::triggered, this, command([h = std::move(handler)] { h(); }));
     return a;
 }
 
@@ -153,7 +153,7 @@ void Editor::buildFileMenu()
     ctrlJ->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
     ctrlJ->setShortcutContext(Qt::WindowShortcut);
     addAction(ctrlJ);
-    connect(ctrlJ, &QAction::triggered, this, cityBuilder);
+    connect(ctrlJ, &QAction::triggered, this, command(cityBuilder));
     // Shown by the macro writer after a macro; its caption is prepared when the menu opens.
     c.mnuViewMacro = addItem(c.mnuFile, "mnuViewMacro", "Open macro with Notepad", 112,
                              [this] { FileViewMacro(st_); }, QKeySequence("Ctrl+T"));
@@ -333,7 +333,7 @@ void Editor::buildToolTop()
         a->setData(key);
         a->setObjectName(QStringLiteral("Toolbar1.") + key);
         named_.insert(a->objectName(), a);
-        connect(a, &QAction::triggered, this, [this, key] { FileToolbarButton(st_, key); });
+        connect(a, &QAction::triggered, this, command([this, key] { FileToolbarButton(st_, key); }));
     }
     c.Toolbar1->installEventFilter(this);
     items.addToolBar(c.Toolbar1);
@@ -352,7 +352,7 @@ void Editor::buildToolTop()
     c.icbObject->setMinimumWidth(200);
     c.icbObject->setIconSize(QSize(16, 16));
     c.icbObject->setToolTip(QStringLiteral("Select object"));
-    connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, [this] { icbObject_Click(); });
+    connect(c.icbObject, QOverload<int>::of(&QComboBox::activated), this, command([this] { icbObject_Click(); }));
     row->addWidget(c.icbObject);
     items.addList(selection, c.icbObject);
 
@@ -370,7 +370,7 @@ void Editor::buildToolTop()
         name(*b.button, QString::fromLatin1(b.name));
         (*b.button)->setIcon(ToolbarPicture(b.pic));
         (*b.button)->setAutoRaise(true);
-        connect(*b.button, &QToolButton::clicked, this, b.click);
+        connect(*b.button, &QToolButton::clicked, this, command([this, click = b.click] { (this->*click)(); }));
         items.addButton(*b.button);
     }
     c.butDel->installEventFilter(this);
@@ -386,7 +386,7 @@ void Editor::buildToolTop()
     c.butRename->setText(QStringLiteral("Rename"));
     setTag(c.butRename, 2531);
     c.butRename->setToolTip(QStringLiteral("Rename"));
-    connect(c.butRename, &QToolButton::clicked, this, [this] { butRename_Click(); });
+    connect(c.butRename, &QToolButton::clicked, this, command([this] { butRename_Click(); }));
     items.addButton(c.butRename);
 
     c.Check1 = new ChangeOnSetCheckBox(QStringLiteral("3D"), strip);
@@ -404,14 +404,14 @@ void Editor::buildToolTop()
     c.butCenterObject->setText(QStringLiteral("Center"));
     setTag(c.butCenterObject, 2532);
     c.butCenterObject->setToolTip(QStringLiteral("Center view to object"));
-    connect(c.butCenterObject, &QToolButton::clicked, this, [this] { butCenterObject_Click(); });
+    connect(c.butCenterObject, &QToolButton::clicked, this, command([this] { butCenterObject_Click(); }));
     items.addButton(c.butCenterObject);
     c.butObjVisibility = new QToolButton(strip);
     name(c.butObjVisibility, QStringLiteral("butObjVisibility"));
     c.butObjVisibility->setText(QStringLiteral("Hide"));
     setTag(c.butObjVisibility, 2534);
     c.butObjVisibility->setToolTip(QStringLiteral("Object visibility"));
-    connect(c.butObjVisibility, &QToolButton::clicked, this, [this] { butObjVisibility_Click(); });
+    connect(c.butObjVisibility, &QToolButton::clicked, this, command([this] { butObjVisibility_Click(); }));
     items.addButton(c.butObjVisibility);
     strip->move(0, 0);
 }
@@ -452,7 +452,7 @@ void Editor::buildToolLeft()
         a->setObjectName(QStringLiteral("Toolbar2.") + QString::fromLatin1(z.key));
         named_.insert(a->objectName(), a);
         const QString key = QString::fromLatin1(z.key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar2_ButtonClick(key); });
+        connect(a, &QAction::triggered, this, command([this, key] { Toolbar2_ButtonClick(key); }));
         if (*z.tip) SetToolTipName(c.Toolbar2->widgetForAction(a), a->toolTip());
         else captions_.tagToolTipName(c.Toolbar2->widgetForAction(a), 135);
     }
@@ -510,7 +510,7 @@ void Editor::buildToolBottom()
         name(b, n);
         b->setMinimumWidth(10);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        connect(b, &QPushButton::clicked, this, [h = std::move(h)] { h(); });
+        connect(b, &QPushButton::clicked, this, command([h = std::move(h)] { h(); }));
         lay->addWidget(b);
     };
     button(c.but3dPrev, QStringLiteral("but3dPrev"), QStringLiteral("3D"), [this] { but3dPrev_Click(); });
@@ -563,7 +563,7 @@ void Editor::buildViewContainer()
         c.butMaxV[i]->setText(QStringLiteral("\u25a1"));
         c.butMaxV[i]->setEnabled(false);
         Twips::place(c.butMaxV[i], 0, 0, 255, 240);
-        connect(c.butMaxV[i], &QToolButton::clicked, this, [this, i] { butMaxV_Click(i); });
+        connect(c.butMaxV[i], &QToolButton::clicked, this, command([this, i] { butMaxV_Click(i); }));
 
         c.scrVh[i] = new ChangeOnSetScrollBar(Qt::Horizontal, c.conV);
         name(c.scrVh[i], QStringLiteral("scrVh(%1)").arg(i));
@@ -652,7 +652,7 @@ void Editor::buildViewContainer()
     name(c.butBoxHelp, QStringLiteral("butBoxHelp"));
     c.butBoxHelp->setText(QStringLiteral("?"));
     Twips::place(c.butBoxHelp, 5000, 30, 375, 300);
-    connect(c.butBoxHelp, &QToolButton::clicked, this, [this] { butBoxHelp_Click(); });
+    connect(c.butBoxHelp, &QToolButton::clicked, this, command([this] { butBoxHelp_Click(); }));
     c.shpBoxTab = new QFrame(c.fraTabs);
     name(c.shpBoxTab, QStringLiteral("shpBoxTab"));
     captions_.tagName(c.shpBoxTab, 2617);
@@ -752,7 +752,7 @@ void Editor::buildPanels()
     name(c.butPalette, QStringLiteral("butPalette"));
     setTag(c.butPalette, 727);
     Twips::place(c.butPalette, 3000, 1080, 1080, 330);
-    connect(c.butPalette, &QPushButton::clicked, this, [this] { butPalette_Click(); });
+    connect(c.butPalette, &QPushButton::clicked, this, command([this] { butPalette_Click(); }));
     group(c.fraEditLamp, c.conEdit, QStringLiteral("fraEditLamp"), QStringLiteral("Lamp"), 712, 60, 1620,
           4200, 1200);
     check(c.chkEditLamp, c.fraEditLamp, QStringLiteral("chkEditLamp"),
@@ -792,7 +792,7 @@ void Editor::buildObjectToolbar(const QHash<QString, QIcon>& icons)
         SetToolTipName(b, e.ToolTip);
         if (b->icon().isNull()) b->setText(e.TypeKey.left(3));
         const int typeNo = k + 1;
-        connect(b, &QToolButton::clicked, this, [this, typeNo] { TbrObjects_ButtonClick(typeNo); });
+        connect(b, &QToolButton::clicked, this, command([this, typeNo] { TbrObjects_ButtonClick(typeNo); }));
         b->installEventFilter(this);
         const int at = int(c.tbrObjectButtons.size());
         grid->addWidget(b, at / 2, at % 2);

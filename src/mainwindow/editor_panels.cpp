@@ -157,7 +157,7 @@ void Editor::buildPropertyControls()
         c.butPoints[size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("<") : QStringLiteral(">"), c.conPoints);
         name(c.butPoints[size_t(i)], QStringLiteral("butPoints(%1)").arg(i));
         Twips::place(c.butPoints[size_t(i)], 1740 + i * 420, 270, 375, 300);
-        connect(c.butPoints[size_t(i)], &QPushButton::clicked, this, [this, i] { butPoints_Click(i); });
+        connect(c.butPoints[size_t(i)], &QPushButton::clicked, this, command([this, i] { butPoints_Click(i); }));
         const double top = 720 + i * 360;
         QLabel* caption = c.labPoints[size_t(i + 2)] =
             label(c.conPoints, QStringLiteral("labPoints(%1)").arg(i + 2), i == 0 ? QStringLiteral("X") : QStringLiteral("Y"),
@@ -215,7 +215,7 @@ void Editor::buildPropertyControls()
     LabelFor(label(c.fraEditLamp, QStringLiteral("labEditLamp"), QStringLiteral("Lamp animation"), 2973, 120, 570,
                    3500, 240),
              c.cmbEditLamp);
-    connect(c.cmbEditLamp, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbEditLamp_Click(); });
+    connect(c.cmbEditLamp, QOverload<int>::of(&QComboBox::activated), this, command([this] { cmbEditLamp_Click(); }));
 
     // Edit: the line's vector, a bar and a text box per component, the length.
     for (int i = 0; i < 3; ++i) {
@@ -239,8 +239,8 @@ void Editor::buildPropertyControls()
     // Options: the lists store their position, the boxes their flag.
     LabelFor(c.labels.value(QStringLiteral("labShaded")), c.cmbShading);
     LabelFor(c.labels.value(QStringLiteral("labZBias")), c.cmbZBias);
-    connect(c.cmbShading, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbShading_Click(); });
-    connect(c.cmbZBias, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbZBias_Click(); });
+    connect(c.cmbShading, QOverload<int>::of(&QComboBox::activated), this, command([this] { cmbShading_Click(); }));
+    connect(c.cmbZBias, QOverload<int>::of(&QComboBox::activated), this, command([this] { cmbZBias_Click(); }));
     c.chkRotateToAircraft->onClick = [this] { chkRotateToAircraft_Click(); };
     c.chkSpinObject->onClick = [this] { chkSpinObject_Click(); };
     c.chkCrash->onClick = [this] { chkCrash_Click(); };

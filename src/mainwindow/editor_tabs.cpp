@@ -8,6 +8,7 @@
 
 #include "dialogs/frmcustobj.h"
 #include "model/catalog_reader.h"
+#include "model/fileio.h"
 #include "model/objectedit.h"
 #include "model/objects.h"
 #include "model/proptabs.h"
@@ -176,8 +177,8 @@ void Editor::FillValuesPanel(int slot)
     placeValueColumns(panel);
     c.txtValuesInfo->setPlainText(QString(panel.info).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!panel.picture.isEmpty()) {
-        QImage picture;
-        if (picture.load(panel.picture)) {  // else the old one stays
+        const QImage picture = LoadPictureFile(panel.picture);
+        if (!picture.isNull()) {  // else the old one stays
             QFont font = c.ImgValuesInfo->font();
             font.setPixelSize(11);
             c.ImgValuesInfo->setPixmap(QPixmap::fromImage(CaptionedInfoPicture(picture, panel.caption, font)));

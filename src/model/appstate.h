@@ -4,6 +4,7 @@
 
 #include "catalog.h"
 #include "exportstate.h"
+#include "fileio.h"
 #include "lamps.h"
 #include "project.h"
 #include "records.h"
@@ -65,6 +66,12 @@ struct AppState {
 
     QString CurrentFile;          // "" never saved
     bool Modified = false;
+    // The project file as this editor last read or wrote it: a save that
+    // would replace it unasked asks first when it has changed since.
+    struct FileOnDisk {
+        QString path;
+        FileStamp stamp;
+    } ProjectOnDisk;
     CustomShape CustEditBuffer;
 
     // Recent lists: the tags of the File menu's recent items and of the

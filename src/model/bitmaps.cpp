@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 
@@ -21,6 +20,8 @@
 namespace uvo {
 
 namespace {
+
+constexpr int kTextPictureNotWritten = 2938;
 
 // The header fields all lie in the first 70 bytes.
 constexpr qint64 kHeaderBytes = 70;
@@ -77,17 +78,12 @@ std::optional<Layout16> Layout4444(const TextureFileHeader& h)
     return l;
 }
 
-bool ReadAll(const QString& path, QByteArray& out)
+bool EnsureFolderOf(const QString& file, QString* error = nullptr)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
-bool EnsureFolderOf(const QString& file)
-{
-    return QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QDir().mkpath(folder)) return true;
+    if (error) *error = QStringLiteral("The folder %1 cannot be created").arg(folder);
+    return false;
 }
 
 // The copy gets the source's date, so that a copy whose date differs from
@@ -137,8 +133,8 @@ TextureFileHeader ParseTextureFileHeader(const QByteArray& b, qint64 size, const
 
 std::optional<TextureFileHeader> ReadTextureFileHeader(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile f;
+    if (!OpenRegularFile(f, path)) return std::nullopt;
     const qint64 size = f.size();
     const QByteArray head = f.read(kHeaderBytes);
     if (f.error() != QFileDevice::NoError) return std::nullopt;
@@ -208,9 +204,8 @@ bool ConvertBitmap16To24(AppState& st, const QString& source, const QString& tar
     const std::optional<Layout16> l = Layout4444(*h);
     if (!l) return fail(QStringLiteral("%1 is no valid 16-bit 4-4-4-4 bitmap").arg(source));
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || !in.seek(l->offset))
-        return fail(QStringLiteral("Cannot read %1").arg(source));
+    QFile in;
+    if (!OpenRegularFile(in, source) || !in.seek(l->offset)) return fail(QStringLiteral("Cannot read %1").arg(source));
     const QByteArray data = in.read(l->bytes);  // the pixel data in one piece
     if (data.size() != l->bytes) return fail(QStringLiteral("%1 is cut short").arg(source));
     in.close();
@@ -244,9 +239,8 @@ bool ConvertBitmap16To24(AppState& st, const QString& source, const QString& tar
         out.append(int(outStride - qint64(l->width) * 3), '\0');
     }
 
-    if (!EnsureFolderOf(target)) return fail(QStringLiteral("Cannot create the folder of %1").arg(target));
     QString why;
-    if (!WriteFileAtomic(target, out, &why)) return fail(why);
+    if (!EnsureFolderOf(target, &why) || !WriteFileAtomic(target, out, &why)) return fail(why);
     return true;
 }
 
@@ -301,7 +295,11 @@ PreparedTexture PrepareTextureBitmap(AppState& st, const QString& pathIn)
         }
         const QString copy = ConvertedCopyPath(name);
         if (GetFileDate(path) != GetFileDate(copy)) {
-            if (!ConvertBitmap16To24(st, path, copy)) return r;
+            QString why;
+            if (!ConvertBitmap16To24(st, path, copy, &why)) {
+                r.error = st.text(kTextPictureNotWritten).arg(copy, why);
+                return r;
+            }
             TakeFileDate(copy, path);
         }
         BMPCache(st, name, QStringLiteral("add"));
@@ -325,12 +323,19 @@ PreparedTexture PrepareTextureBitmap(AppState& st, const QString& pathIn)
         return r;
     }
     QByteArray texture, head;
-    if (!ReadAll(path, texture) || !ReadAll(header, head)) return r;
+    QString why;
+    const QString picture = UserCacheFolder() + QLatin1String(kRawTexturePicture);
+    if (!ReadRegularFile(path, texture, &why) || !ReadRegularFile(header, head, &why)) {
+        r.error = st.text(kTextPictureNotWritten).arg(picture, why);
+        return r;
+    }
     // A texture of fewer than 256 x 256 bytes gets its missing pixels in
     // colour 0, so that no row of the picture is left to chance.
     if (texture.size() < kRawTexturePixels) texture.append(kRawTexturePixels - texture.size(), '\0');
-    const QString picture = UserCacheFolder() + QLatin1String(kRawTexturePicture);
-    if (!EnsureFolderOf(picture) || !WriteFileAtomic(picture, head + texture)) return r;
+    if (!EnsureFolderOf(picture, &why) || !WriteFileAtomic(picture, head + texture, &why)) {
+        r.error = st.text(kTextPictureNotWritten).arg(picture, why);
+        return r;
+    }
     r.lines.hint = st.text(660) + QStringLiteral(": ") + name + QStringLiteral(" ( %1 ) ");
     r.picture = picture;
     return r;
@@ -367,12 +372,12 @@ TexturePicture LoadTexturePicture(AppState& st, const QString& path, const QColo
         return t;
     }
     t.lines = p.lines;
+    t.error = p.error;
     if (p.picture.isEmpty()) return failed();
     // The loader would show the rows that are there as a whole picture.
     if (const std::optional<TextureFileHeader> h = ReadTextureFileHeader(p.picture); !h || !BitmapPixelsPresent(*h))
         return failed();
-    QImageReader reader(p.picture, "bmp");
-    const QImage img = reader.read();
+    const QImage img = LoadPictureFile(p.picture, "bmp");
     if (img.isNull()) return failed();
     t.loadedSize = img.size();
     t.lines.hint.replace(QLatin1String("%1"),

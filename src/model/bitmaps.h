@@ -100,6 +100,10 @@ struct PreparedTexture {
     // Another preparation was running: nothing was done and the dialog's
     // lines stay as they are.
     bool refused = false;
+    // The picture to show could not be made (the converted copy or
+    // texture.bmp could not be written, the texture could not be read):
+    // the message that names the picture and says why; "" otherwise.
+    QString error;
 };
 
 // The folder of the 24-bit copies: "bitmaps/" in the user's cache folder, so
@@ -132,6 +136,8 @@ struct TexturePicture {
     QString pictureFile;  // file-name part of the picture loaded (for the variant boxes)
     // Only the hint line changed; the format and folder lines keep what they show.
     bool onlyHint = false;
+    // Why the picture could not be made (PreparedTexture::error); "" otherwise.
+    QString error;
 };
 
 // Loads the texture file at `path` for the work picture: prepares it, loads

@@ -2,6 +2,7 @@
 
 #include "convert.h"
 #include "failure.h"
+#include "fileio.h"
 
 #include <cmath>
 
@@ -41,9 +42,9 @@ QString ObjFileRecord::value() const
 bool ObjDataFile::open(const QString& path)
 {
     close();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    data_ = f.readAll();
+    QByteArray bytes;
+    if (!ReadRegularFile(path, bytes)) return false;
+    data_ = bytes;
     path_ = path;
     open_ = true;
     return true;

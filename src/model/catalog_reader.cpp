@@ -203,8 +203,8 @@ QString RefusedTypesMessage(const AppState& st, const QStringList& keys)
 
 QImage LoadIcon(const QString& path)
 {
-    QImage img;
-    if (!img.load(path) || img.isNull()) return QImage();
+    QImage img = LoadPictureFile(path);
+    if (img.isNull()) return QImage();
     if (img.size() != QSize(16, 16))
         img = img.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;

@@ -9,10 +9,9 @@ namespace uvo {
 
 QString ReadHintsFile(const AppState& st)
 {
-    const QString path = ResolveNoCase(st.programFile(QStringLiteral("data/Hints.dat")));
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return QString();
-    return Cp1252Decode(f.readAll());
+    QByteArray bytes;
+    if (!ReadRegularFile(st.programFile(QStringLiteral("data/Hints.dat")), bytes)) return QString();
+    return Cp1252Decode(bytes);
 }
 
 QString HintBoxText(const QString& text)

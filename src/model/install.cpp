@@ -42,8 +42,8 @@ bool Within(const QString& canonicalPath, const QString& canonicalFolder)
 bool IsProgram(const QFileInfo& info)
 {
     if (!info.isExecutable()) return false;
-    QFile f(info.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!OpenRegularFile(f, info.absoluteFilePath())) return false;
     const QByteArray head = f.read(4);
     return head == "\x7f" "ELF" || head.startsWith("#!");
 }

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "objects.h"
+#include "storable.h"
 #include "texvariants.h"
 
 #include <QProcess>
@@ -148,8 +149,11 @@ void AddSelectionToGroup(AppState& st, int item)
     if (!o) return;
     UiServices& ui = st.uiRef();
     if (item == kCreateNewGroupItem) {
-        const QString answer = CleanTypedName(ui.inputBox(
-            st.text(kTextGroupName), QStringLiteral("UVO"), st.text(kTextGroupOf) + QLatin1Char(' ') + o->ObjectName));
+        QString dropped;
+        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), QStringLiteral("UVO"),
+                                                          st.text(kTextGroupOf) + QLatin1Char(' ') + o->ObjectName),
+                                              &dropped);
+        ReportDroppedCharacters(st, dropped);
         const int g = AddGroup(st, answer);
         if (g >= 0) o->Group = Int16(g);  // with every group in use the object keeps its group
     } else if (item >= 0 && item < kGroupMenuItems) {
@@ -192,14 +196,7 @@ void DisintegrateSelectedGroup(AppState& st)
     ui.drawViews();
 }
 
-QString CleanTypedName(const QString& name)
-{
-    QString out;
-    out.reserve(name.size());
-    for (const QChar ch : name)
-        if (ch.category() != QChar::Other_Control) out += ch;
-    return out;
-}
+QString CleanTypedName(const QString& name, QString* dropped) { return StorableText(name, dropped); }
 
 void RenameSelection(AppState& st)
 {
@@ -213,10 +210,14 @@ void RenameSelection(AppState& st)
             return;
         }
         GroupRecord& gr = st.scene.Groups[size_t(o->Group)];
-        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), title, gr.GroupName));
+        QString dropped;
+        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), title, gr.GroupName), &dropped);
+        ReportDroppedCharacters(st, dropped);
         if (!answer.isEmpty()) gr.GroupName = answer;
     } else {
-        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextObjectName), title, o->ObjectName));
+        QString dropped;
+        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextObjectName), title, o->ObjectName), &dropped);
+        ReportDroppedCharacters(st, dropped);
         if (!answer.isEmpty()) o->ObjectName = answer;
     }
     ReloadSelectionControls(st);  // the name label above the bars

@@ -64,9 +64,11 @@ void RemoveSelectionFromGroup(AppState& st);
 // question; a beep unless group mode is on and the object is grouped.
 void DisintegrateSelectedGroup(AppState& st);
 
-// A name typed for an object or a group without CR, LF and the other control
-// characters: project files and macros are line based.
-QString CleanTypedName(const QString& name);
+// A name typed for an object or a group as a project file can store it
+// (StorableText): without CR, LF and the other control characters, as
+// project files and macros are line based, and without the characters that
+// Windows-1252 cannot hold, which `dropped` receives.
+QString CleanTypedName(const QString& name, QString* dropped = nullptr);
 
 // mnuRename_Click: renames the selected object, or in group mode its group;
 // an empty or cancelled answer keeps the name. A beep in group mode for an

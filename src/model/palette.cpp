@@ -54,11 +54,10 @@ QByteArray PaletteFileBytes(const PaletteCells& cells)
 bool ReadPaletteFile(const QString& path, PaletteCells& cells)
 {
     cells = PaletteCells{};
-    const QString p = ResolveNoCase(path);
-    if (p.isEmpty()) return false;
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    // A palette file holds 258 bytes; more is never read.
+    // A regular file only: a pipe or a device of that name never holds the
+    // program up. A palette file holds 258 bytes; more is never read.
+    QFile f;
+    if (!OpenRegularFile(f, path)) return false;
     cells = ParsePaletteFile(f.read(2 + 4 * kPaletteCells));
     return true;
 }

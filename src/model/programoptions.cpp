@@ -33,7 +33,7 @@ void ApplyOptions(AppState& st, const OptionsForm& loaded, OptionsForm& f)
         if (i == kTextureFolderRow)
             st.opts.TexturePaths[0] = f.folders[i].isEmpty() ? WithTrailingSlash(st.AppPath) : f.folders[i];
     }
-    if (f.credits != loaded.credits) st.writeSetting(QStringLiteral("Credits"), f.credits);
+    if (f.credits != loaded.credits) st.writeSetting(QStringLiteral("Credits"), CleanCredits(f.credits));
     if (f.english != loaded.english)
         st.writeSetting(QStringLiteral("Language"), QString::number(f.english ? kEnglishOffset : kGermanOffset));
     if (f.bigToolbar != loaded.bigToolbar) {
@@ -42,16 +42,7 @@ void ApplyOptions(AppState& st, const OptionsForm& loaded, OptionsForm& f)
     }
 }
 
-QString CleanCredits(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
-            c.category() != QChar::Separator_Paragraph)
-            out += c;
-    return out.left(kCreditsMax);
-}
+QString CleanCredits(const QString& text, QString* dropped) { return StorableText(text, dropped).left(kCreditsMax); }
 
 std::array<bool, kSpecialOptionBoxes> SpecialOptionTicks(const Options& o)
 {

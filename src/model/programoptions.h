@@ -39,9 +39,10 @@ OptionsForm OptionsFrom(const AppState& st);
 // become what is stored.
 void ApplyOptions(AppState& st, const OptionsForm& loaded, OptionsForm& f);
 
-// The credits as the box keeps them: without carriage returns, line feeds
-// and other control characters, at most 80 characters.
-QString CleanCredits(const QString& text);
+// The credits as the box keeps them: one line that project files and macros
+// can store (StorableText, whose dropped characters `dropped` receives), at
+// most 80 characters.
+QString CleanCredits(const QString& text, QString* dropped = nullptr);
 
 // The four special option boxes: 0 "Start with Point number 0 for every
 // module", 1 "Use only ground points for macro symbol calculation" (ticked

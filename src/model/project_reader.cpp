@@ -103,6 +103,7 @@ struct Parsed {
     double zoom = 1;
     QString texturePath1;
     int leftOut = 0;
+    FileStamp stamp;  // the file as it was read
 };
 
 QDate FileCreationDate(const QString& fileName)
@@ -167,8 +168,9 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
     }
     h.MetresPerUnit = float(std::pow(2.0, h.ScaleExponent) / 65536.0);
     if (format >= 15) {
+        // A value beyond single precision is no scale either.
         double v = 1;
-        h.DefScale = ParseProjectNumber(in.view(8), v) ? float(v) : 1.0f;
+        h.DefScale = ParseProjectNumber(in.view(8), v) ? FitSingle(v).valueOr(1.0f) : 1.0f;
     } else {
         h.DefScale = 1.0f;
     }
@@ -307,7 +309,12 @@ void ParseBody(AppState& st, Lines& in, int format, const QString& fileName, Par
             const QStringView t = in.view(1);
             const int need = format >= 14 ? 31 : format >= 2 ? 30 : 14;
             if (t.size() < need) throw DamagedFile{in.current(), kTooShort};
-            const auto field = [&](int from) { return in.checked(t.mid(from - 1, 3)); };
+            // Three characters: what the writer puts there, -99 to 999.
+            const auto field = [&](int from) {
+                const Int16 v = in.checked(t.mid(from - 1, 3));
+                if (v < -99 || v > 999) throw DamagedFile{in.current(), kBadNumber};
+                return v;
+            };
             const auto byte = [&](int from) {
                 const Int16 v = field(from);
                 if (v < 0 || v > 255) throw DamagedFile{in.current(), kBadNumber};
@@ -387,7 +394,7 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
     UiServices& ui = st.uiRef();
     QStringList lines;
     QString error;
-    if (!ReadTextLines(fileName, lines, &error)) {
+    if (!ReadTextLines(fileName, lines, &error, &parsed.stamp)) {
         ui.messageBox(st.text(2966).arg(fileName, error));
         return Outcome::NotProject;
     }
@@ -435,7 +442,7 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
         parsed.scene = st.scene;
         parsed.header = st.project;
         parsed.zoom = st.view.ZoomFactor;
-        parsed.texturePath1 = st.opts.TexturePaths[1];
+        parsed.texturePath1 = st.opts.TexturePaths[1];  // kept by the formats without the line
         ParseBody(st, in, format, fileName, parsed);
         return Outcome::Read;
     } catch (const DamagedFile& d) {
@@ -455,6 +462,8 @@ void TakeOver(AppState& st, const QString& fileName, Parsed& p)
     st.view.ZoomFactor = p.zoom;
     st.project.Zoom = p.zoom;
     st.opts.TexturePaths[1] = p.texturePath1;
+    const QString found = ResolveNoCase(fileName);
+    st.ProjectOnDisk = {found.isEmpty() ? fileName : found, p.stamp};
     for (auto& o : st.scene.Objects) o.Visibility = 0;
     RefreshGroups(st);
     ui.objectListFill();
@@ -495,7 +504,8 @@ QString OpenProjectFile(AppState& st, const QString& fileName)
     switch (r) {
     case Outcome::Read:
         TakeOver(st, fileName, parsed);
-        if (!Fso::FolderExists(st.opts.TexturePaths[1])) {
+        // Only an absolute path to an existing folder is used.
+        if (!Fso::UsableFolder(st.opts.TexturePaths[1])) {
             st.uiRef().messageBox(
                 QStringLiteral("Project texture path %1 not found").arg(st.opts.TexturePaths[1]),
                 MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("UVO Open"));

@@ -8,8 +8,10 @@
 #include "objects.h"
 #include "recent.h"
 #include "texts.h"
+#include "userfiles.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace uvo {
@@ -38,7 +40,40 @@ QString ShortDateFormat(const QLocale& loc)
     return f;
 }
 
+constexpr int kTextChangedOnDisk = 2937;
+
+// The default scale as the file holds it: the plain form of a single, with
+// the user's decimal separator; when seven digits do not give the value
+// back, the shortest form that does. A separator the file cannot hold is
+// written as ".".
+QString ProjectScaleText(float v)
+{
+    QString t = PlainNumber(v, true);
+    double back = 0;
+    if (!(ParseProjectNumber(t, back) && float(back) == v)) {
+        char buf[64];
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+        t = QString::fromLatin1(buf, int(r.ptr - buf)).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    }
+    if (!Cp1252Unencodable(t).isEmpty()) t.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    return t;
+}
+
 }  // namespace
+
+void NoteProjectOnDisk(AppState& st, const QString& path)
+{
+    const QString found = ResolveNoCase(path);
+    st.ProjectOnDisk.path = found.isEmpty() ? path : found;
+    st.ProjectOnDisk.stamp = FileStampOf(st.ProjectOnDisk.path);
+}
+
+bool ChangedOnDisk(const AppState& st, const QString& path)
+{
+    const QString found = ResolveNoCase(path);
+    if (found.isEmpty() || found != st.ProjectOnDisk.path || !st.ProjectOnDisk.stamp.valid()) return false;
+    return FileStampOf(found) != st.ProjectOnDisk.stamp;
+}
 
 void ResetProjectNow(AppState& st)
 {
@@ -139,13 +174,27 @@ QString BareTextureName(const QString& name)
 
 namespace {
 
-// The text of a project file, built line by line into one buffer.
+// Texts of the refusals of a save.
+constexpr int kTextWhereObject = 2922;
+constexpr int kTextWhereSide = 2923;
+constexpr int kTextWhereField = 2924;
+constexpr int kTextCannotStoreCharacters = 2925;
+constexpr int kTextValueDoesNotFit = 2926;
+
+// The names of the fields that hold text.
+enum class Field { Description = 2927, ProjectName, Designer, Background, ScmType, TextureFolder, Credits,
+                   GroupName, ObjectName, TextureFile };
+
+// The text of a project file, built line by line into one buffer. A value
+// the file cannot hold stops the save with a message that names the object,
+// the side and the field it belongs to, and why.
 class ProjectText {
 public:
-    explicit ProjectText(qsizetype reserve) { t_.reserve(reserve); }
+    ProjectText(const AppState& st, qsizetype reserve) : st_(st) { t_.reserve(reserve); }
     // A line that is its key alone.
     void line(QStringView key) { t_ += key % u"\r\n"; }
-    void line(QStringView key, const QString& value) { t_ += key % value % u"\r\n"; }
+    // A line of text.
+    void line(QStringView key, const QString& value, Field field) { t_ += key % storable(value, field) % u"\r\n"; }
     void line(QStringView key, std::int64_t value) { t_ += key % NumberText::Int(value) % u"\r\n"; }
     // The flags written "1" or "0".
     void flag(QStringView key, bool value) { line(key, value ? 1 : 0); }
@@ -153,29 +202,59 @@ public:
     void raw(QStringView key, bool value) { line(key, BoolValue(value)); }
     QString& text() { return t_; }
 
-private:
-    QString t_;
-};
+    // Where the values that follow belong: an object (-1: the header), a side (-1: none).
+    void at(int object, int side = -1)
+    {
+        object_ = object;
+        side_ = side;
+    }
+    const QString& storable(const QString& value, Field field) const
+    {
+        const QString bad = Cp1252Unencodable(value);
+        if (!bad.isEmpty())
+            refuse(st_.text(int(field)), value, st_.text(kTextCannotStoreCharacters).arg(CharacterList(bad)));
+        return value;
+    }
+    // A field of the side line: three characters, as the reader takes the
+    // columns by position: 0 to 999 as "000", -1 to -99 as "-01" to "-99".
+    QString column3(int v, const char* field) const
+    {
+        if (v < -99 || v > 999) {
+            const QString value = PlainInt(v);
+            refuse(QString::fromLatin1(field), value, st_.text(kTextValueDoesNotFit).arg(value));
+        }
+        return v >= 0 ? FormatZeros(v, 3) : QLatin1Char('-') + FormatZeros(-v, 2);
+    }
 
-// A field of the side line: three characters, or the save fails (the reader
-// takes the columns by position). "000" puts a minus sign in front of three
-// digits, so no negative value fits.
-NumberText Column3(int v, const AppState& st)
-{
-    if (v < 0 || v > 999) throw RuntimeFailure(st.text(2967));
-    return NumberText::Zeros(v, 3);
-}
+private:
+    [[noreturn]] void refuse(const QString& field, const QString& value, const QString& why) const
+    {
+        QStringList where;
+        if (object_ >= 0) {
+            where << st_.text(kTextWhereObject).arg(object_ + 1).arg(st_.scene.Objects[size_t(object_)].ObjectName);
+            if (side_ >= 0) where << st_.text(kTextWhereSide).arg(side_ + 1);
+        }
+        where << st_.text(kTextWhereField).arg(field) + QStringLiteral(": ") + value;
+        throw RuntimeFailure(where.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + why);
+    }
+
+    const AppState& st_;
+    QString t_;
+    int object_ = -1;
+    int side_ = -1;
+};
 
 // The text of one object's block.
 void ObjectBlock(ProjectText& out, const AppState& st, int i)
 {
     const ObjectRecord& o = st.scene.Objects[i];
     const CatalogEntry* e = &st.cat.requireEntryOf(o);
-    out.line(u">", e->TypeKey);
+    out.at(i);
+    out.text() += u">" % e->TypeKey % u"\r\n";
     out.line(u"X", o.X);
     out.line(u"Y", o.Y);
     out.line(u"Z", o.Z);
-    out.line(u"N", o.ObjectName);
+    out.line(u"N", o.ObjectName, Field::ObjectName);
     out.line(u"G", o.Group);
     out.line(u"RZ", o.RZ);
     out.line(u"RX", o.RX);
@@ -211,12 +290,14 @@ void ObjectBlock(ProjectText& out, const AppState& st, int i)
     out.line(u"TC", o.SideCount);
     for (int k = 0; k < o.SideCount; ++k) {
         const SideRecord& s = o.Sides[k];
+        out.at(i, k);
         const auto flag = [](bool f) { return f ? u'1' : u'0'; };
-        out.text() += u'T' % Column3(s.X1, st) % Column3(s.Y1, st) % Column3(s.X2, st) % Column3(s.Y2, st)
-                      % flag(s.FlipH) % flag(s.FlipV) % flag(s.Transparent) % flag(s.WinterTex)
-                      % flag(s.SpringTex) % flag(s.FallTex) % flag(s.NightTex) % Column3(s.Red, st)
-                      % Column3(s.Green, st) % Column3(s.Blue, st) % Column3(s.Alpha, st) % u",0000\r\nFile"
-                      % s.TextureFile % u"\r\n";
+        const auto byte = [](Byte b) { return NumberText::Zeros(b, 3); };
+        out.text() += u'T' % out.column3(s.X1, "X1") % out.column3(s.Y1, "Y1") % out.column3(s.X2, "X2")
+                      % out.column3(s.Y2, "Y2") % flag(s.FlipH) % flag(s.FlipV) % flag(s.Transparent)
+                      % flag(s.WinterTex) % flag(s.SpringTex) % flag(s.FallTex) % flag(s.NightTex) % byte(s.Red)
+                      % byte(s.Green) % byte(s.Blue) % byte(s.Alpha) % u",0000\r\nFile"
+                      % out.storable(s.TextureFile, Field::TextureFile) % u"\r\n";
     }
 }
 
@@ -228,7 +309,7 @@ QString ProjectFileText(AppState& st)
     int n = 0;
     while (n < kObjectSlots && st.scene.Objects[n].InUse) ++n;
     // About 40 characters per group line and 1.2 KB per object.
-    ProjectText out(4096 + 40 * kGroupCount + 1200 * qsizetype(n));
+    ProjectText out(st, 4096 + 40 * kGroupCount + 1200 * qsizetype(n));
     out.line(u"UV");
     out.line(u"[Header]");
     QString& t = out.text();
@@ -242,29 +323,33 @@ QString ProjectFileText(AppState& st)
     // Int(1000 * zoom); the small guard keeps a zoom read from a file
     // (n / 1000) at n instead of n - 1.
     out.line(u"S", IntFloor(1000.0 * st.view.ZoomFactor + 1e-7));
-    out.line(u"C", Setting(st, "Credits"));
-    out.line(u"D", h.MacroDescription);
+    out.line(u"C", Setting(st, "Credits"), Field::Credits);
+    out.line(u"D", h.MacroDescription, Field::Description);
     if (!h.CreationDate.isValid()) h.CreationDate = QDate::currentDate();
-    out.line(u"Date", ProjectDateText(h.CreationDate));
-    out.line(u"Project", h.ProjectName);
-    out.line(u"Designer", h.DesignerName);
+    // The user's own forms of a date and a number, unless the file cannot
+    // hold their characters: then the forms the reader knows from everywhere.
+    QString date = ProjectDateText(h.CreationDate);
+    if (!Cp1252Unencodable(date).isEmpty()) date = h.CreationDate.toString(Qt::ISODate);
+    out.text() += u"Date" % date % u"\r\n";
+    out.line(u"Project", h.ProjectName, Field::ProjectName);
+    out.line(u"Designer", h.DesignerName, Field::Designer);
     out.flag(u"Background Image", h.BgVisible);
-    out.line(u"BGF", h.BgFile);
+    out.line(u"BGF", h.BgFile, Field::Background);
     out.line(u"BGX", h.BgX);
     out.line(u"BGY", h.BgY);
     out.line(u"BGW", h.BgWidth);
     out.line(u"BGvIndex", h.BgViewIndex);
     out.flag(u"FixedScale", h.FixedScale);
     out.line(u" scale", h.ScaleExponent);
-    out.line(u"DefScale", PlainNumber(h.DefScale, true));
+    out.text() += u"DefScale" % ProjectScaleText(h.DefScale) % u"\r\n";
     out.flag(u"NoShadows", h.NoShadows);
     out.flag(u"LoadBitmap", h.UseLoadBitmap);
     out.flag(u"NoShadowCorrection", h.NoShadowCorrection);
     out.flag(u"NoVectorJump", h.NoVectorJump);
-    out.line(u"ScmType", h.ScmType);
-    out.line(u"TexturePath1:", st.opts.TexturePaths[1]);
+    out.line(u"ScmType", h.ScmType, Field::ScmType);
+    out.line(u"TexturePath1:", st.opts.TexturePaths[1], Field::TextureFolder);
     out.line(u"Groups80");
-    for (const GroupRecord& g : st.scene.Groups) out.line(u"Groupname:", g.GroupName);
+    for (const GroupRecord& g : st.scene.Groups) out.line(u"Groupname:", g.GroupName, Field::GroupName);
     out.line(u"GroupEND");
     out.line(u"O", n);
     out.line(u"[Objects]");
@@ -288,11 +373,17 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     if (ProjectBusy(st)) return false;
     UiServices& ui = st.uiRef();
     if (!Fso::FileExists(fileName)) {
-        const QString chosen =
-            ui.saveFileDialog(QStringLiteral("UVO files|*.uvo"), Setting(st, "UVO"), fileName);
+        // The dialog proposes this project's own name (Save As passes none),
+        // else the name it was given last; never a file of another dialog.
+        const QString proposal = fileName.isEmpty() ? st.CurrentFile : fileName;
+        QString chosen = ui.saveFileDialog(FileDialogKind::Project, QStringLiteral("UVO files|*.uvo"),
+                                           ProjectFolderSetting(st), proposal);
+        if (!chosen.isEmpty() && Fso::GetExtensionName(chosen).isEmpty()) chosen += QStringLiteral(".uvo");
         fileName = chosen;
         if (!chosen.isEmpty() && Fso::FileExists(chosen)) {
-            const MsgResult r = ui.messageBox(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning);
+            // No is the default: Enter twice never replaces a file.
+            const MsgResult r =
+                ui.messageBoxWithDefault(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning, QString(), MsgResult::No);
             if (r != MsgResult::Yes) {
                 if (chosen == st.CurrentFile) st.CurrentFile.clear();
                 return false;
@@ -300,6 +391,12 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         }
         if (chosen.isEmpty()) return false;
         st.CurrentFile = chosen;
+    } else if (ChangedOnDisk(st, fileName)) {
+        // Another program, or another window of UVO, wrote the file since.
+        if (ui.messageBoxWithDefault(st.text(kTextChangedOnDisk).arg(fileName), MsgButtons::YesNo, MsgIcon::Warning,
+                                     QString(), MsgResult::No)
+            != MsgResult::Yes)
+            return false;
     }
     const QString target = fileName;
     // An existing file whose name differs only in case is the one replaced.
@@ -319,8 +416,11 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     QString error;
     int errorNumber = 0;
     try {
-        const QByteArray bytes = Cp1252Encode(ProjectFileText(st));
-        if (!WriteFileAtomic(writePath, bytes, &error)) errorNumber = 75;
+        // Every value was checked on its way into the text, so it encodes whole.
+        const QString text = ProjectFileText(st);
+        const std::optional<QByteArray> bytes = Cp1252Encode(text);
+        if (!bytes) throw RuntimeFailure(st.text(kTextCannotStoreCharacters).arg(CharacterList(Cp1252Unencodable(text))));
+        if (!WriteFileAtomic(writePath, *bytes, &error)) errorNumber = 75;
     } catch (const RuntimeFailure& f) {
         error = f.text;
         errorNumber = 9;
@@ -331,6 +431,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         return false;
     }
 
+    NoteProjectOnDisk(st, writePath);
     ui.setWindowCaption(ProductName() + QStringLiteral(" [") + Fso::GetFileName(st.CurrentFile)
                         + QLatin1Char(']'));
     RecentFiles(st, QStringLiteral("del"), target);

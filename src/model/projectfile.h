@@ -32,11 +32,21 @@ QString OpenProjectFile(AppState& st, const QString& fileName);
 bool ImportProjectFile(AppState& st, const QString& fileName);
 
 // Saves the project. When no file named fileName exists, the save dialog asks
-// for a name (and the overwrite question follows for an existing file);
-// fileName receives the chosen name ("" after Cancel). The file is written
-// atomically: on any failure the previous file stays as it was. Returns
-// whether the file was written.
+// for a name (proposing this project's file name, else the dialog's last
+// one; a name without extension gets ".uvo"), and the overwrite question
+// follows for an existing file; fileName receives the chosen name ("" after
+// Cancel). An existing file that changed on disk since this editor read or
+// wrote it is replaced only after a question (No keeps it). The file is
+// written atomically: on any failure the previous file stays as it was.
+// Returns whether the file was written.
 bool SaveProjectFile(AppState& st, QString& fileName);
+
+// The project file as this editor read or wrote it (ProjectOnDisk): noted
+// when a read or a save of `path` succeeds. ChangedOnDisk: the file at
+// `path` is the one noted, and its size, time or place in the file system
+// differ from what was noted (another program or editor wrote it since).
+void NoteProjectOnDisk(AppState& st, const QString& path);
+bool ChangedOnDisk(const AppState& st, const QString& path);
 
 // The text of format 17 for the current project, every line ended by CR LF
 // (what SaveProjectFile writes, before its encoding), without touching the

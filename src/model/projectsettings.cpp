@@ -5,7 +5,9 @@
 #include "objcommands.h"
 #include "palette.h"
 #include "shellhelpers.h"
+#include "storable.h"
 #include "texts.h"
+#include "userfiles.h"
 
 #include <cfloat>
 #include <cmath>
@@ -149,7 +151,7 @@ QString SaveProjectDefaults(AppState& st, const QString& projectName, const QStr
 PictureChoice ChooseBackgroundPicture(AppState& st)
 {
     UiServices& ui = st.uiRef();
-    const QString name = ui.openFileDialog(kPictureFilter, ToLocalSeparators(st.setting(QStringLiteral("UVO"))));
+    const QString name = ui.openFileDialog(FileDialogKind::Picture, kPictureFilter, ProjectFolderSetting(st));
     if (name.isEmpty()) return {};
     if (!Fso::FileExists(name)) {
         ui.messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("UVO"));
@@ -157,7 +159,9 @@ PictureChoice ChooseBackgroundPicture(AppState& st)
     }
     PictureChoice c;
     c.path = ResolveNoCase(name);
-    c.picture = QImage(c.path);
+    // The project file holds the picture's path.
+    if (!StorableName(st, c.path)) return {};
+    c.picture = LoadPictureFile(c.path);
     if (c.picture.isNull()) {
         ui.messageBox(st.text(659), MsgButtons::Ok, MsgIcon::None, QStringLiteral("UVO"));
         return {};

@@ -7,7 +7,7 @@
 
 namespace uvo {
 
-QByteArray ReportFileBytes(const AppState& st, const QString& report, bool withInfo)
+QString ReportFileText(const AppState& st, const QString& report, bool withInfo)
 {
     QStringList lines;
     if (withInfo) {
@@ -19,7 +19,14 @@ QByteArray ReportFileBytes(const AppState& st, const QString& report, bool withI
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     lines << report.split(lineEnd);
-    return JoinCrLf(lines);
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray ReportFileBytes(const AppState& st, const QString& report, bool withInfo)
+{
+    return Cp1252Encode(ReportFileText(st, report, withInfo)).value_or(QByteArray());
 }
 
 bool SaveReport(AppState& st, const QString& report, bool withInfo)
@@ -33,13 +40,21 @@ bool SaveReport(AppState& st, const QString& report, bool withInfo)
     const QString answer =
         ui.inputBox(QStringLiteral("File name"), title, Fso::GetBaseName(st.CurrentFile) + QStringLiteral(".txt"));
     if (answer.isEmpty()) return false;
-    const QString path = ToLocalSeparators(st.setting(QStringLiteral("uvo"))) + answer;
+    // The project folder, when it is one the program uses (an absolute path
+    // to an existing folder); never the folder the program was started in.
+    const QString folder = WithTrailingSlash(st.setting(QStringLiteral("uvo")));
+    if (!Fso::UsableFolder(folder)) {
+        ui.messageBox(QStringLiteral("The folder %1 does not exist").arg(folder), MsgButtons::Ok, MsgIcon::Warning,
+                      title);
+        return false;
+    }
+    const QString path = folder + answer;
     if (Fso::FileExists(path) &&
         ui.messageBox(QStringLiteral("File %1 does already exist. Do you want to overwrite it?").arg(path),
                       MsgButtons::YesNo, MsgIcon::Question) == MsgResult::No)
         return false;
     QString error;
-    if (!WriteFileAtomic(path, ReportFileBytes(st, report, withInfo), &error)) {
+    if (!WriteTextFileAtomic(path, ReportFileText(st, report, withInfo), st.LanguageOffset, &error)) {
         ui.messageBox(error, MsgButtons::Ok, MsgIcon::Warning, title);
         return false;
     }

@@ -14,7 +14,10 @@ namespace uvo {
 // The bytes of the report file: with `withInfo` seven header lines
 // ("Kestrova", twenty hyphens, the project file's name, "Description:   ",
 // "Designer name: " and "Project name:  " with their values, an empty line),
-// then the report's lines; each line ends in CR LF, in Windows-1252.
+// then the report's lines; each line ends in CR LF, in Windows-1252. The
+// text before its encoding; the bytes are empty when the text holds a
+// character that Windows-1252 cannot hold (the save then refuses it).
+QString ReportFileText(const AppState& st, const QString& report, bool withInfo);
 QByteArray ReportFileBytes(const AppState& st, const QString& report, bool withInfo);
 
 // Saves the report: refused (text 533) for a project never saved; asks for

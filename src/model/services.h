@@ -16,6 +16,8 @@ namespace uvo {
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
+// The file dialogs of the program; each keeps its own last folder and name.
+enum class FileDialogKind { Project, Picture };
 
 // The answer a message box gives when nobody answers it: OK, Yes for a
 // Yes/No question and No for a question that can be cancelled.
@@ -53,13 +55,19 @@ public:
     virtual void setProgress(bool visible, int value) {}
 
     // ---- files ----
-    // The one common file dialog of the main window; "" when cancelled.
-    // Filters are written as "Description|*.ext|...".
-    virtual QString saveFileDialog(const QString& filter, const QString& initDir, const QString& defaultName)
+    // The file dialogs; "" when cancelled. Filters are written as
+    // "Description|*.ext|...". A dialog of each kind starts in the folder it
+    // was left in last (else in `initDir`); the save dialog proposes
+    // `defaultName`, else the name this kind of dialog was given last.
+    virtual QString saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
+                                   const QString& defaultName)
     {
         return QString();
     }
-    virtual QString openFileDialog(const QString& filter, const QString& initDir) { return QString(); }
+    virtual QString openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir)
+    {
+        return QString();
+    }
     // Opens a file in the desktop's text editor (started with an argument
     // list, never through a shell, without waiting); false when there is no
     // editor or it could not be started, `message` then being the text to show.

@@ -380,8 +380,11 @@ void WriteExitSettings(AppState& st)
     s.write(QStringLiteral("prefFSVersion"), int(st.opts.PrefFSVersion));
     // The recent files are merged with those another editor stored meanwhile.
     StoreRecentList(s, QStringLiteral("RecentFile"), 1, st.RecentFileTags.data(), int(st.RecentFileTags.size()));
-    s.write(QStringLiteral("texture0"), st.opts.TexturePaths[0]);
-    s.write(QStringLiteral("texture1"), st.opts.TexturePaths[1]);
+    // A texture folder is stored only when it is one the program uses (an
+    // absolute path to an existing folder); otherwise the setting stays.
+    for (int i = 0; i < 2; ++i)
+        if (Fso::UsableFolder(st.opts.TexturePaths[i]))
+            s.write(QStringLiteral("texture%1").arg(i), st.opts.TexturePaths[i]);
     BMPCache(st, QString(), QStringLiteral("save"));
     QString error;
     if (!s.sync(&error))

@@ -60,7 +60,7 @@ QString MissingTextureFolderMessage(const AppState& st)
     for (int i = 0; i < 2; ++i) {
         QString folder = st.settings ? st.settings->read(QStringLiteral("texture%1").arg(i)) : QString();
         if (folder.isEmpty()) folder = st.opts.TexturePaths[i];
-        if (folder.isEmpty() || !Fso::FolderExists(folder))
+        if (!Fso::UsableFolder(folder))
             return QStringLiteral("Texture path %1 not found. Please set up a correct texture path. "
                                   "Menu Project->Options...->Paths")
                 .replace(QLatin1String("%1"), folder);
@@ -83,7 +83,7 @@ QStringList TextureFileList(const AppState& st, const QString& pattern)
     const QStringList filters = NameFilters(pattern);
     QStringList names;
     for (const QString& folder : st.opts.TexturePaths) {
-        if (folder.isEmpty()) continue;
+        if (!Fso::UsableFolder(folder)) continue;  // listed only from an absolute path to a folder
         const QString found = ResolveNoCase(folder);
         if (found.isEmpty() || !QFileInfo(found).isDir()) continue;
         QDir d(found);

@@ -24,10 +24,10 @@ const QString kPlainText = QStringLiteral("text/plain");
 QHash<QString, QStringList> Groups(const QString& file)
 {
     QHash<QString, QStringList> groups;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return groups;
+    QByteArray bytes;
+    if (!ReadRegularFile(file, bytes)) return groups;
     QString group;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {

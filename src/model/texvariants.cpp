@@ -22,7 +22,8 @@ QString TexVariantPath(const AppState& st, const QString& file, const QString& s
     const QString name = TexVariantName(file, suffix);
     if (!IsBareFileName(name)) return QString();  // never a path out of the texture folders
     for (const QString& folder : st.opts.TexturePaths) {
-        if (folder.isEmpty()) continue;  // an unset folder holds nothing
+        // An unset folder holds nothing; only an absolute path to a folder is read.
+        if (!Fso::UsableFolder(folder)) continue;
         const QString path = WithTrailingSlash(folder) + name;
         if (Fso::FileExists(path)) return path;
     }

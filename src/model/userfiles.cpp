@@ -1,5 +1,6 @@
 #include "userfiles.h"
 
+#include "appstate.h"
 #include "fileio.h"
 #include "settings.h"
 
@@ -35,5 +36,13 @@ bool IsBareFileName(const QString& name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
+
+QString UsableFolderSetting(const AppState& st, const QString& key)
+{
+    const QString folder = WithTrailingSlash(st.setting(key));
+    return Fso::UsableFolder(folder) ? folder : QString();
+}
+
+QString ProjectFolderSetting(const AppState& st) { return UsableFolderSetting(st, QStringLiteral("UVO")); }
 
 }  // namespace uvo

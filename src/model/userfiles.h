@@ -11,6 +11,8 @@
 
 namespace uvo {
 
+struct AppState;
+
 // The user's cache folder of the program ($XDG_CACHE_HOME/Tarnwick/UVO/), ending in "/".
 QString UserCacheFolder();
 // The user's data folder of the program ($XDG_DATA_HOME/Tarnwick/UVO/), ending in "/".
@@ -20,5 +22,14 @@ QString UserDataFolder();
 // Names of textures and converted copies read from a project or the settings
 // must be bare before they are joined to a folder.
 bool IsBareFileName(const QString& name);
+
+// A folder setting as the program uses it: the stored folder with its final
+// "/" when it is an absolute path to an existing folder (Fso::UsableFolder),
+// else "" (unset, or a folder the program does not use).
+QString UsableFolderSetting(const AppState& st, const QString& key);
+
+// The project folder (the setting UVO), where the project and picture
+// dialogs start: UsableFolderSetting.
+QString ProjectFolderSetting(const AppState& st);
 
 }  // namespace uvo

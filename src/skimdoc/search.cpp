@@ -30,9 +30,9 @@ QStringList ListHelpPages(const QString& folder) { return SafeHelpPages(folder);
 
 QString ReadHelpPage(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return DecodeHelpPage(f.readAll());
+    QByteArray bytes;
+    if (!ReadRegularFile(path, bytes)) return QString();
+    return DecodeHelpPage(bytes);
 }
 
 bool PageContains(const QString& page, const QString& needle)

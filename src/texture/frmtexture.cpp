@@ -5,9 +5,11 @@
 #include "model/catalog_reader.h"
 #include "model/convert.h"
 #include "model/failure.h"
+#include "model/fileio.h"
 #include "model/recent.h"
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
+#include "model/storable.h"
 #include "model/texts.h"
 #include "model/texvariants.h"
 #include "widgets/fitting.h"
@@ -1310,6 +1312,7 @@ void frmTexture::FillLstFiles()
     // The file chosen for the side on show stays chosen when it is listed again.
     const int again = selected.isEmpty() ? -1 : int(names.indexOf(selected));
     lstFiles->setCurrentRow(again);
+    takenFile_ = listedFile();
 }
 
 bool frmTexture::SearchFile(const QString& name)
@@ -1343,6 +1346,7 @@ void frmTexture::cmbPattern_Change()
             const QSignalBlocker quiet(lstFiles);
             lstFiles->setCurrentItem(found.first());
             keptFile.clear();
+            takenFile_ = listedFile();
         }
     }
 }
@@ -1355,8 +1359,27 @@ QString frmTexture::listedFile() const
 
 void frmTexture::lstFiles_selectionChanged()
 {
-    // The designer chose a file: a kept name that no folder holds gives way to it.
-    if (!LoadingSide) keptFile.clear();
+    if (!LoadingSide) {
+        // A file whose name the project file cannot store is not taken: the
+        // list goes back to the file taken before, and a message names the
+        // characters.
+        const QString name = listedFile();
+        if (!name.isEmpty() && !Cp1252Unencodable(name).isEmpty()) {
+            {
+                const QSignalBlocker quiet(lstFiles);
+                const QList<QListWidgetItem*> before =
+                    takenFile_.isEmpty() ? QList<QListWidgetItem*>() : lstFiles->findItems(takenFile_, Qt::MatchFixedString);
+                lstFiles->clearSelection();
+                if (before.isEmpty()) lstFiles->setCurrentRow(-1);
+                else lstFiles->setCurrentItem(before.first());
+            }
+            StorableName(st_, name);
+            return;
+        }
+        // The designer chose a file: a kept name that no folder holds gives way to it.
+        keptFile.clear();
+    }
+    takenFile_ = listedFile();
     lstFiles_Click();
 }
 
@@ -1405,6 +1428,8 @@ void frmTexture::LadeBild(const QString& path)
     showLines(t.lines);
     if (!t.ok) {
         emptyPicBild();
+        // The converted copy or texture.bmp could not be written: why.
+        if (!t.error.isEmpty()) st_.uiRef().messageBox(t.error, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     picBildPicture = t.picture;

@@ -85,6 +85,8 @@ public:
     // The file of the side on show while that file is in no texture folder
     // (stored for the side until the designer picks a file of the list).
     QString keptFile;
+    // The file of the list last taken: a choice that is refused goes back to it.
+    QString takenFile_;
     // The picture of picBild as loaded (never mirrored); null when none.
     QImage picBildPicture;
     // The pattern of the hidden file list File1.

@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -74,6 +75,12 @@ void FormDialog::hideWithTag(const QString& tag)
 {
     Tag = tag;
     hide();
+}
+
+bool BlockedByModal(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && window && modal->window() != window->window();
 }
 
 }  // namespace uvo

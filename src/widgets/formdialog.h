@@ -105,4 +105,10 @@ private:
     static inline QPointer<W> instance_;
 };
 
+// While a modal window is open, the commands of every other window do not
+// run, whatever triggers them (a click that the window system lets through,
+// a shortcut, a screen reader's "press"): true for `window` then. The
+// windows' command handlers ask it first.
+bool BlockedByModal(const QWidget* window);
+
 }  // namespace uvo

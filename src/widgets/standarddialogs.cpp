@@ -1,6 +1,7 @@
 #include "standarddialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -116,6 +117,26 @@ QString ShowSaveFileDialog(QWidget* parent, const QString& filter, const QString
     if (!seed.isEmpty()) dlg.selectFile(seed);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().constFirst();
+}
+
+FileDialogMemory::Start FileDialogMemory::start(FileDialogKind kind, const QString& initDir,
+                                                const QString& proposal) const
+{
+    const Last& l = last_[size_t(kind)];
+    Start s{l.folder.isEmpty() ? initDir : l.folder, l.name};
+    if (!proposal.isEmpty()) {
+        const QFileInfo p(proposal);
+        s.name = p.fileName();
+        if (proposal.contains(QLatin1Char('/'))) s.folder = p.absolutePath();
+    }
+    return s;
+}
+
+void FileDialogMemory::chosen(FileDialogKind kind, const QString& path)
+{
+    if (path.isEmpty()) return;
+    const QFileInfo p(path);
+    last_[size_t(kind)] = {p.absolutePath(), p.fileName()};
 }
 
 QString ShowFolderDialog(QWidget* parent, const QString& title)

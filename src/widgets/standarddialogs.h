@@ -6,6 +6,7 @@
 #include "model/services.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 class QWidget;
@@ -33,5 +34,27 @@ QString ShowOpenFileDialog(QWidget* parent, const QString& filter, const QString
 QString ShowFolderDialog(QWidget* parent, const QString& title);
 QString ShowSaveFileDialog(QWidget* parent, const QString& filter, const QString& initDir,
                            const QString& seed);
+
+// What each kind of file dialog was left with: the folder it was left in and
+// the file chosen in it last. No kind of dialog sees what another was given.
+class FileDialogMemory {
+public:
+    struct Start {
+        QString folder;  // where the dialog opens
+        QString name;    // the name a save dialog proposes ("" none)
+    };
+    // Where a dialog of `kind` starts: its own last folder, else `initDir`.
+    // A save dialog proposes `proposal` (a path: in its own folder), else the
+    // name this kind of dialog was given last.
+    Start start(FileDialogKind kind, const QString& initDir, const QString& proposal = QString()) const;
+    // A file was chosen in a dialog of `kind` ("" after Cancel changes nothing).
+    void chosen(FileDialogKind kind, const QString& path);
+
+private:
+    struct Last {
+        QString folder, name;
+    };
+    std::array<Last, 2> last_;
+};
 
 }  // namespace uvo

@@ -1,8 +1,12 @@
 // The project save and every macro kind on a disk that refuses the bytes:
 // the old file stays byte for byte, no temporary file is left, the error is
-// shown, and nothing says the file was saved.
+// shown, and nothing says the file was saved. And what the files cannot
+// hold: a writer stores every character of its text or refuses, naming the
+// characters; no "?" ever stands in for one.
 #include "export_test_base.h"
+#include "model/fileio.h"
 #include "model/projectfile.h"
+#include "model/report.h"
 #include "support/write_faults.h"
 #include "support/recording_ui.h"
 
@@ -103,6 +107,119 @@ TEST_F(AtomicWritersTest, EveryMacroKindKeepsTheOldMacro)
         EXPECT_NE(FileBytes(file), old);
         EXPECT_EQ(st.exp.LastMacroFile, file);
         QFile::remove(file);
+    }
+}
+
+// Every text a project file, a macro or a report holds, with characters
+// Windows-1252 holds and with characters it cannot: the file is written with
+// every character as it is, or it is refused with a message naming the
+// characters, and the file stays as it was.
+TEST_F(AtomicWritersTest, EveryCharacterIsStoredOrTheWriteIsRefused)
+{
+    const struct Field {
+        const char* name;
+        std::function<void(AppState&, const QString&)> set;
+        const char* label;  // what the project save's refusal names ("" none)
+    } fields[] = {
+        {"description", [](AppState& s, const QString& v) { s.project.MacroDescription = v; }, "Field: description"},
+        {"project name", [](AppState& s, const QString& v) { s.project.ProjectName = v; }, "Field: project name"},
+        {"designer", [](AppState& s, const QString& v) { s.project.DesignerName = v; }, "Field: designer"},
+        {"SCM type", [](AppState& s, const QString& v) { s.project.ScmType = v; }, "Field: SCM type"},
+        {"background", [](AppState& s, const QString& v) { s.project.BgFile = QStringLiteral("/maps/") + v + QStringLiteral(".bmp"); },
+         "Field: background picture"},
+        {"texture folder", [](AppState& s, const QString& v) { s.opts.TexturePaths[1] = QStringLiteral("/tex/") + v + QLatin1Char('/'); },
+         "Field: project texture folder"},
+        {"credits", [](AppState& s, const QString& v) { s.settings->write(QStringLiteral("Credits"), v); }, "Field: credits"},
+        {"group name", [](AppState& s, const QString& v) { s.scene.Groups[3].GroupName = v; }, "Field: group name"},
+        {"object name", [](AppState& s, const QString& v) { s.scene.Objects[1].ObjectName = v; }, "Object: 2 ("},
+        {"texture file", [](AppState& s, const QString& v) { s.scene.Objects[0].Sides[0].TextureFile = v + QStringLiteral(".bmp"); },
+         "Side: 1\r\nField: texture file"},
+    };
+    const QString project = folder + QStringLiteral("/tower.uvo");
+    const QByteArray old = "UV\r\nthe file as it was\r\n";
+    settings->write(QStringLiteral("UVO"), folder);
+    const AppState clean = st;
+    QStringList refusedMacros;
+    for (const QString& value : {QStringLiteral("Łódź"), QStringLiteral("a?b € „ä“ ß"), QStringLiteral("Dom 🏠")}) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(std::string(f.name) + " = " + value.toStdString());
+            st = clean;
+            st.ui = &rec;
+            settings->write(QStringLiteral("Credits"), QStringLiteral("Textures by Bo"));
+            f.set(st, value);
+            const QString bad = Cp1252Unencodable(value);
+
+            // The project.
+            PutFile(project, old);
+            st.CurrentFile = project;
+            rec.messages.clear();
+            QString name = project;
+            const bool saved = SaveProjectFile(st, name);
+            EXPECT_EQ(saved, bad.isEmpty());
+            EXPECT_EQ(FolderEntries(folder), QStringList{QStringLiteral("tower.uvo")});
+            if (saved) {
+                EXPECT_EQ(Cp1252Decode(FileBytes(project)), ProjectFileText(st));
+            } else {
+                EXPECT_EQ(FileBytes(project), old);
+                ASSERT_EQ(rec.messages.size(), 1);
+                const QString m = rec.messages[0];
+                EXPECT_TRUE(m.contains(CharacterList(bad))) << m.toStdString();
+                EXPECT_TRUE(m.contains(QLatin1String(f.label))) << m.toStdString();
+                EXPECT_TRUE(m.endsWith(st.text(638))) << m.toStdString();
+            }
+
+            // The three macros.
+            for (const auto& [kind, file] : {std::pair{MacroKind::Api, "tower.api"}, std::pair{MacroKind::Asd, "tower.scm"},
+                                             std::pair{MacroKind::CityBuilder, "tower.obj"}}) {
+                const QString path = folder + QLatin1Char('/') + QLatin1String(file);
+                PutFile(path, old);
+                AppState copy = st;
+                const QString text = BuildMacroText(copy, path, kind, TestStamp()) + QStringLiteral("\r\n");
+                const QString lost = Cp1252Unencodable(text);
+                rec.messages.clear();
+                const bool written = SaveMacro(st, path, kind, TestStamp());
+                EXPECT_EQ(written, lost.isEmpty()) << file;
+                if (written) {
+                    EXPECT_EQ(Cp1252Decode(FileBytes(path)), text) << file;
+                } else {
+                    refusedMacros << QString::fromLatin1(f.name) + QLatin1Char(' ') + QLatin1String(file);
+                    EXPECT_EQ(FileBytes(path), old) << file;
+                    ASSERT_EQ(rec.messages.size(), 1) << file;
+                    EXPECT_TRUE(rec.messages[0].contains(CharacterList(lost))) << rec.messages[0].toStdString();
+                }
+                QFile::remove(path);
+            }
+        }
+    }
+
+    // The macros hold the description, the credits, the project's names and the textures.
+    for (const char* m : {"description tower.api", "credits tower.scm", "texture file tower.api", "SCM type tower.scm"})
+        EXPECT_TRUE(refusedMacros.contains(QLatin1String(m))) << m << ": " << refusedMacros.join(", ").toStdString();
+
+    // The texture report, a text the designer may type into.
+    st = clean;
+    st.ui = &rec;
+    PutFile(project, old);
+    st.CurrentFile = project;
+    for (const QString& report : {QStringLiteral("wall.bmp\nŁódź.bmp"), QStringLiteral("wall.bmp\nroof.bmp ?")}) {
+        SCOPED_TRACE(report.toStdString());
+        const QString path = folder + QStringLiteral("/tower.txt");
+        PutFile(path, old);
+        rec.messages.clear();
+        rec.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };  // replace the old report
+        const bool ok = SaveReport(st, report, true);
+        const QString lost = Cp1252Unencodable(report);
+        EXPECT_EQ(ok, lost.isEmpty());
+        if (ok) {
+            EXPECT_EQ(Cp1252Decode(FileBytes(path)), ReportFileText(st, report, true));
+        } else {
+            EXPECT_EQ(FileBytes(path), old);
+            ASSERT_FALSE(rec.messages.isEmpty());
+            EXPECT_TRUE(rec.messages.last().contains(QStringLiteral("line 9 ") + QString() + QStringLiteral("holds the characters ")
+                                                     + CharacterList(lost)))
+                << rec.messages.last().toStdString();
+        }
+        rec.answer = nullptr;
     }
 }
 

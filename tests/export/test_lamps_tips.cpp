@@ -38,11 +38,11 @@ protected:
     }
     void lampFile(const QStringList& lines)
     {
-        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/data/lamp.dat"), JoinCrLf(lines)));
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/data/lamp.dat"), JoinCrLf(lines).value()));
     }
     void tips(const QStringList& lines)
     {
-        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines)));
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines).value()));
     }
     QTemporaryDir tmp;
     RecordingUi ui;

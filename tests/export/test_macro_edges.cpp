@@ -434,7 +434,7 @@ TEST_F(EdgeTest, EveryExportLooksAtTheDiskAnew)
     paint();
     QList<exportfixture::FixtureType> types = exportfixture::FixtureTypes();
     types[0].sideNames[0] = QStringLiteral("Front");
-    ASSERT_TRUE(WriteFileAtomic(st.cat.ObjStringsPath, JoinCrLf(exportfixture::CatalogTexts(types))));
+    ASSERT_TRUE(WriteFileAtomic(st.cat.ObjStringsPath, JoinCrLf(exportfixture::CatalogTexts(types)).value()));
     const QString second = QString::fromLatin1(exportBytes(QStringLiteral("b.api"), MacroKind::Api));
     EXPECT_TRUE(second.contains(QStringLiteral("LoadBitmap( 0 L6 EF 0 0 0 wall.bmp )")));
     EXPECT_TRUE(second.contains(QStringLiteral(";Front\r\n")));

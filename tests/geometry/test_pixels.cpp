@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <random>
 
@@ -82,7 +83,9 @@ TEST(PixelLineRule, ClippedLinesKeepTheirPixels)
     };
     for (int n = 0; n < 3000; ++n) {
         QPoint a(coordinate(n), coordinate(n / 4)), b(coordinate(n / 16), coordinate(n / 64));
-        if (n % 5 == 0) b = QPoint(a.x() + (n % 7) - 3, a.y() + (n % 11) - 5);   // short ones too
+        // Short ones too; near the ends of the range they stop at the end.
+        const auto beside = [](int v, int d) { return int(std::clamp<long long>(0LL + v + d, INT_MIN, INT_MAX)); };
+        if (n % 5 == 0) b = QPoint(beside(a.x(), (n % 7) - 3), beside(a.y(), (n % 11) - 5));
         QImage img = Blank(w, h);
         PixelLine(PixelsOf(img), a, b, kInk);
         ASSERT_EQ(Inked(img), RulePixels(a, b, w, h)) << a.x() << "," << a.y() << " - " << b.x() << "," << b.y();

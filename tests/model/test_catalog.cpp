@@ -86,7 +86,7 @@ struct Fixture {
     {
         QFile f(dir.path() + "/data/uvoobjstrings.e.dat");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Cp1252Encode(text));
+        f.write(Cp1252Encode(text).value());
     }
     CatalogImages read(const CatalogWriter& w)
     {
@@ -404,7 +404,7 @@ TEST(CatalogReader, TextsFileKeptWhileUnchanged)
     EXPECT_EQ(sideNames(), (QStringList{"S1", "Latter", "S3"}));
 
     // Replaced by another file (an atomic write renames a new file over it).
-    ASSERT_TRUE(WriteFileAtomic(path, Cp1252Encode(QString(StringsFor({"a"})).replace("S3", "Z3"))));
+    ASSERT_TRUE(WriteFileAtomic(path, Cp1252Encode(QString(StringsFor({"a"})).replace("S3", "Z3")).value()));
     EXPECT_EQ(sideNames(), (QStringList{"S1", "S2", "Z3"}));
 
     // While a batch lives the file is taken as it was when the batch first

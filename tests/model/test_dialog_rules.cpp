@@ -273,4 +273,14 @@ TEST_F(DialogRulesTest, SavingTheReport)
     save.names = {QString()};
     EXPECT_FALSE(SaveReport(st, QStringLiteral("c"), false));
     EXPECT_EQ(save.messages.size(), before);
+
+    // A project folder that is no absolute path to a folder is not used: the
+    // report never goes to wherever the program was started.
+    for (const QString& unused : {QStringLiteral("proj/"), QString()}) {
+        settings->write(QStringLiteral("UVO"), unused);
+        save.names = {QStringLiteral("Tower.txt")};
+        EXPECT_FALSE(SaveReport(st, QStringLiteral("d"), false));
+        EXPECT_EQ(save.messages.last(), QStringLiteral("The folder %1 does not exist").arg(unused));
+    }
+    EXPECT_EQ(test::FileBytes(folder + QStringLiteral("Tower.txt")), QByteArray("a.bmp\r\n"));
 }

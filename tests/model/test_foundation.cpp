@@ -240,9 +240,9 @@ TEST(Texts, BothLanguagesAndCaptions)
 TEST(Files, Cp1252AndCaseInsensitiveNames)
 {
     const QString text = QStringLiteral("Größe €5 – „gut“");
-    EXPECT_EQ(Cp1252Decode(Cp1252Encode(text)), text);
+    EXPECT_EQ(Cp1252Decode(Cp1252Encode(text).value()), text);
     EXPECT_EQ(Cp1252Encode(QStringLiteral("€")), QByteArray("\x80"));
-    EXPECT_EQ(Cp1252Encode(QStringLiteral("中")), QByteArray("?"));
+    EXPECT_EQ(Cp1252Encode(QStringLiteral("中")), std::nullopt);
 
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("Data/Sub"));
@@ -263,7 +263,7 @@ TEST(Files, Cp1252AndCaseInsensitiveNames)
 
     // Lines in CR LF; an atomic write replaces the whole file.
     const QString path = dir.filePath(QStringLiteral("t.txt"));
-    ASSERT_TRUE(WriteFileAtomic(path, JoinCrLf({QStringLiteral("UV"), QStringLiteral("Größe")})));
+    ASSERT_TRUE(WriteFileAtomic(path, JoinCrLf({QStringLiteral("UV"), QStringLiteral("Größe")}).value()));
     QFile g(path);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), QByteArray("UV\r\nGr\xf6\xdf" "e\r\n"));

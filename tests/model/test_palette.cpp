@@ -2,7 +2,10 @@
 #include "model/palette.h"
 #include "support/texture_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 #include <QSet>
 
 using namespace uvo;
@@ -114,6 +117,22 @@ TEST_F(PaletteTest, TheUsersFileComesFirstTheShippedOneOtherwise)
     EXPECT_EQ(Read(path("program/data/UVOPAL.DAT")), PaletteBytes(10, Numbered(10)));
     // No temporary file is left beside the user's file.
     EXPECT_EQ(QDir(UserDataFolder()).entryList(QDir::Files), QStringList{"uvopal.dat"});
+}
+
+// A pipe named uvopal.dat in the user's folder (or where the shipped file
+// lies) holds nothing up: it is no palette file, so the next one is read.
+TEST_F(PaletteTest, APipeOfThePalettesNameIsPassedOver)
+{
+    Write(path("program/data/uvopal.dat"), PaletteBytes(10, Numbered(10)));
+    QDir().mkpath(UserDataFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(UserPaletteFile()).constData(), 0600), 0);
+    EXPECT_EQ(LoadPalette(st)[9], Numbered(10)[9]);
+    QFile::remove(path("program/data/uvopal.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("program/data/uvopal.dat")).constData(), 0600), 0);
+    EXPECT_EQ(LoadPalette(st), PaletteCells{});
+    // Saving puts a file in the pipe's place.
+    ASSERT_TRUE(SavePalette(PaletteCells{}));
+    EXPECT_TRUE(QFileInfo(UserPaletteFile()).isFile());
 }
 
 TEST_F(PaletteTest, AFolderThatCannotBeMadeIsReported)

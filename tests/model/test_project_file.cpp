@@ -126,7 +126,10 @@ TEST_P(ProjectGoldenTest, SampleSceneGivesTheGoldenBytesAndReadsBackToTheSameByt
     TestUi ui2;
     Prepare(st2, ui2);
     ASSERT_EQ(OpenProjectFile(st2, ui.saveName), QStringLiteral("ok")) << ui2.messages.join(" | ").toStdString();
-    EXPECT_TRUE(ui2.messages.isEmpty()) << ui2.messages.join(" | ").toStdString();
+    // The sample's texture folder is named relative to the working folder:
+    // the program uses only an absolute path, and says so.
+    EXPECT_EQ(ui2.messages, QStringList{QStringLiteral("Project texture path textures/ not found")});
+    EXPECT_EQ(st2.opts.TexturePaths[1], QStringLiteral("textures/"));
     EXPECT_EQ(st2.project.DefScale, 1.5f);
     EXPECT_EQ(st2.project.CreationDate, QDate(2026, 1, 5));
     EXPECT_TRUE(st2.project.BgVisible);
@@ -224,6 +227,35 @@ TEST_F(ProjectFileTest, RefusingToOverwriteTheCurrentFileForgetsIt)
     EXPECT_EQ(ui.messages[0], existing + st.text(641));
 }
 
+// The save dialog is given a project's name only: the project's own file
+// (Save As too), or nothing for a project never saved; it starts in the
+// project folder when that is an absolute path to a folder. A name chosen
+// without extension is saved with ".uvo".
+TEST_F(ProjectFileTest, TheSaveDialogIsProposedTheProjectsOwnNameOnly)
+{
+    AppState st;
+    TestUi ui;
+    Prepare(st, ui);
+    AddObject(st, 0, "cube", QStringLiteral("c"));
+    settings_->write(QStringLiteral("UVO"), tmp_.path());
+    ui.saveName = Tmp(QStringLiteral("hangar"));
+    QString name;
+    ASSERT_TRUE(SaveProjectFile(st, name));
+    EXPECT_EQ(name, Tmp(QStringLiteral("hangar.uvo")));
+    EXPECT_EQ(st.CurrentFile, Tmp(QStringLiteral("hangar.uvo")));
+    EXPECT_TRUE(QFileInfo::exists(Tmp(QStringLiteral("hangar.uvo"))));
+    EXPECT_FALSE(QFileInfo::exists(Tmp(QStringLiteral("hangar"))));
+    ui.saveName = Tmp(QStringLiteral("shed.v2.uvo"));
+    QString saveAs;
+    ASSERT_TRUE(SaveProjectFile(st, saveAs));
+    EXPECT_EQ(ui.proposals, (QStringList{QString(), Tmp(QStringLiteral("hangar.uvo"))}));
+    EXPECT_EQ(ui.startFolders, (QStringList{tmp_.path() + QLatin1Char('/'), tmp_.path() + QLatin1Char('/')}));
+    settings_->write(QStringLiteral("UVO"), QStringLiteral("relative/"));
+    QString again;
+    SaveProjectFile(st, again);
+    EXPECT_EQ(ui.startFolders.last(), QString());
+}
+
 TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileUntouched)
 {
     AppState st;
@@ -265,6 +297,42 @@ TEST_F(ProjectFileTest, DecimalCommaOfGermanLocale)
     AddObject(st, 0, "cube", QStringLiteral("c"));
     st.project.DefScale = 1.5f;
     EXPECT_TRUE(ProjectFileLines(st).contains(QStringLiteral("DefScale1,5")));
+}
+
+// Every default scale the reader takes is written so that it reads back to
+// the same single: seven digits where they do, more where they do not; a
+// value beyond single precision is no scale (1).
+TEST_F(ProjectFileTest, EveryDefaultScaleTheReaderTakesReadsBackEqual)
+{
+    struct Case { const char* line; float read; const char* written; };
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const bool comma = locale.decimalPoint() == QLatin1String(",");
+        for (const Case c : {Case{"DefScale1.5", 1.5f, "1.5"}, Case{"DefScale0.1234567891", 0.1234567891f, "0.12345679"},
+                             Case{"DefScale3.4e38", 3.4e38f, "3.4E+38"}, Case{"DefScale1e39", 1.0f, "1"},
+                             Case{"DefScale1e-45", 1e-45f, "1.401298E-45"}, Case{"DefScale-0.5", -0.5f, "-0.5"}}) {
+            SCOPED_TRACE(std::string(c.line) + (comma ? " German" : " English"));
+            AppState st;
+            TestUi ui;
+            Prepare(st, ui);
+            QStringList l = WithObjects(17, {CubeBlock()});
+            l[l.indexOf(QStringLiteral("DefScale2"))] = QLatin1String(c.line);
+            const QString f = Tmp(QStringLiteral("scale.uvo"));
+            ASSERT_TRUE(WriteProject(f, l));
+            ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
+            EXPECT_EQ(st.project.DefScale, c.read);
+            QString written = QString::fromLatin1(c.written);
+            if (comma) written.replace(QLatin1Char('.'), QLatin1Char(','));
+            const QStringList lines = ProjectFileLines(st);
+            EXPECT_TRUE(lines.contains(QStringLiteral("DefScale") + written)) << lines.filter("DefScale").join(' ').toStdString();
+            ASSERT_TRUE(WriteProject(f, lines));
+            AppState back;
+            TestUi ui2;
+            Prepare(back, ui2);
+            ASSERT_EQ(OpenProjectFile(back, f), QStringLiteral("ok"));
+            EXPECT_EQ(back.project.DefScale, c.read);
+        }
+    }
 }
 
 // ---- reader ----
@@ -357,7 +425,8 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         AppState st;
         TestUi ui;
         Prepare(st, ui);
-        st.opts.TexturePaths[1] = QStringLiteral("textures/");
+        // Kept by the formats without the line; format 17 names "textures/".
+        st.opts.TexturePaths[1] = ProjectGoldenDir() + QStringLiteral("/textures/");
         const QString f = Tmp(QStringLiteral("f%1.uvo").arg(format));
         QStringList l = WithObjects(format, {CubeBlock()});
         ASSERT_TRUE(WriteProject(f, l));
@@ -377,7 +446,8 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         EXPECT_EQ(o.Sides[0].TextureFile, QStringLiteral("wall.bmp"));
         EXPECT_EQ(st.RecentFileTags[0], f);
         EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [") + QFileInfo(f).fileName() + "]");
-        EXPECT_EQ(ui.fileProperties, 0);
+        // A relative folder is not used: the message and the project settings.
+        EXPECT_EQ(ui.fileProperties, format >= 17 ? 1 : 0) << format;
     }
 }
 
@@ -611,24 +681,47 @@ TEST_F(ProjectFileTest, AnUnwritableTargetIsReportedAndNothingChanges)
     EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
 }
 
-TEST_F(ProjectFileTest, ANegativeAreaEdgeDoesNotFitItsColumn)
+TEST_F(ProjectFileTest, AreaEdgesKeepTheirThreeColumnsOrTheSaveNamesWhatDoesNotFit)
 {
-    // "000" writes -5 as -005, four characters, which would shift every later
-    // column of the side line: the save refuses it and keeps the old file.
+    // The reader takes three characters for an edge, so a negative one such
+    // as -5 is written -05 and reads back; what three characters cannot hold
+    // stops the save, naming the object, the side and the field.
     AppState st;
     TestUi ui;
     Prepare(st, ui);
     ObjectRecord& o = AddObject(st, 0, "cube", QStringLiteral("c"));
+    ObjectRecord& far = AddObject(st, 1, "cube", QStringLiteral("Hangar"));
     o.SideCount = 1;
     o.Sides[0].Y2 = -5;
-    EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
+    o.Sides[0].X1 = -99;
+    far.SideCount = 3;
+    const QStringList lines = ProjectFileLines(st);
+    EXPECT_TRUE(lines.contains(QStringLiteral("T-99000000-05") + QStringLiteral("0000000000000000000,0000")));
     const QString existing = Tmp(QStringLiteral("neg.uvo"));
-    ASSERT_TRUE(WriteFileAtomic(existing, "previous"));
-    st.CurrentFile = existing;
-    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
-    EXPECT_EQ(ReadAll(existing), QByteArray("previous"));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].endsWith(st.text(638)));
+    ui.saveName = existing;
+    QString name;
+    ASSERT_TRUE(SaveProjectFile(st, name));
+    const QByteArray saved = ReadAll(existing);
+    AppState back;
+    TestUi ui2;
+    Prepare(back, ui2);
+    ASSERT_EQ(OpenProjectFile(back, existing), QStringLiteral("ok"));
+    EXPECT_EQ(back.scene.Objects[0].Sides[0].Y2, -5);
+    EXPECT_EQ(back.scene.Objects[0].Sides[0].X1, -99);
+
+    for (const int bad : {-100, 1000}) {
+        far.Sides[2].X2 = Int16(bad);
+        ui.messages.clear();
+        EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
+        EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+        ASSERT_EQ(ui.messages.size(), 1);
+        const QString m = ui.messages[0];
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Object: 2 (Hangar)\r\nSide: 3\r\nField: X2: %1\r\n\r\n").arg(bad)))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("The value %1 does not fit into the project file.").arg(bad)));
+        EXPECT_TRUE(m.endsWith(st.text(638)));
+    }
+    EXPECT_EQ(ReadAll(existing), saved);  // the refused saves left the file as it was
 }
 
 TEST_F(ProjectFileTest, TheFormatNumberIsTakenRounded)

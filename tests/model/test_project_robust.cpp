@@ -1,10 +1,12 @@
 // The reader against damaged files: lines cut, dropped, repeated, swapped and
 // numbers changed to huge, negative and non-numeric values, with a fixed seed.
+// Every file the reader opens saves again, and the save reads back equal.
 #include "model/fileio.h"
 #include "model/projectfile.h"
 #include "support/project_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,11 +21,12 @@ QStringList Mutate(QStringList l, std::mt19937& rng)
 {
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
     static const char* values[] = {"99999999999", "-40000", "-1", "abc", "", "1e309", "32767", "-32768",
-                                   "0.5", "1,5", "81", "38", "13", "11", "256", "-2"};
+                                   "0.5", "1,5", "81", "38", "13", "11", "256", "-2",
+                                   "1e2", "-.5", "+7", "3.4e38", "1e39", "0.1234567891", "-0"};
     const int rounds = 1 + pick(4);
     for (int r = 0; r < rounds && !l.isEmpty(); ++r) {
         const int at = pick(int(l.size()));
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0: l = l.mid(0, at); break;                       // truncate
         case 1: l.removeAt(at); break;                          // drop
         case 2: l.insert(at, l[at]); break;                     // repeat
@@ -35,9 +38,22 @@ QStringList Mutate(QStringList l, std::mt19937& rng)
             s = s.left(k) + QLatin1String(values[pick(int(std::size(values)))]);
             break;
         }
-        default: {                                              // a character
+        case 5: {                                               // a character
             QString& s = l[at];
             if (!s.isEmpty()) s[pick(int(s.size()))] = QLatin1Char("0-9x,."[pick(6)]);
+            break;
+        }
+        default: {                                              // a field of a side line
+            static const char* fields[] = {"-01", "-99", "-5 ", "1e2", "1e3", "+12", " 7 ", "9.6", ".5 ",
+                                           "-.5", "256", "999", "-1e", "0x1", "1,5"};
+            for (int tries = 0; tries < 40; ++tries) {
+                QString& s = l[pick(int(l.size()))];
+                if (!s.startsWith(QLatin1Char('T')) || s.startsWith(QLatin1String("TC")) || s.size() < 32) continue;
+                const int field = pick(8);  // X1, Y1, X2, Y2, red, green, blue, alpha
+                const int from = 1 + (field < 4 ? 3 * field : 19 + 3 * (field - 4));
+                s.replace(from, 3, QLatin1String(fields[pick(int(std::size(fields)))]));
+                break;
+            }
             break;
         }
         }
@@ -65,6 +81,61 @@ void ExpectSound(const AppState& st)
     }
 }
 
+// What a project file holds, compared field by field between a project and
+// the project read back from its save: the first difference, "" none.
+QString ProjectDifference(const AppState& a, const AppState& b)
+{
+    const auto differ = [](const char* what) { return QString::fromLatin1(what); };
+    const ProjectHeader& h = a.project;
+    const ProjectHeader& k = b.project;
+    if (h.MacroDescription != k.MacroDescription) return differ("description");
+    if (h.CreationDate != k.CreationDate) return differ("date");
+    if (h.ProjectName != k.ProjectName || h.DesignerName != k.DesignerName) return differ("names");
+    if (h.BgVisible != k.BgVisible || h.BgFile != k.BgFile || h.BgX != k.BgX || h.BgY != k.BgY
+        || h.BgWidth != k.BgWidth || h.BgViewIndex != k.BgViewIndex)
+        return differ("background");
+    if (h.FixedScale != k.FixedScale || h.ScaleExponent != k.ScaleExponent) return differ("scale");
+    if (h.DefScale != k.DefScale) return QStringLiteral("DefScale %1 / %2").arg(h.DefScale, 0, 'g', 9).arg(k.DefScale, 0, 'g', 9);
+    if (h.NoShadows != k.NoShadows || h.UseLoadBitmap != k.UseLoadBitmap || h.NoShadowCorrection != k.NoShadowCorrection
+        || h.NoVectorJump != k.NoVectorJump || h.ScmType != k.ScmType)
+        return differ("options");
+    if (a.view.ZoomFactor != b.view.ZoomFactor) return differ("zoom");
+    if (a.opts.TexturePaths[1] != b.opts.TexturePaths[1]) return differ("texture folder");
+    for (int g = 0; g < kGroupCount; ++g)
+        if (a.scene.Groups[g].GroupName != b.scene.Groups[g].GroupName) return QStringLiteral("group %1").arg(g);
+    const int n = ObjectCount(a.scene);
+    if (ObjectCount(b.scene) != n) return differ("object count");
+    for (int i = 0; i < n; ++i) {
+        const ObjectRecord& o = a.scene.Objects[i];
+        const ObjectRecord& p = b.scene.Objects[i];
+        const QString at = QStringLiteral("object %1: ").arg(i);
+        if (o.TypeNo != p.TypeNo || o.ObjectName != p.ObjectName || o.Group != p.Group) return at + differ("type, name or group");
+        if (o.X != p.X || o.Y != p.Y || o.Z != p.Z || o.RZ != p.RZ || o.RX != p.RX || o.RY != p.RY) return at + differ("place");
+        if (o.RotateToAircraft != p.RotateToAircraft || o.Crash != p.Crash || o.Spin != p.Spin || o.Shading != p.Shading
+            || o.ZBias != p.ZBias)
+            return at + differ("flags");
+        if (o.DimCount != p.DimCount) return at + differ("dimension count");
+        for (int d = 1; d <= o.DimCount; ++d)
+            if (o.Dims[d] != p.Dims[d]) return at + differ("dimensions");
+        if (a.cat.typeKeyOf(o).toLower() == QLatin1String("custom")) {
+            const CustomShape& c = a.scene.CustomShapes[i];
+            const CustomShape& e = b.scene.CustomShapes[i];
+            if (c.PointCount != e.PointCount || c.ShapeHeight != e.ShapeHeight) return at + differ("outline");
+            for (int ring = 0; ring < 2; ++ring)
+                for (int q = 0; q < c.PointCount; ++q)
+                    if (c.Pt[ring * kRingPoints + q] != e.Pt[ring * kRingPoints + q]) return at + differ("outline points");
+        }
+        if (o.SideCount != p.SideCount) return at + differ("side count");
+        for (int s = 0; s < o.SideCount; ++s) {
+            SideRecord x = o.Sides[s], y = p.Sides[s];
+            x.SideName = y.SideName = QString();  // neither saved
+            x.AreaMaxX = y.AreaMaxX = x.AreaMaxY = y.AreaMaxY = 0;
+            if (!(x == y)) return at + QStringLiteral("side %1").arg(s);
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 TEST(ProjectReaderRobustness, DamagedFilesGiveOkOrErrorAndNeverAPartlyReadScene)
@@ -82,7 +153,8 @@ TEST(ProjectReaderRobustness, DamagedFilesGiveOkOrErrorAndNeverAPartlyReadScene)
     }
     std::mt19937 rng(20261227);
     const QString file = tmp.filePath(QStringLiteral("damaged.uvo"));
-    int ok = 0, errors = 0, imports = 0;
+    const QString saved = tmp.filePath(QStringLiteral("saved.uvo"));
+    int ok = 0, errors = 0, imports = 0, resaved = 0;
     for (int iter = 0; iter < 3000; ++iter) {
         const QStringList lines = Mutate(sources[iter % sources.size()], rng);
         ASSERT_TRUE(WriteProject(file, lines));
@@ -101,6 +173,24 @@ TEST(ProjectReaderRobustness, DamagedFilesGiveOkOrErrorAndNeverAPartlyReadScene)
         ASSERT_FALSE(st.ProjectReadBusy);
         if (r == QLatin1String("ok")) {
             ++ok;
+            // It saves again, and the save reads back to the same project
+            // (a project without objects is never saved: "Nothing to save").
+            ExpectSound(st);
+            if (ObjectCount(st.scene) == 0) continue;
+            ++resaved;
+            QFile::remove(saved);
+            ui.saveName = saved;
+            ui.messages.clear();
+            QString name;
+            ASSERT_TRUE(SaveProjectFile(st, name)) << iter << " " << ui.messages.join('|').toStdString() << "\n"
+                                                   << lines.join('|').toStdString();
+            AppState back;
+            TestUi backUi;
+            back.ui = &backUi;
+            FillCatalog(back.cat);
+            ASSERT_EQ(OpenProjectFile(back, saved), QStringLiteral("ok")) << iter << " "
+                                                                          << backUi.messages.join('|').toStdString();
+            ASSERT_EQ(ProjectDifference(st, back), QString()) << iter << "\n" << lines.join('|').toStdString();
         } else {
             ++errors;
             if (lines.isEmpty() || lines[0] != QLatin1String("UV")) {
@@ -117,4 +207,5 @@ TEST(ProjectReaderRobustness, DamagedFilesGiveOkOrErrorAndNeverAPartlyReadScene)
     EXPECT_GT(ok, 100);
     EXPECT_GT(errors, 100);
     EXPECT_GT(imports, 100);
+    EXPECT_GT(resaved, 100);
 }

@@ -207,7 +207,7 @@ namespace {
 struct PickUi : test::RecordingUi {
     QString pick;
     QString initDir, filter;
-    QString openFileDialog(const QString& f, const QString& dir) override
+    QString openFileDialog(FileDialogKind, const QString& f, const QString& dir) override
     {
         filter = f;
         initDir = dir;

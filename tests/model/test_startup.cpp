@@ -209,7 +209,7 @@ TEST_F(StartFixture, CommandLineProject)
     EXPECT_FALSE(st.opts.NoBltFeature);  // the letters inside a path are no switch
 
     const QString old = dir.filePath(QStringLiteral("old.uvo"));
-    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(oldProject())));
+    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(oldProject()).value()));
     ui.messages.clear();
     st.CurrentFile.clear();
     start({old});
@@ -219,7 +219,7 @@ TEST_F(StartFixture, CommandLineProject)
     // An import that did not complete: the file ends inside its objects.
     QStringList cut = oldProject();
     cut = cut.mid(0, cut.indexOf(QStringLiteral("[Objects]")) + 3);
-    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(cut)));
+    ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(cut).value()));
     st.CurrentFile.clear();
     start({old});
     EXPECT_TRUE(st.CurrentFile.isEmpty());
@@ -399,7 +399,9 @@ TEST_F(StartFixture, ShutDownWritesItsKeys)
     start();
     st.opts.NoBltFeature = true;
     st.opts.PrefFSVersion = 2;
-    st.opts.TexturePaths[1] = QStringLiteral("/projects/tex/");
+    QDir(dir.path()).mkpath(QStringLiteral("projects/tex"));
+    const QString tex = dir.filePath(QStringLiteral("projects/tex/"));
+    st.opts.TexturePaths[1] = tex;
     st.RecentFileTags[0] = QStringLiteral("/p/b.uvo");
     ui.state = 0;
     EXPECT_TRUE(ExitProgram(st, true));
@@ -410,11 +412,19 @@ TEST_F(StartFixture, ShutDownWritesItsKeys)
     EXPECT_DOUBLE_EQ(LocaleToDouble(settings->read(QStringLiteral("WindowWidth"))), 7500.5);
     EXPECT_EQ(settings->read(QStringLiteral("NoBltFeature")), QStringLiteral("True"));
     EXPECT_EQ(settings->read(QStringLiteral("PrefFSVersion")), QStringLiteral("2"));
-    EXPECT_EQ(settings->read(QStringLiteral("texture1")), QStringLiteral("/projects/tex/"));
+    EXPECT_EQ(settings->read(QStringLiteral("texture1")), tex);
     EXPECT_EQ(settings->read(QStringLiteral("RecentFile0")), QStringLiteral("/p/b.uvo"));
     EXPECT_TRUE(settings->contains(QStringLiteral("RecentFile5")));
     EXPECT_TRUE(settings->contains(QStringLiteral("BMPCache15")));
     EXPECT_EQ(ui.lastStatus, QStringLiteral("...end..."));
+
+    // A texture folder the program does not use (relative, or missing) is
+    // not stored: the setting keeps the folder it held.
+    for (const QString& unused : {QStringLiteral("../../../../etc/"), dir.filePath(QStringLiteral("gone/"))}) {
+        st.opts.TexturePaths[1] = unused;
+        EXPECT_TRUE(ExitProgram(st, true));
+        EXPECT_EQ(settings->read(QStringLiteral("texture1")), tex) << unused.toStdString();
+    }
 }
 
 TEST_F(StartFixture, ShutDownPlacementByWindowState)

@@ -163,21 +163,63 @@ TEST(TextForms, EveryCharacterEncodedAsItsWindows1252Byte)
     }
     EXPECT_EQ(byteOf.size(), 256u);
     EXPECT_EQ(Cp1252Decode(QByteArray("\x80\x81\x9f")), QStringView(u"\u20ac\u0081\u0178").toString());
+    // Every other character has no byte: nothing is ever put in its place.
     for (int u = 0; u < 0x10000; ++u) {
+        const QString c = QString(QChar(char16_t(u)));
         const auto it = byteOf.find(char16_t(u));
-        const char want = it == byteOf.end() ? '?' : it->second;
-        ASSERT_EQ(Cp1252Encode(QString(QChar(char16_t(u)))), QByteArray(1, want)) << u;
+        if (it == byteOf.end()) {
+            ASSERT_EQ(Cp1252Encode(c), std::nullopt) << u;
+            ASSERT_EQ(Cp1252Unencodable(c), c) << u;
+        } else {
+            ASSERT_EQ(Cp1252Encode(c), QByteArray(1, it->second)) << u;
+            ASSERT_TRUE(Cp1252Unencodable(c).isEmpty()) << u;
+        }
     }
     // Long texts, plain ASCII and with other characters at their ends and in between.
     const QString ascii = QString(1000, QLatin1Char('a'));
     EXPECT_EQ(Cp1252Encode(ascii), QByteArray(1000, 'a'));
-    const QString mixed = QStringView(u"\u20ac").toString() + ascii + QStringView(u"\u0100\u00e9").toString() + ascii + QStringView(u"\u201e").toString();
-    EXPECT_EQ(Cp1252Encode(mixed), QByteArray("\x80") + QByteArray(1000, 'a') + QByteArray("?\xe9")
+    const QString mixed = QStringView(u"\u20ac").toString() + ascii + QStringView(u"\u00e9").toString() + ascii + QStringView(u"\u201e").toString();
+    EXPECT_EQ(Cp1252Encode(mixed), QByteArray("\x80") + QByteArray(1000, 'a') + QByteArray("\xe9")
                                        + QByteArray(1000, 'a') + QByteArray("\x84"));
-    EXPECT_EQ(Cp1252Decode(Cp1252Encode(mixed)), QString(mixed).replace(QChar(0x100), QLatin1Char('?')));
+    EXPECT_EQ(Cp1252Decode(Cp1252Encode(mixed).value()), mixed);
     EXPECT_EQ(JoinCrLf({QStringLiteral("UV"), QString(), mixed}),
-              QByteArray("UV\r\n\r\n") + Cp1252Encode(mixed) + QByteArray("\r\n"));
-    EXPECT_TRUE(Cp1252Encode(QString()).isEmpty());
+              QByteArray("UV\r\n\r\n") + Cp1252Encode(mixed).value() + QByteArray("\r\n"));
+    EXPECT_EQ(Cp1252Encode(QString()), QByteArray());
+    // One character that has no byte anywhere refuses the whole text.
+    const QString lost = ascii + QStringView(u"\u0100").toString() + ascii;
+    EXPECT_EQ(Cp1252Encode(lost), std::nullopt);
+    EXPECT_EQ(JoinCrLf({QStringLiteral("UV"), lost}), std::nullopt);
+    EXPECT_EQ(FirstUnencodableLine({QStringLiteral("UV"), ascii, lost}), 3);
+    EXPECT_EQ(FirstUnencodableLine({QStringLiteral("UV"), mixed}), 0);
+}
+
+// The characters a file cannot hold, as messages name them, and as the
+// program's boxes drop them.
+TEST(TextForms, CharactersOutsideWindows1252AreNamedAndDropped)
+{
+    const QString name = QStringLiteral("Łódź 🏠 „gut“ Łx");
+    EXPECT_EQ(Cp1252Unencodable(name), QStringLiteral("Łź🏠"));  // each once; a character beyond U+FFFF is one
+    EXPECT_EQ(CharacterList(Cp1252Unencodable(name)), QStringLiteral("Ł (U+0141), ź (U+017A), 🏠 (U+1F3E0)"));
+    // Characters that show nothing by themselves are named by their code.
+    EXPECT_EQ(CharacterList(QStringView(u"\u200b\u0301\u2028").toString()), QStringLiteral("U+200B, U+0301, U+2028"));
+    // A lone half of a pair counts as one character that cannot be stored.
+    EXPECT_EQ(Cp1252Unencodable(QStringView(u"a\xd83c").toString()), QStringView(u"\xd83c").toString());
+
+    QString dropped;
+    EXPECT_EQ(StorableText(QStringLiteral("Łódź\r\n Straße\t€"), &dropped), QStringLiteral("ódź Straße€").remove(QChar(0x17A)));
+    EXPECT_EQ(dropped, QStringLiteral("Łź"));
+    // Control characters and line separators are dropped without being named.
+    EXPECT_EQ(StorableText(QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x85) + QChar(0x7f), &dropped),
+              QStringLiteral("ab"));
+    EXPECT_TRUE(dropped.isEmpty());
+    EXPECT_EQ(StorableText(QStringLiteral("Größe €5 – „gut“"), &dropped), QStringLiteral("Größe €5 – „gut“"));
+    EXPECT_TRUE(dropped.isEmpty());
+
+    // A text file: the first line that cannot be stored, and its characters.
+    const EncodedText e = EncodeTextFile(QStringLiteral("one\r\ntwo ä\r\nthree Ł and Ω\r\nfour ź"));
+    EXPECT_EQ(e.bytes, std::nullopt);
+    EXPECT_EQ(e.line, 3);
+    EXPECT_EQ(e.characters, QStringLiteral("ŁΩ"));
 }
 
 TEST(TextForms, LinesSplitAtEveryKindOfLineEnd)

@@ -27,7 +27,7 @@ public:
     mutable qint64 clock = 0;
     bool shown = false;
     QString saveAs;
-    QString saveFileDialog(const QString&, const QString&, const QString&) override { return saveAs; }
+    QString saveFileDialog(FileDialogKind, const QString&, const QString&, const QString&) override { return saveAs; }
     void showEditor() override { shown = true; }
     bool editorShown() const override { return shown; }
     double secondsSinceMidnight() const override { return 12 * 3600; }

@@ -184,7 +184,7 @@ inline bool LoadFixtureCatalog(AppState& st, const QString& programDir)
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(CatalogData(types));
     f.close();
-    if (!WriteFileAtomic(programDir + QStringLiteral("/data/uvoobjstrings.e.dat"), JoinCrLf(CatalogTexts(types))))
+    if (!WriteFileAtomic(programDir + QStringLiteral("/data/uvoobjstrings.e.dat"), JoinCrLf(CatalogTexts(types)).value()))
         return false;
     st.AppPath = programDir;
     st.LanguageOffset = 1000;

@@ -41,16 +41,20 @@ inline QString TypeNo(const char* key)
     return QString::number(keys.indexOf(QString::fromLatin1(key)) + 1);
 }
 
-// A window stand-in: the save dialog answers with a preset name.
+// A window stand-in: the save dialog answers with a preset name and keeps
+// the names it proposed and the folders it started in.
 class TestUi : public test::RecordingUi {
 public:
     QString saveName;
     int dialogs = 0;
     int processed = 0;
     int fileProperties = 0;
-    QString saveFileDialog(const QString&, const QString&, const QString&) override
+    QStringList proposals, startFolders;
+    QString saveFileDialog(FileDialogKind, const QString&, const QString& initDir, const QString& proposal) override
     {
         ++dialogs;
+        proposals << proposal;
+        startFolders << initDir;
         return saveName;
     }
     void processEvents() override { ++processed; }
@@ -188,7 +192,7 @@ inline void BuildFullScene(AppState& st)
 // Writes lines as a project file (Windows-1252, CR LF).
 inline bool WriteProject(const QString& path, const QStringList& lines)
 {
-    return WriteFileAtomic(path, JoinCrLf(lines));
+    return WriteFileAtomic(path, JoinCrLf(lines).value());
 }
 
 }  // namespace uvo::fixture

@@ -55,8 +55,8 @@ public:
     void waitForEvents(int maxMs) override;
     void setHintText(const QString& text) override;
     void setProgress(bool visible, int value) override;
-    QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
-    QString openFileDialog(const QString&, const QString&) override { return QString(); }
+    QString saveFileDialog(FileDialogKind, const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileDialog(FileDialogKind, const QString&, const QString&) override { return QString(); }
     bool openTextEditor(const QString& file, QString& message) override;
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;

@@ -223,6 +223,30 @@ TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
     EXPECT_EQ(settings->read(QStringLiteral("Credits")), QString(80, QLatin1Char('x')));
 }
 
+// The credits are a line of every project file and macro, which hold only
+// the characters of Windows-1252: others are dropped as they are typed or
+// pasted, and a message names them.
+TEST_F(DialogsTest, TheCreditsDropWhatAProjectCannotHoldAndSaySo)
+{
+    run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        w.txtCredits->setFocus();
+        for (const QChar c : QStringLiteral("Łukasz Ż.")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w.txtCredits, &press);
+        }
+        w.txtCredits->insert(QStringLiteral(", Łódź – „Ü“"));
+        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("ukasz ., ód – „Ü“"));
+        EXPECT_TRUE(ui.messages.isEmpty());  // said once the typing is done
+        QApplication::processEvents();
+        EXPECT_EQ(ui.messages, (QStringList{st.text(2920).arg(QStringLiteral("Ł (U+0141)")),
+                                            st.text(2920).arg(QStringLiteral("Ż (U+017B)")),
+                                            st.text(2920).arg(QStringLiteral("Ł (U+0141), ź (U+017A)"))}));
+        EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The characters Ł (U+0141) cannot be stored in project files")));
+        w.butOK->click();
+    });
+    EXPECT_EQ(settings->read(QStringLiteral("Credits")), QStringLiteral("ukasz ., ód – „Ü“"));
+}
+
 // ---- object order ----
 
 TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)

@@ -63,7 +63,7 @@ public:
         }
         return defaultAnswer(b);
     }
-    QString openFileDialog(const QString& filter, const QString& initDir) override
+    QString openFileDialog(FileDialogKind, const QString& filter, const QString& initDir) override
     {
         openFilters << filter;
         openDirs << initDir;
@@ -72,7 +72,7 @@ public:
         openAnswers.pop_front();
         return r;
     }
-    QString saveFileDialog(const QString&, const QString&, const QString&) override
+    QString saveFileDialog(FileDialogKind, const QString&, const QString&, const QString&) override
     {
         ++saveDialogs;
         if (saveAnswers.empty()) return QString();
@@ -476,6 +476,30 @@ TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
     EXPECT_EQ(ExportPath(st, MacroKind::Asd), QStringLiteral("Tower.scm"));  // never stored: a bare name
     settings->write(QStringLiteral("cityBuilderObj"), QStringLiteral("C:\\cb\\"));
     EXPECT_EQ(ExportPath(st, MacroKind::CityBuilder), QStringLiteral("C:/cb/Tower.obj"));
+}
+
+// A folder setting is used only as an absolute path to an existing folder:
+// a relative one would name a folder below wherever the program was
+// started. The export reports its folder missing, and the open dialog
+// starts elsewhere than there.
+TEST_F(FileMenuTest, ARelativeFolderSettingIsNotUsed)
+{
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
+    Folder(QStringLiteral("rel"));
+    settings->write(QStringLiteral("API"), QStringLiteral("rel/"));
+    settings->write(QStringLiteral("UVO"), QStringLiteral("rel/"));
+    SavedProject(QStringLiteral("Tower.uvo"));
+    ui.messages.clear();
+    choose("mnuSaveAPI");
+    EXPECT_EQ(ui.messages.value(0), QStringLiteral("Path rel/Tower.api not found"));
+    EXPECT_TRUE(QDir(Tmp(QStringLiteral("rel"))).isEmpty());
+    choose("mnuOpen");
+    EXPECT_EQ(ui.openDirs.value(0), QString());
+    settings->write(QStringLiteral("UVO"), Tmp(QStringLiteral("rel")));
+    choose("mnuOpen");
+    EXPECT_EQ(ui.openDirs.value(1), Tmp(QStringLiteral("rel/")));
+    QDir::setCurrent(started);
 }
 
 // ---- the last macro ----

@@ -12,6 +12,7 @@
 #include "support/test_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -39,7 +40,7 @@ struct SettingsUi : test::RecordingUi {
     QString pick;
     std::deque<MsgResult> script;
     int processed = 0;
-    QString openFileDialog(const QString&, const QString&) override { return pick; }
+    QString openFileDialog(FileDialogKind, const QString&, const QString&) override { return pick; }
     MsgResult messageBoxWithDefault(const QString& text, MsgButtons, MsgIcon, const QString&, MsgResult) override
     {
         messages << text;
@@ -223,6 +224,63 @@ TEST_F(ProjectSettingsTest, TheFolderButtonFillsTheTextureFolder)
         w.butOK->click();
     });
     EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/sim/texture/"));
+}
+
+// The description, the names, the SCM type and the texture folder are lines
+// of the project file, which holds only the characters of Windows-1252:
+// others are dropped as they are typed or pasted, and a message names them;
+// a folder or a picture whose name the file cannot hold is refused when it
+// is chosen.
+TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
+{
+    const QString polish = tmp.filePath(QStringLiteral("Łąka"));
+    QDir().mkpath(polish);
+    const QString picture = polish + QStringLiteral("/mapa.bmp");
+    QImage map(40, 20, QImage::Format_RGB32);
+    map.fill(Qt::red);
+    ASSERT_TRUE(map.save(picture, "BMP"));
+    open(4, [&](frmFileProp& w) {
+        QLineEdit* boxes[] = {w.txtFileInfo[0], w.txtFileInfo[1], w.txtFileInfo[2], w.txtFileInfo[3]};
+        for (QLineEdit* box : boxes) {
+            box->clear();
+            box->setFocus();
+            for (const QChar c : QStringLiteral("Wrocław")) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(box, &press);
+            }
+            EXPECT_EQ(box->text(), QStringLiteral("Wrocaw"));
+        }
+        w.txtscmType->clear();
+        w.txtscmType->insert(QStringLiteral("Hangar ∞\r\n1"));
+        EXPECT_EQ(w.txtscmType->text(), QStringLiteral("Hangar 1"));
+        QApplication::processEvents();
+        ASSERT_EQ(ui.messages.size(), 5);
+        EXPECT_EQ(ui.messages[0], st.text(2920).arg(QStringLiteral("ł (U+0142)")));
+        EXPECT_EQ(ui.messages[4], st.text(2920).arg(QStringLiteral("∞ (U+221E)")));
+
+        ui.messages.clear();
+        ui.folderAnswer = polish;
+        w.butPath3->click();
+        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("Wrocaw"));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0], st.text(2921).arg(polish, QStringLiteral("Ł (U+0141), ą (U+0105)")));
+        w.butOK->click();
+    });
+    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Wrocaw"));
+    EXPECT_EQ(st.project.ScmType, QStringLiteral("Hangar 1"));
+    EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("Wrocaw/"));
+
+    ui.messages.clear();
+    open(2, [&](frmFileProp& w) {
+        ui.pick = picture;
+        w.butBackGroundLoad->click();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0], st.text(2921).arg(picture, QStringLiteral("Ł (U+0141), ą (U+0105)")));
+        EXPECT_TRUE(w.labBGFileName->text().isEmpty());
+        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
+        w.butOK->click();
+    });
+    EXPECT_TRUE(st.project.BgFile.isEmpty());
 }
 
 TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)

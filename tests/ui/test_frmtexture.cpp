@@ -5,9 +5,18 @@
 #include "texture/frmtexture.h"
 #include "texture_dialog.h"
 #include "support/accessibility.h"
+#include "support/write_faults.h"
+#include "model/fileio.h"
+#include "model/texdialog.h"
+#include "model/texvariants.h"
+#include "model/userfiles.h"
 
 #include <QAccessibleActionInterface>
+#include <QDir>
 #include <QKeyEvent>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace uvo;
 using namespace uvo::test;
@@ -107,6 +116,89 @@ TEST_F(TextureDialog, AMissingTextureFolderIsReportedAndNoDialogShown)
     EXPECT_FALSE(open());
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Texture path " + path("nowhere") + "/ not found."));
+}
+
+// A folder is used only as an absolute path to an existing folder: a
+// relative one (which would name a folder below wherever the program was
+// started) is reported missing as a missing one is, and nothing is listed
+// from it.
+TEST_F(TextureDialog, ARelativeTextureFolderIsReportedAndNotListed)
+{
+    object(1);
+    QDir().mkpath(QDir::currentPath() + QStringLiteral("/reltex"));
+    WriteQuarters(QDir::currentPath() + QStringLiteral("/reltex/near.bmp"), kRed, kRed, kRed, kRed);
+    settings->write("texture1", "reltex/");
+    st.opts.TexturePaths[1] = QStringLiteral("reltex/");
+    EXPECT_FALSE(open());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Texture path reltex/ not found.")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(TextureFileList(st, "*.*").contains("near.bmp"));
+    EXPECT_EQ(TexVariantPath(st, "near.bmp", QString()), QString());
+    QDir(QDir::currentPath() + QStringLiteral("/reltex")).removeRecursively();
+}
+
+// A bitmap whose name a project file cannot hold is listed, but choosing it
+// is refused with a message naming the characters: the list goes back to
+// the file chosen before, and the side keeps it.
+TEST_F(TextureDialog, ABitmapWhoseNameAProjectCannotHoldIsRefused)
+{
+    WriteQuarters(tex0(QStringLiteral("Łódź.bmp")), kGreen, kGreen, kGreen, kGreen);
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp");
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        EXPECT_EQ(w.lstFiles->findItems(QStringLiteral("Łódź.bmp"), Qt::MatchExactly).size(), 1);
+        choose(w, QStringLiteral("Łódź.bmp"));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0], QStringLiteral("Łódź.bmp cannot be used: its name holds the characters Ł (U+0141), ź (U+017A), "
+                                                 "which project files and macros cannot store (they hold only the characters "
+                                                 "of Windows-1252). Please rename it or choose another one."));
+        EXPECT_EQ(selectedFile(w), "a.bmp");
+        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
+        // An unpainted side gets no name from it either.
+        click(w.ImgTex[1]);
+        w.chkPaint->setValue(1);
+        choose(w, QStringLiteral("Łódź.bmp"));
+        EXPECT_EQ(ui.messages.size(), 2);
+        w.butOK->click();
+    }));
+    EXPECT_EQ(sideOf(0).TextureFile, "a.bmp");
+    EXPECT_NE(sideOf(1).TextureFile, QStringLiteral("Łódź.bmp"));
+    EXPECT_EQ(Cp1252Unencodable(sideOf(1).TextureFile), QString());
+}
+
+// The converted copy of a 4-4-4-4 bitmap and the picture of an FS98 raw
+// texture are written into the cache folder; when that fails (a full disk),
+// the dialog says why, as every other write does.
+TEST_F(TextureDialog, AConvertedPictureThatCannotBeWrittenSaysWhy)
+{
+    Write(tex0("fs2k.bmp"), Bmp4444{}.bytes());
+    ObjectRecord& o = object(2);
+    paint(o.Sides[0], "a.bmp");
+    for (const char* file : {"fs2k.bmp", "d.r8"}) {
+        SCOPED_TRACE(file);
+        ui.messages.clear();
+        ASSERT_TRUE(open([&](frmTexture& w) {
+            ScopedWriteFault full(WriteFault::ShortWrite);
+            choose(w, QString::fromLatin1(file));
+            EXPECT_TRUE(w.picBild->isHidden());
+            w.butCancel->click();
+        }));
+        ASSERT_EQ(ui.messages.size(), 1);
+        const QString picture = QString::fromLatin1(file) == QLatin1String("d.r8")
+                                    ? UserCacheFolder() + QStringLiteral("texture.bmp")
+                                    : ConvertedCopyPath(QStringLiteral("fs2k.bmp"));
+        EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The converted picture %1 could not be written: ").arg(picture)))
+            << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << ui.messages[0].toStdString();
+    }
+    // With room on the disk it shows.
+    ui.messages.clear();
+    ASSERT_TRUE(open([&](frmTexture& w) {
+        choose(w, QStringLiteral("fs2k.bmp"));
+        EXPECT_EQ(w.picBildPicture, Bmp4444{}.expected());
+        w.butCancel->click();
+    }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 }
 
 TEST_F(TextureDialog, TheCubeOfTheCatalogueGetsItsSideNames)

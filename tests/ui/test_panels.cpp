@@ -60,7 +60,7 @@ public:
     int beeps = 0;
     void beep() override { ++beeps; }
     QString openAnswer;  // the open dialog's answer ("": cancelled)
-    QString openFileDialog(const QString&, const QString&) override { return openAnswer; }
+    QString openFileDialog(FileDialogKind, const QString&, const QString&) override { return openAnswer; }
 };
 
 struct Panels : ::testing::Test {
