@@ -16,6 +16,7 @@
 #include "model/scopedflag.h"
 #include "model/startup.h"
 #include "model/texteditor.h"
+#include "model/projectfile.h"
 #include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/translations.h"
@@ -49,6 +50,7 @@ Editor::Editor(AppState& st, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("UVO"));
     resize(500, 400);
+    listenerKey_ = st_.doc.addListener([this](Changes what) { documentChanged(what); });
 }
 
 void Editor::buildControls()
@@ -86,7 +88,7 @@ void Editor::buildControls()
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
 }
 
-Editor::~Editor() = default;
+Editor::~Editor() { st_.doc.removeListener(listenerKey_); }
 
 // ---- events ----------------------------------------------------------------
 
@@ -209,7 +211,31 @@ QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(dia
 
 // ---- UiServices: the main window ------------------------------------------------------
 
-void Editor::setWindowCaption(const QString& caption) { setWindowTitle(caption + captionSuffix_); }
+// The caption names the document's file, or the program's version for a
+// project never saved.
+void Editor::showCaption() { setWindowTitle(WindowCaption(st_.doc) + captionSuffix_); }
+
+// The document changed: the window shows what changed, in the order the
+// controls depend on each other (the list and the bars before the tabs, the
+// views last).
+void Editor::documentChanged(Changes what)
+{
+    if (!built_) return;
+    if (what & (Change::ObjectList | Change::Selection)) objectListFill();
+    if (what & (Change::Selection | Change::Tabs)) {
+        ScopedFlag updating(st_.guard.UpdatingControls);
+        ScopedFlag selGroup(st_.guard.UpdatingSelGroup);
+        loadSelectionControls();
+    }
+    if (what & Change::Tabs) ArrangeBoxTabs();
+    if (what & Change::File) showCaption();
+    if (what & Change::Replaced) {
+        if (!st_.doc.currentFile().isEmpty()) Zoom(QStringLiteral("nothing"));
+        ResetViewScroll();
+    } else if (what & (Change::Geometry | Change::Selection | Change::Project | Change::Visibility)) {
+        drawViews();
+    }
+}
 
 void Editor::appendCaption(const QString& text)
 {
@@ -220,10 +246,6 @@ void Editor::appendCaption(const QString& text)
 void Editor::showViewMacroItem(bool visible) { c_->mnuViewMacro->setVisible(visible); }
 
 void Editor::recentFilesChanged() { updateRecentItems(); }
-
-void Editor::zoomNothing() { Zoom(QStringLiteral("nothing")); }
-
-void Editor::resetViewScroll() { ResetViewScroll(); }
 
 void Editor::printInView(int view, const QString& text)
 {
@@ -258,8 +280,9 @@ void Editor::setConversionProgress(const QString& text)
 void Editor::showFileProperties(int tab)
 {
     ShowFileProperties(st_, this, tab);
-    const int sel = st_.sel.SelectedObject;
-    if (!loaded_ || !SlotInUse(st_.scene, sel)) return;
+    if (built_) redraw();
+    const int sel = st_.doc.selection().SelectedObject;
+    if (!loaded_ || !SlotInUse(st_.doc.scene(), sel)) return;
     {
         ScopedFlag updating(st_.guard.UpdatingControls);
         loadSelectionControls();

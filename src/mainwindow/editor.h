@@ -107,16 +107,9 @@ public:
     bool openTextEditor(const QString& file, QString& message) override;
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
-    void objectListFill() override;
-    void drawViews() override;
-    void arrangeBoxTabs() override;
-    void loadSelectionControls() override;
-    void setWindowCaption(const QString& caption) override;
     void appendCaption(const QString& text) override;
     void showViewMacroItem(bool visible) override;
     void recentFilesChanged() override;
-    void zoomNothing() override;
-    void resetViewScroll() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
     void printKeptInView(int view, const QString& text) override;
@@ -152,6 +145,12 @@ public:
     void quit() override;
 
     // ---- what the window shows -----------------------------------------------------
+    // DrawViews: the one drawing of the three views; the object list filled
+    // from the document. The window runs both when the document says so.
+    void drawViews();
+    void objectListFill();
+    // How often the views were drawn since the window was made.
+    int drawCount() const { return drawCount_; }
     // The status line's text.
     QString statusText() const;
     // What the drawing last put into the three views.
@@ -275,8 +274,14 @@ private:
     void drawGrid(int view);
     void clearGrid(int view);
     void drawShownGrids();  // the grid of every view that shows one, when the grid is on
-    // Redraws the views through the channel, as every other caller does.
+    // Draws the three views again (DrawViews).
     void redraw();
+    // What the window shows of the document, told by its notification.
+    void documentChanged(Changes what);
+    void showCaption();
+    // The selected object's position, rotations, name label and group toggle
+    // in the controls (their handlers store nothing meanwhile).
+    void loadSelectionControls();
     void focusV0();
     // The window a message box or a standard dialog belongs to: the open
     // modal dialog (a box asked from inside it stays in front of it), else
@@ -385,6 +390,8 @@ private:
     std::unique_ptr<frmStart> splash_;
     std::unique_ptr<KeptLines> keptLines_;
     QString captionSuffix_;  // kept on every caption (appendCaption)
+    int listenerKey_ = 0;    // of the document's listener
+    int drawCount_ = 0;
     std::function<double()> timeOfDay_;
     ViewCanvas canvas_;
     bool loaded_ = false;

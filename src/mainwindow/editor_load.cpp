@@ -77,7 +77,7 @@ void Editor::FormLoad()
     ViewState& vw = st_.view;
     st_.guard.KeyboardActive = true;
     vw.MaxView = -1;
-    setWindowCaption(QStringLiteral("Kestrova ") + VersionText());
+    showCaption();
     // Hidden at every load.
     for (const char* n : {"mnuSaveCityBuilder", "mnuDebug2", "mnuAutomatism(0)"})
         if (auto* a = qobject_cast<QAction*>(item(QString::fromLatin1(n)))) a->setVisible(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalog.h"
+#include "document.h"
 #include "exportstate.h"
 #include "lamps.h"
 #include "project.h"
@@ -15,13 +16,6 @@
 #include <array>
 
 namespace uvo {
-
-struct Selection {
-    Int16 SelectedObject = 0;     // slot of the selected object (0 also when none)
-    bool GroupMode = false;       // the selection is the selected object's whole group
-    bool UpdatingSelGroup = false;
-    bool SelectWholeGroup = false;
-};
 
 // Special options, set at start from the settings.
 struct Options {
@@ -40,6 +34,8 @@ struct GuardFlags {
     bool SuppressEditEvents = false;
     bool KeyboardActive = true;
     bool Exiting = false;
+    // The window loads the group toggle: its change handler only shows.
+    bool UpdatingSelGroup = false;
 };
 
 struct AppState {
@@ -49,10 +45,9 @@ struct AppState {
     SettingsStore* settings = nullptr;
     UiServices* ui = nullptr;
 
-    Scene scene;
+    // The scene, the project header, the file, the mark and the selection.
+    Document doc;
     CatalogState cat;
-    ProjectHeader project;
-    Selection sel;
     Options opts;
     GuardFlags guard;
     ViewState view;
@@ -60,8 +55,6 @@ struct AppState {
     AssistantState assist;        // the macro assistant's list
     LampAnimTable lamps;          // the lamp animations of data/lamp.dat
 
-    QString CurrentFile;          // "" never saved
-    bool Modified = false;
     CustomShape CustEditBuffer;
 
     // Recent lists: the tags of the File menu's recent items and of the

@@ -15,13 +15,9 @@ void NewSceneObject(AppState& st, int typeNumber);
 // Removes the object in `index`; the later records (and outlines) move down.
 void DeleteSceneObject(AppState& st, int index);
 
-// Makes `index` the selected object and loads its controls; -1 does nothing.
-// Does not redraw.
+// Makes `index` the selected object (the window then shows its controls and
+// tabs); -1 does nothing.
 void SelectSceneObject(AppState& st, int index);
-
-// The selected object's position, rotations, name label and group toggle
-// shown again in the window's controls, whose handlers store nothing meanwhile.
-void ReloadSelectionControls(AppState& st);
 
 // The text of the name label above the position bars for the object in `index`.
 QString SelectionLabel(const AppState& st, int index);

@@ -40,13 +40,17 @@ QString ShortDateFormat(const QLocale& loc)
 
 }  // namespace
 
-void ResetProjectNow(AppState& st)
+Scene EmptiedScene(Scene scene)
 {
-    st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
-    st.exp.CompilerLog.clear();
-    for (auto& o : st.scene.Objects) o.InUse = false;
+    for (auto& o : scene.Objects) {
+        o.InUse = false;
+        o.Visibility = 0;
+    }
+    return scene;
+}
 
-    ProjectHeader& h = st.project;
+ProjectHeader NewProjectHeader(const AppState& st, ProjectHeader h)
+{
     h.FixedScale = true;
     h.ScaleExponent = 14;
     h.MetresPerUnit = float(std::pow(2.0, h.ScaleExponent) / 65536.0);
@@ -59,15 +63,27 @@ void ResetProjectNow(AppState& st)
     OptionFromSetting(st, "OptFs2kLoadBitmap", h.UseLoadBitmap);
     OptionFromSetting(st, "OptNoVectorJump", h.NoVectorJump);
     OptionFromSetting(st, "OptFs2kNoShadowCorrection", h.NoShadowCorrection);
-
-    st.uiRef().drawViews();
-    st.uiRef().objectListFill();
-    // No object is left, so neither are the tabs and panels of the one that was selected.
-    st.uiRef().arrangeBoxTabs();
-
     h.MacroDescription.clear();
-    st.uiRef().setWindowCaption(ProductName() + QLatin1Char(' ') + VersionText());
-    for (auto& o : st.scene.Objects) o.Visibility = 0;
+    return h;
+}
+
+void ResetProjectNow(AppState& st)
+{
+    st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
+    st.exp.CompilerLog.clear();
+    // No object is left, so neither are the tabs and panels of the one that was selected.
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Project | Change::Replaced);
+    e.scene() = EmptiedScene(st.doc.scene());
+    e.project() = NewProjectHeader(st, st.doc.project());
+    e.setFile(QString());
+    e.setUnmodified();
+}
+
+QString WindowCaption(const Document& doc)
+{
+    const QString& file = doc.currentFile();
+    if (file.isEmpty()) return ProductName() + QLatin1Char(' ') + VersionText();
+    return ProductName() + QStringLiteral(" [") + Fso::GetFileName(file) + QLatin1Char(']');
 }
 
 void ResetProject(AppState& st)
@@ -169,7 +185,7 @@ NumberText Column3(int v, const AppState& st)
 // The text of one object's block.
 void ObjectBlock(ProjectText& out, const AppState& st, int i)
 {
-    const ObjectRecord& o = st.scene.Objects[i];
+    const ObjectRecord& o = st.doc.scene().Objects[i];
     const CatalogEntry* e = &st.cat.requireEntryOf(o);
     out.line(u">", e->TypeKey);
     out.line(u"X", o.X);
@@ -187,7 +203,7 @@ void ObjectBlock(ProjectText& out, const AppState& st, int i)
     out.line(u"ZBias", o.ZBias);
     if (e->lowerKey() == QLatin1String("custom")) {
         if (i >= kShapeSlots) FailSubscript();
-        const CustomShape& c = st.scene.CustomShapes[i];
+        const CustomShape& c = st.doc.scene().CustomShapes[i];
         if (c.PointCount < 0 || c.PointCount > kRingPoints)
             FailSubscript();
         out.line(u"CUSTOM");
@@ -224,9 +240,11 @@ void ObjectBlock(ProjectText& out, const AppState& st, int i)
 
 QString ProjectFileText(AppState& st)
 {
-    ProjectHeader& h = st.project;
+    if (!st.doc.project().CreationDate.isValid())
+        st.doc.edit(Change::Project).project().CreationDate = QDate::currentDate();
+    const ProjectHeader& h = st.doc.project();
     int n = 0;
-    while (n < kObjectSlots && st.scene.Objects[n].InUse) ++n;
+    while (n < kObjectSlots && st.doc.scene().Objects[n].InUse) ++n;
     // About 40 characters per group line and 1.2 KB per object.
     ProjectText out(4096 + 40 * kGroupCount + 1200 * qsizetype(n));
     out.line(u"UV");
@@ -244,7 +262,6 @@ QString ProjectFileText(AppState& st)
     out.line(u"S", IntFloor(1000.0 * st.view.ZoomFactor + 1e-7));
     out.line(u"C", Setting(st, "Credits"));
     out.line(u"D", h.MacroDescription);
-    if (!h.CreationDate.isValid()) h.CreationDate = QDate::currentDate();
     out.line(u"Date", ProjectDateText(h.CreationDate));
     out.line(u"Project", h.ProjectName);
     out.line(u"Designer", h.DesignerName);
@@ -264,7 +281,7 @@ QString ProjectFileText(AppState& st)
     out.line(u"ScmType", h.ScmType);
     out.line(u"TexturePath1:", st.opts.TexturePaths[1]);
     out.line(u"Groups80");
-    for (const GroupRecord& g : st.scene.Groups) out.line(u"Groupname:", g.GroupName);
+    for (const GroupRecord& g : st.doc.scene().Groups) out.line(u"Groupname:", g.GroupName);
     out.line(u"GroupEND");
     out.line(u"O", n);
     out.line(u"[Objects]");
@@ -294,12 +311,11 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         if (!chosen.isEmpty() && Fso::FileExists(chosen)) {
             const MsgResult r = ui.messageBox(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning);
             if (r != MsgResult::Yes) {
-                if (chosen == st.CurrentFile) st.CurrentFile.clear();
+                if (chosen == st.doc.currentFile()) st.doc.edit().setFile(QString());
                 return false;
             }
         }
         if (chosen.isEmpty()) return false;
-        st.CurrentFile = chosen;
     }
     const QString target = fileName;
     // An existing file whose name differs only in case is the one replaced.
@@ -308,7 +324,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
 
     RefreshGroups(st);
     ui.setStatusText(QStringLiteral("Saving... [") + target + QLatin1Char(']'));
-    if (!st.scene.Objects[0].InUse) {
+    if (!st.doc.scene().Objects[0].InUse) {
         ui.messageBox(QStringLiteral("Nothing to save :-("), MsgButtons::Ok, MsgIcon::Information,
                       QStringLiteral("UVO Save"));
         return false;
@@ -331,11 +347,13 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         return false;
     }
 
-    ui.setWindowCaption(ProductName() + QStringLiteral(" [") + Fso::GetFileName(st.CurrentFile)
-                        + QLatin1Char(']'));
+    {
+        auto e = st.doc.edit();
+        e.setFile(target);
+        e.setUnmodified();
+    }
     RecentFiles(st, QStringLiteral("del"), target);
     RecentFiles(st, QStringLiteral("add"), target);
-    st.Modified = false;
     ui.setStatusText(QStringLiteral("Saved: ") + target);
     return true;
 }

@@ -82,7 +82,7 @@ MouseMoveResult ViewMouseMove(AppState& st, const ViewDrag& drag, int view, int 
 
 enum class MouseUpResult {
     Ignored,     // not the end of a drag
-    ShortClick,  // released within half a second: the views were redrawn, nothing moved
+    ShortClick,  // released within half a second: nothing moved, the window draws the views again
     Dropped,     // the selected object moved to the release point
 };
 

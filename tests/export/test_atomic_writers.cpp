@@ -48,8 +48,8 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
     for (WriteFault fault : kWriteFaults) {
         SCOPED_TRACE(WriteFaultName(fault));
         PutFile(file, old);
-        st.CurrentFile = file;
-        st.Modified = true;
+        uvo::test::SetFile(st, file);
+        uvo::test::SetModified(st);
         rec.messages.clear();
         rec.statuses.clear();
         QString name = file;
@@ -63,7 +63,7 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
         EXPECT_TRUE(rec.messages[0].contains(file)) << rec.messages[0].toStdString();
         EXPECT_TRUE(rec.messages[0].endsWith(st.text(638))) << rec.messages[0].toStdString();
         for (const QString& s : rec.statuses) EXPECT_FALSE(s.startsWith(QLatin1String("Saved"))) << s.toStdString();
-        EXPECT_TRUE(st.Modified);
+        EXPECT_TRUE(st.doc.modified());
     }
     // The same save without a fault goes through and says so.
     QString name = file;

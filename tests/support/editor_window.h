@@ -32,6 +32,7 @@ inline std::unique_ptr<Editor> OpenEditor(AppState& st, RecordingUi& ui, int wid
     auto ed = std::make_unique<Editor>(st);
     ui.window = ed.get();
     st.ui = &ui;
+    ui.watch(st.doc);
     ed->resize(width, height);
     ed->FormLoad();
     ed->selectFirstTab();

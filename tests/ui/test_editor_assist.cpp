@@ -29,6 +29,7 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
     auto ed = std::make_unique<Editor>(st);
     test::RecordingUi ui(ed.get());
     st.ui = &ui;
+    ui.watch(st.doc);
     ed->FormLoad();
 
     frmAssist& win = frmAssist::of(st, ed.get());

@@ -227,11 +227,11 @@ TEST_F(TextureDialog, PaintingASideAtTheNextOpeningShowsTheFileStillChosen)
         w.butOK->click();
     }));
     EXPECT_EQ(o.Sides[0].TextureFile, "a.bmp");
-    ObjectRecord& other = st.scene.Objects[1];
+    ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
     other = o;
     other.ObjectName = "Shed";
     other.Sides[0].TextureFile.clear();
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(selectedFile(w), "a.bmp");
         EXPECT_TRUE(w.picBildPicture.isNull());
@@ -293,11 +293,11 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
         EXPECT_EQ(selectedFile(w), "");
         w.butOK->click();
     }));
-    ObjectRecord& other = st.scene.Objects[1];
-    other = st.scene.Objects[0];
+    ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
+    other = st.doc.scene().Objects[0];
     other.ObjectName = "Shed";
     other.Sides[0].TextureFile.clear();
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.chkPaint->value(), 0);
         w.chkPaint->setValue(1);
@@ -316,7 +316,7 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
     o.Sides[0].WinterTex = true;
     o.Sides[0].FallTex = true;
 
-    st.project.UseLoadBitmap = false;
+    uvo::test::Setup(st).project().UseLoadBitmap = false;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.labFS2k->text(), "FS2000 (deactivated)");
         for (ChangeOnSetCheckBox* b : w.chkFs2k) {
@@ -330,7 +330,7 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
 
     sideOf(0).WinterTex = true;
     sideOf(0).FallTex = true;
-    st.project.UseLoadBitmap = true;
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.labFS2k->text(), "FS2000");
         // Boxes in the order winter, fall, spring, night.
@@ -416,6 +416,7 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
         w.butCancel->click();
     }));
     st.ui = &ui;
+    ui.watch(st.doc);
     ASSERT_EQ(progress.seen.size(), 14);
     EXPECT_EQ(progress.seen.first(), "Conversion: 0% [PLEASE WAIT]");
     EXPECT_EQ(progress.seen.last(), "Conversion: 99% [PLEASE WAIT]");

@@ -61,6 +61,7 @@ struct EditorFixture : ::testing::Test {
         ed = std::make_unique<Editor>(st);
         ui.window = ed.get();
         st.ui = &ui;
+        ui.watch(st.doc);
         ed->FormLoad();
     }
     // A menu item or tool bar button chosen, a menu opened, the pointer moved over a control.
@@ -262,6 +263,7 @@ TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
     Editor ed(st);
     test::RecordingUi ui(&ed);
     st.ui = &ui;
+    ui.watch(st.doc);
     ed.FormLoad();
     ASSERT_GT(st.cat.ObjTypeCount, 0);
     ASSERT_EQ(ed.objectButtons().size(), st.cat.ObjTypeCount);
@@ -435,9 +437,9 @@ TEST_F(EditorFixture, ZoomRecomputesTheOffsetsAndRedrawsOnce)
     container(12390, 8000);   // views 400 px wide at 15 twips per pixel
     const int w = ed->V(0)->scaleWidth();
     ed->scrVh(0)->setValue(100);
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     ed->Zoom(2.0);
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH[0], Int16(RoundHalfEven(-100 + (w / 2.0) / 2.0)));
     EXPECT_FALSE(st.guard.UpdatingControls);
 }
@@ -476,10 +478,10 @@ TEST_F(EditorFixture, ScrollBarsMoveTheViewOffsets)
     EXPECT_EQ(st.view.ViewOffsetV[2], Int16(RoundHalfEven(40 + (h2 / 2.0) / 2.0)));
     // A zoom of 0 leaves the offsets and the redraw still runs.
     st.view.ZoomFactor = 0;
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     ed->scrVh(0)->setValue(200);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
 }
 
 TEST_F(EditorFixture, SideBarsAreInvertedAndFollowThe3DSwitch)
@@ -505,17 +507,17 @@ TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
     make();
     container(12390, 8000);
     for (ChangeOnSetScrollBar* b : {ed->scrVh(0), ed->scrVh(2), ed->scrVv(2)}) b->setValue(20);
-    int before = ui.draws;
+    int before = ed->drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ed->scrVh(i)->value(), 0);
         EXPECT_EQ(ed->scrVv(i)->value(), 0);
     }
     const auto offsets = st.view.ViewOffsetH;
-    before = ui.draws;
+    before = ed->drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH, offsets);
 }
 
@@ -579,11 +581,11 @@ TEST_F(EditorFixture, GridTimerDrawsOnceAfterSeveralZooms)
     }
     EXPECT_EQ(gridDraws(), grids);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{false, false, false}));
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     WaitMs(400);
     EXPECT_EQ(gridDraws(), grids + 3);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_FALSE(ed->timRaster().isActive());
 }
 
@@ -599,20 +601,20 @@ TEST_F(EditorFixture, ObjectVisibilityItems)
 {
     make();
     for (int i = 0; i < 3; ++i) {
-        st.scene.Objects[i].InUse = true;
-        st.scene.Objects[i].TypeNo = QStringLiteral("1");
+        uvo::test::Setup(st).scene().Objects[i].InUse = true;
+        uvo::test::Setup(st).scene().Objects[i].TypeNo = QStringLiteral("1");
     }
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     choose("mnuObjVisible(1)");
-    EXPECT_EQ(st.scene.Objects[1].Visibility, 2);
-    EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
+    EXPECT_EQ(st.doc.scene().Objects[1].Visibility, 2);
+    EXPECT_EQ(st.doc.scene().Objects[0].Visibility, 0);
     choose("mnuObjVisible(5)");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(st.scene.Objects[i].Visibility, 3);
-    EXPECT_EQ(st.scene.Objects[3].Visibility, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(st.doc.scene().Objects[i].Visibility, 3);
+    EXPECT_EQ(st.doc.scene().Objects[3].Visibility, 0);
     // "All 100% visible" covers every slot, also those not in use.
-    st.scene.Objects[50].Visibility = 3;
+    uvo::test::Setup(st).scene().Objects[50].Visibility = 3;
     choose("mnuObjVisible(3)");
-    for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.scene.Objects[i].Visibility, 0) << i;
+    for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.doc.scene().Objects[i].Visibility, 0) << i;
 }
 
 TEST_F(EditorFixture, ObjectListAndHintBoxDesign)
@@ -639,9 +641,9 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
 TEST_F(EditorFixture, CloseBoxAsksTheSaveQuestionAndCancelKeepsTheWindow)
 {
     make();
-    st.scene.Objects[0].InUse = true;
-    st.scene.Objects[0].TypeNo = QStringLiteral("1");
-    st.Modified = true;
+    uvo::test::Setup(st).scene().Objects[0].InUse = true;
+    uvo::test::Setup(st).scene().Objects[0].TypeNo = QStringLiteral("1");
+    uvo::test::SetModified(st);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Cancel; };
     ed->show();
     const auto before = ui.messages.size();

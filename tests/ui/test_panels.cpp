@@ -92,9 +92,9 @@ struct Panels : ::testing::Test {
         const int type = FindTypeNumber(st.cat, QLatin1String(key));
         EXPECT_GT(type, 0) << key;
         ed->objectButtons()[type - 1]->click();
-        return st.sel.SelectedObject;
+        return st.doc.selection().SelectedObject;
     }
-    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
     template <typename T = QWidget>
     T* named(const QString& name, bool showingOnly = true)
     {
@@ -164,7 +164,7 @@ TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
         }
         EXPECT_TRUE(ed->BoxTab(0)->isChecked()) << c.key;
         EXPECT_FALSE(ed->conProp()->isHidden()) << c.key;
-        EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.sel.SelectedObject).ObjectName);
+        EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.doc.selection().SelectedObject).ObjectName);
     }
 }
 
@@ -197,12 +197,12 @@ TEST_F(Panels, TiltBarsOnlyForRoundTypesAndTheStatusNamesTheGroup)
     EXPECT_TRUE(bar("scrObjRotateX")->isEnabled());
     EXPECT_TRUE(bar("scrObjRotateY")->isEnabled());
     obj(cube).Group = 0;
-    st.scene.Groups[0].GroupName = QStringLiteral("Group 1");
+    uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Group 1");
     SelectSceneObject(st, cube);
     EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: Cube  1 [in group Group 1]"));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     openTab(2);
-    EXPECT_TRUE(st.Modified);  // a tab click marks the project modified
+    EXPECT_FALSE(st.doc.modified());  // a tab click only looks
 }
 
 TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
@@ -248,12 +248,12 @@ TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
     EXPECT_FALSE(named<QLabel>(QStringLiteral("Information picture"))->pixmap().isNull());
 
     // The slider moved by the user stores through its text box.
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(slider, QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(obj(s).Dims[1], 50);
     EXPECT_EQ(length->text(), QStringLiteral("50"));
     EXPECT_EQ(metres->text(), QStringLiteral("12.5 m"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     // Typed: the keyboard commands are off while the box has the focus.
     focus(length);
     EXPECT_FALSE(st.guard.KeyboardActive);
@@ -367,14 +367,14 @@ TEST_F(Panels, TheBarsMoveTheCubeAndShowWhereItStands)
     auto* xBox = named<QLineEdit>(QStringLiteral("X ( - West / + East)"));
     auto* xValue = named<QLabel>(QStringLiteral("X ( - West / + East) value"));
     ASSERT_TRUE(x && xBox && xValue);
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     const int draws = ui.draws;
     step(x, QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(obj(s).X, 1);
     EXPECT_EQ(xValue->text(), QStringLiteral("1 = 0.25 m"));
     EXPECT_EQ(xBox->text(), QStringLiteral("1"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - X ( - West / + East) 1 units from center"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_GT(ui.draws, draws);
     // North is up on the Y bar: its arrow up moves the cube north.
     auto* y = named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - South / + North) slider"));
@@ -412,7 +412,7 @@ TEST_F(Panels, TheReadOutsInMetresFollowTheScaleOfTheProjectSettings)
         });
     };
     settingsAtScale(13);
-    ASSERT_FLOAT_EQ(st.project.MetresPerUnit, 0.125f);
+    ASSERT_FLOAT_EQ(st.doc.project().MetresPerUnit, 0.125f);
     EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -6.25 m"));
     EXPECT_EQ(obj(s).X, -50);
     // The Dim. rows on show too.
@@ -431,7 +431,7 @@ TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
     make();
     const int first = create("cube");
     const int second = create("cube");  // selected, in slot 1
-    ASSERT_EQ(st.sel.SelectedObject, second);
+    ASSERT_EQ(st.doc.selection().SelectedObject, second);
     obj(first).X = 300;
     const QString notes = dir.filePath(QStringLiteral("notes.uvo"));
     {
@@ -439,7 +439,7 @@ TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("just some text\r\n");
     }
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     ui.openAnswer = notes;
     item<QAction>("mnuOpen")->trigger();
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
@@ -560,8 +560,8 @@ TEST_F(Panels, GroupMoveCarriesTheGroupAndIsRefusedWholeAtTheEdge)
     RefreshGroups(st);
     ed->objectListFill();
     ObjectListClick(st, QStringLiteral("g0"));
-    ASSERT_TRUE(st.sel.GroupMode);
-    ASSERT_EQ(st.sel.SelectedObject, a);
+    ASSERT_TRUE(st.doc.selection().GroupMode);
+    ASSERT_EQ(st.doc.selection().SelectedObject, a);
     auto* x = bar("ScrObjX");
     step(x, QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(obj(a).X, 101);
@@ -570,14 +570,14 @@ TEST_F(Panels, GroupMoveCarriesTheGroupAndIsRefusedWholeAtTheEdge)
     // Nineteen more and the member stands at the edge; one more is refused.
     x->setValue(120);
     EXPECT_EQ(obj(b).X, 1500);
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(x, QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(obj(a).X, 120);
     EXPECT_EQ(obj(b).X, 1500);
     EXPECT_EQ(x->value(), 120);  // the bar went back
     EXPECT_EQ(item<QLineEdit>("txtPos(0)")->text(), QStringLiteral("120"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Value X ( - West / + East) must be within -1500 and 1500"));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // Keys move the group too; a group is never turned.
     press(Qt::Key_Left);
     EXPECT_EQ(obj(b).X, 1499);
@@ -652,12 +652,12 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
     EXPECT_EQ(green->value(), 255);
     EXPECT_EQ(named<QLabel>(QStringLiteral("Green value"))->text(), QStringLiteral("G 255"));
     EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 255, 0));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     const int draws = ui.draws;
     green->setValue(128);
     EXPECT_EQ(obj(lamp).Dims[2], 128);
     EXPECT_GT(ui.draws, draws);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 128, 0));
     named<QCheckBox>(QStringLiteral("Invisible during the day"))->click();
     EXPECT_EQ(obj(lamp).Dims[4], 1);
@@ -758,11 +758,11 @@ TEST_F(Panels, PointsTabStepsThroughTheOutlineAndMovesAPoint)
     EXPECT_EQ(st.view.PointIndex, 10);
     previous->click();
     EXPECT_EQ(caption->text(), QStringLiteral("Base 8"));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(px, QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(st.scene.CustomShapes[size_t(s)].Pt[7].X, 7);
+    EXPECT_EQ(st.doc.scene().CustomShapes[size_t(s)].Pt[7].X, 7);
     EXPECT_EQ(item<QLabel>("labPoints(0)")->text(), QStringLiteral("7"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     openTab(0);
     EXPECT_EQ(st.view.PointIndex, -1);
 }
@@ -795,9 +795,9 @@ TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
     };
     for (const auto& e : edits) {
         e.prepare();
-        st.Modified = false;
+        uvo::test::SetUnmodified(st);
         e.edit();
-        EXPECT_TRUE(st.Modified) << e.what;
+        EXPECT_TRUE(st.doc.modified()) << e.what;
     }
     // The exit asks before the work is lost; Cancel keeps the program.
     QStringList asked;

@@ -416,9 +416,9 @@ TEST(RealStart, AnOldProjectOnTheCommandLineAsksInFrontOfTheSplashAndOpens)
     bool modified = true;
     int objects = 0;
     run.afterStart = [&](Editor& ed) {
-        current = ed.state().CurrentFile;
-        modified = ed.state().Modified;
-        objects = ObjectCount(ed.state().scene);
+        current = ed.state().doc.currentFile();
+        modified = ed.state().doc.modified();
+        objects = ObjectCount(ed.state().doc.scene());
     };
     EXPECT_EQ(run.go(), 0);
     ASSERT_GE(run.boxes.size(), 1);

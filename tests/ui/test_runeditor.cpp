@@ -99,6 +99,7 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
         uvo::Editor ed(st);
         FastClockUi ui(&ed);
         st.ui = &ui;
+        ui.watch(st.doc);
         EXPECT_EQ(uvo::RunMain(st, args), uvo::StartResult::Done) << ui.messages.join('|').toStdString();
         QApplication::processEvents();
         if (then) then(st);
