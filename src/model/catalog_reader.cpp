@@ -583,11 +583,10 @@ void LoadSideNames(AppState& st, int slot)
             o.Sides[k + sides].SideName = QStringLiteral("Inside ") + o.Sides[k].SideName;
         o.SideCount = Int16(2 * sides);
     }
-    // The names are the catalogue's labels, not stored; a count that
-    // differs from the catalogue's is a stored change.
-    const bool counted = o.SideCount != st.doc.scene().Objects[slot].SideCount;
-    auto edit = st.doc.edit(counted ? Changes(Change::Values) : Changes());
-    edit.scene().Objects[slot] = o;
+    // The names and the count follow from the catalogue type the object
+    // already has: taking them is no change of the project (a look at the
+    // sides, the texture dialog's or the export's, does not mark it).
+    st.doc.edit().scene().Objects[slot] = o;
 }
 
 }  // namespace uvo

@@ -12,7 +12,10 @@
 #include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
+#include "model/objcommands.h"
+#include "model/proptabs.h"
 #include "model/objects.h"
+#include "model/recent.h"
 #include "model/settings.h"
 #include "export/filecommands.h"
 #include "support/editor_window.h"
@@ -61,6 +64,11 @@ public:
     void beep() override { ++beeps; }
     QString openAnswer;  // the open dialog's answer ("": cancelled)
     QString openFileDialog(const QString&, const QString&) override { return openAnswer; }
+    QString typed;  // the input box's answer (null: its default)
+    QString inputBox(const QString&, const QString&, const QString& def) override
+    {
+        return typed.isNull() ? def : typed;
+    }
 };
 
 struct Panels : ::testing::Test {
@@ -808,6 +816,98 @@ TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
     FileExit(st);
     EXPECT_EQ(asked, QStringList{st.text(634)});
     EXPECT_EQ(ui.quits, 0);
+}
+
+// One rule for the mark, driven through the window: every change of what the
+// project file stores marks the project, and every look leaves it as it was;
+// Exit asks exactly when something would be lost, and every change reaches
+// the document's notification.
+TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
+{
+    make();
+    create("tree");
+    create("cube");
+    create("cube");
+    obj(1).Group = obj(2).Group = 0;
+    RefreshGroups(st);
+    const auto projectSettings = [&](int tab, const std::function<void(frmFileProp&)>& steps) {
+        test::InModal<frmFileProp>([&] { ed->showFileProperties(tab); }, steps);
+    };
+    const auto answerAll = [&](MsgResult r) { ui.answer = [r](const QString&, MsgButtons) { return r; }; };
+    const struct {
+        const char* what;
+        bool marks;
+        std::function<void()> act;
+    } cases[] = {
+        // Changes.
+        {"the position bar", true, [&] { step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"a dimension typed", true, [&] { openTab(1); ed->txtValue(0)->setText(QStringLiteral("33")); }},
+        {"an option", true, [&] { openTab(2); item<QCheckBox>("chkCrash")->click(); }},
+        {"the project settings' description", true,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[0]->setText(QStringLiteral("Hangars")); w.butOK->click(); }); }},
+        {"the project settings' scale", true,
+         [&] { projectSettings(1, [](frmFileProp& w) { w.sldScale->setValue(w.sldScale->value() + 1); w.butOK->click(); }); }},
+        {"a rename", true, [&] { ui.typed = QStringLiteral("Hall"); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
+        {"a duplicate", true, [&] { item<QAction>("mnuDuplicateObject")->trigger(); }},
+        {"a delete answered Yes", true, [&] { answerAll(MsgResult::Yes); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
+        {"a conversion", true, [&] {
+             ed->objectListFill();
+             ObjectListClick(st, QStringLiteral("o0"));  // the tree
+             answerAll(MsgResult::Ok);
+             ConvertSelection(st, QStringLiteral("FS2000tree"));
+             ui.answer = nullptr;
+         }},
+        // Looks.
+        {"a side painted in the texture dialog", true, [&] {
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) {
+                 w.chkPaint->setValue(1);
+                 w.optTexColor[1]->click();
+                 w.butOK->click();
+             });
+         }},
+        {"the texture dialog cancelled", false, [&] {
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) { w.butCancel->click(); });
+         }},
+        {"the tabs clicked", false, [&] {
+             for (int t : {kTabPos, kTabDim, kTabOptions, kTabGroups, kTabPoints})
+                 if (ed->BoxTab(t)->isVisible()) openTab(t);
+         }},
+        {"an object chosen in the list", false, [&] {
+             QComboBox* list = ed->icbObject();
+             list->setCurrentIndex(list->findText(QStringLiteral("Cube  2")));
+             emit list->activated(list->currentIndex());
+         }},
+        {"the group toggle", false, [&] { named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click(); }},
+        {"an object hidden", false, [&] { item<QAction>("mnuObjVisible(2)")->trigger(); item<QAction>("mnuObjVisible(3)")->trigger(); }},
+        {"the project settings cancelled after typing", false,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[1]->setText(QStringLiteral("x")); w.butCancel->click(); }); }},
+        {"the project settings' OK without a change", false,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.butOK->click(); }); }},
+        {"a rename cancelled", false, [&] { ui.typed = QStringLiteral(""); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
+        {"a delete answered No", false, [&] { answerAll(MsgResult::No); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        uvo::test::SetUnmodified(st);
+        const qsizetype told = ui.changes.size();
+        c.act();
+        EXPECT_EQ(st.doc.modified(), c.marks) << c.what;
+        if (c.marks) {
+            // The change reached the notification, and the notification named a stored change.
+            bool stored = false;
+            for (qsizetype k = told; k < ui.changes.size(); ++k) stored = stored || (ui.changes[k] & kStoredChanges);
+            EXPECT_TRUE(stored) << c.what;
+        }
+        // Exit, New and Open ask exactly then.
+        QStringList asked;
+        ui.answer = [&](const QString& text, MsgButtons) {
+            asked << text;
+            return MsgResult::Cancel;
+        };
+        EXPECT_EQ(AskSaveChanges(st), !c.marks) << c.what;
+        EXPECT_EQ(asked, c.marks ? QStringList{st.text(634)} : QStringList{}) << c.what;
+        ui.answer = nullptr;
+    }
 }
 
 // ---- the help popup and the hover hints ---------------------------------------------------------
