@@ -5,6 +5,7 @@
 #include "support/recording_ui.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <set>
 
 namespace uvo {
@@ -18,6 +19,47 @@ protected:
         for (auto& o : uvo::test::Setup(st).scene().Objects) o.InUse = false;
     }
 };
+
+// The export corrects the document in one step before it writes (a season
+// or night bitmap whose file is missing is switched off), so an unchanged
+// scene gives the same text at every export of every kind, the minimising
+// sees the sides the modules write, and the ";textures" header names exactly
+// the bitmaps that the same export loads.
+TEST_F(EdgeTest, AnUnchangedSceneGivesTheSameTextAtEveryExportAndTexturesNamesWhatItLoads)
+{
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
+    st.opts.MinimizeMacroCode = true;
+    const QString api = build(MacroKind::Api);
+    const QString asd = build(MacroKind::Asd);
+    EXPECT_EQ(build(MacroKind::Api), api);
+    EXPECT_EQ(build(MacroKind::Asd), asd);
+    EXPECT_EQ(build(MacroKind::Api), api);
+
+    const QStringList lines = api.split(QStringLiteral("\r\n"));
+    QString header;
+    for (const QString& l : lines)
+        if (l.startsWith(QStringLiteral(";textures "))) header = l.mid(10);
+    ASSERT_FALSE(header.isEmpty());
+    // What the LoadBitmap lines load: the file and the variants of its letters.
+    QStringList loaded;
+    const QRegularExpression load(QStringLiteral("^LoadBitmap\\( 0 ([WFSL]*)6 EF 0 0 0 (\\S+) \\)$"));
+    for (const QString& l : lines) {
+        const QRegularExpressionMatch m = load.match(l);
+        if (!m.hasMatch()) continue;
+        const QString file = m.captured(2), base = file.left(file.lastIndexOf(QLatin1Char('.')));
+        const QString ext = file.mid(base.size());
+        loaded << file.toLower();
+        const QString letters = m.captured(1);
+        if (letters.contains(QLatin1Char('W'))) loaded << (base + QStringLiteral("_WI") + ext).toLower();
+        if (letters.contains(QLatin1Char('F'))) loaded << (base + QStringLiteral("_FA") + ext).toLower();
+        if (letters.contains(QLatin1Char('S'))) loaded << (base + QStringLiteral("_SP") + ext).toLower();
+        if (letters.contains(QLatin1Char('L'))) loaded << (base + QStringLiteral("_LM") + ext).toLower();
+    }
+    const QStringList named = header.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_FALSE(named.isEmpty());
+    for (const QString& f : named) EXPECT_TRUE(loaded.contains(f.toLower())) << f.toStdString();
+    for (const QString& f : loaded) EXPECT_TRUE(named.contains(f, Qt::CaseInsensitive)) << f.toStdString();
+}
 
 TEST_F(EdgeTest, EmptySceneOnlyReportsNothingToSave)
 {

@@ -5,6 +5,7 @@
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
 #include "model/fileio.h"
+#include "model/objects.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/texts.h"
@@ -13,6 +14,7 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -285,6 +287,34 @@ TEST_F(FileMenuTest, OpenOfABrokenFileLeavesTheProjectAndItsFileAsTheyWere)
     EXPECT_EQ(ui.saveDialogs, dialogs);
     EXPECT_EQ(ReadAll(broken), QByteArray("just some text\r\n"));
     EXPECT_TRUE(Fso::FileExists(previous));
+}
+
+// A refused Open leaves the window as it was: the caption, the current file,
+// the mark and the selection of the project still open, whatever refused it
+// (no project file, a format line this program does not take).
+TEST_F(FileMenuTest, ARefusedOpenLeavesCaptionFileMarkAndSelectionAsTheyWere)
+{
+    const QString path = SavedProject(QStringLiteral("kestrel.uvo"));
+    AddCube(1, QStringLiteral("Cube two"));
+    SelectSceneObject(st, 1);
+    uvo::test::SetModified(st);
+    const QString caption = ed->windowTitle();
+    ASSERT_TRUE(caption.contains(QStringLiteral("[kestrel.uvo]"))) << caption.toStdString();
+    const QString notProject = Tmp(QStringLiteral("notes.uvo"));
+    WriteText(notProject, "just some text\r\n");
+    const QString newer = Tmp(QStringLiteral("newer.uvo"));
+    WriteText(newer, "UV\r\n[Header]\r\nV099000000\r\n 099\r\n");
+    for (const QString& refused : {notProject, newer}) {
+        ui.answers = {MsgResult::No};  // the save question: go on without saving
+        ui.openAnswers.push_back(refused);
+        choose("mnuOpen");
+        EXPECT_EQ(ed->windowTitle(), caption) << refused.toStdString();
+        EXPECT_EQ(st.doc.currentFile(), path);
+        EXPECT_TRUE(st.doc.modified());
+        EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
+        EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+        EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube two"));
+    }
 }
 
 TEST_F(FileMenuTest, CancelledOrMissingOpenKeepsModified)

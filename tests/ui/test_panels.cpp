@@ -910,6 +910,27 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
     }
 }
 
+// A conversion that changes a stored value shows it: a tree turned by 45
+// degrees becomes an FS2000 tree of heading 0, and the heading bar says so.
+TEST_F(Panels, ATreeConvertedToAnFs2000TreeShowsItsNewHeading)
+{
+    make();
+    create("tree");
+    bar("scrObjRotate")->setValue(45);
+    ASSERT_EQ(st.doc.scene().Objects[0].RZ, 45);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+    auto* convert = ed->findChild<QMenu*>(QStringLiteral("mnuConvertObj"));
+    ASSERT_NE(convert, nullptr);
+    emit convert->aboutToShow();
+    ASSERT_EQ(convert->actions().first()->text(), QStringLiteral("FS2000 tree"));
+    convert->actions().first()->trigger();
+    ui.answer = nullptr;
+    EXPECT_EQ(st.doc.scene().Objects[0].RZ, 0);
+    EXPECT_TRUE(st.doc.scene().Objects[0].RotateToAircraft);
+    EXPECT_EQ(bar("scrObjRotate")->value(), 0);
+    EXPECT_TRUE(st.doc.modified());
+}
+
 // ---- the help popup and the hover hints ---------------------------------------------------------
 
 TEST_F(Panels, HelpPopupShowsThePagesOfTheShownTabsAndOpensOne)
