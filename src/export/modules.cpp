@@ -110,6 +110,29 @@ QString LandingBase(MacroContext& c, int i)
     return t + kCrLf;
 }
 
+// The frame of every module: the header of its points and polygons and the
+// drawing priority (its keyword written as each kind of module writes it),
+// and at the end the priority reset, the return and the point cache left to
+// be computed anew.
+QString ModuleOpening(MacroContext& c, int i, int points, int polygons, QStringView zBiasKeyword)
+{
+    const ObjectRecord& o = c.obj(i);
+    QString t = ModuleHeader(c, i, points, polygons);
+    if (o.ZBias != 0) {
+        t += zBiasKeyword;
+        AppendInt(t, o.ZBias);
+        t += u" ) ;ZBias: Drawing priority\r\n";
+    }
+    return t;
+}
+
+void ModuleClosing(const ObjectRecord& o, QString& t)
+{
+    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
+    t += u"Return\r\n";
+    o.PointsDirty = true;
+}
+
 }  // namespace
 
 QString ScasmModule(MacroContext& c, int i)
@@ -127,12 +150,7 @@ QString ScasmModule(MacroContext& c, int i)
     const CatalogEntry& e = st.cat.requireEntryOf(o);
     const int n = PolygonCount(st, e);
     const int m = std::clamp<int>(e.NumPoints, 0, kMaxPoints);
-    QString t = ModuleHeader(c, i, m, n);
-    if (o.ZBias != 0) {
-        t += u"  zBias( ";
-        AppendInt(t, o.ZBias);
-        t += u" ) ;ZBias: Drawing priority\r\n";
-    }
+    QString t = ModuleOpening(c, i, m, n, u"  zBias( ");
 
     CalcObjectPoints(st, c.scene(), i);
     o.PointsDirty = false;
@@ -155,9 +173,7 @@ QString ScasmModule(MacroContext& c, int i)
             break;
         }
     }
-    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
-    t += u"Return\r\n";
-    o.PointsDirty = true;
+    ModuleClosing(o, t);
     if (key == QLatin1String("lbase")) {
         st.exp.UsedLandingBase = true;
         c.LandingBaseText += LandingBase(c, i);
@@ -246,12 +262,7 @@ QString ScasmRoundModule(MacroContext& c, int i)
     const int m = std::clamp(cone ? g + 1 : 2 * g, 0, int(kMaxPoints));
     const int faces = cone ? g + 1 : g + 2;
     const int total = std::clamp(2 * faces, 0, int(kMaxPolygons));
-    QString t = ModuleHeader(c, i, m, total);
-    if (o.ZBias != 0) {
-        t += u"  ZBias( ";
-        AppendInt(t, o.ZBias);
-        t += u" ) ;ZBias: Drawing priority\r\n";
-    }
+    QString t = ModuleOpening(c, i, m, total, u"  ZBias( ");
     PointLines(c, i, m, t);
 
     BuildRoundObjectPolygons(st, c.scene(), i);
@@ -276,9 +287,7 @@ QString ScasmRoundModule(MacroContext& c, int i)
             break;
         }
     }
-    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
-    t += u"Return\r\n";
-    o.PointsDirty = true;
+    ModuleClosing(o, t);
     st.exp.PointCounter = short(st.exp.PointCounter + m);
     return t;
 }

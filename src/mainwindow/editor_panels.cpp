@@ -401,13 +401,13 @@ void Editor::txtValue_Change(int index)
 {
     EditorControls& c = *c_;
     const QString text = c.txtValue[size_t(index)]->text();
-    // The slider follows a number within its range (it then writes the
-    // number back in plain digits); the value is stored all the same.
-    const Checked<Int16> typed = TextToInteger(text);
+    // The number is read once: by the store, or while the panel is filled
+    // (nothing to store). The slider follows a number within its range (it
+    // then writes the number back in plain digits, which stores nothing new).
+    const Checked<Int16> typed =
+        st_.guard.UpdatingControls ? TextToInteger(text) : StoreDimensionText(st_, index, text);
     ChangeOnSetScrollBar* slider = c.SldValue[size_t(index)];
     if (typed.ok() && typed.value == slider->clamped(typed.value)) slider->setValue(typed.value);
-    if (st_.guard.UpdatingControls) return;
-    StoreDimensionText(st_, index, text);
 }
 
 // ---- Edit -------------------------------------------------------------------------

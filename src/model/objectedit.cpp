@@ -118,21 +118,23 @@ QString OverflowStatus(int stored)
     return QStringLiteral("Overflow! Unvalid value. Stored value is ") + QString::number(stored);
 }
 
-void StoreDimensionText(AppState& st, int row, const QString& text)
+Checked<Int16> StoreDimensionText(AppState& st, int row, const QString& text)
 {
+    const Checked<Int16> typed = TextToInteger(text);
     auto e = st.doc.edit();
     ObjectRecord* o = Selected(e, st);
-    if (!o || row < 0 || row >= kMaxDims) return;
+    if (!o || row < 0 || row >= kMaxDims) return typed;
     Int16& dim = o->Dims[size_t(row + 1)];
-    const Checked<Int16> typed = TextToInteger(text);
-    if (typed.error == NumberError::TypeMismatch) return;
+    if (typed.error == NumberError::TypeMismatch) return typed;
     if (typed.error == NumberError::Overflow) {
         st.uiRef().setStatusText(OverflowStatus(dim));
-        return;
+        return typed;
     }
+    if (dim == typed.value) return typed;
     dim = typed.value;
     o->PointsDirty = true;
     e.add(Change::Geometry);
+    return typed;
 }
 
 // ---- the Edit panel ------------------------------------------------------------------

@@ -63,9 +63,11 @@ QString OverflowStatus(int stored);
 
 // The text of dimension row `row` changed: a number (the user's locale,
 // halves to even) becomes Dims(row + 1), also outside the slider's range,
-// and the object is redrawn. Text that is no number does nothing; a number
-// beyond 16 bits shows OverflowStatus and keeps the stored value.
-void StoreDimensionText(AppState& st, int row, const QString& text);
+// and the object is redrawn (the same number again changes nothing). Text
+// that is no number does nothing; a number beyond 16 bits shows
+// OverflowStatus and keeps the stored value. Returns the number as read, for
+// the slider beside the box: the text is read once, here.
+Checked<Int16> StoreDimensionText(AppState& st, int row, const QString& text);
 
 // ---- the Edit panel ------------------------------------------------------------------
 
