@@ -14,6 +14,7 @@
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -265,7 +266,7 @@ void Editor::ArrangeViews(int mode)
         const float Wv = W / 2 - v;
         const float Hv = H / 2 - b - h;
         if (Wv < 0 || Hv < 0) {
-            beep();
+            QApplication::beep();
             return;
         }
         c.V[1]->show();
@@ -278,16 +279,16 @@ void Editor::ArrangeViews(int mode)
         const auto T = ToInt16(double(v0Bottom + h + float(Twips::height(c.fraTabs))));
         const auto P = ToInt16(double(IntFloor(double(W / 2))));
         if (!T || !P) {
-            beep();
+            QApplication::beep();
             return;
         }
         const auto PH = ToInt16(double(H - float(*T)));
         if (!PH) {
-            beep();
+            QApplication::beep();
             return;
         }
         if (*PH < 0) {
-            beep();
+            QApplication::beep();
             return;
         }
         for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conValues, c.conOptions, c.conEdit, c.conPoints})

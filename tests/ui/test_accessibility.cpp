@@ -175,9 +175,9 @@ const Opener kWindows[] = {
     MainWindow("MainWindowPoints", "custom", 6),
     {"MainWindowProgress",
      [](Windows& f, const Seen& seen) {
-         f.ed->setProgress(true, 40);
+         f.ed->services().setProgress(true, 40);
          seen(f.ed.get());
-         f.ed->setProgress(false, 0);
+         f.ed->services().setProgress(false, 0);
      }},
     {"Preview3D", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuPreview3d"); }, seen); }},
     {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
@@ -216,10 +216,10 @@ const Opener kWindows[] = {
      }},
     {"Splash",
      [](Windows& f, const Seen& seen) {
-         f.ed->showSplash(true);
+         f.ed->services().showSplash(true);
          for (QWidget* w : QApplication::topLevelWidgets())
              if (w->isVisible() && w->inherits("uvo::frmStart")) seen(w);
-         f.ed->hideSplash();
+         f.ed->services().hideSplash();
      }},
     {"MacroAssistant",
      [](Windows& f, const Seen& seen) {

@@ -52,7 +52,7 @@ protected:
         for (const char* page : {"objcust.htm", "prjsettings.htm", "konfigurieren.htm", "objlist.htm"})
             test::PutFile(st.AppPath + QStringLiteral("/help/") + QLatin1String(page), "<html><title>page</title></html>");
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
         ui.watch(st.doc);
         ed->FormLoad();

@@ -116,7 +116,7 @@ protected:
         st.AppPath = Folder(QStringLiteral("program"));
         st.LanguageOffset = language();
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
         ui.watch(st.doc);
         ed->FormLoad();

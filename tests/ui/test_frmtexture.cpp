@@ -405,7 +405,7 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
         QStringList seen;
     } progress;
     Editor editor(st);
-    progress.window = &editor;
+    progress.window = &editor.services();
     st.ui = &progress;
     Write(tex0("fs2k.bmp"), Bmp4444{}.bytes());
     ObjectRecord& o = object(1);
@@ -753,7 +753,7 @@ TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
 {
     object(1);
     Editor editor(st);
-    ui.window = &editor;
+    ui.window = &editor.services();
     editor.FormLoad();
     int opened = 0;
     const test::OnShow<frmTexture> texture([&](frmTexture& w) {

@@ -59,7 +59,7 @@ struct EditorFixture : ::testing::Test {
         st.AppPath = dir.path();
         st.LanguageOffset = languageOffset;
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
         ui.watch(st.doc);
         ed->FormLoad();
@@ -166,7 +166,7 @@ TEST_F(EditorFixture, TheTipLabelCoversTheEastView)
     container(12390, 8000);
     EXPECT_EQ(ed->labTipOfDay()->geometry(), QRect(0, 0, ed->V(1)->width(), ed->V(1)->height()));
     // The empty scene shows the tip.
-    ed->setTipOfDay(QStringLiteral("Tips and hints"));
+    ed->services().setTipOfDay(QStringLiteral("Tips and hints"));
     ed->drawViews();
     EXPECT_FALSE(ed->labTipOfDay()->isHidden());
     EXPECT_EQ(ed->labTipOfDay()->text(), QStringLiteral("Tips and hints"));
@@ -261,7 +261,7 @@ TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
     st.settings = &settings;
     st.AppPath = program;
     Editor ed(st);
-    test::RecordingUi ui(&ed);
+    test::RecordingUi ui(&ed.services());
     st.ui = &ui;
     ui.watch(st.doc);
     ed.FormLoad();
@@ -631,7 +631,7 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
 {
     make();
     st.RecentFileTags[0] = QStringLiteral("/work/house.uvo");
-    ed->recentFilesChanged();
+    ed->services().recentFilesChanged();
     EXPECT_TRUE(action(QStringLiteral("mnuRecent(0)"))->isVisible());
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->text(), QStringLiteral("&1 - house.uvo"));
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->data().toString(), QStringLiteral("/work/house.uvo"));
@@ -685,7 +685,7 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
     EXPECT_EQ(shown[1], QStringLiteral("Welcome to UVO."));
     EXPECT_EQ(ed->txtHelpTag().size(), 1000000 + 19);  // the tag keeps the whole text
 
-    ed->setHintText(QString(300000, QLatin1Char('h')));
+    ed->services().setHintText(QString(300000, QLatin1Char('h')));
     EXPECT_EQ(ed->txtHelp()->toPlainText().size(), kHintLineLimit + 1);
 }
 
@@ -741,12 +741,12 @@ TEST_F(EditorFixture, TheSplashWaitSleepsHandlesWhatComesAndEndsOnTime)
             window->processEvents();
         }
         qint64 monotonicMs() const override { return window->monotonicMs(); }
-    } counting(ed.get());
+    } counting(&ed->services());
     bool fired = false;
     QTimer::singleShot(50, [&] { fired = true; });
-    const qint64 start = ed->monotonicMs() - 1300;  // 200 ms are left
+    const qint64 start = ed->services().monotonicMs() - 1300;  // 200 ms are left
     SplashWait(counting, start);
-    EXPECT_GE(ed->monotonicMs() - start, 1500);
+    EXPECT_GE(ed->services().monotonicMs() - start, 1500);
     EXPECT_TRUE(fired);
     // A few rounds of three turns (one of them asleep), not a spinning loop.
     EXPECT_GE(counting.sleeps, 1);
@@ -757,25 +757,25 @@ TEST_F(EditorFixture, TheSplashWaitSleepsHandlesWhatComesAndEndsOnTime)
 TEST_F(EditorFixture, PlacementInTwips)
 {
     make();
-    ed->setMainWindowWidth(9000);
-    ed->setMainWindowHeight(7500);
-    EXPECT_NEAR(ed->mainWindowWidth(), 9000, Twips::perPixelX());
-    EXPECT_NEAR(ed->mainWindowHeight(), 7500, Twips::perPixelY());
+    ed->services().setMainWindowWidth(9000);
+    ed->services().setMainWindowHeight(7500);
+    EXPECT_NEAR(ed->services().mainWindowWidth(), 9000, Twips::perPixelX());
+    EXPECT_NEAR(ed->services().mainWindowHeight(), 7500, Twips::perPixelY());
     // Stored values beyond the screen are brought within it.
     const QRect avail = ed->screen()->availableGeometry();
-    ed->setMainWindowWidth(2147483648.0);
-    ed->setMainWindowHeight(1e7);
-    ed->setMainWindowLeft(3.4e38);
-    ed->setMainWindowTop(-1e30);
+    ed->services().setMainWindowWidth(2147483648.0);
+    ed->services().setMainWindowHeight(1e7);
+    ed->services().setMainWindowLeft(3.4e38);
+    ed->services().setMainWindowTop(-1e30);
     EXPECT_EQ(ed->width(), avail.width());
     EXPECT_EQ(ed->height(), avail.height());
     EXPECT_EQ(ed->pos(), avail.topLeft());
-    ed->setMainWindowWidth(9000);
-    ed->setMainWindowLeft(1e9);
+    ed->services().setMainWindowWidth(9000);
+    ed->services().setMainWindowLeft(1e9);
     EXPECT_EQ(ed->x() + ed->width(), avail.x() + avail.width());
-    ed->fadeStep(100);
+    ed->services().fadeStep(100);
     EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 100));
-    ed->endFade();
+    ed->services().endFade();
     EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 192));
     EXPECT_EQ(ed->V(2)->backColor(), QColor(0, 0, 192));
 }
