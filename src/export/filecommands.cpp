@@ -49,7 +49,7 @@ void FileNew(AppState& st)
 {
     if (FileCommandsBusy(st)) return;
     if (!AskSaveChanges(st)) return;
-    ResetProject(st);
+    NewProject(st);
     st.uiRef().showFileProperties(1);
 }
 

@@ -156,7 +156,7 @@ void Editor::documentChanged(Changes what)
 {
     if (!built_) return;
     if (what & (Change::ObjectList | Change::Selection)) objectListFill();
-    if (what & (Change::Selection | Change::Tabs)) {
+    if (what & Change::Selection) {
         ScopedFlag updating(st_.guard.UpdatingControls);
         ScopedFlag selGroup(st_.guard.UpdatingSelGroup);
         loadSelectionControls();

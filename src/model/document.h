@@ -34,8 +34,8 @@ enum class Change : unsigned {
     Geometry = 1u << 0,    // what the views show of the objects: they are drawn again
     Values = 1u << 1,      // stored values of objects the views do not show (options, lamp settings)
     ObjectList = 1u << 2,  // objects added, removed, renamed, reordered or grouped: the list is filled again
-    Tabs = 1u << 3,        // the selected object's type: its tabs and controls are shown anew
-    Selection = 1u << 4,   // the selected object or group mode: list, controls and views show it
+    Tabs = 1u << 3,        // the selected object's type: the tabs that fit it are arranged anew
+    Selection = 1u << 4,   // the selected object, group mode or what the selection's controls show
     Project = 1u << 5,     // the project header
     File = 1u << 6,        // the current file or the modified mark: the window's caption
     Replaced = 1u << 7,    // a project was read (the views take its zoom) or made new: the views scroll home

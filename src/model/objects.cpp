@@ -223,9 +223,9 @@ void ConvertObjectType(AppState& st, int slot, const QString& target)
     }
     o.DimCount = Int16(ReadDimensionCount(st, st.cat.indexOf(o)));
     o.PointsDirty = true;
-    // The type changed: the list shows its picture, the tabs and the
-    // selection's controls are shown anew.
-    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs);
+    // The type changed: the list shows its picture, the tabs are arranged
+    // anew and the selection's controls show the converted values.
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Selection);
     e.scene().Objects[slot] = o;
 }
 

@@ -484,8 +484,12 @@ Outcome ReadAndTakeOver(AppState& st, const QString& fileName, bool forImport)
     st.uiRef().setProgress(true, 1);
     Parsed parsed;
     const Outcome r = ReadProject(st, fileName, forImport, parsed);
-    if (r == Outcome::Read) TakeOver(st, fileName, parsed);
-    else if (r == Outcome::Damaged) ResetProjectNow(st);
+    if (r == Outcome::Read) {
+        TakeOver(st, fileName, parsed);
+    } else if (r == Outcome::Damaged) {
+        auto e = st.doc.edit(Change::Replaced);  // the views scroll home
+        ResetProjectNow(st);
+    }
     Finish(st);
     return r;
 }

@@ -72,7 +72,7 @@ void ResetProjectNow(AppState& st)
     st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
     st.exp.CompilerLog.clear();
     // No object is left, so neither are the tabs and panels of the one that was selected.
-    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Project | Change::Replaced);
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Project);
     e.scene() = EmptiedScene(st.doc.scene());
     e.project() = NewProjectHeader(st, st.doc.project());
     e.setFile(QString());
@@ -89,6 +89,13 @@ QString WindowCaption(const Document& doc)
 void ResetProject(AppState& st)
 {
     if (ProjectBusy(st)) return;
+    ResetProjectNow(st);
+}
+
+void NewProject(AppState& st)
+{
+    if (ProjectBusy(st)) return;
+    auto e = st.doc.edit(Change::Replaced);  // the views scroll home
     ResetProjectNow(st);
 }
 

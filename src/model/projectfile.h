@@ -17,6 +17,8 @@ constexpr int kProjectFormat = 17;
 // the header its defaults; the document has no file and is unmodified (the
 // window shows it). Does nothing while a project file is being read.
 void ResetProject(AppState& st);
+// The same as File > New makes it: the views then scroll home too.
+void NewProject(AppState& st);
 
 // What OpenProjectFile did.
 enum class OpenResult {

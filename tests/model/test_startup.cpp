@@ -44,9 +44,11 @@ public:
     void record(const Document& doc, Changes what) override
     {
         RecordingUi::record(doc, what);
-        if (!(what & Change::Replaced)) return;
-        if (doc.currentFile().isEmpty()) calls << QStringLiteral("reset");
-        else calls << QStringLiteral("zoom") << QStringLiteral("scroll");
+        // The new project: a new header under the caption of no file.
+        if ((what & Change::Project) && (what & Change::File) && doc.currentFile().isEmpty())
+            calls << QStringLiteral("reset");
+        if ((what & Change::Replaced) && !doc.currentFile().isEmpty())
+            calls << QStringLiteral("zoom") << QStringLiteral("scroll");
     }
     void setTipOfDay(const QString& c) override { RecordingUi::setTipOfDay(c); calls << QStringLiteral("tip"); }
     void fillLampCombo(const QStringList&) override { calls << QStringLiteral("lamps"); }

@@ -65,7 +65,7 @@ void RecordingUi::record(const Document& doc, Changes what)
         changes << what;
         // As the main window answers them.
         if (what & (Change::ObjectList | Change::Selection)) ++listFills;
-        if (what & (Change::Selection | Change::Tabs)) ++loads;
+        if (what & Change::Selection) ++loads;
         if (what & Change::Tabs) ++tabs;
         if (what & Change::File) lastCaption = WindowCaption(doc);
         if (what & (Change::Replaced | Change::Geometry | Change::Selection | Change::Project | Change::Visibility))
