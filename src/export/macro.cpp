@@ -167,6 +167,7 @@ struct Progress {
 // file is missing is switched off.
 void PrepareExport(AppState& st, const QString& fileName)
 {
+    auto corrections = st.doc.edit();  // one change, told once
     ProjectHeader h = st.doc.project();
     if (h.FixedScale) h.DefScale = 1.0f;
     if (h.MacroDescription.isEmpty()) h.MacroDescription = Fso::GetBaseName(fileName) + QStringLiteral(" (UVO)");
