@@ -2,8 +2,8 @@
 // its position (in group mode the whole group's), its rotations, its
 // dimension values, a line's vector and colour, a lamp's colour and
 // settings, the options and the points of a custom prism; and the read-outs
-// beside the controls. Every stored change marks the project modified and
-// redraws where the views show it. The main window's handlers call these
+// beside the controls. Every stored change is a change of the document
+// (which marks the project), named Geometry where the views show it. The main window's handlers call these
 // once a control's value changed by the user (mainwindow/editor_panels.cpp);
 // while code fills the controls (UpdatingControls, SuppressEditEvents) they
 // call none of them.

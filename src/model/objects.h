@@ -7,8 +7,8 @@
 
 namespace uvo {
 
-// Appends an object of the catalogue type `typeNumber` (1-based), selects it
-// and redraws. Text 550 when 80 objects exist; a type the catalogue does not
+// Appends an object of the catalogue type `typeNumber` (1-based) and selects
+// it, one change of the document. Text 550 when 80 objects exist; a type the catalogue does not
 // hold is refused with a beep and a status text.
 void NewSceneObject(AppState& st, int typeNumber);
 
