@@ -11,6 +11,7 @@
 #include "bench_pair.h"
 #include "export/macro.h"
 #include "model/fileio.h"
+#include "support/doc_setup.h"
 #include "support/export_fixture.h"
 
 #include <QDir>
@@ -37,17 +38,19 @@ struct Scene80 {
             file.open(QIODevice::WriteOnly);
         }
         st.opts.TexturePaths = {tmp.path() + QStringLiteral("/tex/"), QString()};
-        st.project.UseLoadBitmap = true;
+        test::Setup(st).project().UseLoadBitmap = true;
         exportfixture::BuildScene(st);
         // Fill the table up to 80 objects with varied copies of the first eleven.
+        auto e = test::Setup(st);
+        Scene& scene = e.scene();
         for (int i = 11; i < kMaxObjects; ++i) {
-            ObjectRecord o = st.scene.Objects[i % 11];
+            ObjectRecord o = scene.Objects[i % 11];
             o.X = Int16((i * 37) % 1400 - 700);
             o.Y = Int16((i * 53) % 1400 - 700);
             o.ObjectName = QStringLiteral("Object %1").arg(i);
             if (o.DimCount >= 3) o.Dims[3] = Int16(o.Dims[3] + i % 7);
-            st.scene.Objects[i] = o;
-            st.scene.CustomShapes[i] = st.scene.CustomShapes[i % 11];
+            scene.Objects[i] = o;
+            scene.CustomShapes[i] = scene.CustomShapes[i % 11];
         }
         file = tmp.path() + QStringLiteral("/harbour.api");
         baselineFile = tmp.path() + QStringLiteral("/baseline.api");
@@ -55,11 +58,12 @@ struct Scene80 {
     // The first `count` objects stay in the scene.
     void keep(int count)
     {
-        for (int i = count; i < kMaxObjects; ++i) st.scene.Objects[i].InUse = false;
+        auto e = test::Setup(st);
+        for (int i = count; i < kMaxObjects; ++i) e.scene().Objects[i].InUse = false;
     }
     bool exportOnce(MacroKind kind)
     {
-        st.project.MacroDescription.clear();
+        test::Setup(st).project().MacroDescription.clear();
         return SaveMacro(st, file, kind, stamp);
     }
     QTemporaryDir tmp;
@@ -78,7 +82,7 @@ void BM_SaveMacro(benchmark::State& state)
         return;
     }
     s.keep(int(state.range(0)));
-    s.st.project.NoVectorJump = state.range(1) == 0;
+    test::Setup(s.st).project().NoVectorJump = state.range(1) == 0;
     const MacroKind kind = MacroKind(state.range(2));
     // One export first: the bytes of the baseline are the ones it wrote.
     if (!s.exportOnce(kind)) {

@@ -87,7 +87,7 @@ void BM_OpenProject(benchmark::State& state)
     rd.opts.TexturePaths[1] = tmp.path() + QLatin1Char('/');
     bool ok = true;
     const auto open = [&] {
-        ok = ok && OpenProjectFile(rd, name) == QLatin1String("ok") && ObjectCount(rd.scene) == kMaxObjects;
+        ok = ok && OpenProjectFile(rd, name) == OpenResult::Read && ObjectCount(rd.doc.scene()) == kMaxObjects;
     };
     open();
     if (!ok) {

@@ -172,7 +172,7 @@ void BM_SplashWait(benchmark::State& state)
     st.settings = &settings;
     st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
     uvo::Editor editor(st);
-    st.ui = &editor;
+    st.ui = &editor.services();
     editor.FormLoad();
     editor.show();
     QApplication::processEvents();
@@ -181,7 +181,7 @@ void BM_SplashWait(benchmark::State& state)
     for (auto _ : state) {
         // The wait from a start time 1.2 s ago: 300 ms are left.
         const double c0 = ThreadCpuSeconds();
-        uvo::SplashWait(editor, editor.monotonicMs() - (1500 - kWaitMs));
+        uvo::SplashWait(editor.services(), editor.services().monotonicMs() - (1500 - kWaitMs));
         cpu.push_back(ThreadCpuSeconds() - c0);
         // The same wait spinning the loop.
         const double s0 = ThreadCpuSeconds();

@@ -13,6 +13,7 @@
 #include "bench_pair.h"
 #include "geometry/views.h"
 #include "model/convert.h"
+#include "support/doc_setup.h"
 #include "support/geo_catalog.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,9 @@ namespace {
 
 void FillScene(AppState& st, int count)
 {
+    auto e = test::Setup(st);
     for (int i = 0; i < count; ++i) {
-        ObjectRecord& o = st.scene.Objects[i];
+        ObjectRecord& o = e.scene().Objects[i];
         const int type = i % 7 + 1;
         o.InUse = true;
         o.TypeNo = QString::number(type);
@@ -53,7 +55,7 @@ void FillScene(AppState& st, int count)
             o.Dims[1] = o.Dims[2] = 24; o.Dims[5] = 30; o.Dims[6] = 16;
             break;
         case 4: {  // custom prism of 10 corners
-            CustomShape& cs = st.scene.CustomShapes[i];
+            CustomShape& cs = e.scene().CustomShapes[i];
             cs.PointCount = 10;
             cs.ShapeHeight = 20;
             for (int k = 0; k < 10; ++k) {
@@ -70,7 +72,7 @@ void FillScene(AppState& st, int count)
             break;
         }
     }
-    st.sel.SelectedObject = Int16(count > 3 ? 3 : 0);
+    e.selection().SelectedObject = Int16(count > 3 ? 3 : 0);
     st.view.ShowObjectNames = std::getenv("NONAMES") == nullptr;
     st.view.ShowOrigin = true;
 }

@@ -60,9 +60,9 @@ QLineEdit* NumberBox(QWidget* parent)
 
 void EditCustomShape(AppState& st, QWidget* owner)
 {
-    const int slot = st.sel.SelectedObject;
+    const int slot = st.doc.selection().SelectedObject;
     if (slot < 0 || slot >= kShapeSlots) return;
-    st.CustEditBuffer = st.scene.CustomShapes[slot];
+    st.CustEditBuffer = st.doc.scene().CustomShapes[slot];
     frmCustObj& w = frmCustObj::of(st, owner);
     w.LoadFromBuffer();
     // A count beyond 3..10 (a damaged or foreign file) opens clamped; the
@@ -70,7 +70,8 @@ void EditCustomShape(AppState& st, QWidget* owner)
     w.SetAnzahlPunkte(std::clamp(int(st.CustEditBuffer.PointCount), kMinShapeCorners, int(kRingPoints)));
     QPointer<frmCustObj> dialog(&w);
     const QString tag = w.showModal();
-    if (tag == QLatin1String("OK")) st.scene.CustomShapes[slot] = st.CustEditBuffer;
+    if (tag == QLatin1String("OK") && !(st.doc.scene().CustomShapes[slot] == st.CustEditBuffer))
+        st.doc.edit(Change::Geometry).scene().CustomShapes[slot] = st.CustEditBuffer;
     // A dialog discarded by its close box leaves the stored rectangle as it was.
     if (!dialog || dialog->discarded()) return;
     const double rect[] = {Twips::windowTop(dialog), Twips::windowLeft(dialog), Twips::windowHeight(dialog),

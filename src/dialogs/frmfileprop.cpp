@@ -55,7 +55,6 @@ void ShowFileProperties(AppState& st, QWidget* owner, int tab)
     w.selectTab(tab);
     w.showModal();
     st.uiRef().processEvents();
-    st.uiRef().drawViews();
 }
 
 frmFileProp& frmFileProp::of(AppState& st, QWidget* owner)

@@ -17,6 +17,8 @@ namespace uvo {
 
 void ShowObjectList(AppState& st, QWidget* owner)
 {
+    // The moves of the dialog are one change: the main window follows at the close.
+    auto e = st.doc.edit();
     auto* w = new frmObjList(st, owner);
     w->ListFill();
     ShowAndUnload(w);

@@ -36,12 +36,12 @@ AssistInputs AssistInputsFromState(const AppState& st)
     in.usedCrashControl = st.exp.UsedCrashControl;
     in.usedColorPolygon = st.exp.UsedColorPolygon;
     in.usedTransparency = st.exp.UsedTransparency;
-    in.fixedScale = st.project.FixedScale;
-    in.noShadows = st.project.NoShadows;
-    in.useLoadBitmap = st.project.UseLoadBitmap;
-    in.noVectorJump = st.project.NoVectorJump;
-    in.noShadowCorrection = st.project.NoShadowCorrection;
-    in.designerName = st.project.DesignerName;
+    in.fixedScale = st.doc.project().FixedScale;
+    in.noShadows = st.doc.project().NoShadows;
+    in.useLoadBitmap = st.doc.project().UseLoadBitmap;
+    in.noVectorJump = st.doc.project().NoVectorJump;
+    in.noShadowCorrection = st.doc.project().NoShadowCorrection;
+    in.designerName = st.doc.project().DesignerName;
     in.compilerLog = st.exp.CompilerLog;
     return in;
 }
@@ -177,8 +177,8 @@ bool AssistantApplyFix(AppState& st, int button)
     if (key.isEmpty() || button < 0 || button > 1) return false;
     if (AssistantFixCaptions(key)[button].isEmpty()) return false;
 
-    ProjectHeader& p = st.project;
     if (button == 0) {
+        ProjectHeader p = st.doc.project();
         if (key == QLatin1String("FS2kLoadBitmap")) p.UseLoadBitmap = true;
         else if (key == QLatin1String("FS2kNoShadowCorrection")) p.NoShadowCorrection = true;
         else if (key == QLatin1String("NoShadows")) p.NoShadows = false;
@@ -186,6 +186,9 @@ bool AssistantApplyFix(AppState& st, int button)
         else if (key == QLatin1String("VectorJumpFS98")) p.NoVectorJump = false;
         else if (key == QLatin1String("FixedScale")) st.uiRef().showFileProperties(1);
         else if (key == QLatin1String("DesignerName")) st.uiRef().showFileProperties(4);
+        if (!(p == st.doc.project()) && key != QLatin1String("FixedScale") &&
+            key != QLatin1String("DesignerName"))
+            st.doc.edit(Change::Project).project() = p;
     } else {
         st.uiRef().showFileProperties(3);
     }

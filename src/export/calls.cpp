@@ -15,10 +15,10 @@ QString Plain(double v) { return PlainNumber(v); }
 QString ScasmCrashControl(MacroContext& c)
 {
     AppState& st = c.st;
-    const float f = st.project.FixedScale ? st.project.MetresPerUnit : 1.0f;
+    const float f = st.doc.project().FixedScale ? st.doc.project().MetresPerUnit : 1.0f;
     auto scaled = [f](int v, float add) { return double(IntFloor(double(f * float(v) + add))); };
     QString t;
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& o = c.obj(i);
         if (!o.Crash) continue;
@@ -59,7 +59,7 @@ void AppendCallLine(MacroContext& c, int index, QString& t)
     if (key == QLatin1String("lamp") || key == QLatin1String("line")) return;
     int m = index;
     if (st.opts.MinimizeMacroCode && c.SameAs[index] != -1) m = c.SameAs[index];
-    const int z = st.project.NoShadowCorrection ? o.Z : 0;
+    const int z = st.doc.project().NoShadowCorrection ? o.Z : 0;
     const auto call = [&](QStringView head, int xWidth, QStringView tail) {
         if (xWidth == 0)
             t += head % u":Module" % NumberText::Zeros(m, 2) % tail;

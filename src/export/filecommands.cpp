@@ -34,20 +34,12 @@ QString FolderSetting(const AppState& st, const char* key)
     return st.settings ? ToLocalSeparators(st.settings->read(QString::fromLatin1(key))) : QString();
 }
 
-// Reads a project or imports an older one. A file that was refused never
-// becomes the current file, so that the next Save asks for a name.
+// Reads a project or imports an older one. A file read becomes the current
+// file of an unmodified document; a file refused leaves the project as it
+// was, and a damaged one the empty project of New.
 void ReadProject(AppState& st, const QString& path)
 {
-    const QString r = OpenProjectFile(st, path);
-    bool read = r == QLatin1String("ok");
-    if (r == QLatin1String("import")) read = ImportProjectFile(st, path);
-    st.CurrentFile = read ? path : QString();
-}
-
-void AfterOpen(AppState& st)
-{
-    st.uiRef().zoomNothing();
-    st.uiRef().resetViewScroll();
+    if (OpenProjectFile(st, path) == OpenResult::Import) ImportProjectFile(st, path);
 }
 
 }  // namespace
@@ -60,11 +52,8 @@ void FileNew(AppState& st)
 {
     if (FileCommandsBusy(st)) return;
     if (!AskSaveChanges(st)) return;
-    ResetProject(st);
-    st.CurrentFile.clear();
-    st.Modified = false;
+    NewProject(st);
     st.uiRef().showFileProperties(1);
-    st.uiRef().resetViewScroll();
 }
 
 void FileOpen(AppState& st)
@@ -72,19 +61,11 @@ void FileOpen(AppState& st)
     if (FileCommandsBusy(st)) return;
     if (!AskSaveChanges(st)) return;
     const QString name = st.uiRef().openFileDialog(FileDialogKind::Project, kProjectFilter, ProjectFolderSetting(st));
-    bool read = false;
-    if (!name.isEmpty()) {
-        if (Fso::FileExists(name)) {
-            ReadProject(st, ResolveNoCase(name));
-            read = true;
-        } else {
-            st.uiRef().messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning);
-        }
-    }
-    AfterOpen(st);
-    // Nothing was read after a cancelled dialog or a missing file: the
+    // Nothing is read after a cancelled dialog or a missing file: the
     // project keeps its changes and its save question.
-    if (read) st.Modified = false;
+    if (name.isEmpty()) return;
+    if (Fso::FileExists(name)) ReadProject(st, ResolveNoCase(name));
+    else st.uiRef().messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void FileOpenRecent(AppState& st, int index)
@@ -95,8 +76,6 @@ void FileOpenRecent(AppState& st, int index)
     if (path.isEmpty()) return;
     if (Fso::FileExists(path)) {
         ReadProject(st, ResolveNoCase(path));
-        AfterOpen(st);
-        st.Modified = false;
     } else {
         st.uiRef().messageBox(st.text(568), MsgButtons::Ok, MsgIcon::Warning);
         RecentFiles(st, QStringLiteral("del"), path);
@@ -106,7 +85,8 @@ void FileOpenRecent(AppState& st, int index)
 void FileSave(AppState& st)
 {
     if (FileCommandsBusy(st)) return;
-    SaveProjectFile(st, st.CurrentFile);
+    QString name = st.doc.currentFile();
+    SaveProjectFile(st, name);
 }
 
 void FileSaveAs(AppState& st)
@@ -121,7 +101,7 @@ void FileSaveAs(AppState& st)
 QString ExportPath(const AppState& st, MacroKind kind)
 {
     const ExportKind& k = kExports[int(kind)];
-    return FolderSetting(st, k.setting) + Fso::GetBaseName(st.CurrentFile) + QString::fromLatin1(k.extension);
+    return FolderSetting(st, k.setting) + Fso::GetBaseName(st.doc.currentFile()) + QString::fromLatin1(k.extension);
 }
 
 bool ExportFolderSet(const AppState& st, MacroKind kind)
@@ -132,7 +112,7 @@ bool ExportFolderSet(const AppState& st, MacroKind kind)
 QString ExportFolderNotSetText(const AppState& st, MacroKind kind)
 {
     const ExportKind& k = kExports[int(kind)];
-    const QString file = Fso::GetBaseName(st.CurrentFile) + QString::fromLatin1(k.extension);
+    const QString file = Fso::GetBaseName(st.doc.currentFile()) + QString::fromLatin1(k.extension);
     return st.text(kTextFolderNotSet).arg(file, QString::fromLatin1(k.setting), st.text(k.folderLabel));
 }
 
@@ -140,7 +120,7 @@ void FileExport(AppState& st, MacroKind kind)
 {
     if (FileCommandsBusy(st)) return;
     // The macro is named after the project file, so the project must have one.
-    if (!Fso::FileExists(st.CurrentFile)) {
+    if (!Fso::FileExists(st.doc.currentFile())) {
         st.uiRef().messageBox(st.text(522), MsgButtons::Ok, MsgIcon::None);
         return;
     }

@@ -10,7 +10,7 @@ namespace uvo {
 QString ScasmLamps(MacroContext& c)
 {
     AppState& st = c.st;
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     QString t;
     t.reserve(1024);
     t += u":Lamps\r\n";
@@ -95,7 +95,7 @@ QString ScasmSymbol(MacroContext& c, MacroKind kind)
     if (b.MinY == 9999) b.MinY = -1;
     if (b.MaxX == -9999) b.MaxX = 1;
     if (b.MaxY == -9999) b.MaxY = 1;
-    const float m = c.st.project.MetresPerUnit;
+    const float m = c.st.doc.project().MetresPerUnit;
     auto I = [m](int v) { return int(IntFloor(double(float(v) * m))); };
     auto Iu = [m](int v) { return int(IntFloor(double(float(v) * m) + 0.9)); };
     const int x0 = I(b.MinX), y0 = I(b.MinY), x1 = I(b.MaxX), y1 = I(b.MaxY);

@@ -51,7 +51,7 @@ QString Credits(AppState& st) { return st.settings ? st.settings->read(QStringLi
 QString MacroHeader(MacroContext& c, const QString& fileName, MacroKind kind, const MacroStamp& stampIn)
 {
     AppState& st = c.st;
-    const ProjectHeader& pr = st.project;
+    const ProjectHeader& pr = st.doc.project();
     const Stamp stamp = Resolve(stampIn);
     const bool fixed = pr.FixedScale;
     const QString scaleExp = Plain(int(pr.ScaleExponent));
@@ -159,15 +159,53 @@ struct Progress {
     }
 };
 
+// The corrections of an export, made through the document in one step
+// before any text is written, so that the header, the minimising and the
+// modules all see the same sides: a fixed scale has the default scale 1, an
+// empty description becomes the file's name, every object has the sides of
+// its catalogue type, and with LoadBitmap a night or season texture whose
+// file is missing is switched off.
+void PrepareExport(AppState& st, const QString& fileName)
+{
+    auto corrections = st.doc.edit();  // one change, told once
+    ProjectHeader h = st.doc.project();
+    if (h.FixedScale) h.DefScale = 1.0f;
+    if (h.MacroDescription.isEmpty()) h.MacroDescription = Fso::GetBaseName(fileName) + QStringLiteral(" (UVO)");
+    if (!(h == st.doc.project())) st.doc.edit(Change::Project).project() = h;
+
+    const int n = ObjectCount(st.doc.scene());
+    for (int i = 0; i < n; ++i) LoadSideNames(st, i);
+    if (!h.UseLoadBitmap) return;
+    QHash<QString, bool> found;  // each variant file asked of the disk once
+    auto exists = [&](const QString& file, const QString& suffix) {
+        const QString key = file.toLower() + suffix;
+        auto it = found.constFind(key);
+        if (it == found.constEnd()) it = found.insert(key, TexVariantExists(st, file, suffix));
+        return it.value();
+    };
+    for (int i = 0; i < n; ++i) {
+        const ObjectRecord& o = st.doc.scene().Objects[i];
+        const int sides = std::clamp<int>(o.SideCount, 0, kMaxSides);
+        for (int k = 0; k < sides; ++k) {
+            SideRecord s = o.Sides[k];
+            if (s.TextureFile.isEmpty() || s.TextureFile == QLatin1String("*")) continue;
+            if (s.WinterTex && !exists(s.TextureFile, QStringLiteral("_WI"))) s.WinterTex = false;
+            if (s.SpringTex && !exists(s.TextureFile, QStringLiteral("_SP"))) s.SpringTex = false;
+            if (s.FallTex && !exists(s.TextureFile, QStringLiteral("_FA"))) s.FallTex = false;
+            if (s.NightTex && !exists(s.TextureFile, QStringLiteral("_LM"))) s.NightTex = false;
+            if (!(s == o.Sides[k])) st.doc.edit(Change::Values).scene().Objects[i].Sides[k] = s;
+        }
+    }
+}
+
 // Steps of the export up to the finished text. Returns false when the
 // export stops before a text is made (the reason has been shown).
 bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp& stamp, QString& out)
 {
     UiServices& ui = st.uiRef();
     ExportState& ex = st.exp;
-    ProjectHeader& pr = st.project;
+    const ProjectHeader& pr = st.doc.project();
     ex.Kind = kind;
-    if (pr.FixedScale) pr.DefScale = 1.0f;
     ex.UsedLandingBase = ex.UsedCrashControl = ex.UsedColorPolygon = ex.UsedTransparency = false;
     ex.CompilerLog.clear();
 
@@ -178,18 +216,17 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
                       MsgIcon::Critical, QStringLiteral("UVO - Error"));
         return false;
     }
-    MacroContext c(st, kind);
     const CatalogTextsBatch texts;
     QString t;
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     if (n <= 0) {
         ui.messageBox(QStringLiteral("Nothing to save :-("), MsgButtons::Ok, MsgIcon::Information,
                       QStringLiteral("Save as Api-/Macro (UVO)"));
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        if (!st.cat.entryOf(st.scene.Objects[i])) {
-            ui.messageBox(QStringLiteral("The object ") + st.scene.Objects[i].ObjectName
+        if (!st.cat.entryOf(st.doc.scene().Objects[i])) {
+            ui.messageBox(QStringLiteral("The object ") + st.doc.scene().Objects[i].ObjectName
                               + QStringLiteral(" has a type that the object catalogue does not hold. "
                                                "Change its type or delete it, then export again."),
                           MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("UVO - Error"));
@@ -197,6 +234,8 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
         }
     }
     ui.setStatusText(QStringLiteral("Save API/SCM..."));
+    PrepareExport(st, fileName);
+    MacroContext c(st, kind);
     bool lampsOrLines = false;
     for (int i = 0; i < n && !lampsOrLines; ++i) {
         const QString key = c.typeKey(i);
@@ -204,7 +243,6 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
     }
     Progress prog{ui};
     ui.setProgress(true, 1);
-    if (pr.MacroDescription.isEmpty()) pr.MacroDescription = Fso::GetBaseName(fileName) + QStringLiteral(" (UVO)");
     if (st.opts.MinimizeMacroCode) {
         ui.setStatusText(QStringLiteral("Save API/SCM... - Optimize code"));
         ui.processEvents();
@@ -224,7 +262,7 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
         for (int i = 0; i < n; ++i) {
             const QString line = ScasmCallLine(c, i);
             t += line;
-            if (line.endsWith(QLatin1Char(';'))) t += st.scene.Objects[i].ObjectName;
+            if (line.endsWith(QLatin1Char(';'))) t += c.scene().Objects[i].ObjectName;
             t += kCrLf;
             prog.set(int(IntFloor(50.0 * (i + 1) / n)));
             ui.processEvents();
@@ -244,7 +282,7 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
         t += kCrLf;
     }
     for (int i = 0; i < n; ++i) {
-        ObjectRecord& o = st.scene.Objects[i];
+        ObjectRecord& o = c.obj(i);
         const bool turn = o.RotateToAircraft;
         if (turn) {
             o.RZ = Int16(o.RZ + 180);
@@ -273,6 +311,14 @@ bool BuildText(AppState& st, const QString& fileName, MacroKind kind, const Macr
     }
     t.replace(QStringLiteral("%%%AIRPORT-SYMBOL%%%"), ScasmSymbol(c, kind));
     if (kind == MacroKind::CityBuilder) t = MacroToSectionLayout(t);
+    // The views go on from the points the export left (a cache, not the document's state).
+    for (int i = 0; i < n; ++i) {
+        const ObjectRecord& from = c.scene().Objects[i];
+        const ObjectRecord& to = st.doc.scene().Objects[i];
+        to.PointCache = from.PointCache;
+        to.PointsDirty = from.PointsDirty;
+        to.PointsRotation = from.PointsRotation;
+    }
     out = std::move(t);
     return true;
 }

@@ -23,7 +23,7 @@ bool SameModule(MacroContext& c, const ObjectRecord& a, const ObjectRecord& b, c
 {
     AppState& st = c.st;
     if (a.Crash != b.Crash || a.RZ != b.RZ || a.Shading != b.Shading || a.TypeNo != b.TypeNo) return false;
-    if (!st.project.NoShadowCorrection && a.Z != b.Z) return false;
+    if (!st.doc.project().NoShadowCorrection && a.Z != b.Z) return false;
     if (a.ZBias != b.ZBias) return false;
     // An object turned towards the aircraft gets its module turned by 180
     // degrees; it must not share the module of one that is not.
@@ -59,7 +59,7 @@ bool ObjectsIdentical(MacroContext& c, int ia, int ib)
 
 void FindIdenticalObjects(MacroContext& c)
 {
-    const int n = std::min<int>(ObjectCount(c.st.scene), kShapeSlots);
+    const int n = std::min<int>(ObjectCount(c.scene()), kShapeSlots);
     for (int i = 0; i < n; ++i) c.SameAs[i] = -1;
     for (int j = 0; j < n; ++j) {
         if (c.SameAs[j] != -1) continue;

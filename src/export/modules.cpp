@@ -53,7 +53,7 @@ void PointLines(MacroContext& c, int i, int m, QString& t)
     t += o.Shading == 1 ? QStringView(u"VecPoints( a ") : QStringView(u"Points( ");
     AppendInt(t, st.exp.PointCounter);
     t += kCrLf;
-    const int h = st.project.NoShadowCorrection ? 0 : o.Z;
+    const int h = st.doc.project().NoShadowCorrection ? 0 : o.Z;
     for (int p = 0; p < m; ++p) {
         const Point3D& pt = o.PointCache[p];
         if (c.kind == MacroKind::CityBuilder) t += u"P:";
@@ -82,7 +82,7 @@ bool PointListValid(const QString& list, int points)
 QString LandingBase(MacroContext& c, int i)
 {
     const ObjectRecord& o = c.obj(i);
-    const float f = c.st.project.MetresPerUnit;
+    const float f = c.st.doc.project().MetresPerUnit;
     auto r = [](double v) { return int(RoundHalfEven(v)); };
     auto corner = [&](const Point3D& p) {
         const double x = double(float(p.X + o.X) * f) + 0.1;
@@ -110,16 +110,38 @@ QString LandingBase(MacroContext& c, int i)
     return t + kCrLf;
 }
 
+// The frame of every module: the header of its points and polygons and the
+// drawing priority (its keyword written as each kind of module writes it),
+// and at the end the priority reset, the return and the point cache left to
+// be computed anew.
+QString ModuleOpening(MacroContext& c, int i, int points, int polygons, QStringView zBiasKeyword)
+{
+    const ObjectRecord& o = c.obj(i);
+    QString t = ModuleHeader(c, i, points, polygons);
+    if (o.ZBias != 0) {
+        t += zBiasKeyword;
+        AppendInt(t, o.ZBias);
+        t += u" ) ;ZBias: Drawing priority\r\n";
+    }
+    return t;
+}
+
+void ModuleClosing(const ObjectRecord& o, QString& t)
+{
+    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
+    t += u"Return\r\n";
+    o.PointsDirty = true;
+}
+
 }  // namespace
 
 QString ScasmModule(MacroContext& c, int i)
 {
     AppState& st = c.st;
     if (st.opts.MinimizeMacroCode && c.SameAs[i] != -1) return QString();
-    LoadSideNames(st, i);
     if (st.exp.PointCounter >= 300 || st.opts.StartWithPointNullForEveryModule) st.exp.PointCounter = 0;
     c.LastBitmapLine.clear();
-    if (IsRoundObject(st, i)) return ScasmRoundModule(c, i);
+    if (IsRoundObject(st, c.scene(), i)) return ScasmRoundModule(c, i);
     const QString key = c.typeKey(i);
     if (key == QLatin1String("lamp") || key == QLatin1String("line")) return QString();
     if (i == 0) st.exp.PointCounter = 0;
@@ -128,14 +150,9 @@ QString ScasmModule(MacroContext& c, int i)
     const CatalogEntry& e = st.cat.requireEntryOf(o);
     const int n = PolygonCount(st, e);
     const int m = std::clamp<int>(e.NumPoints, 0, kMaxPoints);
-    QString t = ModuleHeader(c, i, m, n);
-    if (o.ZBias != 0) {
-        t += u"  zBias( ";
-        AppendInt(t, o.ZBias);
-        t += u" ) ;ZBias: Drawing priority\r\n";
-    }
+    QString t = ModuleOpening(c, i, m, n, u"  zBias( ");
 
-    CalcObjectPoints(st, i);
+    CalcObjectPoints(st, c.scene(), i);
     o.PointsDirty = false;
     o.PointsRotation = 0;
     if (o.RZ != 0) {
@@ -156,9 +173,7 @@ QString ScasmModule(MacroContext& c, int i)
             break;
         }
     }
-    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
-    t += u"Return\r\n";
-    o.PointsDirty = true;
+    ModuleClosing(o, t);
     if (key == QLatin1String("lbase")) {
         st.exp.UsedLandingBase = true;
         c.LandingBaseText += LandingBase(c, i);
@@ -181,8 +196,7 @@ void CalcMacroPoints(MacroContext& c, int i)
                 st.uiRef().setStatusText(QStringLiteral("FATAL ERROR - Error in UVO-Object Database :-("));
                 return;
             }
-            double v = double(e->Percent[a][p]) * (double(o.Dims[d + 1]) / 100.0);
-            if (e->Negate[p][a]) v = -v;
+            const double v = CatalogCoordinate(*e, o, a, p);
             const Int16 r = Int16(IntFloor(a == 0 ? v : -v));
             if (a == 0) c.MacroPts[p].X = r;
             else if (a == 1) c.MacroPts[p].Y = r;
@@ -239,25 +253,20 @@ QString ScasmRoundModule(MacroContext& c, int i)
 {
     AppState& st = c.st;
     if (i == 0) st.exp.PointCounter = 0;
-    BuildRoundObjectPolygons(st, i);
+    BuildRoundObjectPolygons(st, c.scene(), i);
     ObjectRecord& o = c.obj(i);
     const QString key = c.typeKey(i);
     const bool cone = key == QLatin1String("cone");
-    const int g = key == QLatin1String("custom") ? st.scene.CustomShapes[std::min(i, kShapeSlots - 1)].PointCount
-                                                 : o.Dims[6];
+    const int g = key == QLatin1String("custom") ? c.scene().CustomShapes[std::min(i, kShapeSlots - 1)].PointCount
+                                                 : RoundSegments(o);
     const int m = std::clamp(cone ? g + 1 : 2 * g, 0, int(kMaxPoints));
     const int faces = cone ? g + 1 : g + 2;
     const int total = std::clamp(2 * faces, 0, int(kMaxPolygons));
-    QString t = ModuleHeader(c, i, m, total);
-    if (o.ZBias != 0) {
-        t += u"  ZBias( ";
-        AppendInt(t, o.ZBias);
-        t += u" ) ;ZBias: Drawing priority\r\n";
-    }
+    QString t = ModuleOpening(c, i, m, total, u"  ZBias( ");
     PointLines(c, i, m, t);
 
-    BuildRoundObjectPolygons(st, i);
-    BuildRoundObjectPoints(st, i);
+    BuildRoundObjectPolygons(st, c.scene(), i);
+    BuildRoundObjectPoints(st, c.scene(), i);
     for (int p = 0; p < m; ++p) c.MacroPts[p] = o.PointCache[p];
 
     const CatalogEntry& e = st.cat.requireEntryOf(o);
@@ -278,9 +287,7 @@ QString ScasmRoundModule(MacroContext& c, int i)
             break;
         }
     }
-    if (o.ZBias != 0) t += u"  ZBias( 0 ) \r\n";
-    t += u"Return\r\n";
-    o.PointsDirty = true;
+    ModuleClosing(o, t);
     st.exp.PointCounter = short(st.exp.PointCounter + m);
     return t;
 }

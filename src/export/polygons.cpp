@@ -104,7 +104,7 @@ QString ScasmTexPoly(MacroContext& c, int i, const CatalogPolygon& poly, QString
 
     QString bitmap;
     bitmap.reserve(32 + s.TextureFile.size());
-    const bool loadBitmap = st.project.UseLoadBitmap;
+    const bool loadBitmap = st.doc.project().UseLoadBitmap;
     if (loadBitmap) {
         if (s.WinterTex && !VariantExists(c, s.TextureFile, QLatin1String("_WI"))) s.WinterTex = false;
         if (s.SpringTex && !VariantExists(c, s.TextureFile, QLatin1String("_SP"))) s.SpringTex = false;

@@ -1,6 +1,9 @@
 // The SCASM text generators of the macro export. One MacroContext lives for
-// one export and holds its scratch state; the point counter that carries over
-// between exports is AppState::exp.PointCounter.
+// one export and holds its scratch state and its own copy of the scene, made
+// after the export's corrections (PrepareExport): the generators turn
+// objects, fill point caches and mark sides in the copy, never in the
+// document. The point counter that carries over between exports is
+// AppState::exp.PointCounter.
 #pragma once
 
 #include "macro.h"
@@ -19,9 +22,13 @@ struct SymbolBox {
 };
 
 struct MacroContext {
-    explicit MacroContext(AppState& s, MacroKind k = MacroKind::Api) : st(s), kind(k) { SameAs.fill(-1); }
-    AppState& st;
+    explicit MacroContext(AppState& s, MacroKind k = MacroKind::Api) : st(s), kind(k), copy(s.doc.scene())
+    {
+        SameAs.fill(-1);
+    }
+    AppState& st;  // the document (read only), the catalogue, the options, the export state
     MacroKind kind = MacroKind::Api;
+    Scene copy;
     SymbolBox box;
     std::array<Int16, kShapeSlots> SameAs{};
     QString LandingBaseText;
@@ -30,9 +37,9 @@ struct MacroContext {
     std::array<Point3D, kMaxPoints> MacroPts{};
     Point3D TexExtent;
 
-    Scene& scene() { return st.scene; }
-    ObjectRecord& obj(int i) { return st.scene.Objects[i]; }
-    QString typeKey(int i) { return st.cat.typeKeyOf(st.scene.Objects[i]); }
+    const Scene& scene() const { return copy; }
+    ObjectRecord& obj(int i) { return copy.Objects[i]; }
+    QString typeKey(int i) { return st.cat.typeKeyOf(copy.Objects[i]); }
 };
 
 inline const QString kCrLf = QStringLiteral("\r\n");

@@ -1,5 +1,6 @@
 #include "drawing.h"
 
+#include "model/catalog_reader.h"
 #include "model/convert.h"
 #include "model/failure.h"
 #include "points.h"
@@ -55,7 +56,7 @@ Int16 Clamp16(double v)
 
 int Byte255(int v) { return std::clamp(v, 0, 255); }
 
-bool IsSelected(const AppState& st, int obj) { return st.sel.SelectedObject == obj; }
+bool IsSelected(const AppState& st, int obj) { return st.doc.selection().SelectedObject == obj; }
 
 // What the drawing tells apart by the lower-cased type key.
 enum Kind : std::int8_t { kOther, kLine, kLamp, kCylinder, kHCylinder, kCone, kCustom };
@@ -204,7 +205,7 @@ void DrawObject(DrawContext& dc, int obj, std::uint32_t colour)
 {
     AppState& st = dc.st;
     if (obj < 0 || obj >= kObjectSlots) FailSubscript();
-    ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;   // an unknown type is not drawn at all
     const int ci = int(e - st.cat.Catalog.data());
@@ -247,7 +248,7 @@ void DrawLampLine(DrawContext& dc, int obj, std::uint32_t colour)
 {
     AppState& st = dc.st;
     const ViewState& vw = st.view;
-    ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
     const bool line = KeyKindOf(dc, o) == kLine;
     const double z = vw.ZoomFactor;
@@ -278,7 +279,7 @@ void DrawPolygon(DrawContext& dc, int obj, const QString& pointList, std::uint32
     AppState& st = dc.st;
     ViewState& vw = st.view;
     PolyListState& pl = vw.poly;
-    const ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     int n = 0;
     if (!TwoDigits(pointList, 0, n)) n = 0;
     // Entries beyond the list's end or with more corners than an entry holds
@@ -336,7 +337,7 @@ void DrawPointMark(DrawContext& dc, const Point3D& point, std::uint32_t colour, 
 void DrawRoundObject(DrawContext& dc, int obj, std::uint32_t colour)
 {
     AppState& st = dc.st;
-    ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     dc.ObjDrawPos = Point3D{o.X, o.Y, o.Z};
     const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
@@ -349,14 +350,14 @@ namespace {
 void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind kind)
 {
     AppState& st = dc.st;
-    ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     st.cat.CurCatIndex = Int16(ci);
     int f = 0;
-    if (kind == kCylinder) f = o.Dims[6] + 2;
-    else if (kind == kCone) f = o.Dims[6] + 1;
+    if (kind == kCylinder) f = RoundSegments(o) + 2;
+    else if (kind == kCone) f = RoundSegments(o) + 1;
     else if (kind == kCustom) {
         if (obj >= kShapeSlots) FailSubscript();
-        f = st.scene.CustomShapes[obj].PointCount + 2;
+        f = st.doc.scene().CustomShapes[obj].PointCount + 2;
     }
     BuildRoundObjectPolygons(st, obj, &dc.canvas.roundMemo);
     int last = 2 * f;
@@ -366,7 +367,7 @@ void DrawRoundOf(DrawContext& dc, int obj, std::uint32_t colour, int ci, Kind ki
     }
     const Int16 pi = st.view.PointIndex;
     if (pi >= 0 && IsSelected(st, obj) && obj < kShapeSlots) {
-        const int g = pi < 10 ? pi : pi - 10 + st.scene.CustomShapes[obj].PointCount;
+        const int g = pi < 10 ? pi : pi - 10 + st.doc.scene().CustomShapes[obj].PointCount;
         if (g < 0 || g >= kMaxPoints) FailSubscript();
         const Point3D& c = o.PointCache[g];
         DrawPointMark(dc, Point3D{Clamp16(double(dc.ObjDrawPos.X) + c.X), Clamp16(double(dc.ObjDrawPos.Y) + c.Y),
@@ -394,7 +395,7 @@ void DrawObjectCenter(DrawContext& dc, int obj)
 {
     AppState& st = dc.st;
     ViewState& vw = st.view;
-    const ObjectRecord& o = st.scene.Objects[obj];
+    const ObjectRecord& o = st.doc.scene().Objects[obj];
     const bool selected = IsSelected(st, obj);
     const bool lamp = KeyKindOf(dc, o) == kLamp;
     const double z = vw.ZoomFactor;

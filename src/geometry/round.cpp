@@ -1,5 +1,6 @@
 #include "round.h"
 
+#include "model/catalog_reader.h"
 #include "model/convert.h"
 #include "model/failure.h"
 #include "vecmath.h"
@@ -12,10 +13,10 @@ namespace uvo {
 
 namespace {
 
-ObjectRecord& Slot(AppState& st, int index)
+const ObjectRecord& Slot(const Scene& scene, int index)
 {
     if (index < 0 || index >= kObjectSlots) FailSubscript();
-    return st.scene.Objects[index];
+    return scene.Objects[index];
 }
 
 // CurCatIndex from TypeNo; a TypeNo that names no type fails.
@@ -32,7 +33,7 @@ QString KeyOf(const AppState& st, int ci)
     return e ? e->lowerKey() : QString();
 }
 
-void CylinderRing(ObjectRecord& o, int n, int first, double dx, double dy, Int16 z)
+void CylinderRing(const ObjectRecord& o, int n, int first, double dx, double dy, Int16 z)
 {
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * i * 3.1415926 / n;
@@ -147,9 +148,9 @@ void Share(QString& to, const QString& from)
 
 }  // namespace
 
-bool IsRoundObject(AppState& st, int index)
+bool IsRoundObject(AppState& st, const Scene& scene, int index)
 {
-    const ObjectRecord& o = Slot(st, index);
+    const ObjectRecord& o = Slot(scene, index);
     const int ci = st.cat.indexOf(o);
     if (ci < 0) return false;
     st.cat.CurCatIndex = Int16(ci);
@@ -158,26 +159,26 @@ bool IsRoundObject(AppState& st, int index)
            key == QLatin1String("cone") || key == QLatin1String("custom");
 }
 
-void BuildRoundObjectPoints(AppState& st, int index)
+void BuildRoundObjectPoints(AppState& st, const Scene& scene, int index)
 {
-    ObjectRecord& o = Slot(st, index);
+    const ObjectRecord& o = Slot(scene, index);
     const int ci = SetCurCat(st, o);
     const QString key = KeyOf(st, ci);
     if (key == QLatin1String("cylinder") || key == QLatin1String("hcylinder")) {
         // The half cylinder starts from the cylinder's points; the polygon
         // build lifts and turns them once.
-        const int n = o.Dims[6];
+        const int n = RoundSegments(o);
         if (n > 0 && 2 * n > kMaxPoints) FailSubscript();
         CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], FitFloor<Int16>(-double(o.Dims[5]) / 2.0).get());
         CylinderRing(o, n, n > 0 ? n : 0, o.Dims[3], o.Dims[4], FitFloor<Int16>(double(o.Dims[5]) / 2.0).get());
     } else if (key == QLatin1String("cone")) {
-        const int n = o.Dims[6];
+        const int n = RoundSegments(o);
         if (n >= kMaxPoints) FailSubscript();
         CylinderRing(o, n, 0, o.Dims[1], o.Dims[2], FitFloor<Int16>(-double(o.Dims[5]) / 2.0).get());
         if (n >= 0) o.PointCache[n] = Point3D{o.Dims[3], o.Dims[4], FitFloor<Int16>(double(o.Dims[5]) / 2.0).get()};
     } else if (key == QLatin1String("custom")) {
         if (index >= kShapeSlots) FailSubscript();
-        const CustomShape& cs = st.scene.CustomShapes[index];
+        const CustomShape& cs = scene.CustomShapes[index];
         const int n = cs.PointCount;
         if (n > kRingPoints) FailSubscript();
         const Int16 zb = FitHalfEven<Int16>(-double(cs.ShapeHeight) / 2.0).get();
@@ -189,9 +190,9 @@ void BuildRoundObjectPoints(AppState& st, int index)
     }
 }
 
-void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
+void BuildRoundObjectPolygons(AppState& st, const Scene& scene, int index, RoundBuildMemo* memo)
 {
-    ObjectRecord& o = Slot(st, index);
+    const ObjectRecord& o = Slot(scene, index);
     const int ci = SetCurCat(st, o);
     const QString key = KeyOf(st, ci);
     const RoundKind kind = KindOfKey(key);
@@ -202,15 +203,11 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
     int n = 0;
     if (custom) {
         if (index >= kShapeSlots) FailSubscript();
-        n = st.scene.CustomShapes[index].PointCount;
+        n = scene.CustomShapes[index].PointCount;
         if (n < 0 || n > kRingPoints) FailSubscript();
     } else {
-        n = o.Dims[6];
-        if (n < 4 || n > 16) {
-            o.Dims[6] = 8;
-            n = 8;
-            st.uiRef().setStatusText(QStringLiteral("Wrong value for sides in ") + o.ObjectName);
-        }
+        n = RoundSegments(o);
+        if (n != o.Dims[6]) st.uiRef().setStatusText(QStringLiteral("Wrong value for sides in ") + o.ObjectName);
     }
     const int pc = cone ? n + 1 : n + 2;
     const int e = cone ? n : 2 * n - 1;
@@ -225,7 +222,7 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
         inputs.RX = o.RX;
         inputs.RY = o.RY;
         inputs.RZ = o.RZ;
-        if (custom) inputs.shape = st.scene.CustomShapes[index];
+        if (custom) inputs.shape = scene.CustomShapes[index];
         remembered = &memo->built[std::size_t(index)];
     }
     if (remembered && remembered->valid && remembered->inputs == inputs) {
@@ -235,7 +232,7 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
         o.PointsRotation = remembered->rotation;
     } else {
         if (remembered) remembered->valid = false;
-        BuildRoundObjectPoints(st, index);
+        BuildRoundObjectPoints(st, scene, index);
         st.cat.CurCatIndex = Int16(ci);
         o.PointsDirty = false;
         o.PointsRotation = 0;
@@ -279,6 +276,15 @@ void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
         p.Orientation = true;
         p.Order = Int16(2 * pc - 1 - i);
     }
+}
+
+bool IsRoundObject(AppState& st, int index) { return IsRoundObject(st, st.doc.scene(), index); }
+
+void BuildRoundObjectPoints(AppState& st, int index) { BuildRoundObjectPoints(st, st.doc.scene(), index); }
+
+void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo)
+{
+    BuildRoundObjectPolygons(st, st.doc.scene(), index, memo);
 }
 
 }  // namespace uvo

@@ -32,20 +32,24 @@ struct RoundBuildMemo {
 // "custom". Sets st.cat.CurCatIndex to the object's catalogue index. An empty
 // TypeNo or one that names no catalogue entry gives false.
 bool IsRoundObject(AppState& st, int index);
+bool IsRoundObject(AppState& st, const Scene& scene, int index);
 
 // Fills the point cache with the unturned points of a round object:
 // cylinder and half cylinder 0..n-1 bottom ring and n..2n-1 top ring, cone
 // 0..n-1 base ring and n the apex, custom 0..n-1 base ring and n..2n-1 top
-// ring. Other types: nothing is written. The segment count is used as it is;
-// BuildRoundObjectPolygons checks it first.
+// ring. Other types: nothing is written. The segment count is RoundSegments.
+// The points are the record's cache: the scene's stored values stay as they are.
 void BuildRoundObjectPoints(AppState& st, int index);
+void BuildRoundObjectPoints(AppState& st, const Scene& scene, int index);
 
-// Checks the segment count (out of 4..16 it becomes 8, with the status text
-// "Wrong value for sides in " and the object's name), builds the points,
+// Takes the segment count of RoundSegments (one outside 4..16 shows the status
+// text "Wrong value for sides in " and the object's name), builds the points,
 // applies the half cylinder's turn and the object's three rotations, and
 // rewrites the polygon table of the type's catalogue entry for this object:
 // PC outer polygons followed by PC inner copies. With a memo, an object built
 // before from the same values takes its points from the memo.
 void BuildRoundObjectPolygons(AppState& st, int index, RoundBuildMemo* memo = nullptr);
+// The same for the object `index` of `scene` (an export's own copy).
+void BuildRoundObjectPolygons(AppState& st, const Scene& scene, int index, RoundBuildMemo* memo = nullptr);
 
 }  // namespace uvo

@@ -11,10 +11,10 @@ constexpr int kTextShown = 2625;
 
 QString ViewsDescription(const AppState& st, const ViewCanvas& canvas)
 {
-    const int selected = st.sel.SelectedObject;
+    const int selected = st.doc.selection().SelectedObject;
     const bool hasSelection =
-        selected >= 0 && selected < kObjectSlots && st.scene.Objects[size_t(selected)].InUse;
-    const QString selection = hasSelection ? st.text(kTextSelectedObject) + st.scene.Objects[size_t(selected)].ObjectName
+        selected >= 0 && selected < kObjectSlots && st.doc.scene().Objects[size_t(selected)].InUse;
+    const QString selection = hasSelection ? st.text(kTextSelectedObject) + st.doc.scene().Objects[size_t(selected)].ObjectName
                                            : st.text(kTextNoSelection);
     const QString shown = canvas.shownObjects == 1 ? st.text(kTextOneShown)
                                                    : st.text(kTextShown).arg(canvas.shownObjects);

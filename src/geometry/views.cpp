@@ -34,7 +34,7 @@ QSize CanvasSize(const ViewCanvas& c, int view)
 // next redraw.
 void DrawBackground(AppState& st, ViewCanvas& canvas, DrawContext& dc)
 {
-    const ProjectHeader& pj = st.project;
+    const ProjectHeader& pj = st.doc.project();
     const ViewState& vw = st.view;
     if (!pj.BgVisible) return;
     if (canvas.bgTag != pj.BgFile || canvas.bgImage.isNull()) {
@@ -236,7 +236,7 @@ bool ViewToWorld(const ViewState& vw, int view, double px, double py, double dep
 void DrawViews(AppState& st, ViewCanvas& canvas)
 {
     ViewState& vw = st.view;
-    Scene& sc = st.scene;
+    const Scene& sc = st.doc.scene();
 
     // 1. Clear the drawn layers; the grid pictures stay under them.
     DrawContext dc(st, canvas);
@@ -269,7 +269,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
 
     const int count = ObjectCount(sc);
     const int n = count == 0 && sc.Objects[0].InUse ? kObjectSlots : count;
-    const int selected = st.sel.SelectedObject;
+    const int selected = st.doc.selection().SelectedObject;
     const bool selValid = selected >= 0 && selected < kObjectSlots;
     const Int16 selGroup = selValid ? sc.Objects[selected].Group : Int16(-1);
     auto inSelGroup = [&](const ObjectRecord& o) { return o.Group != -1 && o.Group == selGroup; };
@@ -290,7 +290,7 @@ void DrawViews(AppState& st, ViewCanvas& canvas)
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& o = sc.Objects[i];
         if (i == selected) continue;
-        if (inSelGroup(o)) DrawObject(dc, i, st.sel.GroupMode ? kColorSelected : kColorGroupMember);
+        if (inSelGroup(o)) DrawObject(dc, i, st.doc.selection().GroupMode ? kColorSelected : kColorGroupMember);
         else if (o.Visibility == 0) DrawObject(dc, i, kColorObject);
     }
     canvas.shownObjects = n - hidden;
@@ -393,19 +393,17 @@ bool CenterViewValues(const AppState& st, int obj, int view, QSize viewSize,
     return true;
 }
 
-void CenterViewOnObject(AppState& st, int obj, int view, QSize viewSize,
+bool CenterViewOnObject(AppState& st, int obj, int view, QSize viewSize,
                         const ScrollBarValues& h, const ScrollBarValues& v,
                         const std::function<void(int bar, int value)>& setBar)
 {
     int nh = 0, nv = 0;
-    if (!CenterViewValues(st, obj, view, viewSize, h, v, nh, nv)) return;
-    {
-        ScopedFlag updating(st.guard.UpdatingControls);
-        if (setBar) setBar(0, nh);
-        st.uiRef().setStatusText(PlainNumber(st.view.ZoomFactor, false));
-        if (setBar) setBar(1, nv);
-    }
-    st.uiRef().drawViews();
+    if (!CenterViewValues(st, obj, view, viewSize, h, v, nh, nv)) return false;
+    ScopedFlag updating(st.guard.UpdatingControls);
+    if (setBar) setBar(0, nh);
+    st.uiRef().setStatusText(PlainNumber(st.view.ZoomFactor, false));
+    if (setBar) setBar(1, nv);
+    return true;
 }
 
 }  // namespace uvo

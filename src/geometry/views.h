@@ -155,8 +155,9 @@ bool CenterViewValues(const AppState& st, int obj, int view, QSize viewSize,
 // Centres the view on the object: raises UpdatingControls, gives the
 // horizontal bar its value through setBar(0, value), shows the zoom in the
 // status line, gives the vertical bar its value through setBar(1, value),
-// lowers UpdatingControls and redraws through st.uiRef().drawViews().
-void CenterViewOnObject(AppState& st, int obj, int view, QSize viewSize,
+// lowers UpdatingControls. True when the bars were given values: the window
+// then draws the views again.
+bool CenterViewOnObject(AppState& st, int obj, int view, QSize viewSize,
                         const ScrollBarValues& h, const ScrollBarValues& v,
                         const std::function<void(int bar, int value)>& setBar);
 

@@ -16,6 +16,7 @@
 #include "model/scopedflag.h"
 #include "model/startup.h"
 #include "model/texteditor.h"
+#include "model/projectfile.h"
 #include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/translations.h"
@@ -36,7 +37,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -50,6 +50,7 @@ Editor::Editor(AppState& st, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("UVO"));
     resize(500, 400);
+    listenerKey_ = st_.doc.addListener([this](Changes what) { documentChanged(what); });
 }
 
 void Editor::buildControls()
@@ -87,7 +88,7 @@ void Editor::buildControls()
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
 }
 
-Editor::~Editor() = default;
+Editor::~Editor() { st_.doc.removeListener(listenerKey_); }
 
 // ---- events ----------------------------------------------------------------
 
@@ -128,7 +129,7 @@ void Editor::focusV0()
     if (c_->V[0]) c_->V[0]->setFocus();
 }
 
-// ---- UiServices: messages, status, hint box and progress ---------------------------
+// ---- the status line, the caption and the document's notification ------------------
 
 void Editor::setStatusText(const QString& text) { c_->StatusBar1->setText(text); }
 
@@ -144,107 +145,31 @@ QWidget* Editor::dialogOwner()
     return modal ? modal : isVisible() ? this : nullptr;
 }
 
-MsgResult Editor::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+// The caption names the document's file, or the program's version for a
+// project never saved.
+void Editor::showCaption() { setWindowTitle(WindowCaption(st_.doc) + captionSuffix_); }
+
+// The document changed: the window shows what changed, in the order the
+// controls depend on each other (the list and the bars before the tabs, the
+// views last).
+void Editor::documentChanged(Changes what)
 {
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, std::nullopt,
-                          splash_ && splash_->isVisible());
+    if (!built_) return;
+    if (what & (Change::ObjectList | Change::Selection)) objectListFill();
+    if (what & Change::Selection) {
+        ScopedFlag updating(st_.guard.UpdatingControls);
+        ScopedFlag selGroup(st_.guard.UpdatingSelGroup);
+        loadSelectionControls();
+    }
+    if (what & Change::Tabs) ArrangeBoxTabs();
+    if (what & Change::File) showCaption();
+    if (what & Change::Replaced) {
+        if (!st_.doc.currentFile().isEmpty()) Zoom(QStringLiteral("nothing"));
+        ResetViewScroll();
+    } else if (what & (Change::Geometry | Change::Selection | Change::Project | Change::Visibility)) {
+        drawViews();
+    }
 }
-
-MsgResult Editor::messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon,
-                                        const QString& title, MsgResult defaultButton)
-{
-    return ShowMessageBox(dialogOwner(), text, buttons, icon, title, defaultButton,
-                          splash_ && splash_->isVisible());
-}
-
-QString Editor::inputBox(const QString& prompt, const QString& title, const QString& def)
-{
-    return ShowInputBox(dialogOwner(), prompt, title, def);
-}
-
-void Editor::beep() { QApplication::beep(); }
-
-void Editor::processEvents() { QApplication::processEvents(); }
-
-void Editor::waitForEvents(int maxMs)
-{
-    // The timer ends the sleep when nothing else does.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(std::max(0, maxMs));
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// The hint box lays out a bounded part of a long text (HintBoxText).
-void Editor::setHintText(const QString& text) { c_->txtHelp->setPlainText(HintBoxText(text)); }
-
-void Editor::setProgress(bool visible, int value)
-{
-    QProgressBar* bar = c_->Progbar;
-    bar->setValue(std::clamp(value, 0, 100));
-    bar->setVisible(visible);
-    if (visible) bar->raise();
-}
-
-// ---- UiServices: files --------------------------------------------------------------
-
-QString Editor::saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
-                               const QString& defaultName)
-{
-    const FileDialogMemory::Start start = fileDialogs_.start(kind, initDir, defaultName);
-    const QString r = ShowSaveFileDialog(dialogOwner(), filter, start.folder, start.name);
-    fileDialogs_.chosen(kind, r);
-    return r;
-}
-
-QString Editor::openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir)
-{
-    const QString r = ShowOpenFileDialog(dialogOwner(), filter, fileDialogs_.start(kind, initDir).folder);
-    fileDialogs_.chosen(kind, r);
-    return r;
-}
-
-bool Editor::openTextEditor(const QString& file, QString& message) { return OpenInTextEditor(st_, file, message); }
-bool Editor::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
-QString Editor::chooseFolder(const QString& title) { return ShowFolderDialog(dialogOwner(), title); }
-
-// ---- UiServices: the main window ------------------------------------------------------
-
-void Editor::setWindowCaption(const QString& caption) { setWindowTitle(caption + captionSuffix_); }
-
-void Editor::appendCaption(const QString& text)
-{
-    captionSuffix_ += text;
-    setWindowTitle(windowTitle() + text);
-}
-
-void Editor::showViewMacroItem(bool visible) { c_->mnuViewMacro->setVisible(visible); }
-
-void Editor::recentFilesChanged() { updateRecentItems(); }
-
-void Editor::zoomNothing() { Zoom(QStringLiteral("nothing")); }
-
-void Editor::resetViewScroll() { ResetViewScroll(); }
-
-void Editor::printInView(int view, const QString& text)
-{
-    if (view >= 0 && view < 3) c_->V[view]->print(text);
-}
-
-void Editor::printKeptInView(int view, const QString& text)
-{
-    if (view < 0 || view > 2) return;
-    keptLines_->keep(view, text);
-    c_->V[view]->print(text);
-}
-
-void Editor::fillLampCombo(const QStringList& entries)
-{
-    c_->cmbEditLamp->clear();
-    c_->cmbEditLamp->addItems(entries);
-}
-
-void Editor::setTipOfDay(const QString& caption) { c_->labTipOfDay->setText(caption); }
 
 // The start-up's own choice of the Pos. tab, like the selection of a project
 // named on the command line before it, is no action of the user's: the tab
@@ -256,138 +181,19 @@ void Editor::selectFirstTab()
     c_->txtHelp->setPlainText(HintBoxText(c_->txtHelpTag));
 }
 
-void Editor::startAssistantFlash() { flash_->start(); }
-
-void Editor::setConversionProgress(const QString& text)
-{
-    if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
-}
-
 // The read-outs in metres of the object on show follow a changed scale.
 void Editor::showFileProperties(int tab)
 {
     ShowFileProperties(st_, this, tab);
-    const int sel = st_.sel.SelectedObject;
-    if (!loaded_ || !SlotInUse(st_.scene, sel)) return;
+    if (built_) redraw();
+    const int sel = st_.doc.selection().SelectedObject;
+    if (!loaded_ || !SlotInUse(st_.doc.scene(), sel)) return;
     {
         ScopedFlag updating(st_.guard.UpdatingControls);
         loadSelectionControls();
     }
     if (c_->conValues->isVisible()) FillValuesPanel(sel);
     if (c_->conEdit->isVisible()) FillEditPanel(sel);
-}
-
-void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this).assistantUpdate(rebuilt, show); }
-
-// ---- UiServices: the start-up and the exit ----------------------------------------------
-
-void Editor::languageChosen(int languageOffset) { UseQtTranslation(languageOffset); }
-
-// The splash, in the middle of the screen at both showings, the same window
-// both times; shown again over the main window, it belongs to it. It is kept
-// in front of the windows (frmStart), the main window shown later included.
-void Editor::showSplash(bool ownedByEditor)
-{
-    if (!splash_) splash_ = std::make_unique<frmStart>();
-    if (ownedByEditor) {
-        splash_->createWinId();
-        winId();
-        splash_->windowHandle()->setTransientParent(windowHandle());
-    }
-    Twips::centreWindow(splash_.get());
-    splash_->show();
-    splash_->raise();
-    // At its first showing the splash is drawn before the start-up goes on:
-    // the window manager maps it a moment later, so this waits (a quarter of
-    // a second at most) for its first paint.
-    if (!ownedByEditor) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!splash_->painted() && waited.elapsed() < 250) waitForEvents(10);
-    }
-}
-
-void Editor::hideSplash()
-{
-    if (!splash_) return;
-    splash_->hide();
-    splash_.reset();
-}
-
-// The design size is the whole window's; until the stored placement moves
-// it, the window stands in the middle of the screen.
-void Editor::loadEditor(int widthPx, int heightPx)
-{
-    Twips::centreWindow(this, QSizeF(Twips::fromPxX(widthPx), Twips::fromPxY(heightPx)));
-    FormLoad();
-}
-
-void Editor::showEditor() { show(); }
-
-bool Editor::editorShown() const { return isVisible(); }
-
-int Editor::mainWindowState() const
-{
-    if (isMinimized()) return 1;
-    if (isMaximized()) return 2;
-    return 0;
-}
-
-double Editor::mainWindowTop() const { return Twips::windowTop(this); }
-double Editor::mainWindowLeft() const { return Twips::windowLeft(this); }
-double Editor::mainWindowHeight() const { return Twips::windowHeight(this); }
-double Editor::mainWindowWidth() const { return Twips::windowWidth(this); }
-
-void Editor::setMainWindowState(int state)
-{
-    if (state == 2) QMainWindow::setWindowState(Qt::WindowMaximized);
-    else if (state == 1) QMainWindow::setWindowState(Qt::WindowMinimized);
-    else QMainWindow::setWindowState(Qt::WindowNoState);
-}
-
-// A stored value is brought within the screen with the others, the window
-// no smaller than its minimum of 4000 × 4000 twips where the screen allows.
-namespace {
-const QSizeF kMinimumWindow(4000, 4000);
-}
-void Editor::setMainWindowTop(double twips) { Twips::setWindowTop(this, twips, kMinimumWindow); }
-void Editor::setMainWindowLeft(double twips) { Twips::setWindowLeft(this, twips, kMinimumWindow); }
-void Editor::setMainWindowHeight(double twips) { Twips::setWindowHeight(this, twips, kMinimumWindow); }
-void Editor::setMainWindowWidth(double twips) { Twips::setWindowWidth(this, twips, kMinimumWindow); }
-
-// A view's new background colour clears what was drawn into it, so each
-// step of the fade shows on the screen.
-void Editor::fadeStep(int blue)
-{
-    const QColor c(0, 0, std::clamp(blue, 0, 255));
-    for (ViewBox* v : {c_->V[2], c_->V[0]}) {
-        v->clearPicture();
-        v->setBackColor(c);
-    }
-    c_->V[2]->repaint();  // the top view first
-    c_->V[0]->repaint();
-}
-
-void Editor::endFade()
-{
-    c_->V[2]->setBackColor(c_->V[1]->backColor());
-    c_->V[0]->setBackColor(c_->V[1]->backColor());
-    redraw();
-}
-
-double Editor::secondsSinceMidnight() const
-{
-    return timeOfDay_ ? timeOfDay_() : UiServices::secondsSinceMidnight();
-}
-
-void Editor::unloadWindows() { UnloadWindows(this); }
-
-// The message loop ends. Before it runs (the exit of a window closed during
-// the start-up) there is none to end: the start-up sees the exit itself, and
-// the application is left as it is, so that no later loop ends at once.
-void Editor::quit()
-{
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 // ---- controls ---------------------------------------------------------------------------

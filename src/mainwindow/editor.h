@@ -1,7 +1,8 @@
 // The main window: menus, tool bars, the three views with their scroll bars,
 // the tab strip with the property panels, the object list, the hint box, the
-// status line and the progress bar. It is the program's UiServices: the one
-// channel through which the core reaches the windows.
+// status line and the progress bar. Its side of the one channel through which
+// the core reaches the windows (UiServices) is a class of its own
+// (editor_services.cpp); the window follows the document's notification.
 //
 // The window is built in the constructor (editor_build.cpp); FormLoad() runs
 // its load once, at the start-up's first use of the window. Places and sizes
@@ -50,7 +51,7 @@ class frmStart;
 struct EditorControls;
 struct ZoomChange;
 
-class Editor : public QMainWindow, public UiServices {
+class Editor : public QMainWindow {
     Q_OBJECT
 public:
     explicit Editor(AppState& st, QWidget* parent = nullptr);
@@ -91,69 +92,28 @@ public:
     // is swallowed.
     bool Form_KeyDown(int keyCode, int shift);
 
-    // ---- UiServices --------------------------------------------------------------
-    void setStatusText(const QString& text) override;
-    MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
-                         const QString& title) override;
-    MsgResult messageBoxWithDefault(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                                    MsgResult defaultButton) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& def) override;
-    void beep() override;
-    void processEvents() override;
-    void waitForEvents(int maxMs) override;
-    void setHintText(const QString& text) override;
-    void setProgress(bool visible, int value) override;
-    QString saveFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir,
-                           const QString& defaultName) override;
-    QString openFileDialog(FileDialogKind kind, const QString& filter, const QString& initDir) override;
-    bool openTextEditor(const QString& file, QString& message) override;
-    bool openUrl(const QUrl& url) override;
-    QString chooseFolder(const QString& title) override;
-    void objectListFill() override;
-    void drawViews() override;
-    void arrangeBoxTabs() override;
-    void loadSelectionControls() override;
-    void setWindowCaption(const QString& caption) override;
-    void appendCaption(const QString& text) override;
-    void showViewMacroItem(bool visible) override;
-    void recentFilesChanged() override;
-    void zoomNothing() override;
-    void resetViewScroll() override;
-    void printTopView(const QString& text) override;
-    void printInView(int view, const QString& text) override;
-    void printKeptInView(int view, const QString& text) override;
-    void fillLampCombo(const QStringList& entries) override;
-    void setTipOfDay(const QString& caption) override;
-    void selectFirstTab() override;
-    void startAssistantFlash() override;
-    void setConversionProgress(const QString& text) override;
-    void showFileProperties(int tab) override;
-    void assistantUpdate(bool rebuilt, bool show) override;
-    void languageChosen(int languageOffset) override;
-    void showSplash(bool ownedByEditor) override;
-    void hideSplash() override;
-    void loadEditor(int widthPx, int heightPx) override;
-    void showEditor() override;
-    bool editorShown() const override;
-    int mainWindowState() const override;
-    double mainWindowTop() const override;
-    double mainWindowLeft() const override;
-    double mainWindowHeight() const override;
-    double mainWindowWidth() const override;
-    void setMainWindowState(int state) override;
-    void setMainWindowTop(double twips) override;
-    void setMainWindowLeft(double twips) override;
-    void setMainWindowHeight(double twips) override;
-    void setMainWindowWidth(double twips) override;
-    double secondsSinceMidnight() const override;
+    // ---- the channel from the core ----------------------------------------------
+    // The window's side of UiServices (editor_services.cpp): the state's `ui`.
+    UiServices& services() { return *services_; }
     // A clock of the time of day in place of the system's (seconds since midnight).
     void setTimeOfDay(std::function<double()> clock) { timeOfDay_ = std::move(clock); }
-    void fadeStep(int blue) override;
-    void endFade() override;
-    void unloadWindows() override;
-    void quit() override;
+
+    // ---- the window's own commands ---------------------------------------------------
+    // The status line.
+    void setStatusText(const QString& text);
+    // The project settings dialog on one of its tabs (1 Scale .. 4 File
+    // information); the read-outs in metres follow a changed scale.
+    void showFileProperties(int tab);
+    // The first property tab chosen (BoxTab(0)), which runs its click.
+    void selectFirstTab();
 
     // ---- what the window shows -----------------------------------------------------
+    // DrawViews: the one drawing of the three views; the object list filled
+    // from the document. The window runs both when the document says so.
+    void drawViews();
+    void objectListFill();
+    // How often the views were drawn since the window was made.
+    int drawCount() const { return drawCount_; }
     // The status line's text.
     QString statusText() const;
     // What the drawing last put into the three views.
@@ -279,8 +239,14 @@ private:
     void drawGrid(int view);
     void clearGrid(int view);
     void drawShownGrids();  // the grid of every view that shows one, when the grid is on
-    // Redraws the views through the channel, as every other caller does.
+    // Draws the three views again (DrawViews).
     void redraw();
+    // What the window shows of the document, told by its notification.
+    void documentChanged(Changes what);
+    void showCaption();
+    // The selected object's position, rotations, name label and group toggle
+    // in the controls (their handlers store nothing meanwhile).
+    void loadSelectionControls();
     void focusV0();
     // The window a message box or a standard dialog belongs to: the open
     // modal dialog (a box asked from inside it stays in front of it), else
@@ -299,6 +265,8 @@ private:
     // ---- the File menu, the bottom tool bar and the assistant (editor_file.cpp) ----
     void mnuFile_Click();
     void updateRecentItems();
+    // Clears the top view and prints text into it from the top left corner.
+    void printTopView(const QString& text);
     void butAPI_Click();
     void butSCM_Click();
     void but3dPrev_Click();
@@ -398,6 +366,11 @@ private:
     std::unique_ptr<frmStart> splash_;
     std::unique_ptr<KeptLines> keptLines_;
     QString captionSuffix_;  // kept on every caption (appendCaption)
+    int listenerKey_ = 0;    // of the document's listener
+    friend class EditorServices;
+    std::unique_ptr<UiServices> makeServices();
+    std::unique_ptr<UiServices> services_ = makeServices();
+    int drawCount_ = 0;
     std::function<double()> timeOfDay_;
     ViewCanvas canvas_;
     bool loaded_ = false;

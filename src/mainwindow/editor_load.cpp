@@ -14,6 +14,7 @@
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -79,7 +80,7 @@ void Editor::FormLoad()
     ViewState& vw = st_.view;
     st_.guard.KeyboardActive = true;
     vw.MaxView = -1;
-    setWindowCaption(QStringLiteral("Kestrova ") + VersionText());
+    showCaption();
     // Hidden at every load.
     for (const char* n : {"mnuSaveCityBuilder", "mnuDebug2", "mnuAutomatism(0)"})
         if (auto* a = qobject_cast<QAction*>(item(QString::fromLatin1(n)))) a->setVisible(false);
@@ -270,7 +271,7 @@ void Editor::ArrangeViews(int mode)
         const float Wv = W / 2 - v;
         const float Hv = H / 2 - b - h;
         if (Wv < 0 || Hv < 0) {
-            beep();
+            QApplication::beep();
             return;
         }
         c.V[1]->show();
@@ -283,16 +284,16 @@ void Editor::ArrangeViews(int mode)
         const auto T = ToInt16(double(v0Bottom + h + float(Twips::height(c.fraTabs))));
         const auto P = ToInt16(double(IntFloor(double(W / 2))));
         if (!T || !P) {
-            beep();
+            QApplication::beep();
             return;
         }
         const auto PH = ToInt16(double(H - float(*T)));
         if (!PH) {
-            beep();
+            QApplication::beep();
             return;
         }
         if (*PH < 0) {
-            beep();
+            QApplication::beep();
             return;
         }
         for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conValues, c.conOptions, c.conEdit, c.conPoints})

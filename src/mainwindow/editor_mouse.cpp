@@ -72,8 +72,11 @@ void Editor::V_MouseMove(int view, QMouseEvent* e)
 void Editor::V_MouseUp(int view, QMouseEvent* e)
 {
     const QPointF at = e->position();
-    if (ViewMouseUp(st_, drag_, view, ButtonBit(e->button()), at.x(), at.y()) != MouseUpResult::Ignored)
-        c_->shpVDrag2->hide();
+    const MouseUpResult r = ViewMouseUp(st_, drag_, view, ButtonBit(e->button()), at.x(), at.y());
+    if (r == MouseUpResult::Ignored) return;
+    // A short click moved nothing: the views are drawn again all the same.
+    if (r == MouseUpResult::ShortClick) redraw();
+    c_->shpVDrag2->hide();
 }
 
 // The popup opens: which group items it offers.
@@ -94,7 +97,7 @@ void Editor::mnuPopupA_Click()
     for (int g = 0; g < kGroupMenuItems; ++g) {
         QAction* a = c.mnuGroupList[size_t(g)];
         a->setVisible(p.groupShown[size_t(g)]);
-        if (p.groupShown[size_t(g)]) a->setText(MenuCaptionText(st_.scene.Groups[size_t(g)].GroupName));
+        if (p.groupShown[size_t(g)]) a->setText(MenuCaptionText(st_.doc.scene().Groups[size_t(g)].GroupName));
     }
 }
 

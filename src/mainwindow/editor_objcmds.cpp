@@ -21,15 +21,15 @@ namespace uvo {
 
 // ---- Edit menu -------------------------------------------------------------------
 
-void Editor::mnuCopy_Click() { CopyObject(st_, st_.sel.SelectedObject); }
+void Editor::mnuCopy_Click() { CopyObject(st_, st_.doc.selection().SelectedObject); }
 
 void Editor::mnuPaste_Click() { PasteObject(st_); }
 
 void Editor::mnuDelete_Click() { DeleteSelection(st_); }
 
-void Editor::mnuDuplicateObject_Click() { DuplicateObjectOrGroup(st_, st_.sel.SelectedObject, false); }
+void Editor::mnuDuplicateObject_Click() { DuplicateObjectOrGroup(st_, st_.doc.selection().SelectedObject, false); }
 
-void Editor::mnuDuplicateGroup_Click() { DuplicateObjectOrGroup(st_, st_.sel.SelectedObject, true); }
+void Editor::mnuDuplicateGroup_Click() { DuplicateObjectOrGroup(st_, st_.doc.selection().SelectedObject, true); }
 
 void Editor::mnuRename_Click() { RenameSelection(st_); }
 
@@ -122,15 +122,15 @@ void Editor::butNext_Click()
 
 void Editor::butDel_Click()
 {
-    if (!SlotInUse(st_.scene, st_.sel.SelectedObject)) return;
+    if (!SlotInUse(st_.doc.scene(), st_.doc.selection().SelectedObject)) return;
     mnuDelete_Click();
     focusV0();
 }
 
 void Editor::butDuplicate_Click()
 {
-    if (!SlotInUse(st_.scene, st_.sel.SelectedObject)) return;
-    if (st_.sel.GroupMode) mnuDuplicateGroup_Click();
+    if (!SlotInUse(st_.doc.scene(), st_.doc.selection().SelectedObject)) return;
+    if (st_.doc.selection().GroupMode) mnuDuplicateGroup_Click();
     else mnuDuplicateObject_Click();
 }
 
@@ -150,7 +150,7 @@ void Editor::butMaxV_Click(int) {}  // the maximise buttons stay disabled
 
 void Editor::chkSelGroup_Click()
 {
-    if (st_.sel.UpdatingSelGroup) return;
+    if (st_.guard.UpdatingSelGroup) return;
     SelectWholeGroupToggled(st_, c_->chkSelGroup->value() != 0);
     focusV0();
 }

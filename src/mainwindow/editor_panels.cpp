@@ -308,7 +308,7 @@ void Editor::posBar_Change(int axis)
     if (st_.guard.UpdatingControls) return;
     if (MoveSelection(st_, Axis(axis), v) == MoveResult::Refused) {
         // The bar goes back to where the object stands.
-        const ObjectRecord& o = st_.scene.Objects[size_t(st_.sel.SelectedObject)];
+        const ObjectRecord& o = st_.doc.scene().Objects[size_t(st_.doc.selection().SelectedObject)];
         const int stored = axis == 0 ? o.X : axis == 1 ? o.Y : o.Z;
         ScopedFlag updating(st_.guard.UpdatingControls);
         b->setValue(b->clamped(stored));
@@ -350,7 +350,7 @@ void Editor::txtPos_Change(int index)
 {
     EditorControls& c = *c_;
     ChangeOnSetScrollBar* bars[3] = {c.ScrObjX, c.ScrObjY, c.scrObjZ};
-    const ObjectRecord& o = st_.scene.Objects[size_t(st_.sel.SelectedObject)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(st_.doc.selection().SelectedObject)];
     const int stored = index == 0 ? o.X : index == 1 ? o.Y : o.Z;
     typedIntoBar(c.txtPos[size_t(index)]->text(), bars[index], stored, AxisCaption(st_, Axis(index)),
                  st_.guard.UpdatingControls);
@@ -361,9 +361,9 @@ void Editor::txtPos_Change(int index)
 void Editor::butPoints_Click(int index)
 {
     EditorControls& c = *c_;
-    const int sel = st_.sel.SelectedObject;
-    if (sel >= kShapeSlots || !SlotInUse(st_.scene, sel)) return;
-    const CustomShape& shape = st_.scene.CustomShapes[size_t(sel)];
+    const int sel = st_.doc.selection().SelectedObject;
+    if (sel >= kShapeSlots || !SlotInUse(st_.doc.scene(), sel)) return;
+    const CustomShape& shape = st_.doc.scene().CustomShapes[size_t(sel)];
     const int p = StepPointIndex(st_.view.PointIndex, shape.PointCount, index);
     st_.view.PointIndex = Int16(p);
     c.labPoints[4]->setText(PointCaption(st_, p));
@@ -393,7 +393,7 @@ void Editor::SldValue_Change(int index)
     EditorControls& c = *c_;
     const int v = c.SldValue[size_t(index)]->value();
     c.txtValue[size_t(index)]->setText(QString::number(v));
-    const ObjectRecord& o = st_.scene.Objects[size_t(st_.sel.SelectedObject)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(st_.doc.selection().SelectedObject)];
     const bool round = o.InUse && IsRoundTypeKey(st_.cat.typeKeyOf(o));
     c.labValueMeters[size_t(index)]->setText(DimensionMetres(st_, round, index, v));
 }
@@ -402,13 +402,13 @@ void Editor::txtValue_Change(int index)
 {
     EditorControls& c = *c_;
     const QString text = c.txtValue[size_t(index)]->text();
-    // The slider follows a number within its range (it then writes the
-    // number back in plain digits); the value is stored all the same.
-    const Checked<Int16> typed = TextToInteger(text);
+    // The number is read once: by the store, or while the panel is filled
+    // (nothing to store). The slider follows a number within its range (it
+    // then writes the number back in plain digits, which stores nothing new).
+    const Checked<Int16> typed =
+        st_.guard.UpdatingControls ? TextToInteger(text) : StoreDimensionText(st_, index, text);
     ChangeOnSetScrollBar* slider = c.SldValue[size_t(index)];
     if (typed.ok() && typed.value == slider->clamped(typed.value)) slider->setValue(typed.value);
-    if (st_.guard.UpdatingControls) return;
-    StoreDimensionText(st_, index, text);
 }
 
 // ---- Edit -------------------------------------------------------------------------
@@ -429,7 +429,7 @@ void Editor::paintColourSwatches()
 void Editor::scrLamp_Change(int)
 {
     const EditorControls& c = *c_;
-    if (!SlotInUse(st_.scene, st_.sel.SelectedObject)) return;
+    if (!SlotInUse(st_.doc.scene(), st_.doc.selection().SelectedObject)) return;
     paintColourSwatches();
     if (st_.guard.SuppressEditEvents) return;
     StoreColour(st_, c.scrLamp[0]->value(), c.scrLamp[1]->value(), c.scrLamp[2]->value());
@@ -450,7 +450,7 @@ void Editor::scrEditLine_Change(int index)
 void Editor::txtEditLine_Change(int index)
 {
     EditorControls& c = *c_;
-    const ObjectRecord& o = st_.scene.Objects[size_t(st_.sel.SelectedObject)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(st_.doc.selection().SelectedObject)];
     typedIntoBar(c.txtEditLine[size_t(index)]->text(), c.scrEditLine[size_t(index)], o.Dims[size_t(index + 1)],
                  c.labEditLine[size_t(index)]->text(), st_.guard.SuppressEditEvents);
 }

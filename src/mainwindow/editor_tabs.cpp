@@ -49,13 +49,12 @@ int ClampedIndex(int v, int count) { return count > 0 ? std::clamp(v, 0, count -
 
 // ---- the tabs --------------------------------------------------------------------
 
-void Editor::arrangeBoxTabs() { ArrangeBoxTabs(); }
 
 void Editor::ArrangeBoxTabs()
 {
     EditorControls& c = *c_;
-    const int sel = st_.sel.SelectedObject;
-    const QString key = SlotInUse(st_.scene, sel) ? st_.cat.typeKeyOf(st_.scene.Objects[size_t(sel)]) : QString();
+    const int sel = st_.doc.selection().SelectedObject;
+    const QString key = SlotInUse(st_.doc.scene(), sel) ? st_.cat.typeKeyOf(st_.doc.scene().Objects[size_t(sel)]) : QString();
     const int remembered = c.boxTabs->selected();
     c.boxTabs->clearSelection();
     std::array<double, kBoxTabCount> left{};
@@ -78,8 +77,8 @@ void Editor::BoxTab_Click(int index)
     for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.conEdit, c.conPoints})
         w->hide();
     st_.view.PointIndex = -1;
-    const int sel = st_.sel.SelectedObject;
-    if (!SlotInUse(st_.scene, sel)) {
+    const int sel = st_.doc.selection().SelectedObject;
+    if (!SlotInUse(st_.doc.scene(), sel)) {
         ArrangeBoxTabs();
         return;
     }
@@ -88,7 +87,7 @@ void Editor::BoxTab_Click(int index)
         p.setColor(QPalette::Window, c.BoxTab[size_t(index)]->palette().color(QPalette::Button));
         c.shpBoxTab->setPalette(p);
     }
-    const ObjectRecord& o = st_.scene.Objects[size_t(sel)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(sel)];
     st_.cat.CurCatIndex = Int16(st_.cat.indexOf(o));
     const QString key = st_.cat.typeKeyOf(o);
     switch (index) {
@@ -136,7 +135,6 @@ void Editor::BoxTab_Click(int index)
     }
     st_.uiRef().setStatusText(SelectedObjectStatus(st_, sel));
     focusV0();
-    st_.Modified = true;
 }
 
 // ---- the panels' fills -------------------------------------------------------------
@@ -211,13 +209,13 @@ void Editor::placeValueColumns(const DimensionPanel& panel)
 void Editor::FillOptionsPanel(int slot)
 {
     EditorControls& c = *c_;
-    if (!SlotInUse(st_.scene, slot)) {
+    if (!SlotInUse(st_.doc.scene(), slot)) {
         c.conOptions->hide();
         return;
     }
     // The controls show the object's options; showing them stores nothing.
     ScopedFlag updating(st_.guard.UpdatingControls);
-    const ObjectRecord& o = st_.scene.Objects[size_t(slot)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(slot)];
     st_.cat.CurCatIndex = Int16(st_.cat.indexOf(o));
     c.cmbZBias->setCurrentIndex(ClampedIndex(o.ZBias, c.cmbZBias->count()));
     c.chkRotateToAircraft->setValue(o.RotateToAircraft ? 1 : 0);
@@ -230,11 +228,11 @@ void Editor::FillOptionsPanel(int slot)
 void Editor::FillEditPanel(int slot)
 {
     EditorControls& c = *c_;
-    if (!SlotInUse(st_.scene, slot)) {
+    if (!SlotInUse(st_.doc.scene(), slot)) {
         c.conEdit->hide();
         return;
     }
-    const ObjectRecord& o = st_.scene.Objects[size_t(slot)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(slot)];
     const QString key = st_.cat.typeKeyOf(o);
     {
         ScopedFlag suppress(st_.guard.SuppressEditEvents);
@@ -309,7 +307,7 @@ void Editor::butBoxHelp_Click()
     EditorControls& c = *c_;
     c.mnuPopupHelp99->setVisible(true);
     for (QAction* a : c.mnuPopupHelp) a->setVisible(false);
-    if (!SlotInUse(st_.scene, st_.sel.SelectedObject)) {
+    if (!SlotInUse(st_.doc.scene(), st_.doc.selection().SelectedObject)) {
         st_.uiRef().beep();
         return;
     }
@@ -355,9 +353,9 @@ void Editor::hoverHint(QObject* obj)
 void Editor::loadSelectionControls()
 {
     EditorControls& c = *c_;
-    const int sel = st_.sel.SelectedObject;
+    const int sel = st_.doc.selection().SelectedObject;
     if (sel < 0 || sel >= kObjectSlots) return;
-    const ObjectRecord& o = st_.scene.Objects[size_t(sel)];
+    const ObjectRecord& o = st_.doc.scene().Objects[size_t(sel)];
     ChangeOnSetScrollBar* pos[3] = {c.ScrObjX, c.ScrObjY, c.scrObjZ};
     ChangeOnSetScrollBar* rot[3] = {c.scrObjRotate, c.scrObjRotateX, c.scrObjRotateY};
     const int xyz[3] = {o.X, o.Y, o.Z};
@@ -379,8 +377,9 @@ void Editor::loadSelectionControls()
     // The toggle shows group mode as it is. Group mode outlives the object's
     // group (Remove from group, Disintegrate group keep it on), so while it is
     // on the toggle stays checked and enabled: unchecking it ends group mode.
-    c.chkSelGroup->setValue(st_.sel.GroupMode ? 1 : 0);
-    c.chkSelGroup->setEnabled(o.Group != -1 || st_.sel.GroupMode);
+    const bool groupMode = st_.doc.selection().GroupMode;
+    c.chkSelGroup->setValue(groupMode ? 1 : 0);
+    c.chkSelGroup->setEnabled(o.Group != -1 || groupMode);
 }
 
 }  // namespace uvo

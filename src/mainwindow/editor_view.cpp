@@ -185,9 +185,10 @@ void Editor::mnuZoom_Click(int index)
 void Editor::mnuObjVisible_Click(int index)
 {
     static const Byte values[3] = {0, 2, 3};
-    Scene& sc = st_.scene;
+    auto e = st_.doc.edit(Change::Visibility);
+    Scene& sc = e.scene();
     if (index >= 0 && index <= 2) {
-        const int s = st_.sel.SelectedObject;
+        const int s = st_.doc.selection().SelectedObject;
         if (s >= 0 && s < kObjectSlots && sc.Objects[s].InUse) sc.Objects[s].Visibility = values[index];
     } else if (index == 3) {
         // Every slot, used or not.
@@ -196,7 +197,6 @@ void Editor::mnuObjVisible_Click(int index)
         const int n = ObjectCount(sc);
         for (int i = 0; i < n; ++i) sc.Objects[i].Visibility = values[index - 3];
     }
-    redraw();
 }
 
 void Editor::Toolbar2_ButtonClick(const QString& key)
@@ -215,7 +215,7 @@ void Editor::Toolbar1_MouseMove() { st_.uiRef().setHintText(st_.text(503)); }
 
 // ---- drawing -------------------------------------------------------------------
 
-void Editor::redraw() { st_.uiRef().drawViews(); }
+void Editor::redraw() { drawViews(); }
 
 void Editor::syncCanvas()
 {
@@ -228,6 +228,7 @@ void Editor::syncCanvas()
 
 void Editor::drawViews()
 {
+    ++drawCount_;
     const EditorControls& c = *c_;
     syncCanvas();
     DrawViews(st_, canvas_);
@@ -269,12 +270,13 @@ void Editor::printTopView(const QString& text)
 void Editor::butCenterObject_Click()
 {
     const EditorControls& c = *c_;
-    const int sel = st_.sel.SelectedObject;
+    const int sel = st_.doc.selection().SelectedObject;
     for (int v = 0; v < 3; ++v) {
         const ScrollBarValues h{c.scrVh[v]->value(), c.scrVh[v]->min(), c.scrVh[v]->max()};
         const ScrollBarValues vv{c.scrVv[v]->value(), c.scrVv[v]->min(), c.scrVv[v]->max()};
-        CenterViewOnObject(st_, sel, v, QSize(c.V[v]->scaleWidth(), c.V[v]->scaleHeight()), h, vv,
-                           [&c, v](int bar, int value) { (bar == 0 ? c.scrVh[v] : c.scrVv[v])->setValue(value); });
+        if (CenterViewOnObject(st_, sel, v, QSize(c.V[v]->scaleWidth(), c.V[v]->scaleHeight()), h, vv,
+                               [&c, v](int bar, int value) { (bar == 0 ? c.scrVh[v] : c.scrVv[v])->setValue(value); }))
+            redraw();
     }
 }
 
@@ -291,7 +293,7 @@ void Editor::TbrObjects_ButtonClick(int typeNo) { ObjectToolbarClick(st_, typeNo
 
 void Editor::mnuPreview3d_Click()
 {
-    Preview3D(st_, this);
+    Preview3D(st_, this, [this] { redraw(); });
     focusV0();
 }
 

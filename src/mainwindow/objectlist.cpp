@@ -41,7 +41,7 @@ int UsedSlots(const Scene& s)
 
 ObjectListEntry ObjectEntry(const AppState& st, int slot, int indent)
 {
-    const ObjectRecord& o = st.scene.Objects[slot];
+    const ObjectRecord& o = st.doc.scene().Objects[slot];
     const CatalogEntry* e = st.cat.entryOf(o);
     return {QStringLiteral("o%1").arg(slot), o.ObjectName, e ? e->TypeKey : QString(), indent};
 }
@@ -53,16 +53,16 @@ QString NoObjectsText() { return QStringLiteral("No objects"); }
 QList<ObjectListEntry> ObjectListEntries(const AppState& st)
 {
     QList<ObjectListEntry> out;
-    const int n = UsedSlots(st.scene);
+    const int n = UsedSlots(st.doc.scene());
     for (int i = 0; i < n; ++i)
-        if (st.scene.Objects[i].Group == -1) out << ObjectEntry(st, i, 0);
+        if (st.doc.scene().Objects[i].Group == -1) out << ObjectEntry(st, i, 0);
     for (int g = 0; g < kGroupCount; ++g) {
-        if (!st.scene.Groups[g].GroupUsed) continue;
+        if (!st.doc.scene().Groups[g].GroupUsed) continue;
         bool headed = false;
         for (int i = 0; i < n; ++i) {
-            if (st.scene.Objects[i].Group != g) continue;
+            if (st.doc.scene().Objects[i].Group != g) continue;
             if (!headed) {
-                out << ObjectListEntry{QStringLiteral("g%1").arg(g), st.scene.Groups[g].GroupName,
+                out << ObjectListEntry{QStringLiteral("g%1").arg(g), st.doc.scene().Groups[g].GroupName,
                                        QStringLiteral("group"), 0};
                 headed = true;
             }
@@ -74,9 +74,9 @@ QList<ObjectListEntry> ObjectListEntries(const AppState& st)
 
 QString ObjectListSelectedKey(const AppState& st)
 {
-    const int sel = st.sel.SelectedObject;
-    const int group = sel >= 0 && sel < kObjectSlots ? st.scene.Objects[sel].Group : -1;
-    if (st.sel.GroupMode && group != -1) return QStringLiteral("g%1").arg(group);
+    const int sel = st.doc.selection().SelectedObject;
+    const int group = sel >= 0 && sel < kObjectSlots ? st.doc.scene().Objects[sel].Group : -1;
+    if (st.doc.selection().GroupMode && group != -1) return QStringLiteral("g%1").arg(group);
     return QStringLiteral("o%1").arg(sel);
 }
 
@@ -119,15 +119,19 @@ int ObjectListClick(AppState& st, const QString& key)
     const int number = key.mid(1).toInt(&ok);
     if (!ok) return -1;
     int slot = -1;
+    // One change of the selection, told once.
+    auto e = st.doc.edit();
     if (key.at(0) == QLatin1Char('o')) {
         if (number < 0 || number >= kObjectSlots) return -1;
         slot = number;
-        st.sel.GroupMode = false;
+        e.add(Change::Selection);
+        e.selection().GroupMode = false;
     } else if (key.at(0) == QLatin1Char('g')) {
         for (int i = 0; i < kObjectSlots; ++i) {
-            if (st.scene.Objects[i].InUse && st.scene.Objects[i].Group == number) {
+            if (st.doc.scene().Objects[i].InUse && st.doc.scene().Objects[i].Group == number) {
                 slot = i;
-                st.sel.GroupMode = true;
+                e.add(Change::Selection);
+                e.selection().GroupMode = true;
                 break;
             }
         }
@@ -137,15 +141,10 @@ int ObjectListClick(AppState& st, const QString& key)
         return -1;
     }
     SelectSceneObject(st, slot);
-    st.uiRef().drawViews();
     return slot;
 }
 
-void ObjectToolbarClick(AppState& st, int typeNumber)
-{
-    NewSceneObject(st, typeNumber);
-    st.uiRef().drawViews();
-}
+void ObjectToolbarClick(AppState& st, int typeNumber) { NewSceneObject(st, typeNumber); }
 
 void ObjectToolbarHint(AppState& st) { st.uiRef().setHintText(st.text(501)); }
 

@@ -21,12 +21,12 @@ namespace {
 
 // Fills the polygon list, renders it, places the window over the main
 // window and shows it until it is hidden.
-void ShowPreview(AppState& st, QWidget* mainWindow)
+void ShowPreview(AppState& st, QWidget* mainWindow, const std::function<void()>& redraw)
 {
     UiServices& ui = st.uiRef();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui.setStatusText(QStringLiteral("3d preview: Preparation..."));
-    ui.drawViews();
+    redraw();
 
     RenderData(st);
     ui.setStatusText(QStringLiteral("3d preview: Calculating..."));
@@ -51,14 +51,14 @@ void ShowPreview(AppState& st, QWidget* mainWindow)
 
 }  // namespace
 
-void Preview3D(AppState& st, QWidget* mainWindow)
+void Preview3D(AppState& st, QWidget* mainWindow, const std::function<void()>& redraw)
 {
     {
         // Every redraw while the flag is up lists its polygons for the preview.
         ScopedFlag collect(st.view.poly.Collect3D);
-        ShowPreview(st, mainWindow);
+        ShowPreview(st, mainWindow, redraw);
     }
-    st.uiRef().drawViews();
+    redraw();
 }
 
 }  // namespace uvo

@@ -53,7 +53,7 @@ int RunEditor(QApplication& app, const EditorRunOptions& options)
     auto editor = std::make_unique<Editor>(st);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     if (options.timeOfDay) editor->setTimeOfDay(options.timeOfDay);
-    st.ui = editor.get();
+    st.ui = &editor->services();
     QStringList args;
     if (options.arguments) {
         args = *options.arguments;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "catalog.h"
+#include "document.h"
 #include "exportstate.h"
-#include "fileio.h"
 #include "lamps.h"
 #include "project.h"
 #include "records.h"
@@ -16,13 +16,6 @@
 #include <array>
 
 namespace uvo {
-
-struct Selection {
-    Int16 SelectedObject = 0;     // slot of the selected object (0 also when none)
-    bool GroupMode = false;       // the selection is the selected object's whole group
-    bool UpdatingSelGroup = false;
-    bool SelectWholeGroup = false;
-};
 
 // Special options, set at start from the settings.
 struct Options {
@@ -44,6 +37,8 @@ struct GuardFlags {
     // The exit has run: the program ends, and a start-up still under way
     // (the main window closed while the splash shows) goes no further.
     bool Ended = false;
+    // The window loads the group toggle: its change handler only shows.
+    bool UpdatingSelGroup = false;
 };
 
 struct AppState {
@@ -53,10 +48,9 @@ struct AppState {
     SettingsStore* settings = nullptr;
     UiServices* ui = nullptr;
 
-    Scene scene;
+    // The scene, the project header, the file, the mark and the selection.
+    Document doc;
     CatalogState cat;
-    ProjectHeader project;
-    Selection sel;
     Options opts;
     GuardFlags guard;
     ViewState view;
@@ -64,14 +58,6 @@ struct AppState {
     AssistantState assist;        // the macro assistant's list
     LampAnimTable lamps;          // the lamp animations of data/lamp.dat
 
-    QString CurrentFile;          // "" never saved
-    bool Modified = false;
-    // The project file as this editor last read or wrote it: a save that
-    // would replace it unasked asks first when it has changed since.
-    struct FileOnDisk {
-        QString path;
-        FileStamp stamp;
-    } ProjectOnDisk;
     CustomShape CustEditBuffer;
 
     // Recent lists: the tags of the File menu's recent items and of the

@@ -217,6 +217,12 @@ QString CatalogTextsMissing(const AppState& st)
     return QStringLiteral("Error - uvobjstrings.dat - Object Information not found") + st.text(kTextStringsSupport);
 }
 
+int RoundSegments(const ObjectRecord& o)
+{
+    const int n = o.Dims[6];
+    return n < 4 || n > 16 ? 8 : n;
+}
+
 bool IsRoundTypeKey(const QString& lowerKey)
 {
     return lowerKey == QLatin1String("cylinder") || lowerKey == QLatin1String("hcylinder") ||
@@ -541,7 +547,7 @@ int ReadDimensionDefaults(AppState& st, int catIndex, std::array<Int16, kMaxDims
 void LoadSideNames(AppState& st, int slot)
 {
     if (slot < 0 || slot >= kObjectSlots) return;
-    ObjectRecord& o = st.scene.Objects[slot];
+    ObjectRecord o = st.doc.scene().Objects[slot];
     const CatalogEntry* e = st.cat.entryOf(o);
     if (!e) return;
     const QString key = e->lowerKey();
@@ -551,11 +557,10 @@ void LoadSideNames(AppState& st, int slot)
         sides = AsInteger(st.cat.ObjFileRec.value()).valueOr(0);
     const bool round = IsRoundTypeKey(key);
     if (round) {
-        int segments = o.Dims[6];
-        if (segments < 4 || segments > 16) segments = 8;  // as the drawing counts them
+        const int segments = RoundSegments(o);
         if (key == QLatin1String("cone")) sides = segments + 1;
         else if (key == QLatin1String("custom"))
-            sides = std::clamp<int>(slot < kShapeSlots ? st.scene.CustomShapes[slot].PointCount : 0,
+            sides = std::clamp<int>(slot < kShapeSlots ? st.doc.scene().CustomShapes[slot].PointCount : 0,
                                     0, kRingPoints) + 2;
         else sides = segments + 2;
     }
@@ -578,6 +583,10 @@ void LoadSideNames(AppState& st, int slot)
             o.Sides[k + sides].SideName = QStringLiteral("Inside ") + o.Sides[k].SideName;
         o.SideCount = Int16(2 * sides);
     }
+    // The names and the count follow from the catalogue type the object
+    // already has: taking them is no change of the project (a look at the
+    // sides, the texture dialog's or the export's, does not mark it).
+    st.doc.edit().scene().Objects[slot] = o;
 }
 
 }  // namespace uvo

@@ -76,5 +76,8 @@ int ReadDimensionCount(AppState& st, int catIndex);
 
 // True for the four generated types ("cylinder", "hcylinder", "cone", "custom").
 bool IsRoundTypeKey(const QString& lowerKey);
+// The segment count of a cylinder, half cylinder or cone: Dims(6), or 8 when
+// it lies outside 4..16 (the drawing, the export and the side names count so).
+int RoundSegments(const ObjectRecord& o);
 
 }  // namespace uvo

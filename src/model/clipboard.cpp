@@ -22,12 +22,12 @@ QString MakeUniqueObjectName(const AppState& st, const QString& name)
 {
     QString base = name;
     if (name.size() > 2 && name.at(name.size() - 3) == QLatin1Char('_')) base = name.left(name.size() - 3);
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     for (int k = 0; k <= n; ++k) {
         const QString candidate = base + QLatin1Char('_') + FormatZeros(k + 2, 2);
         bool taken = false;
         for (int i = 0; i <= n && i < kObjectSlots; ++i)
-            if (st.scene.Objects[i].ObjectName == candidate) { taken = true; break; }
+            if (st.doc.scene().Objects[i].ObjectName == candidate) { taken = true; break; }
         if (!taken) return candidate;
     }
     return name;
@@ -35,91 +35,99 @@ QString MakeUniqueObjectName(const AppState& st, const QString& name)
 
 void CopyObject(AppState& st, ClipboardState& clip, int index)
 {
-    if (st.sel.GroupMode) st.uiRef().messageBox(QStringLiteral("Sorry, UVO can't copy a group"));
+    if (st.doc.selection().GroupMode) st.uiRef().messageBox(QStringLiteral("Sorry, UVO can't copy a group"));
     if (index < 0 || index >= kObjectSlots) return;
-    clip.ClipObject = st.scene.Objects[index];
-    clip.ClipShape = index < kShapeSlots ? st.scene.CustomShapes[index] : CustomShape{};
+    clip.ClipObject = st.doc.scene().Objects[index];
+    clip.ClipShape = index < kShapeSlots ? st.doc.scene().CustomShapes[index] : CustomShape{};
 }
+
+namespace {
+
+// A pasted or duplicated object lies 5 screen pixels east and north of its
+// original, whatever the zoom.
+void OffsetCopy(const AppState& st, ObjectRecord& o)
+{
+    const double step = 5.0 / st.view.ZoomFactor;
+    o.X = Clamp16(RoundHalfEven(o.X + step));
+    o.Y = Clamp16(RoundHalfEven(o.Y + step));
+}
+
+}  // namespace
 
 void PasteObject(AppState& st, ClipboardState& clip)
 {
     // Nothing copied yet (or a copy of an empty scene): nothing to paste.
     if (!clip.ClipObject.InUse) return;
-    const int s = ObjectCount(st.scene);
+    const int s = ObjectCount(st.doc.scene());
     if (s >= kMaxObjects) {
         st.uiRef().messageBox(st.text(kTextMaxObjects));
         return;
     }
-    const double step = 5.0 / st.view.ZoomFactor;
-    clip.ClipObject.X = Clamp16(RoundHalfEven(clip.ClipObject.X + step));
-    clip.ClipObject.Y = Clamp16(RoundHalfEven(clip.ClipObject.Y + step));
+    OffsetCopy(st, clip.ClipObject);
     clip.ClipObject.ObjectName = MakeUniqueObjectName(st, clip.ClipObject.ObjectName);
-    st.scene.Objects[s] = clip.ClipObject;
-    st.scene.CustomShapes[s] = clip.ClipShape;
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList);
+    e.scene().Objects[s] = clip.ClipObject;
+    e.scene().CustomShapes[s] = clip.ClipShape;
     // A group dissolved since the copy: the object comes without a group, so
     // that the object list shows it.
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = e.scene().Objects[s];
     if (o.Group >= 0) {
-        bool used = o.Group < kGroupCount && st.scene.Groups[o.Group].GroupUsed;
+        bool used = o.Group < kGroupCount && st.doc.scene().Groups[o.Group].GroupUsed;
         if (!used) o.Group = -1;
     }
-    st.sel.SelectedObject = Int16(s);
-    st.uiRef().objectListFill();
     SelectSceneObject(st, s);
-    st.uiRef().drawViews();
 }
 
 void DuplicateObjectOrGroup(AppState& st, ClipboardState& clip, int index, bool asGroup)
 {
-    if (index < 0 || index >= kObjectSlots || !st.scene.Objects[index].InUse) return;
+    if (index < 0 || index >= kObjectSlots || !st.doc.scene().Objects[index].InUse) return;
     UiServices& ui = st.uiRef();
     const QString suffix = st.text(kTextCopySuffix);
-    const int s = ObjectCount(st.scene);
-    const int g = st.scene.Objects[index].Group;
+    const int s = ObjectCount(st.doc.scene());
+    const int g = st.doc.scene().Objects[index].Group;
     int select = -1;
 
+    auto e = st.doc.edit();
     if (asGroup && g >= 0 && g < kGroupCount) {
-        QString name = st.scene.Groups[g].GroupName;
+        QString name = st.doc.scene().Groups[g].GroupName;
         if (name.size() >= suffix.size() + 2 && !name.endsWith(suffix)) name += suffix;
         const int g2 = AddGroup(st, name);
         const Int16 step = Clamp16(IntFloor(5.0 / st.view.ZoomFactor));
         int t = s;
+        Scene& scene = e.scene();
         for (int i = 0; i < s; ++i) {
-            if (st.scene.Objects[i].Group != g) continue;
+            if (scene.Objects[i].Group != g) continue;
             if (t >= kMaxObjects) {
                 ui.messageBox(st.text(kTextMaxObjects));
                 break;
             }
-            st.scene.Objects[t] = st.scene.Objects[i];
-            st.scene.CustomShapes[t] = st.scene.CustomShapes[i];
-            st.scene.Objects[t].ObjectName = MakeUniqueObjectName(st, st.scene.Objects[i].ObjectName);
-            st.scene.Objects[t].X = Clamp16(st.scene.Objects[t].X + step);
-            st.scene.Objects[t].Y = Clamp16(st.scene.Objects[t].Y + step);
-            st.scene.Objects[t].Group = Int16(g2);
+            e.add(Change::Geometry | Change::ObjectList);
+            scene.Objects[t] = scene.Objects[i];
+            scene.CustomShapes[t] = scene.CustomShapes[i];
+            scene.Objects[t].ObjectName = MakeUniqueObjectName(st, scene.Objects[i].ObjectName);
+            scene.Objects[t].X = Clamp16(scene.Objects[t].X + step);
+            scene.Objects[t].Y = Clamp16(scene.Objects[t].Y + step);
+            scene.Objects[t].Group = Int16(g2);
             select = t;
             ++t;
         }
         if (select < 0) return;
-        st.sel.GroupMode = true;
+        e.selection().GroupMode = true;
     } else {
-        clip.DupObject = st.scene.Objects[index];
-        clip.DupShape = index < kShapeSlots ? st.scene.CustomShapes[index] : CustomShape{};
+        clip.DupObject = st.doc.scene().Objects[index];
+        clip.DupShape = index < kShapeSlots ? st.doc.scene().CustomShapes[index] : CustomShape{};
         if (s >= kMaxObjects) {
             ui.messageBox(st.text(kTextMaxObjects));
             return;
         }
-        const double step = 5.0 / st.view.ZoomFactor;
-        clip.DupObject.X = Clamp16(RoundHalfEven(clip.DupObject.X + step));
-        clip.DupObject.Y = Clamp16(RoundHalfEven(clip.DupObject.Y + step));
-        st.scene.Objects[s] = clip.DupObject;
-        st.scene.Objects[s].ObjectName = MakeUniqueObjectName(st, st.scene.Objects[s].ObjectName);
-        st.scene.CustomShapes[s] = clip.DupShape;
+        OffsetCopy(st, clip.DupObject);
+        e.add(Change::Geometry | Change::ObjectList);
+        e.scene().Objects[s] = clip.DupObject;
+        e.scene().Objects[s].ObjectName = MakeUniqueObjectName(st, st.doc.scene().Objects[s].ObjectName);
+        e.scene().CustomShapes[s] = clip.DupShape;
         select = s;
     }
-    st.sel.SelectedObject = Int16(select);
-    ui.objectListFill();
     SelectSceneObject(st, select);
-    ui.drawViews();
 }
 
 void CopyObject(AppState& st, int index) { CopyObject(st, ProgramClipboard(), index); }

@@ -24,10 +24,10 @@ constexpr int kTextActivateVariants = 759;
 
 bool GroupValid(int g) { return g >= 0 && g < kGroupCount; }
 
-ObjectRecord* SelectedRecord(AppState& st)
+const ObjectRecord* SelectedRecord(const AppState& st)
 {
-    const int s = st.sel.SelectedObject;
-    return SlotInUse(st.scene, s) ? &st.scene.Objects[size_t(s)] : nullptr;
+    const int s = st.doc.selection().SelectedObject;
+    return SlotInUse(st.doc.scene(), s) ? &st.doc.scene().Objects[size_t(s)] : nullptr;
 }
 
 // The first slot (up to the first free one) whose object belongs to `group`; -1 none.
@@ -38,12 +38,8 @@ int FirstMember(const Scene& sc, int group)
     return -1;
 }
 
-void SelectAndRefresh(AppState& st, int slot)
-{
-    SelectSceneObject(st, slot);
-    st.uiRef().objectListFill();
-    st.uiRef().drawViews();
-}
+// Selects `slot`; the window shows it in the list, the controls and the views.
+void SelectAndRefresh(AppState& st, int slot) { SelectSceneObject(st, slot); }
 
 }  // namespace
 
@@ -51,19 +47,18 @@ void SelectAndRefresh(AppState& st, int slot)
 
 namespace {
 
+// Group mode ends: the window loads the selection's controls (the group
+// toggle shows it off) also when a single object is left selected.
 void StepObject(AppState& st, int step)
 {
-    st.sel.GroupMode = false;
-    const int n = ObjectCount(st.scene);
-    if (st.sel.SelectedObject >= n) st.sel.SelectedObject = 0;
+    auto e = st.doc.edit(Change::Selection);
+    e.selection().GroupMode = false;
+    const int n = ObjectCount(st.doc.scene());
+    if (st.doc.selection().SelectedObject >= n) e.selection().SelectedObject = 0;
     if (n > 1) {
-        const int s = (st.sel.SelectedObject + step + n) % n;
+        const int s = (st.doc.selection().SelectedObject + step + n) % n;
         SelectSceneObject(st, s);
-        st.uiRef().objectListFill();
-    } else if (SlotInUse(st.scene, st.sel.SelectedObject)) {
-        ReloadSelectionControls(st);  // the group toggle and the name label show group mode off
     }
-    st.uiRef().drawViews();
 }
 
 }  // namespace
@@ -74,10 +69,11 @@ void PreviousObject(AppState& st) { StepObject(st, -1); }
 
 void SelectWholeGroupToggled(AppState& st, bool checked)
 {
-    if (st.sel.UpdatingSelGroup) return;
-    st.sel.GroupMode = checked;
-    st.sel.SelectWholeGroup = checked;
-    SelectAndRefresh(st, st.sel.SelectedObject);
+    if (st.guard.UpdatingSelGroup) return;
+    auto e = st.doc.edit(Change::Selection);
+    e.selection().GroupMode = checked;
+    e.selection().SelectWholeGroup = checked;
+    SelectAndRefresh(st, st.doc.selection().SelectedObject);
 }
 
 // ---- delete -----------------------------------------------------------------------------
@@ -93,27 +89,28 @@ int SelectionAfterDelete(const Scene& scene, int old, int group)
 
 void DeleteSelection(AppState& st)
 {
-    ObjectRecord* o = SelectedRecord(st);
+    const ObjectRecord* o = SelectedRecord(st);
     if (!o) return;
     UiServices& ui = st.uiRef();
-    const int old = st.sel.SelectedObject;
+    auto e = st.doc.edit(Change::Selection);
+    const int old = st.doc.selection().SelectedObject;
     const int g = o->Group;
-    if (st.sel.GroupMode) {
-        if (!GroupValid(g) || !st.scene.Groups[size_t(g)].GroupUsed) {
+    if (st.doc.selection().GroupMode) {
+        if (!GroupValid(g) || !st.doc.scene().Groups[size_t(g)].GroupUsed) {
             ui.beep();
             return;
         }
         QString members;
-        for (int i = 0; i < kObjectSlots && st.scene.Objects[size_t(i)].InUse; ++i)
-            if (st.scene.Objects[size_t(i)].Group == g)
-                members += QStringLiteral("    ") + st.scene.Objects[size_t(i)].ObjectName + QStringLiteral("\r\n");
+        for (int i = 0; i < kObjectSlots && st.doc.scene().Objects[size_t(i)].InUse; ++i)
+            if (st.doc.scene().Objects[size_t(i)].Group == g)
+                members += QStringLiteral("    ") + st.doc.scene().Objects[size_t(i)].ObjectName + QStringLiteral("\r\n");
         const QString question = st.text(kTextDeleteGroup).replace(QStringLiteral("%1"),
-                                                                   st.scene.Groups[size_t(g)].GroupName) +
+                                                                   st.doc.scene().Groups[size_t(g)].GroupName) +
                                  QStringLiteral("\r\n") + members;
         if (ui.messageBox(question, MsgButtons::YesNo, MsgIcon::Warning, st.text(kTextDeleteTitle)) ==
             MsgResult::Yes) {
             // Deleting moves the later objects down: look again from slot 0 each time.
-            for (int m = FirstMember(st.scene, g); m >= 0; m = FirstMember(st.scene, g)) DeleteSceneObject(st, m);
+            for (int m = FirstMember(st.doc.scene(), g); m >= 0; m = FirstMember(st.doc.scene(), g)) DeleteSceneObject(st, m);
             RefreshGroups(st);
         }
     } else {
@@ -122,8 +119,7 @@ void DeleteSelection(AppState& st)
             MsgResult::Yes)
             DeleteSceneObject(st, old);
     }
-    SelectAndRefresh(st, SelectionAfterDelete(st.scene, old, g));
-    st.Modified = true;
+    SelectAndRefresh(st, SelectionAfterDelete(st.doc.scene(), old, g));
 }
 
 // ---- groups -----------------------------------------------------------------------------
@@ -138,16 +134,19 @@ PopupGroupItems PreparePopup(AppState& st)
     p.removeEnabled = p.disintegrateEnabled = o->Group != -1;
     RefreshGroups(st);
     for (int g = 0; g < kGroupMenuItems; ++g)
-        p.groupShown[size_t(g)] = st.scene.Groups[size_t(g)].GroupUsed && g != o->Group &&
-                                  FirstMember(st.scene, g) >= 0;
+        p.groupShown[size_t(g)] = st.doc.scene().Groups[size_t(g)].GroupUsed && g != o->Group &&
+                                  FirstMember(st.doc.scene(), g) >= 0;
     return p;
 }
 
 void AddSelectionToGroup(AppState& st, int item)
 {
-    ObjectRecord* o = SelectedRecord(st);
+    const ObjectRecord* o = SelectedRecord(st);
     if (!o) return;
     UiServices& ui = st.uiRef();
+    const int sel = st.doc.selection().SelectedObject;
+    // The list shows the group, the controls the name label and the toggle.
+    auto e = st.doc.edit(Change::Selection);
     if (item == kCreateNewGroupItem) {
         QString dropped;
         const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), QStringLiteral("UVO"),
@@ -155,85 +154,81 @@ void AddSelectionToGroup(AppState& st, int item)
                                               &dropped);
         ReportDroppedCharacters(st, dropped);
         const int g = AddGroup(st, answer);
-        if (g >= 0) o->Group = Int16(g);  // with every group in use the object keeps its group
+        if (g >= 0) {  // with every group in use the object keeps its group
+            e.add(Change::ObjectList);
+            e.scene().Objects[size_t(sel)].Group = Int16(g);
+        }
     } else if (item >= 0 && item < kGroupMenuItems) {
-        o->Group = Int16(item);
+        e.add(Change::ObjectList);
+        e.scene().Objects[size_t(sel)].Group = Int16(item);
     } else {
         return;
     }
     RefreshGroups(st);
-    st.Modified = true;
-    ReloadSelectionControls(st);
-    ui.objectListFill();
-    ui.drawViews();
 }
 
 void RemoveSelectionFromGroup(AppState& st)
 {
-    ObjectRecord* o = SelectedRecord(st);
-    if (!o) return;
-    o->Group = -1;
+    if (!SelectedRecord(st)) return;
+    auto e = st.doc.edit(Change::ObjectList | Change::Selection);
+    e.scene().Objects[size_t(st.doc.selection().SelectedObject)].Group = -1;
     RefreshGroups(st);
-    st.Modified = true;
-    ReloadSelectionControls(st);
-    st.uiRef().objectListFill();
-    st.uiRef().drawViews();
 }
 
 void DisintegrateSelectedGroup(AppState& st)
 {
     UiServices& ui = st.uiRef();
     const ObjectRecord* o = SelectedRecord(st);
-    if (st.sel.GroupMode && o && GroupValid(o->Group)) {
+    if (st.doc.selection().GroupMode && o && GroupValid(o->Group)) {
         if (ui.messageBox(st.text(kTextDisintegrate), MsgButtons::YesNo) != MsgResult::Yes) return;
+        auto e = st.doc.edit(Change::Selection);
         DeleteGroup(st, o->Group);
-        st.Modified = true;
-        ReloadSelectionControls(st);
     } else {
         ui.beep();
     }
-    ui.objectListFill();
-    ui.drawViews();
 }
 
 QString CleanTypedName(const QString& name, QString* dropped) { return StorableText(name, dropped); }
 
 void RenameSelection(AppState& st)
 {
-    ObjectRecord* o = SelectedRecord(st);
+    const ObjectRecord* o = SelectedRecord(st);
     if (!o) return;
     UiServices& ui = st.uiRef();
     const QString title = QStringLiteral("UVO - ") + st.text(kTextRename);
-    if (st.sel.GroupMode) {
+    QString answer;
+    if (st.doc.selection().GroupMode) {
         if (!GroupValid(o->Group)) {  // group mode for an object that left its group: no group to rename
             ui.beep();
             return;
         }
-        GroupRecord& gr = st.scene.Groups[size_t(o->Group)];
+        const int g = o->Group;
         QString dropped;
-        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), title, gr.GroupName), &dropped);
+        answer = CleanTypedName(ui.inputBox(st.text(kTextGroupName), title, st.doc.scene().Groups[size_t(g)].GroupName),
+                                &dropped);
         ReportDroppedCharacters(st, dropped);
-        if (!answer.isEmpty()) gr.GroupName = answer;
+        // The list and the name label above the bars show the new name.
+        if (!answer.isEmpty())
+            st.doc.edit(Change::ObjectList | Change::Selection).scene().Groups[size_t(g)].GroupName = answer;
     } else {
+        const int sel = st.doc.selection().SelectedObject;
         QString dropped;
-        const QString answer = CleanTypedName(ui.inputBox(st.text(kTextObjectName), title, o->ObjectName), &dropped);
+        answer = CleanTypedName(ui.inputBox(st.text(kTextObjectName), title, o->ObjectName), &dropped);
         ReportDroppedCharacters(st, dropped);
-        if (!answer.isEmpty()) o->ObjectName = answer;
+        if (!answer.isEmpty())
+            st.doc.edit(Change::ObjectList | Change::Selection).scene().Objects[size_t(sel)].ObjectName = answer;
     }
-    ReloadSelectionControls(st);  // the name label above the bars
-    ui.objectListFill();
-    st.Modified = true;
 }
 
 // ---- type conversion -------------------------------------------------------------------
 
 std::optional<std::array<ConvertItem, kConvertItems>> ConvertMenuItems(const AppState& st)
 {
-    const int s = st.sel.SelectedObject;
-    if (!SlotInUse(st.scene, s)) return std::nullopt;
+    const int s = st.doc.selection().SelectedObject;
+    if (!SlotInUse(st.doc.scene(), s)) return std::nullopt;
     std::array<ConvertItem, kConvertItems> items;
     for (ConvertItem& it : items) it.caption = QStringLiteral(" - n/a - ");
-    const QString key = st.cat.typeKeyOf(st.scene.Objects[size_t(s)]).toLower();
+    const QString key = st.cat.typeKeyOf(st.doc.scene().Objects[size_t(s)]).toLower();
     static const struct { const char* key; const char* caption; const char* target; } offers[] = {
         {"tree", "FS2000 tree", "FS2000tree"},
         {"cube", "Extended Cube", "ecube"},
@@ -250,7 +245,7 @@ void ConvertSelection(AppState& st, const QString& target)
     if (st.uiRef().messageBox(st.text(kTextConvertQuestion), MsgButtons::OkCancel, MsgIcon::None,
                               QStringLiteral("UVO - Convert object")) != MsgResult::Ok)
         return;
-    ConvertObjectType(st, st.sel.SelectedObject, target);
+    ConvertObjectType(st, st.doc.selection().SelectedObject, target);
 }
 
 // ---- automatisms ---------------------------------------------------------------------
@@ -265,9 +260,10 @@ void ActivateTextureVariants(AppState& st)
 {
     UiServices& ui = st.uiRef();
     ui.setProgress(true, 0);
-    const int n = ObjectCount(st.scene);
-    for (int i = 0; i < kObjectSlots && st.scene.Objects[size_t(i)].InUse; ++i) {
-        ObjectRecord& o = st.scene.Objects[size_t(i)];
+    const int n = ObjectCount(st.doc.scene());
+    auto e = st.doc.edit(Change::Values);
+    for (int i = 0; i < kObjectSlots && st.doc.scene().Objects[size_t(i)].InUse; ++i) {
+        ObjectRecord& o = e.scene().Objects[size_t(i)];
         const float percent = 100.0f * float(i) / float(n);
         ui.setProgress(true, int(percent));
         ui.setStatusText(QStringLiteral("Working: ") + QString::number(int(percent)) +
@@ -283,7 +279,6 @@ void ActivateTextureVariants(AppState& st)
     }
     ui.setProgress(false, 0);
     ui.setStatusText(QStringLiteral("Done"));
-    st.Modified = true;
 }
 
 // ---- the help finder ----------------------------------------------------------------

@@ -15,11 +15,12 @@ constexpr int kTextRotation = 559;
 constexpr int kTextUnitsFromCentre = 569;
 constexpr int kTextLength = 718;
 
-// The selected object, nullptr when the selected slot holds none.
-ObjectRecord* Selected(AppState& st)
+// The selected object, written through the edit scope `e`; nullptr when the
+// selected slot holds none.
+ObjectRecord* Selected(Document::Edit& e, const AppState& st)
 {
-    const int s = st.sel.SelectedObject;
-    return SlotInUse(st.scene, s) ? &st.scene.Objects[size_t(s)] : nullptr;
+    const int s = st.doc.selection().SelectedObject;
+    return SlotInUse(st.doc.scene(), s) ? &e.scene().Objects[size_t(s)] : nullptr;
 }
 
 QString SelectedKey(const AppState& st, const ObjectRecord& o) { return st.cat.typeKeyOf(o); }
@@ -32,13 +33,6 @@ Int16& Coordinate(ObjectRecord& o, Axis axis)
 // How far a coordinate lies outside the range (0 inside it).
 int Outside(const PositionRange& r, int v) { return v < r.min ? r.min - v : v > r.max ? v - r.max : 0; }
 
-// A stored change: the project is modified; the views show it when asked.
-void Changed(AppState& st, bool redraw)
-{
-    st.Modified = true;
-    if (redraw) st.uiRef().drawViews();
-}
-
 }  // namespace
 
 // ---- position and rotation --------------------------------------------------------
@@ -50,8 +44,8 @@ QString AxisCaption(const AppState& st, Axis axis) { return st.text(kTextAxisX +
 QString UnitsReadout(const AppState& st, int v)
 {
     QString s = QString::number(v);
-    if (st.project.FixedScale)
-        s += QStringLiteral(" = ") + PlainNumber(double(float(v) * st.project.MetresPerUnit)) + QStringLiteral(" m");
+    if (st.doc.project().FixedScale)
+        s += QStringLiteral(" = ") + PlainNumber(double(float(v) * st.doc.project().MetresPerUnit)) + QStringLiteral(" m");
     return s;
 }
 
@@ -59,18 +53,19 @@ QString RotationReadout(int v) { return QString::number(v) + QStringLiteral("°"
 
 MoveResult MoveSelection(AppState& st, Axis axis, int v)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o) return MoveResult::NoObject;
-    const int sel = st.sel.SelectedObject;
+    const int sel = st.doc.selection().SelectedObject;
     const int delta = v - Coordinate(*o, axis);
-    const bool group = st.sel.GroupMode && o->Group != -1;
+    const bool group = st.doc.selection().GroupMode && o->Group != -1;
     QString name = o->ObjectName;
     if (group) {
         const PositionRange range = RangeOf(axis);
         auto mates = [&](auto&& each) {
             for (int i = 0; i < kObjectSlots; ++i) {
                 if (i == sel) continue;
-                ObjectRecord& m = st.scene.Objects[size_t(i)];
+                ObjectRecord& m = e.scene().Objects[size_t(i)];
                 if (!m.InUse) break;
                 if (m.Group == o->Group) each(m);
             }
@@ -91,27 +86,28 @@ MoveResult MoveSelection(AppState& st, Axis axis, int v)
             return MoveResult::Refused;
         }
         mates([&](ObjectRecord& m) { Coordinate(m, axis) = Int16(Coordinate(m, axis) + delta); });
-        if (o->Group < kGroupCount) name = st.scene.Groups[size_t(o->Group)].GroupName;
+        if (o->Group < kGroupCount) name = st.doc.scene().Groups[size_t(o->Group)].GroupName;
     }
     if (!(group && axis == Axis::X))
         st.uiRef().setStatusText(name + QStringLiteral(" - ") + AxisCaption(st, axis) + QLatin1Char(' ') +
                                  QString::number(v) + st.text(kTextUnitsFromCentre));
     Coordinate(*o, axis) = Int16(v);
-    Changed(st, true);
+    e.add(Change::Geometry);
     return MoveResult::Stored;
 }
 
 MoveResult TurnSelection(AppState& st, Rotation which, int v)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o) return MoveResult::NoObject;
-    if (st.sel.GroupMode) return MoveResult::Refused;  // a group is never turned
+    if (st.doc.selection().GroupMode) return MoveResult::Refused;  // a group is never turned
     if (which == Rotation::RZ)
         st.uiRef().setStatusText(o->ObjectName + QStringLiteral(" - ") + st.text(kTextRotation) +
                                  QStringLiteral(": ") + RotationReadout(v));
     (which == Rotation::RZ ? o->RZ : which == Rotation::RX ? o->RX : o->RY) = Int16(v);
     o->PointsDirty = true;
-    Changed(st, true);
+    e.add(Change::Geometry);
     return MoveResult::Stored;
 }
 
@@ -122,20 +118,23 @@ QString OverflowStatus(int stored)
     return QStringLiteral("Overflow! Unvalid value. Stored value is ") + QString::number(stored);
 }
 
-void StoreDimensionText(AppState& st, int row, const QString& text)
+Checked<Int16> StoreDimensionText(AppState& st, int row, const QString& text)
 {
-    ObjectRecord* o = Selected(st);
-    if (!o || row < 0 || row >= kMaxDims) return;
-    Int16& dim = o->Dims[size_t(row + 1)];
     const Checked<Int16> typed = TextToInteger(text);
-    if (typed.error == NumberError::TypeMismatch) return;
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
+    if (!o || row < 0 || row >= kMaxDims) return typed;
+    Int16& dim = o->Dims[size_t(row + 1)];
+    if (typed.error == NumberError::TypeMismatch) return typed;
     if (typed.error == NumberError::Overflow) {
         st.uiRef().setStatusText(OverflowStatus(dim));
-        return;
+        return typed;
     }
+    if (dim == typed.value) return typed;
     dim = typed.value;
     o->PointsDirty = true;
-    Changed(st, true);
+    e.add(Change::Geometry);
+    return typed;
 }
 
 // ---- the Edit panel ------------------------------------------------------------------
@@ -146,8 +145,8 @@ QString LineLengthReadout(const AppState& st, int x, int y, int z)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QString s = st.text(kTextLength) + QStringLiteral(": ");
-    if (st.project.FixedScale)
-        s += locale.toString(double(st.project.MetresPerUnit * length), 'f', 2) + QStringLiteral(" m");
+    if (st.doc.project().FixedScale)
+        s += locale.toString(double(st.doc.project().MetresPerUnit * length), 'f', 2) + QStringLiteral(" m");
     else
         s += locale.toString(double(length), 'f', 2);
     return s;
@@ -155,15 +154,17 @@ QString LineLengthReadout(const AppState& st, int x, int y, int z)
 
 void StoreLineComponent(AppState& st, int index, int v)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o || index < 0 || index > 2 || SelectedKey(st, *o) != QLatin1String("line")) return;
     o->Dims[size_t(index + 1)] = Int16(v);
-    Changed(st, true);
+    e.add(Change::Geometry);
 }
 
 void StoreColour(AppState& st, int red, int green, int blue)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o) return;
     const QString key = SelectedKey(st, *o);
     const int first = key == QLatin1String("lamp") ? 1 : key == QLatin1String("line") ? 4 : 0;
@@ -175,22 +176,24 @@ void StoreColour(AppState& st, int red, int green, int blue)
     o->Dims[size_t(first + 1)] = Int16(green);
     o->Dims[size_t(first + 2)] = Int16(blue);
     // The views show a lamp in its colour; a line is drawn in the object colour.
-    Changed(st, first == 1);
+    e.add(first == 1 ? Change::Geometry : Change::Values);
 }
 
 void StoreLampSetting(AppState& st, int dim, int value)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o || dim < 4 || dim > 6 || SelectedKey(st, *o) != QLatin1String("lamp")) return;
     o->Dims[size_t(dim)] = Int16(value);
-    Changed(st, false);
+    e.add(Change::Values);
 }
 
 // ---- the Options panel -----------------------------------------------------------------
 
 void StoreOption(AppState& st, ObjectOption option, int value)
 {
-    ObjectRecord* o = Selected(st);
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
     if (!o) return;
     switch (option) {
     case ObjectOption::Crash: o->Crash = value != 0; break;
@@ -199,21 +202,22 @@ void StoreOption(AppState& st, ObjectOption option, int value)
     case ObjectOption::Shading: o->Shading = Byte(std::clamp(value, 0, 2)); break;
     case ObjectOption::ZBias: o->ZBias = Byte(std::clamp(value, 0, 15)); break;
     }
-    Changed(st, false);
+    e.add(Change::Values);
 }
 
 // ---- the Points panel -------------------------------------------------------------------
 
 void StorePoint(AppState& st, int coord, int v)
 {
-    ObjectRecord* o = Selected(st);
-    const int sel = st.sel.SelectedObject;
+    auto e = st.doc.edit();
+    ObjectRecord* o = Selected(e, st);
+    const int sel = st.doc.selection().SelectedObject;
     const int p = st.view.PointIndex;
     if (!o || sel >= kShapeSlots || p < 0 || p >= 2 * kRingPoints || coord < 0 || coord > 1) return;
-    Point2D& pt = st.scene.CustomShapes[size_t(sel)].Pt[size_t(p)];
+    Point2D& pt = e.scene().CustomShapes[size_t(sel)].Pt[size_t(p)];
     (coord == 0 ? pt.X : pt.Y) = Int16(v);
     o->PointsDirty = true;
-    Changed(st, true);
+    e.add(Change::Geometry);
 }
 
 }  // namespace uvo

@@ -2,8 +2,8 @@
 // its position (in group mode the whole group's), its rotations, its
 // dimension values, a line's vector and colour, a lamp's colour and
 // settings, the options and the points of a custom prism; and the read-outs
-// beside the controls. Every stored change marks the project modified and
-// redraws where the views show it. The main window's handlers call these
+// beside the controls. Every stored change is a change of the document
+// (which marks the project), named Geometry where the views show it. The main window's handlers call these
 // once a control's value changed by the user (mainwindow/editor_panels.cpp);
 // while code fills the controls (UpdatingControls, SuppressEditEvents) they
 // call none of them.
@@ -63,9 +63,11 @@ QString OverflowStatus(int stored);
 
 // The text of dimension row `row` changed: a number (the user's locale,
 // halves to even) becomes Dims(row + 1), also outside the slider's range,
-// and the object is redrawn. Text that is no number does nothing; a number
-// beyond 16 bits shows OverflowStatus and keeps the stored value.
-void StoreDimensionText(AppState& st, int row, const QString& text);
+// and the object is redrawn (the same number again changes nothing). Text
+// that is no number does nothing; a number beyond 16 bits shows
+// OverflowStatus and keeps the stored value. Returns the number as read, for
+// the slider beside the box: the text is read once, here.
+Checked<Int16> StoreDimensionText(AppState& st, int row, const QString& text);
 
 // ---- the Edit panel ------------------------------------------------------------------
 

@@ -10,15 +10,15 @@ namespace uvo {
 QStringList ObjectOrderNames(const AppState& st)
 {
     QStringList names;
-    const int n = ObjectCount(st.scene);
-    for (int i = 0; i < n; ++i) names << st.scene.Objects[i].ObjectName;
+    const int n = ObjectCount(st.doc.scene());
+    for (int i = 0; i < n; ++i) names << st.doc.scene().Objects[i].ObjectName;
     return names;
 }
 
 QStringList ObjectInfoRows(const AppState& st, int slot)
 {
     if (slot < 0 || slot >= kObjectSlots) return {};
-    const ObjectRecord& o = st.scene.Objects[slot];
+    const ObjectRecord& o = st.doc.scene().Objects[slot];
     const CatalogEntry* type = st.cat.entryOf(o);
     return {PlainInt(slot + 1) + QStringLiteral(". ") + o.ObjectName,
             QString(),
@@ -33,24 +33,22 @@ QStringList ObjectInfoRows(const AppState& st, int slot)
 
 int MoveObjectInOrder(AppState& st, int slot, int by)
 {
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     const int other = slot + by;
     if (slot < 0 || slot >= n || other < 0 || other >= n || other >= kShapeSlots || slot >= kShapeSlots)
         return slot;
-    std::swap(st.scene.Objects[slot], st.scene.Objects[other]);
-    std::swap(st.scene.CustomShapes[slot], st.scene.CustomShapes[other]);
-    st.Modified = true;
+    auto e = st.doc.edit(Change::ObjectList);
+    std::swap(e.scene().Objects[slot], e.scene().Objects[other]);
+    std::swap(e.scene().CustomShapes[slot], e.scene().CustomShapes[other]);
     return other;
 }
 
 void ObjectOrderClosed(AppState& st, int highlighted)
 {
-    UiServices& ui = st.uiRef();
-    // The selection first, so that the refilled list shows the object that
-    // is selected now rather than the one that lay in its slot before.
-    if (highlighted >= 0 && highlighted < ObjectCount(st.scene)) SelectSceneObject(st, highlighted);
-    ui.objectListFill();
-    ui.drawViews();
+    // The list, the controls and the views show the order and the object
+    // that is selected now rather than the one that lay in its slot before.
+    auto e = st.doc.edit(Change::Selection);
+    if (highlighted >= 0 && highlighted < ObjectCount(st.doc.scene())) SelectSceneObject(st, highlighted);
 }
 
 }  // namespace uvo

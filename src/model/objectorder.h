@@ -26,8 +26,8 @@ QStringList ObjectInfoRows(const AppState& st, int slot);
 int MoveObjectInOrder(AppState& st, int slot, int by);
 
 // The list closes (by Close or by its close box): the highlighted object (-1
-// none) becomes the selected one, the main window's object list is refilled
-// (showing that selection), and the views are redrawn.
+// none) becomes the selected one; the document tells the main window, which
+// fills its list (showing that selection) and draws the views again.
 void ObjectOrderClosed(AppState& st, int highlighted);
 
 }  // namespace uvo

@@ -35,7 +35,7 @@ CustomShape DefaultOutline()
 void NewSceneObject(AppState& st, int typeNumber)
 {
     UiServices& ui = st.uiRef();
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     if (n >= kMaxObjects) {
         ui.messageBox(st.text(kTextMaxObjects));
         return;
@@ -51,8 +51,9 @@ void NewSceneObject(AppState& st, int typeNumber)
         return;
     }
 
-    st.sel.SelectedObject = Int16(n);
-    ObjectRecord& o = st.scene.Objects[n];
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList);
+    e.selection().SelectedObject = Int16(n);
+    ObjectRecord& o = e.scene().Objects[n];
     o.X = o.Y = o.Z = 0;
     o.RX = o.RY = o.PointsRotation = 0;
     o.Group = -1;
@@ -78,77 +79,67 @@ void NewSceneObject(AppState& st, int typeNumber)
         o.RX = 270;
     }
 
-    st.scene.CustomShapes[n] = DefaultOutline();
+    e.scene().CustomShapes[n] = DefaultOutline();
 
     o.DimCount = Int16(ReadDimensionDefaults(st, typeNumber - 1, o.Dims));
 
-    ui.objectListFill();
     SelectSceneObject(st, n);
-    ui.drawViews();
 }
 
 void DeleteSceneObject(AppState& st, int index)
 {
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Selection);
+    Scene& scene = e.scene();
     if (index >= 0 && index < n) {
         for (int i = index; i <= n && i < kMaxObjects; ++i) {
-            st.scene.CustomShapes[i] = st.scene.CustomShapes[i + 1];
-            st.scene.Objects[i] = st.scene.Objects[i + 1];
+            scene.CustomShapes[i] = scene.CustomShapes[i + 1];
+            scene.Objects[i] = scene.Objects[i + 1];
         }
-        st.scene.Objects[n].InUse = false;
+        scene.Objects[n].InUse = false;
     } else if (n < kObjectSlots) {
-        st.scene.Objects[n].InUse = false;
+        scene.Objects[n].InUse = false;
     }
-    st.sel.SelectedObject = 0;
+    e.selection().SelectedObject = 0;
 }
 
 QString SelectionLabel(const AppState& st, int index)
 {
     if (!SlotValid(index)) return QString();
-    const ObjectRecord& o = st.scene.Objects[index];
-    if (st.sel.GroupMode && o.Group >= 0 && o.Group < kGroupCount)
-        return st.text(kTextGroup) + QLatin1String(": ") + st.scene.Groups[o.Group].GroupName +
+    const ObjectRecord& o = st.doc.scene().Objects[index];
+    if (st.doc.selection().GroupMode && o.Group >= 0 && o.Group < kGroupCount)
+        return st.text(kTextGroup) + QLatin1String(": ") + st.doc.scene().Groups[o.Group].GroupName +
                QLatin1String(" (") + o.ObjectName + QLatin1Char(')');
     return o.ObjectName;
 }
 
 bool ShownInViews(const AppState& st, int slot)
 {
-    if (!SlotInUse(st.scene, slot)) return false;
-    const int sel = st.sel.SelectedObject;
+    const Scene& scene = st.doc.scene();
+    if (!SlotInUse(scene, slot)) return false;
+    const int sel = st.doc.selection().SelectedObject;
     if (slot == sel) return true;
-    const ObjectRecord& o = st.scene.Objects[size_t(slot)];
-    if (o.Group != -1 && SlotValid(sel) && o.Group == st.scene.Objects[size_t(sel)].Group) return true;
+    const ObjectRecord& o = scene.Objects[size_t(slot)];
+    if (o.Group != -1 && SlotValid(sel) && o.Group == scene.Objects[size_t(sel)].Group) return true;
     return o.Visibility <= 2;  // 0 normal, 1 grey, 2 at 25 %
 }
 
 void SelectSceneObject(AppState& st, int index)
 {
     if (index == -1 || !SlotValid(index)) return;
-    const ObjectRecord& o = st.scene.Objects[index];
-    if (o.Group == -1) st.sel.GroupMode = false;
-    st.sel.SelectedObject = Int16(index);
-    ReloadSelectionControls(st);
-    st.uiRef().arrangeBoxTabs();
-    st.Modified = true;
-}
-
-void ReloadSelectionControls(AppState& st)
-{
-    // The window loads the position and rotation bars (a value outside a
-    // bar's range leaves that bar as it was), the name label
-    // (SelectionLabel) and the group toggle: pressed exactly when GroupMode
-    // is on, enabled when the object has a group or GroupMode is on.
-    ScopedFlag updating(st.guard.UpdatingControls);
-    ScopedFlag selGroup(st.sel.UpdatingSelGroup);
-    st.uiRef().loadSelectionControls();
+    const ObjectRecord& o = st.doc.scene().Objects[index];
+    // The window loads the selection's controls and arranges its tabs.
+    auto e = st.doc.edit(Change::Selection | Change::Tabs);
+    if (o.Group == -1) e.selection().GroupMode = false;
+    e.selection().SelectedObject = Int16(index);
 }
 
 int AddGroup(AppState& st, const QString& name)
 {
     for (int g = 0; g < kGroupCount; ++g) {
-        GroupRecord& gr = st.scene.Groups[g];
-        if (!gr.GroupUsed) {
+        if (!st.doc.scene().Groups[g].GroupUsed) {
+            auto e = st.doc.edit(Change::ObjectList);
+            GroupRecord& gr = e.scene().Groups[g];
             gr.GroupName = name;
             gr.GroupUsed = true;
             return g;
@@ -160,35 +151,43 @@ int AddGroup(AppState& st, const QString& name)
 
 void DeleteGroup(AppState& st, int group)
 {
-    for (ObjectRecord& o : st.scene.Objects)
+    auto e = st.doc.edit(Change::ObjectList);
+    for (ObjectRecord& o : e.scene().Objects)
         if (o.Group == group) o.Group = -1;
     if (group >= 0 && group < kGroupCount) {
-        st.scene.Groups[group].GroupName.clear();
-        st.scene.Groups[group].GroupUsed = false;
+        e.scene().Groups[group].GroupName.clear();
+        e.scene().Groups[group].GroupUsed = false;
     }
 }
 
 void RefreshGroups(AppState& st)
 {
-    for (GroupRecord& g : st.scene.Groups) g.GroupUsed = false;
-    for (int i = 0; i < kObjectSlots && st.scene.Objects[i].InUse; ++i) {
-        const int g = st.scene.Objects[i].Group;
+    // The groups' use follows from their members; a name is given only to a
+    // used group that has none.
+    const Scene& scene = st.doc.scene();
+    std::array<GroupRecord, kGroupCount> groups = scene.Groups;
+    for (GroupRecord& g : groups) g.GroupUsed = false;
+    for (int i = 0; i < kObjectSlots && scene.Objects[i].InUse; ++i) {
+        const int g = scene.Objects[i].Group;
         if (g < 0 || g >= kGroupCount) continue;
-        GroupRecord& gr = st.scene.Groups[g];
+        GroupRecord& gr = groups[g];
         gr.GroupUsed = true;
         if (gr.GroupName.isEmpty())
             gr.GroupName = st.text(kTextGroup) + QLatin1Char(' ') + QString::number(g + 1);
     }
+    if (groups == scene.Groups) return;
+    auto e = st.doc.edit(Change::ObjectList);
+    e.scene().Groups = groups;
 }
 
 void ConvertObjectType(AppState& st, int slot, const QString& target)
 {
     UiServices& ui = st.uiRef();
-    if (!SlotValid(slot) || !st.scene.Objects[slot].InUse) {
+    if (!SlotValid(slot) || !st.doc.scene().Objects[slot].InUse) {
         ui.beep();
         return;
     }
-    ObjectRecord& o = st.scene.Objects[slot];
+    ObjectRecord o = st.doc.scene().Objects[slot];
     const QString key = st.cat.typeKeyOf(o);
     const QString t = target.toLower();
     auto changeType = [&](const char* newKey) {
@@ -235,10 +234,10 @@ void ConvertObjectType(AppState& st, int slot, const QString& target)
     }
     o.DimCount = Int16(ReadDimensionCount(st, st.cat.indexOf(o)));
     o.PointsDirty = true;
-    st.Modified = true;
-    ui.objectListFill();
-    ui.arrangeBoxTabs();
-    ui.drawViews();
+    // The type changed: the list shows its picture, the tabs are arranged
+    // anew and the selection's controls show the converted values.
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Selection);
+    e.scene().Objects[slot] = o;
 }
 
 }  // namespace uvo

@@ -7,21 +7,17 @@
 
 namespace uvo {
 
-// Appends an object of the catalogue type `typeNumber` (1-based), selects it
-// and redraws. Text 550 when 80 objects exist; a type the catalogue does not
+// Appends an object of the catalogue type `typeNumber` (1-based) and selects
+// it, one change of the document. Text 550 when 80 objects exist; a type the catalogue does not
 // hold is refused with a beep and a status text.
 void NewSceneObject(AppState& st, int typeNumber);
 
 // Removes the object in `index`; the later records (and outlines) move down.
 void DeleteSceneObject(AppState& st, int index);
 
-// Makes `index` the selected object and loads its controls; -1 does nothing.
-// Does not redraw.
+// Makes `index` the selected object (the window then shows its controls and
+// tabs); -1 does nothing.
 void SelectSceneObject(AppState& st, int index);
-
-// The selected object's position, rotations, name label and group toggle
-// shown again in the window's controls, whose handlers store nothing meanwhile.
-void ReloadSelectionControls(AppState& st);
 
 // The text of the name label above the position bars for the object in `index`.
 QString SelectionLabel(const AppState& st, int index);

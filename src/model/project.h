@@ -37,6 +37,7 @@ struct ProjectHeader {
     bool NoVectorJump = false;
     QString ScmType = QStringLiteral("UVO");
     RGBBytes CityBuilderColor;
+    bool operator==(const ProjectHeader&) const = default;
 };
 
 }  // namespace uvo

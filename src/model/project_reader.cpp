@@ -20,7 +20,11 @@
 
 namespace uvo {
 
-void ResetProjectNow(AppState& st);  // projectfile.cpp
+// projectfile.cpp: the empty project of New in place of the current one, and
+// its parts made from the current ones.
+void ResetProjectNow(AppState& st);
+Scene EmptiedScene(Scene scene);
+ProjectHeader NewProjectHeader(const AppState& st, ProjectHeader h);
 
 namespace {
 
@@ -403,7 +407,6 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
         ui.messageBox(QStringLiteral("This is not a Kestrova File"));
         return Outcome::NotProject;
     }
-    ResetProjectNow(st);
     try {
         while (in.scanRaw().toLower() != QLatin1String("[header]")) {}
         in.raw();  // program version
@@ -439,8 +442,9 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
                 return Outcome::Import;
             }
         }
-        parsed.scene = st.scene;
-        parsed.header = st.project;
+        // The body is read into the empty project of New.
+        parsed.scene = EmptiedScene(st.doc.scene());
+        parsed.header = NewProjectHeader(st, st.doc.project());
         parsed.zoom = st.view.ZoomFactor;
         parsed.texturePath1 = st.opts.TexturePaths[1];  // kept by the formats without the line
         ParseBody(st, in, format, fileName, parsed);
@@ -452,58 +456,60 @@ Outcome ReadProject(AppState& st, const QString& fileName, bool forImport, Parse
     }
 }
 
-// Puts a completely read file in place of the current project.
+// Puts a completely read file in place of the current project: the window
+// shows the new scene with its first object selected, under the file's name.
 void TakeOver(AppState& st, const QString& fileName, Parsed& p)
 {
     UiServices& ui = st.uiRef();
     ui.setProgress(true, 85);
-    st.scene = std::move(p.scene);
-    st.project = p.header;
-    st.view.ZoomFactor = p.zoom;
-    st.project.Zoom = p.zoom;
-    st.opts.TexturePaths[1] = p.texturePath1;
-    const QString found = ResolveNoCase(fileName);
-    st.ProjectOnDisk = {found.isEmpty() ? fileName : found, p.stamp};
-    for (auto& o : st.scene.Objects) o.Visibility = 0;
-    RefreshGroups(st);
-    ui.objectListFill();
-    SelectSceneObject(st, 0);
-    ui.setWindowCaption(ProductName() + QStringLiteral(" [") + Fso::GetFileName(fileName) + QLatin1Char(']'));
+    {
+        auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Project | Change::Replaced);
+        e.scene() = std::move(p.scene);
+        for (auto& o : e.scene().Objects) o.Visibility = 0;
+        e.project() = p.header;
+        e.project().Zoom = p.zoom;
+        st.view.ZoomFactor = p.zoom;
+        st.opts.TexturePaths[1] = p.texturePath1;
+        RefreshGroups(st);
+        SelectSceneObject(st, 0);
+        e.setFile(fileName, ProjectFileOnDisk(fileName, &p.stamp));
+        e.setUnmodified();
+    }
     RecentFiles(st, QStringLiteral("del"), fileName);
     RecentFiles(st, QStringLiteral("add"), fileName);
     if (p.leftOut > 0)
         ui.messageBox(st.text(2960).arg(p.leftOut), MsgButtons::Ok, MsgIcon::Warning);
 }
 
-// After a damaged file: the empty project of New, with list, groups and caption shown again.
-void AfterDamage(AppState& st)
+// The one read protocol of Open and Import. A file read to its end replaces
+// the project; a damaged one leaves the empty project of New; a file refused
+// before its body (no project file, a format this reader does not take)
+// leaves the project, its file, its mark and its selection as they were.
+Outcome ReadAndTakeOver(AppState& st, const QString& fileName, bool forImport)
 {
-    RefreshGroups(st);
-    st.uiRef().objectListFill();
-    st.uiRef().setWindowCaption(ProductName() + QLatin1Char(' ') + VersionText());
+    ScopedFlag busy(st.ProjectReadBusy);
+    st.uiRef().setProgress(true, 1);
+    Parsed parsed;
+    const Outcome r = ReadProject(st, fileName, forImport, parsed);
+    if (r == Outcome::Read) {
+        TakeOver(st, fileName, parsed);
+    } else if (r == Outcome::Damaged) {
+        auto e = st.doc.edit(Change::Replaced);  // the views scroll home
+        ResetProjectNow(st);
+    }
+    Finish(st);
+    return r;
 }
 
 }  // namespace
 
-QString OpenProjectFile(AppState& st, const QString& fileName)
+OpenResult OpenProjectFile(AppState& st, const QString& fileName)
 {
-    if (ProjectBusy(st)) return QStringLiteral("error");
-    ScopedFlag busy(st.ProjectReadBusy);
+    if (ProjectBusy(st)) return OpenResult::Error;
     st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
     st.exp.CompilerLog.clear();
-    st.uiRef().setProgress(true, 1);
-    const Int16 selected = st.sel.SelectedObject;
-    st.sel.SelectedObject = 0;
-
-    Parsed parsed;
-    const Outcome r = ReadProject(st, fileName, false, parsed);
-    // A file refused before anything was read leaves the scene as it was, and
-    // with it the selection that the window still shows.
-    if (r == Outcome::NotProject) st.sel.SelectedObject = selected;
-    QString result = QStringLiteral("error");
-    switch (r) {
+    switch (ReadAndTakeOver(st, fileName, false)) {
     case Outcome::Read:
-        TakeOver(st, fileName, parsed);
         // Only an absolute path to an existing folder is used.
         if (!Fso::UsableFolder(st.opts.TexturePaths[1])) {
             st.uiRef().messageBox(
@@ -511,34 +517,19 @@ QString OpenProjectFile(AppState& st, const QString& fileName)
                 MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("UVO Open"));
             st.uiRef().showFileProperties(4);
         }
-        result = QStringLiteral("ok");
-        break;
-    case Outcome::Import: result = QStringLiteral("import"); break;
-    case Outcome::Damaged: AfterDamage(st); break;
+        return OpenResult::Read;
+    case Outcome::Import: return OpenResult::Import;
+    case Outcome::Damaged:
     case Outcome::Refused:
     case Outcome::NotProject: break;
     }
-    if (result == QLatin1String("error")) st.CurrentFile.clear();
-    Finish(st);
-    return result;
+    return OpenResult::Error;
 }
 
 bool ImportProjectFile(AppState& st, const QString& fileName)
 {
     if (ProjectBusy(st)) return false;
-    ScopedFlag busy(st.ProjectReadBusy);
-    st.uiRef().setProgress(true, 1);
-    const Int16 selected = st.sel.SelectedObject;
-    st.sel.SelectedObject = 0;
-
-    Parsed parsed;
-    const Outcome r = ReadProject(st, fileName, true, parsed);
-    if (r == Outcome::NotProject) st.sel.SelectedObject = selected;
-    if (r == Outcome::Read) TakeOver(st, fileName, parsed);
-    else if (r == Outcome::Damaged) AfterDamage(st);
-    if (r != Outcome::Read) st.CurrentFile.clear();
-    Finish(st);
-    return r == Outcome::Read;
+    return ReadAndTakeOver(st, fileName, true) == Outcome::Read;
 }
 
 }  // namespace uvo

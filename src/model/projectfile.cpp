@@ -61,27 +61,34 @@ QString ProjectScaleText(float v)
 
 }  // namespace
 
-void NoteProjectOnDisk(AppState& st, const QString& path)
+FileOnDisk ProjectFileOnDisk(const QString& path, const FileStamp* stamp)
 {
     const QString found = ResolveNoCase(path);
-    st.ProjectOnDisk.path = found.isEmpty() ? path : found;
-    st.ProjectOnDisk.stamp = FileStampOf(st.ProjectOnDisk.path);
+    FileOnDisk d;
+    d.path = found.isEmpty() ? path : found;
+    d.stamp = stamp ? *stamp : FileStampOf(d.path);
+    return d;
 }
 
-bool ChangedOnDisk(const AppState& st, const QString& path)
+bool ChangedOnDisk(const Document& doc, const QString& path)
 {
+    const FileOnDisk& noted = doc.fileOnDisk();
     const QString found = ResolveNoCase(path);
-    if (found.isEmpty() || found != st.ProjectOnDisk.path || !st.ProjectOnDisk.stamp.valid()) return false;
-    return FileStampOf(found) != st.ProjectOnDisk.stamp;
+    if (found.isEmpty() || found != noted.path || !noted.stamp.valid()) return false;
+    return FileStampOf(found) != noted.stamp;
 }
 
-void ResetProjectNow(AppState& st)
+Scene EmptiedScene(Scene scene)
 {
-    st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
-    st.exp.CompilerLog.clear();
-    for (auto& o : st.scene.Objects) o.InUse = false;
+    for (auto& o : scene.Objects) {
+        o.InUse = false;
+        o.Visibility = 0;
+    }
+    return scene;
+}
 
-    ProjectHeader& h = st.project;
+ProjectHeader NewProjectHeader(const AppState& st, ProjectHeader h)
+{
     h.FixedScale = true;
     h.ScaleExponent = 14;
     h.MetresPerUnit = float(std::pow(2.0, h.ScaleExponent) / 65536.0);
@@ -94,20 +101,39 @@ void ResetProjectNow(AppState& st)
     OptionFromSetting(st, "OptFs2kLoadBitmap", h.UseLoadBitmap);
     OptionFromSetting(st, "OptNoVectorJump", h.NoVectorJump);
     OptionFromSetting(st, "OptFs2kNoShadowCorrection", h.NoShadowCorrection);
-
-    st.uiRef().drawViews();
-    st.uiRef().objectListFill();
-    // No object is left, so neither are the tabs and panels of the one that was selected.
-    st.uiRef().arrangeBoxTabs();
-
     h.MacroDescription.clear();
-    st.uiRef().setWindowCaption(ProductName() + QLatin1Char(' ') + VersionText());
-    for (auto& o : st.scene.Objects) o.Visibility = 0;
+    return h;
+}
+
+void ResetProjectNow(AppState& st)
+{
+    st.exp.UsedLandingBase = st.exp.UsedCrashControl = st.exp.UsedColorPolygon = false;
+    st.exp.CompilerLog.clear();
+    // No object is left, so neither are the tabs and panels of the one that was selected.
+    auto e = st.doc.edit(Change::Geometry | Change::ObjectList | Change::Tabs | Change::Project);
+    e.scene() = EmptiedScene(st.doc.scene());
+    e.project() = NewProjectHeader(st, st.doc.project());
+    e.setFile(QString());
+    e.setUnmodified();
+}
+
+QString WindowCaption(const Document& doc)
+{
+    const QString& file = doc.currentFile();
+    if (file.isEmpty()) return ProductName() + QLatin1Char(' ') + VersionText();
+    return ProductName() + QStringLiteral(" [") + Fso::GetFileName(file) + QLatin1Char(']');
 }
 
 void ResetProject(AppState& st)
 {
     if (ProjectBusy(st)) return;
+    ResetProjectNow(st);
+}
+
+void NewProject(AppState& st)
+{
+    if (ProjectBusy(st)) return;
+    auto e = st.doc.edit(Change::Replaced);  // the views scroll home
     ResetProjectNow(st);
 }
 
@@ -231,7 +257,7 @@ private:
     {
         QStringList where;
         if (object_ >= 0) {
-            where << st_.text(kTextWhereObject).arg(object_ + 1).arg(st_.scene.Objects[size_t(object_)].ObjectName);
+            where << st_.text(kTextWhereObject).arg(object_ + 1).arg(st_.doc.scene().Objects[size_t(object_)].ObjectName);
             if (side_ >= 0) where << st_.text(kTextWhereSide).arg(side_ + 1);
         }
         where << st_.text(kTextWhereField).arg(field) + QStringLiteral(": ") + value;
@@ -247,7 +273,7 @@ private:
 // The text of one object's block.
 void ObjectBlock(ProjectText& out, const AppState& st, int i)
 {
-    const ObjectRecord& o = st.scene.Objects[i];
+    const ObjectRecord& o = st.doc.scene().Objects[i];
     const CatalogEntry* e = &st.cat.requireEntryOf(o);
     out.at(i);
     out.text() += u">" % e->TypeKey % u"\r\n";
@@ -266,7 +292,7 @@ void ObjectBlock(ProjectText& out, const AppState& st, int i)
     out.line(u"ZBias", o.ZBias);
     if (e->lowerKey() == QLatin1String("custom")) {
         if (i >= kShapeSlots) FailSubscript();
-        const CustomShape& c = st.scene.CustomShapes[i];
+        const CustomShape& c = st.doc.scene().CustomShapes[i];
         if (c.PointCount < 0 || c.PointCount > kRingPoints)
             FailSubscript();
         out.line(u"CUSTOM");
@@ -305,9 +331,11 @@ void ObjectBlock(ProjectText& out, const AppState& st, int i)
 
 QString ProjectFileText(AppState& st)
 {
-    ProjectHeader& h = st.project;
+    if (!st.doc.project().CreationDate.isValid())
+        st.doc.edit(Change::Project).project().CreationDate = QDate::currentDate();
+    const ProjectHeader& h = st.doc.project();
     int n = 0;
-    while (n < kObjectSlots && st.scene.Objects[n].InUse) ++n;
+    while (n < kObjectSlots && st.doc.scene().Objects[n].InUse) ++n;
     // About 40 characters per group line and 1.2 KB per object.
     ProjectText out(st, 4096 + 40 * kGroupCount + 1200 * qsizetype(n));
     out.line(u"UV");
@@ -325,7 +353,6 @@ QString ProjectFileText(AppState& st)
     out.line(u"S", IntFloor(1000.0 * st.view.ZoomFactor + 1e-7));
     out.line(u"C", Setting(st, "Credits"), Field::Credits);
     out.line(u"D", h.MacroDescription, Field::Description);
-    if (!h.CreationDate.isValid()) h.CreationDate = QDate::currentDate();
     // The user's own forms of a date and a number, unless the file cannot
     // hold their characters: then the forms the reader knows from everywhere.
     QString date = ProjectDateText(h.CreationDate);
@@ -349,7 +376,7 @@ QString ProjectFileText(AppState& st)
     out.line(u"ScmType", h.ScmType, Field::ScmType);
     out.line(u"TexturePath1:", st.opts.TexturePaths[1], Field::TextureFolder);
     out.line(u"Groups80");
-    for (const GroupRecord& g : st.scene.Groups) out.line(u"Groupname:", g.GroupName, Field::GroupName);
+    for (const GroupRecord& g : st.doc.scene().Groups) out.line(u"Groupname:", g.GroupName, Field::GroupName);
     out.line(u"GroupEND");
     out.line(u"O", n);
     out.line(u"[Objects]");
@@ -375,7 +402,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
     if (!Fso::FileExists(fileName)) {
         // The dialog proposes this project's own name (Save As passes none),
         // else the name it was given last; never a file of another dialog.
-        const QString proposal = fileName.isEmpty() ? st.CurrentFile : fileName;
+        const QString proposal = fileName.isEmpty() ? st.doc.currentFile() : fileName;
         QString chosen = ui.saveFileDialog(FileDialogKind::Project, QStringLiteral("UVO files|*.uvo"),
                                            ProjectFolderSetting(st), proposal);
         if (!chosen.isEmpty() && Fso::GetExtensionName(chosen).isEmpty()) chosen += QStringLiteral(".uvo");
@@ -385,13 +412,12 @@ bool SaveProjectFile(AppState& st, QString& fileName)
             const MsgResult r =
                 ui.messageBoxWithDefault(chosen + st.text(641), MsgButtons::YesNo, MsgIcon::Warning, QString(), MsgResult::No);
             if (r != MsgResult::Yes) {
-                if (chosen == st.CurrentFile) st.CurrentFile.clear();
+                if (chosen == st.doc.currentFile()) st.doc.edit().setFile(QString());
                 return false;
             }
         }
         if (chosen.isEmpty()) return false;
-        st.CurrentFile = chosen;
-    } else if (ChangedOnDisk(st, fileName)) {
+    } else if (ChangedOnDisk(st.doc, fileName)) {
         // Another program, or another window of UVO, wrote the file since.
         if (ui.messageBoxWithDefault(st.text(kTextChangedOnDisk).arg(fileName), MsgButtons::YesNo, MsgIcon::Warning,
                                      QString(), MsgResult::No)
@@ -405,7 +431,7 @@ bool SaveProjectFile(AppState& st, QString& fileName)
 
     RefreshGroups(st);
     ui.setStatusText(QStringLiteral("Saving... [") + target + QLatin1Char(']'));
-    if (!st.scene.Objects[0].InUse) {
+    if (!st.doc.scene().Objects[0].InUse) {
         ui.messageBox(QStringLiteral("Nothing to save :-("), MsgButtons::Ok, MsgIcon::Information,
                       QStringLiteral("UVO Save"));
         return false;
@@ -431,12 +457,13 @@ bool SaveProjectFile(AppState& st, QString& fileName)
         return false;
     }
 
-    NoteProjectOnDisk(st, writePath);
-    ui.setWindowCaption(ProductName() + QStringLiteral(" [") + Fso::GetFileName(st.CurrentFile)
-                        + QLatin1Char(']'));
+    {
+        auto e = st.doc.edit();
+        e.setFile(target, ProjectFileOnDisk(writePath));
+        e.setUnmodified();
+    }
     RecentFiles(st, QStringLiteral("del"), target);
     RecentFiles(st, QStringLiteral("add"), target);
-    st.Modified = false;
     ui.setStatusText(QStringLiteral("Saved: ") + target);
     return true;
 }

@@ -46,7 +46,7 @@ float MetresPerUnitOf(int exponent) { return float(std::ldexp(1.0, exponent - 16
 
 ProjectSettingsForm ProjectSettingsFrom(const AppState& st)
 {
-    const ProjectHeader& pj = st.project;
+    const ProjectHeader& pj = st.doc.project();
     ProjectSettingsForm f;
     f.bgVisible = pj.BgVisible;
     f.bgX = PlainInt(pj.BgX);
@@ -101,7 +101,7 @@ QString ProjectSettingsRefusal(const AppState& st, const ProjectSettingsForm& f)
 
 void ApplyProjectSettings(AppState& st, ProjectSettingsForm& f)
 {
-    ProjectHeader& pj = st.project;
+    ProjectHeader pj = st.doc.project();
     pj.BgX = PositionValue(f.bgX);
     pj.BgY = PositionValue(f.bgY);
     pj.BgWidth = WidthValue(f.bgWidth);
@@ -129,10 +129,15 @@ void ApplyProjectSettings(AppState& st, ProjectSettingsForm& f)
     pj.ProjectName = CleanTypedName(f.projectName);
     pj.DesignerName = CleanTypedName(f.designerName);
     f.textureFolder = StoredFolder(f.textureFolder);
-    st.opts.TexturePaths[1] = f.textureFolder;
     if (!IsNumeric(f.defScale)) f.defScale = QStringLiteral("1");
     const float scale = FitSingle(LocaleToDouble(f.defScale)).valueOr(1.0f);
     pj.DefScale = scale == 0.0f ? 1.0f : scale;
+    // The project file stores the header and the project's texture folder:
+    // a change of either marks the project, the same values do not.
+    const bool changed = !(pj == st.doc.project()) || st.opts.TexturePaths[1] != f.textureFolder;
+    auto e = st.doc.edit(changed ? Changes(Change::Project) : Changes());
+    st.opts.TexturePaths[1] = f.textureFolder;
+    e.project() = pj;
 }
 
 QString StoredFolder(const QString& text) { return text.isEmpty() ? QStringLiteral("/") : WithTrailingSlash(text); }

@@ -72,8 +72,9 @@ QString ProjectSettingsRefusal(const AppState& st, const ProjectSettingsForm& f)
 // OptFs2kNoShadowCorrection, OptNoVectorJump). The form's default scale and
 // texture folder become what was stored ("1" for a default scale that is no
 // number; the folder with its final "/"). Refused forms are not stored: the
-// caller asks ProjectSettingsRefusal first. Neither Modified nor the views
-// are touched.
+// caller asks ProjectSettingsRefusal first. A form that changes what the
+// project file stores (the header or the project's texture folder) is a
+// stored change of the document; the same values again are none.
 void ApplyProjectSettings(AppState& st, ProjectSettingsForm& f);
 
 // "Save as default": the project and designer names and the project texture

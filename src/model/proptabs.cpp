@@ -58,11 +58,11 @@ BoxTabArrangement ArrangeBoxTabsFor(const QString& lowerKey, int remembered,
 
 QString SelectedObjectStatus(const AppState& st, int slot)
 {
-    if (!SlotInUse(st.scene, slot)) return QString();
-    const ObjectRecord& o = st.scene.Objects[size_t(slot)];
+    if (!SlotInUse(st.doc.scene(), slot)) return QString();
+    const ObjectRecord& o = st.doc.scene().Objects[size_t(slot)];
     QString s = st.text(kTextSelectedObject) + o.ObjectName;
     if (o.Group >= 0 && o.Group < kGroupCount)
-        s += QStringLiteral(" [") + st.text(kTextInGroup) + st.scene.Groups[size_t(o.Group)].GroupName +
+        s += QStringLiteral(" [") + st.text(kTextInGroup) + st.doc.scene().Groups[size_t(o.Group)].GroupName +
              QLatin1Char(']');
     return s;
 }
@@ -77,8 +77,8 @@ QString BoxTabHint(const AppState& st, int tab)
 HelpPopup HelpPopupFor(const AppState& st, const BoxTabFlags& shown, int selectedTab)
 {
     HelpPopup h;
-    const int sel = st.sel.SelectedObject;
-    const CatalogEntry* e = SlotInUse(st.scene, sel) ? st.cat.entryOf(st.scene.Objects[size_t(sel)]) : nullptr;
+    const int sel = st.doc.selection().SelectedObject;
+    const CatalogEntry* e = SlotInUse(st.doc.scene(), sel) ? st.cat.entryOf(st.doc.scene().Objects[size_t(sel)]) : nullptr;
     const auto item = [](const char* caption, const QString& page, bool shown) {
         return HelpPopupItem{QString::fromLatin1(caption), page, shown};
     };
@@ -102,9 +102,9 @@ HelpPopup HelpPopupFor(const AppState& st, const BoxTabFlags& shown, int selecte
 
 QString DimensionMetres(const AppState& st, bool roundType, int row, int value)
 {
-    if (!st.project.FixedScale) return QString();
+    if (!st.doc.project().FixedScale) return QString();
     if (roundType && row == kSegmentRow) return QStringLiteral("-");
-    const float metres = float(value) * st.project.MetresPerUnit;
+    const float metres = float(value) * st.doc.project().MetresPerUnit;
     return PlainNumber(double(metres)) + QStringLiteral(" m");
 }
 
@@ -116,8 +116,8 @@ QString DimensionTextsMissing()
 DimensionPanel DimensionPanelFor(const AppState& st, int slot)
 {
     DimensionPanel p;
-    if (!SlotInUse(st.scene, slot)) return p;
-    const ObjectRecord& o = st.scene.Objects[size_t(slot)];
+    if (!SlotInUse(st.doc.scene(), slot)) return p;
+    const ObjectRecord& o = st.doc.scene().Objects[size_t(slot)];
     const CatalogEntry* e = st.cat.entryOf(o);
     const int count = std::clamp<int>(o.DimCount, 0, kMaxDims);
     if (!e || count == 0) return p;

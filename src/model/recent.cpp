@@ -126,13 +126,13 @@ std::vector<RecentMenuItem> RecentTextureMenuItems(const AppState& st)
 bool AskSaveChanges(AppState& st)
 {
     if (ProjectBusy(st)) return false;
-    if (!st.scene.Objects[0].InUse || !st.Modified) return true;
+    if (!st.doc.scene().Objects[0].InUse || !st.doc.modified()) return true;
     const MsgResult r = st.uiRef().messageBox(st.text(634), MsgButtons::YesNoCancel,
                                               MsgIcon::None, st.text(635));
     if (r == MsgResult::Cancel) return false;
     if (r == MsgResult::Yes) {
         // The command that asked goes on only when the work is on disk.
-        QString& name = st.CurrentFile;
+        QString name = st.doc.currentFile();
         return SaveProjectFile(st, name);
     }
     return true;

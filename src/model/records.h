@@ -62,17 +62,21 @@ struct ObjectRecord {
     Int16 SideCount = 0;
     std::array<SideRecord, kMaxSides> Sides{};
     Int16 X = 0, Y = 0, Z = 0;
-    std::array<Point3D, kMaxPoints> PointCache{};
+    // The corner points of the type, turned by PointsRotation: a cache that
+    // the drawing and the export fill (PointsDirty: to be computed anew). It
+    // is not saved and not part of the document's state, so it may be filled
+    // through a const record.
+    mutable std::array<Point3D, kMaxPoints> PointCache{};
     Int16 DimCount = 0;
     std::array<Int16, kMaxDims + 1> Dims{};  // Dims[1]..Dims[DimCount]
     QString ObjectName;
     Int16 Group = -1;                     // 0..80 or -1
     Int16 RZ = 0;
-    Int16 PointsRotation = 0;
+    mutable Int16 PointsRotation = 0;
     Int16 RX = 0;
     Int16 RY = 0;
     bool InUse = false;
-    bool PointsDirty = false;
+    mutable bool PointsDirty = false;
     bool RotateToAircraft = false;
     bool Crash = false;
     Byte Shading = 0;                     // 0 hard, 1 soft, 2 illuminated

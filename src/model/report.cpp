@@ -11,8 +11,8 @@ QString ReportFileText(const AppState& st, const QString& report, bool withInfo)
 {
     QStringList lines;
     if (withInfo) {
-        const ProjectHeader& pj = st.project;
-        lines << QStringLiteral("Kestrova") << QString(20, QLatin1Char('-')) << Fso::GetFileName(st.CurrentFile)
+        const ProjectHeader& pj = st.doc.project();
+        lines << QStringLiteral("Kestrova") << QString(20, QLatin1Char('-')) << Fso::GetFileName(st.doc.currentFile())
               << QStringLiteral("Description:   ") + pj.MacroDescription
               << QStringLiteral("Designer name: ") + pj.DesignerName
               << QStringLiteral("Project name:  ") + pj.ProjectName << QString();
@@ -33,12 +33,12 @@ bool SaveReport(AppState& st, const QString& report, bool withInfo)
 {
     UiServices& ui = st.uiRef();
     const QString title = QStringLiteral("UVO - Save Report");
-    if (!Fso::FileExists(st.CurrentFile)) {
+    if (!Fso::FileExists(st.doc.currentFile())) {
         ui.messageBox(st.text(533));
         return false;
     }
     const QString answer =
-        ui.inputBox(QStringLiteral("File name"), title, Fso::GetBaseName(st.CurrentFile) + QStringLiteral(".txt"));
+        ui.inputBox(QStringLiteral("File name"), title, Fso::GetBaseName(st.doc.currentFile()) + QStringLiteral(".txt"));
     if (answer.isEmpty()) return false;
     // The project folder, when it is one the program uses (an absolute path
     // to an existing folder); never the folder the program was started in.

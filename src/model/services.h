@@ -1,6 +1,9 @@
-// The one channel from the core to the windows: everything the core asks of
-// the user interface, the main window, its dialogs and the start-up's
-// windows. The main window implements it; a test uses a stand-in
+// The one channel from the core to the windows: what the core asks of the
+// user (message and input boxes, file dialogs, the dialogs it opens) and what
+// it shows of its work (the status line, the hint box, the progress bar, texts
+// printed into the views), the start-up's windows and the clocks. The core
+// never orders a redraw: the windows follow the document's notification
+// (model/document.h). The main window implements it; a test uses a stand-in
 // (tests/support/recording_ui.h). Every service does nothing here, and a
 // message box gives its default answer, so that a core routine runs without
 // any window (AppState::uiRef).
@@ -80,13 +83,6 @@ public:
     virtual QString chooseFolder(const QString& title) { return QString(); }
 
     // ---- the main window ----
-    virtual void objectListFill() {}
-    // DrawViews: the one redraw of the three views.
-    virtual void drawViews() {}
-    virtual void arrangeBoxTabs() {}
-    // Loads the selected object's position and rotations into the bars (SelectSceneObject).
-    virtual void loadSelectionControls() {}
-    virtual void setWindowCaption(const QString& caption) {}
     // Appends a text to the window's caption, where it stays for the run:
     // every later caption ends with it too.
     virtual void appendCaption(const QString& text) {}
@@ -94,10 +90,6 @@ public:
     virtual void showViewMacroItem(bool visible) {}
     // The recent-file items show the tags again (RecentFiles changed them).
     virtual void recentFilesChanged() {}
-    // Zoom("nothing"): the views follow the zoom of a project just read.
-    virtual void zoomNothing() {}
-    // ResetViewScroll: the view scroll bars home, then a redraw.
-    virtual void resetViewScroll() {}
     // Clears the top view and prints text into it from the top left corner.
     virtual void printTopView(const QString& text) {}
     // Prints text into a view (0 south, 1 east, 2 top) below what it shows;

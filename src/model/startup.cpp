@@ -263,27 +263,19 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
 
     // The project named on the command line.
     step.label = QStringLiteral("Open File of Command Line");
-    // Each statement runs on its own, so that after "Yes" to a failure in a
-    // reader the view is still zoomed and the project left unmodified. A read
-    // that failed or an import that did not complete counts as "error": it
-    // leaves no file to save over.
+    // Each statement runs on its own, so that "Yes" to a failure in a reader
+    // goes on with the start-up. A read that failed or an import that did not
+    // complete leaves no file to save over.
     {
         const QString name = cmd.projectFile;
         bool exists = false;
         step([&] { exists = !name.isEmpty() && Fso::FileExists(name); });
         if (exists) {
-            QString result = QStringLiteral("error");
+            // A file read is the current file of an unmodified document; the
+            // views take its zoom and scroll home.
+            OpenResult result = OpenResult::Error;
             step([&] { result = OpenProjectFile(st, name); });
-            if (result == QLatin1String("import")) {
-                result = QStringLiteral("error");
-                step([&] {
-                    if (ImportProjectFile(st, name)) result = QStringLiteral("import");
-                });
-            }
-            step([&] { if (result != QLatin1String("error")) st.CurrentFile = name; });
-            step([&] { ui.zoomNothing(); });
-            step([&] { ui.resetViewScroll(); });
-            step([&] { st.Modified = false; });
+            if (result == OpenResult::Import) step([&] { ImportProjectFile(st, name); });
         } else if (!name.isEmpty()) {
             // The lines stay through the redraws of the start-up and of the
             // grid timer, until the user's first action.
@@ -299,14 +291,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    // The tab's click marks the project modified, as a click of the user
-    // does; this one is the start-up's own, so a project named on the
-    // command line stays unmodified.
-    step([&] {
-        const bool modified = st.Modified;
-        ui.selectFirstTab();
-        st.Modified = modified;
-    });
+    step([&] { ui.selectFirstTab(); });
     step.label = QStringLiteral("LampAnimation");
     step([&] { LampAnimation(st); });
 

@@ -198,6 +198,21 @@ std::optional<VariantBoxes> LoadSide(const AppState& st, SideRecord& side, bool 
     return boxes;
 }
 
+void StoreSideRecord(AppState& st, int slot, int side, const SideRecord& record)
+{
+    if (slot < 0 || slot >= kObjectSlots || side < 0 || side >= kMaxSides) return;
+    const SideRecord& now = st.doc.scene().Objects[size_t(slot)].Sides[size_t(side)];
+    if (now == record) return;
+    auto unsaved = [](SideRecord s) {
+        s.SideName.clear();
+        s.AreaMaxX = s.AreaMaxY = 0;
+        return s;
+    };
+    const bool stored = !(unsaved(now) == unsaved(record));
+    auto e = st.doc.edit(stored ? Changes(Change::Geometry) : Changes());
+    e.scene().Objects[size_t(slot)].Sides[size_t(side)] = record;
+}
+
 void CopySideRecord(const SideRecord& from, SideRecord& to)
 {
     const QString name = to.SideName;
@@ -208,7 +223,7 @@ void CopySideRecord(const SideRecord& from, SideRecord& to)
 VariantBoxes VariantBoxesFor(const AppState& st, const QString& fileName)
 {
     VariantBoxes b;
-    if (!st.project.UseLoadBitmap) {
+    if (!st.doc.project().UseLoadBitmap) {
         b.caption = QStringLiteral("FS2000 (") + st.text(529) + QLatin1Char(')');
         b.uncheckAll = true;
         return b;
@@ -224,8 +239,8 @@ TexCopyChoice TexCopySide(const AppState& st, int object, int side, int editedSi
 {
     TexCopyChoice r;
     if (object < 0 || object >= kObjectSlots || side < 0 || side >= kMaxSides) return r;
-    const SideRecord& s = st.scene.Objects[object].Sides[side];
-    const bool itself = object == st.sel.SelectedObject && side == editedSide;
+    const SideRecord& s = st.doc.scene().Objects[object].Sides[side];
+    const bool itself = object == st.doc.selection().SelectedObject && side == editedSide;
     if (s.TextureFile.isEmpty()) {
         r.text = st.text(551);
         return r;

@@ -110,6 +110,11 @@ void StoreSide(AppState& st, SideRecord& side, const SideControls& c, const TexA
 std::optional<VariantBoxes> LoadSide(const AppState& st, SideRecord& side, bool listed,
                                             SideControls& c, TexAreaEdit& a);
 
+// The side `side` of the object in `slot` becomes `record`: a change of what
+// the project file stores of it is a stored change of the document; the
+// marks of the dialog (AreaMaxX, AreaMaxY) and the name are not.
+void StoreSideRecord(AppState& st, int slot, int side, const SideRecord& record);
+
 // A thumbnail dropped on another side: that side takes over every field of
 // the dragged side's stored record except its name.
 void CopySideRecord(const SideRecord& from, SideRecord& to);

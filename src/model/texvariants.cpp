@@ -37,7 +37,7 @@ bool TexVariantExists(const AppState& st, const QString& file, const QString& su
 
 QString UsedTexturesList(AppState& st, const QString& separator)
 {
-    const int n = ObjectCount(st.scene);
+    const int n = ObjectCount(st.doc.scene());
     if (n <= 0) {
         st.uiRef().messageBox(st.text(535), MsgButtons::Ok, MsgIcon::Information);
         return QString();
@@ -49,7 +49,7 @@ QString UsedTexturesList(AppState& st, const QString& separator)
         return false;
     };
     for (int i = 0; i < n; ++i) {
-        const ObjectRecord& o = st.scene.Objects[i];
+        const ObjectRecord& o = st.doc.scene().Objects[i];
         const int sides = std::min<int>(o.SideCount, kMaxSides);
         for (int s = 0; s < sides; ++s) {
             const SideRecord& sd = o.Sides[s];

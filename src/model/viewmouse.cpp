@@ -19,11 +19,11 @@ constexpr int kPickSlots = 81;  // slots 0..80 can be picked
 
 bool ViewValid(int view) { return view >= 0 && view < 3; }
 
-bool SelectedInUse(const AppState& st) { return SlotInUse(st.scene, st.sel.SelectedObject); }
+bool SelectedInUse(const AppState& st) { return SlotInUse(st.doc.scene(), st.doc.selection().SelectedObject); }
 
 bool SelectedMarkerUnder(const AppState& st, int view, double x, double y)
 {
-    const int s = st.sel.SelectedObject;
+    const int s = st.doc.selection().SelectedObject;
     if (!SelectedInUse(st) || s >= kPickSlots) return false;
     return MarkerUnderPointer(st.view.ObjScreenPos[size_t(view)][size_t(s)], x, y);
 }
@@ -31,7 +31,9 @@ bool SelectedMarkerUnder(const AppState& st, int view, double x, double y)
 // A newly picked grouped object takes group mode from the toolbar toggle.
 void GroupModeFromToggle(AppState& st, int slot)
 {
-    if (st.scene.Objects[size_t(slot)].Group != -1) st.sel.GroupMode = st.sel.SelectWholeGroup;
+    if (st.doc.scene().Objects[size_t(slot)].Group != -1 &&
+        st.doc.selection().GroupMode != st.doc.selection().SelectWholeGroup)
+        st.doc.edit(Change::Selection).selection().GroupMode = st.doc.selection().SelectWholeGroup;
 }
 
 }  // namespace
@@ -46,8 +48,8 @@ QList<int> OtherObjectsUnderPointer(const AppState& st, int view, double x, doub
 {
     QList<int> hits;
     if (!ViewValid(view)) return hits;
-    for (int i = 0; i < kPickSlots && st.scene.Objects[size_t(i)].InUse; ++i) {
-        if (i == st.sel.SelectedObject || !ShownInViews(st, i)) continue;
+    for (int i = 0; i < kPickSlots && st.doc.scene().Objects[size_t(i)].InUse; ++i) {
+        if (i == st.doc.selection().SelectedObject || !ShownInViews(st, i)) continue;
         if (MarkerUnderPointer(st.view.ObjScreenPos[size_t(view)][size_t(i)], x, y)) hits << i;
     }
     return hits;
@@ -76,14 +78,14 @@ QString MousePosCaption(Point2D p)
 
 QString PickItemCaption(const AppState& st, int slot)
 {
-    return st.text(kTextSelectObject) + st.scene.Objects[size_t(slot)].ObjectName + QStringLiteral(" [") +
+    return st.text(kTextSelectObject) + st.doc.scene().Objects[size_t(slot)].ObjectName + QStringLiteral(" [") +
            QString::number(slot + 1) + QLatin1Char(']');
 }
 
 QString HoverHintText(const AppState& st, int slot)
 {
     const QString who = QString::number(slot + 1) + QStringLiteral(" - '") +
-                        st.scene.Objects[size_t(slot)].ObjectName + QLatin1Char('\'');
+                        st.doc.scene().Objects[size_t(slot)].ObjectName + QLatin1Char('\'');
     return st.text(kTextHoverHint).replace(QStringLiteral("%1"), who);
 }
 
@@ -93,7 +95,7 @@ MouseDownResult ViewMouseDown(AppState& st, ViewDrag& drag, int view, int button
     if (!ViewValid(view)) return r;
     UiServices& ui = st.uiRef();
     if (SelectedMarkerUnder(st, view, x, y)) {
-        if (button == kLeftButton && view == kTopView && !st.sel.GroupMode) {
+        if (button == kLeftButton && view == kTopView && !st.doc.selection().GroupMode) {
             drag.Dragging = true;
             drag.DragStart = ui.secondsSinceMidnight();
             ui.setStatusText(st.text(kTextMoveObject));
@@ -101,16 +103,9 @@ MouseDownResult ViewMouseDown(AppState& st, ViewDrag& drag, int view, int button
             return r;
         }
         if (button == kRightButton) {
-            const bool groupMode = st.sel.GroupMode;
-            GroupModeFromToggle(st, st.sel.SelectedObject);
-            if (st.sel.GroupMode != groupMode) {
-                // The name label, the group toggle, the object list and the
-                // views show the mode that the popup's and the panel's
-                // commands now act in.
-                ReloadSelectionControls(st);
-                ui.objectListFill();
-                ui.drawViews();
-            }
+            // The name label, the group toggle, the object list and the views
+            // show the mode that the popup's and the panel's commands now act in.
+            GroupModeFromToggle(st, st.doc.selection().SelectedObject);
             r.kind = MouseDownResult::Kind::Popup;
             r.pickSlots = OtherObjectsUnderPointer(st, view, x, y);
             return r;
@@ -120,10 +115,9 @@ MouseDownResult ViewMouseDown(AppState& st, ViewDrag& drag, int view, int button
     const QList<int> hits = OtherObjectsUnderPointer(st, view, x, y);
     if (hits.isEmpty()) return r;
     const int slot = hits.first();
+    auto e = st.doc.edit(Change::Selection);
     GroupModeFromToggle(st, slot);
     SelectSceneObject(st, slot);
-    ui.objectListFill();
-    ui.drawViews();
     r.kind = MouseDownResult::Kind::Picked;
     return r;
 }
@@ -160,26 +154,21 @@ MouseUpResult ViewMouseUp(AppState& st, ViewDrag& drag, int view, int button, do
     drag.Dragging = false;
     UiServices& ui = st.uiRef();
     const std::optional<Point2D> world = TopViewWorldPoint(st.view, x, y);
-    if (!world || ui.secondsSinceMidnight() - drag.DragStart < kDragHoldSeconds || !SelectedInUse(st)) {
-        ui.drawViews();
+    if (!world || ui.secondsSinceMidnight() - drag.DragStart < kDragHoldSeconds || !SelectedInUse(st))
         return MouseUpResult::ShortClick;
-    }
-    ObjectRecord& o = st.scene.Objects[size_t(st.sel.SelectedObject)];
+    // The bars show the new place.
+    auto e = st.doc.edit(Change::Geometry | Change::Selection);
+    ObjectRecord& o = e.scene().Objects[size_t(st.doc.selection().SelectedObject)];
     const PositionRange rx = RangeOf(Axis::X), ry = RangeOf(Axis::Y);
     o.X = Int16(std::clamp<int>(world->X, rx.min, rx.max));
     o.Y = Int16(std::clamp<int>(world->Y, ry.min, ry.max));
-    st.Modified = true;
-    ReloadSelectionControls(st);
-    ui.drawViews();
     return MouseUpResult::Dropped;
 }
 
 void PickItemChosen(AppState& st, int slot)
 {
     if (slot < 0 || slot >= kObjectSlots) return;
-    SelectSceneObject(st, slot);
-    st.uiRef().objectListFill();  // the list shows the new selection
-    st.uiRef().drawViews();
+    SelectSceneObject(st, slot);  // the list, the controls and the views show it
 }
 
 }  // namespace uvo

@@ -57,7 +57,7 @@ struct MouseDownResult {
         Nothing,      // nothing happened
         DragPending,  // a drag of the selected object may follow (status text 719 shown)
         Popup,        // the views' popup is to open at the pointer with these pick items
-        Picked,       // another object was selected, the list refilled and the views redrawn
+        Picked,       // another object was selected (the window shows it in the list and the views)
     };
     Kind kind = Kind::Nothing;
     QList<int> pickSlots;  // Popup: the objects under the pointer besides the selected one
@@ -84,7 +84,7 @@ MouseMoveResult ViewMouseMove(AppState& st, const ViewDrag& drag, int view, int 
 
 enum class MouseUpResult {
     Ignored,     // not the end of a drag
-    ShortClick,  // released within half a second: the views were redrawn, nothing moved
+    ShortClick,  // released within half a second: nothing moved, the window draws the views again
     Dropped,     // the selected object moved to the release point
 };
 
@@ -92,8 +92,8 @@ enum class MouseUpResult {
 // project modified.
 MouseUpResult ViewMouseUp(AppState& st, ViewDrag& drag, int view, int button, double x, double y);
 
-// Picking an item of the popup's pick list: selects that object, refills
-// the object list and redraws.
+// Picking an item of the popup's pick list: selects that object (the window
+// shows it in the list and the views).
 void PickItemChosen(AppState& st, int slot);
 
 }  // namespace uvo

@@ -87,8 +87,8 @@ void frmTexCopy::cmbObject_Click()
     {
         const QSignalBlocker quiet(lstTextur);
         lstTextur->clear();
-        if (SlotInUse(st_.scene, o)) {
-            const ObjectRecord& obj = st_.scene.Objects[size_t(o)];
+        if (SlotInUse(st_.doc.scene(), o)) {
+            const ObjectRecord& obj = st_.doc.scene().Objects[size_t(o)];
             for (int k = 0; k < std::clamp<int>(obj.SideCount, 0, kMaxSides); ++k)
                 lstTextur->addItem(obj.Sides[size_t(k)].SideName);
         }
@@ -140,11 +140,11 @@ std::optional<TexCopySource> ChooseTextureToCopy(AppState& st, QWidget* owner, i
     {
         const QSignalBlocker quiet(w.cmbObject);
         w.cmbObject->clear();
-        for (int slot = 0; slot < kObjectSlots && SlotInUse(st.scene, slot); ++slot) {
-            w.cmbObject->addItem(st.scene.Objects[size_t(slot)].ObjectName);
+        for (int slot = 0; slot < kObjectSlots && SlotInUse(st.doc.scene(), slot); ++slot) {
+            w.cmbObject->addItem(st.doc.scene().Objects[size_t(slot)].ObjectName);
             LoadSideNames(st, slot);
         }
-        w.cmbObject->setCurrentIndex(st.sel.SelectedObject);
+        w.cmbObject->setCurrentIndex(st.doc.selection().SelectedObject);
     }
     w.cmbObject_Click();
     w.butOK->setEnabled(true);
@@ -155,7 +155,7 @@ std::optional<TexCopySource> ChooseTextureToCopy(AppState& st, QWidget* owner, i
     const QString tag = w.showModal(QStringLiteral("0"));
     if (!ReadsAsTrue(tag) || !alive) return std::nullopt;
     const TexCopySource chosen{w.cmbObject->currentIndex(), w.lstTextur->currentRow()};
-    if (!SlotInUse(st.scene, chosen.object) || chosen.side < 0 || chosen.side >= kMaxSides) return std::nullopt;
+    if (!SlotInUse(st.doc.scene(), chosen.object) || chosen.side < 0 || chosen.side >= kMaxSides) return std::nullopt;
     return chosen;
 }
 

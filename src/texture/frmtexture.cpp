@@ -171,7 +171,15 @@ QImage frmTexture::TransparentIcon()
     return icon;
 }
 
-SideRecord& frmTexture::side(int k) { return st_.scene.Objects[st_.sel.SelectedObject].Sides[k]; }
+const SideRecord& frmTexture::side(int k) const
+{
+    return st_.doc.scene().Objects[st_.doc.selection().SelectedObject].Sides[k];
+}
+
+void frmTexture::storeSide(int k, const SideRecord& s)
+{
+    StoreSideRecord(st_, st_.doc.selection().SelectedObject, k, s);
+}
 
 void frmTexture::build()
 {
@@ -757,9 +765,9 @@ bool frmTexture::prepare()
     showLines(TextureLines{});
     chkPaint->setValue(0);
 
-    const int o = st_.sel.SelectedObject;
+    const int o = st_.doc.selection().SelectedObject;
     LoadSideNames(st_, o);
-    ObjectRecord& obj = st_.scene.Objects[o];
+    const ObjectRecord& obj = st_.doc.scene().Objects[o];
     const int sides = std::clamp<int>(obj.SideCount, 0, kSides);
 
     ScrTex->setValue(0);
@@ -934,9 +942,11 @@ void frmTexture::SelTex(int& index)
     }
     drag->setAutomatic(ImgTex[CurrentSide], false);
 
-    if (index != -1)
-        StoreSide(st_, side(CurrentSide), controls(), area);
-    else
+    if (index != -1) {
+        SideRecord s = side(CurrentSide);
+        StoreSide(st_, s, controls(), area);
+        storeSide(CurrentSide, s);
+    } else
         index = 0;
 
     CurrentSide = std::clamp(index, 0, kSides - 1);
@@ -953,10 +963,11 @@ void frmTexture::SelTex(int& index)
     }
     drag->setAutomatic(ImgTex[CurrentSide], true);
 
-    SideRecord& s = side(CurrentSide);
+    SideRecord s = side(CurrentSide);
     SideControls c = controls();
     if (s.TextureFile == QLatin1String("*")) {
         showColourSide(s, c);
+        storeSide(CurrentSide, s);
     } else if (!s.TextureFile.isEmpty()) {
         bool listed = false;
         {
@@ -964,6 +975,7 @@ void frmTexture::SelTex(int& index)
             listed = SearchFile(s.TextureFile);
         }
         LoadSide(st_, s, listed, c, area);
+        storeSide(CurrentSide, s);
         keptFile = c.keptFile;
         {
             ScopedFlag loading(LoadingSide);
@@ -1064,7 +1076,9 @@ void frmTexture::ImgTex_DragOver(int index, QWidget* source, DragState state)
 void frmTexture::ImgTex_DragDrop(int index)
 {
     if (index == CurrentSide || chkPaint->value() == 0) return;
-    CopySideRecord(side(CurrentSide), side(index));
+    SideRecord to = side(index);
+    CopySideRecord(side(CurrentSide), to);
+    storeSide(index, to);
     SelTex(index);
     if (chkPaint->value() == 0) chkPaint->setValue(1);
     Timer1_Timer();
@@ -1270,12 +1284,13 @@ void frmTexture::butTexCopy_Click()
 {
     const std::optional<TexCopySource> from = ChooseTextureToCopy(st_, this, CurrentSide);
     if (!from) return;
-    SideRecord& s = st_.scene.Objects[from->object].Sides[from->side];
+    SideRecord s = st_.doc.scene().Objects[from->object].Sides[from->side];
     SideControls c = controls();
     chkPaint->setValue(0);
     if (s.TextureFile != QLatin1String("*")) {
         const bool listed = SearchFile(s.TextureFile);
         LoadSide(st_, s, listed, c, area);
+        StoreSideRecord(st_, from->object, from->side, s);
         if (!listed) {
             // The file is in no texture folder: its name is kept for the side,
             // and no other file stands for it.
@@ -1294,6 +1309,7 @@ void frmTexture::butTexCopy_Click()
         FangpunkteAusrichten();
     } else {
         showColourSide(s, c);
+        StoreSideRecord(st_, from->object, from->side, s);
     }
     Timer1_Timer();
 }

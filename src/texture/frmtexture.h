@@ -255,7 +255,9 @@ private:
     void emptyPicBild();
     void showLines(const TextureLines& lines);
     void restoreListHeight();
-    SideRecord& side(int k);
+    const SideRecord& side(int k) const;
+    // The dialog's change of side k of the selected object, through the document.
+    void storeSide(int k, const SideRecord& s);
 
     AppState& st_;
     CaptionTags captions_;

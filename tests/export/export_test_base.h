@@ -47,6 +47,7 @@ protected:
         settings->write(QStringLiteral("Credits"), QStringLiteral("Textures by Bo"));
         st.settings = settings.get();
         st.ui = &ui;
+        ui.watch(st.doc);
         ASSERT_TRUE(exportfixture::LoadFixtureCatalog(st, root + QStringLiteral("/program")));
         QDir().mkpath(root + QStringLiteral("/tex"));
         QDir().mkpath(root + QStringLiteral("/out"));

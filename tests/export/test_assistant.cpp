@@ -24,18 +24,17 @@ struct AssistUi : test::RecordingUi {
 };
 
 // A project the assistant has nothing to say about for FS98.
-AppState QuietState(AssistUi& ui)
+void MakeQuiet(AppState& st, AssistUi& ui)
 {
-    AppState st;
     st.ui = &ui;
+    ui.watch(st.doc);
     st.opts.PrefFSVersion = 0;
-    st.project.FixedScale = true;
-    st.project.NoShadows = false;
-    st.project.UseLoadBitmap = false;
-    st.project.NoVectorJump = false;
-    st.project.NoShadowCorrection = false;
-    st.project.DesignerName = QStringLiteral("A. Designer");
-    return st;
+    uvo::test::Setup(st).project().FixedScale = true;
+    uvo::test::Setup(st).project().NoShadows = false;
+    uvo::test::Setup(st).project().UseLoadBitmap = false;
+    uvo::test::Setup(st).project().NoVectorJump = false;
+    uvo::test::Setup(st).project().NoShadowCorrection = false;
+    uvo::test::Setup(st).project().DesignerName = QStringLiteral("A. Designer");
 }
 
 QStringList Keys(const QList<AssistantItem>& items)
@@ -181,7 +180,8 @@ TEST(AssistantChecks, KindsAndTexts)
 TEST(RunAssistantChecks, EmptyListGivesFalse)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
+    AppState st;
+    MakeQuiet(st, ui);
     EXPECT_FALSE(RunAssistantChecks(st, QStringLiteral("macro"), false));
     EXPECT_TRUE(st.assist.items.isEmpty());
     EXPECT_EQ(st.assist.selected, -1);
@@ -193,9 +193,10 @@ TEST(RunAssistantChecks, EmptyListGivesFalse)
 TEST(RunAssistantChecks, ReadsStateAndSelectsFirstItem)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
+    AppState st;
+    MakeQuiet(st, ui);
     st.opts.PrefFSVersion = 1;
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     st.exp.UsedCrashControl = true;
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_EQ(Keys(st.assist.items), QStringList({"VectorJumpFS98", "FS2kLoadBitmap", "Crash"}));
@@ -207,7 +208,8 @@ TEST(RunAssistantChecks, ReadsStateAndSelectsFirstItem)
 TEST(RunAssistantChecks, CompilerLogEntryGoneAfterExportEmptiedIt)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
+    AppState st;
+    MakeQuiet(st, ui);
     st.exp.CompilerLog = QStringLiteral("Error: CORRUPTED POLYGON in line 7");
     RunAssistantChecks(st, QStringLiteral("macro"), false);
     EXPECT_EQ(Keys(st.assist.items), QStringList({"TexPoly"}));
@@ -219,10 +221,11 @@ TEST(RunAssistantChecks, CompilerLogEntryGoneAfterExportEmptiedIt)
 TEST(RunAssistantChecks, OtherModeKeepsListAndReentryReturnsAtOnce)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
-    st.project.NoShadows = true;
+    AppState st;
+    MakeQuiet(st, ui);
+    uvo::test::Setup(st).project().NoShadows = true;
     ASSERT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), false));
-    st.project.NoShadows = false;
+    uvo::test::Setup(st).project().NoShadows = false;
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("other"), true));
     EXPECT_EQ(Keys(st.assist.items), QStringList({"NoShadows"}));
     EXPECT_FALSE(ui.updates.back().rebuilt);
@@ -238,8 +241,9 @@ TEST(RunAssistantChecks, OtherModeKeepsListAndReentryReturnsAtOnce)
 TEST(RunAssistantChecks, CityBuilderRunKeepsChosenVersion)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
-    st.project.FixedScale = false;
+    AppState st;
+    MakeQuiet(st, ui);
+    uvo::test::Setup(st).project().FixedScale = false;
     st.opts.PrefFSVersion = 0;
     EXPECT_TRUE(AssistantAfterExport(st, MacroKind::CityBuilder));
     EXPECT_EQ(Keys(st.assist.items),
@@ -274,10 +278,14 @@ TEST(RunAssistantChecks, AVersionNoEntryCarriesIsCheckedAsTheEntryShown)
     for (const auto& c : cases) {
         EXPECT_EQ(AssistantVersionEntry(c.stored), c.shown) << c.stored;
         AssistUi ui;
-        AppState st = QuietState(ui);
+        AppState st;
+        MakeQuiet(st, ui);
         st.opts.PrefFSVersion = Int16(c.stored);
-        st.project.FixedScale = false;
-        st.project.NoVectorJump = true;
+        {
+            auto e = uvo::test::Setup(st);
+            e.project().FixedScale = false;
+            e.project().NoVectorJump = true;
+        }
         st.exp.UsedLandingBase = true;
         EXPECT_EQ(AssistantVersion(st), c.shown) << c.stored;
         EXPECT_EQ(AssistInputsFromState(st).version, c.shown) << c.stored;
@@ -293,14 +301,15 @@ TEST(RunAssistantChecks, AVersionNoEntryCarriesIsCheckedAsTheEntryShown)
 TEST(AssistantFix, TheFirstEntryIsChosenWithoutAClick)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
+    AppState st;
+    MakeQuiet(st, ui);
     st.opts.PrefFSVersion = 2;
-    st.project.NoShadowCorrection = true;
+    uvo::test::Setup(st).project().NoShadowCorrection = true;
     ASSERT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     ASSERT_EQ(Keys(st.assist.items).first(), QStringLiteral("FS2kLoadBitmap"));
     EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
     EXPECT_TRUE(AssistantApplyFix(st, 0));
-    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_TRUE(st.doc.project().UseLoadBitmap);
     EXPECT_FALSE(Keys(st.assist.items).contains(QStringLiteral("FS2kLoadBitmap")));
 }
 
@@ -315,29 +324,30 @@ TEST(AssistantFix, EachFixChangesTheProjectOnly)
     };
     const std::vector<Case> cases = {
         {"FS2kLoadBitmap", 0, [](AppState& s) { s.opts.PrefFSVersion = 2; },
-         [](const AppState& s) { return s.project.UseLoadBitmap; }, 0},
+         [](const AppState& s) { return s.doc.project().UseLoadBitmap; }, 0},
         {"FS2kNoShadowCorrection", 0, [](AppState& s) { s.opts.PrefFSVersion = 2; },
-         [](const AppState& s) { return s.project.NoShadowCorrection; }, 0},
-        {"NoShadows", 0, [](AppState& s) { s.project.NoShadows = true; },
-         [](const AppState& s) { return !s.project.NoShadows; }, 0},
+         [](const AppState& s) { return s.doc.project().NoShadowCorrection; }, 0},
+        {"NoShadows", 0, [](AppState& s) { uvo::test::Setup(s).project().NoShadows = true; },
+         [](const AppState& s) { return !s.doc.project().NoShadows; }, 0},
         {"VectorJump", 0, [](AppState& s) { s.opts.PrefFSVersion = 2; },
-         [](const AppState& s) { return s.project.NoVectorJump; }, 0},
-        {"VectorJumpFS98", 0, [](AppState& s) { s.project.NoVectorJump = true; },
-         [](const AppState& s) { return !s.project.NoVectorJump; }, 0},
-        {"FixedScale", 0, [](AppState& s) { s.opts.PrefFSVersion = 2; s.project.FixedScale = false; },
-         [](const AppState& s) { return !s.project.FixedScale; }, 1},
-        {"DesignerName", 0, [](AppState& s) { s.project.DesignerName.clear(); },
-         [](const AppState& s) { return s.project.DesignerName.isEmpty(); }, 4},
+         [](const AppState& s) { return s.doc.project().NoVectorJump; }, 0},
+        {"VectorJumpFS98", 0, [](AppState& s) { uvo::test::Setup(s).project().NoVectorJump = true; },
+         [](const AppState& s) { return !s.doc.project().NoVectorJump; }, 0},
+        {"FixedScale", 0, [](AppState& s) { s.opts.PrefFSVersion = 2; uvo::test::Setup(s).project().FixedScale = false; },
+         [](const AppState& s) { return !s.doc.project().FixedScale; }, 1},
+        {"DesignerName", 0, [](AppState& s) { uvo::test::Setup(s).project().DesignerName.clear(); },
+         [](const AppState& s) { return s.doc.project().DesignerName.isEmpty(); }, 4},
         {"FS2kLoadBitmap", 1, [](AppState& s) { s.opts.PrefFSVersion = 2; },
-         [](const AppState& s) { return !s.project.UseLoadBitmap; }, 3},
-        {"NoShadows", 1, [](AppState& s) { s.project.NoShadows = true; },
-         [](const AppState& s) { return s.project.NoShadows; }, 3},
-        {"VectorJumpFS98", 1, [](AppState& s) { s.project.NoVectorJump = true; },
-         [](const AppState& s) { return s.project.NoVectorJump; }, 3},
+         [](const AppState& s) { return !s.doc.project().UseLoadBitmap; }, 3},
+        {"NoShadows", 1, [](AppState& s) { uvo::test::Setup(s).project().NoShadows = true; },
+         [](const AppState& s) { return s.doc.project().NoShadows; }, 3},
+        {"VectorJumpFS98", 1, [](AppState& s) { uvo::test::Setup(s).project().NoVectorJump = true; },
+         [](const AppState& s) { return s.doc.project().NoVectorJump; }, 3},
     };
     for (const Case& c : cases) {
         AssistUi ui;
-        AppState st = QuietState(ui);
+        AppState st;
+        MakeQuiet(st, ui);
         c.setUp(st);
         st.exp.UsedCrashControl = true;  // usage flags stay as the last export left them
         RunAssistantChecks(st, QStringLiteral("macro"), true);
@@ -348,7 +358,9 @@ TEST(AssistantFix, EachFixChangesTheProjectOnly)
         EXPECT_TRUE(AssistantApplyFix(st, c.button)) << c.key;
         EXPECT_TRUE(c.done(st)) << c.key << " " << c.button;
         EXPECT_EQ(ui.tabs, c.tab ? std::vector<int>{c.tab} : std::vector<int>{}) << c.key;
-        EXPECT_FALSE(st.Modified) << c.key;
+        // A direct fix changes what the project file stores; a fix that opens a
+        // dialog (answered by the stand-in) changes nothing.
+        EXPECT_EQ(st.doc.modified(), c.tab == 0) << c.key;
         EXPECT_TRUE(st.exp.UsedCrashControl);
         // The rebuilt list's first entry is the chosen one.
         ASSERT_FALSE(st.assist.items.isEmpty()) << c.key;
@@ -381,20 +393,21 @@ TEST(AssistantFix, CaptionsPerKey)
 TEST(AssistantFix, ActsOnlyOnTheChosenEntry)
 {
     AssistUi ui;
-    AppState st = QuietState(ui);
+    AppState st;
+    MakeQuiet(st, ui);
     st.opts.PrefFSVersion = 2;
-    st.project.FixedScale = false;
+    uvo::test::Setup(st).project().FixedScale = false;
     st.exp.UsedCrashControl = true;
     RunAssistantChecks(st, QStringLiteral("macro"), true);
     // A clicked entry without a fix shows no button and fixes nothing.
     const int crash = int(Keys(st.assist.items).indexOf(QLatin1String("Crash")));
     EXPECT_EQ(AssistantItemClicked(st, crash), (std::array<QString, 2>{"", ""}));
     EXPECT_FALSE(AssistantApplyFix(st, 0));
-    EXPECT_FALSE(st.project.UseLoadBitmap);
+    EXPECT_FALSE(st.doc.project().UseLoadBitmap);
 
     // An export rebuilds the list while an entry is clicked: the chosen entry
     // is the new list's first, and a fix acts on that one, as the window shows.
-    st.project.NoShadows = true;
+    uvo::test::Setup(st).project().NoShadows = true;
     AssistantAfterExport(st, MacroKind::Api);
     EXPECT_EQ(st.assist.selected, 0);
     EXPECT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));

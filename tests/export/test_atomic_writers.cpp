@@ -33,6 +33,34 @@ struct HintsUi : test::RecordingUi {
     }
 };
 
+// What a case of these tests changes of the state, kept to start the next
+// case from: the document (as a read left it), the options and the export's
+// own state.
+struct CaseStart {
+    explicit CaseStart(const AppState& st)
+        : scene(st.doc.scene()), project(st.doc.project()), selection(st.doc.selection()), opts(st.opts), exp(st.exp)
+    {
+    }
+    void restore(AppState& st) const
+    {
+        {
+            auto e = test::Setup(st);
+            e.scene() = scene;
+            e.project() = project;
+            e.selection() = selection;
+            e.setFile(QString());
+            e.setUnmodified();
+        }
+        st.opts = opts;
+        st.exp = exp;
+    }
+    Scene scene;
+    ProjectHeader project;
+    Selection selection;
+    Options opts;
+    ExportState exp;
+};
+
 class AtomicWritersTest : public ExportTest {
 protected:
     void SetUp() override
@@ -52,8 +80,8 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
     for (WriteFault fault : kWriteFaults) {
         SCOPED_TRACE(WriteFaultName(fault));
         PutFile(file, old);
-        st.CurrentFile = file;
-        st.Modified = true;
+        uvo::test::SetFile(st, file);
+        uvo::test::SetModified(st);
         rec.messages.clear();
         rec.statuses.clear();
         QString name = file;
@@ -67,7 +95,7 @@ TEST_F(AtomicWritersTest, ProjectSaveKeepsTheOldProject)
         EXPECT_TRUE(rec.messages[0].contains(file)) << rec.messages[0].toStdString();
         EXPECT_TRUE(rec.messages[0].endsWith(st.text(638))) << rec.messages[0].toStdString();
         for (const QString& s : rec.statuses) EXPECT_FALSE(s.startsWith(QLatin1String("Saved"))) << s.toStdString();
-        EXPECT_TRUE(st.Modified);
+        EXPECT_TRUE(st.doc.modified());
     }
     // The same save without a fault goes through and says so.
     QString name = file;
@@ -121,37 +149,36 @@ TEST_F(AtomicWritersTest, EveryCharacterIsStoredOrTheWriteIsRefused)
         std::function<void(AppState&, const QString&)> set;
         const char* label;  // what the project save's refusal names ("" none)
     } fields[] = {
-        {"description", [](AppState& s, const QString& v) { s.project.MacroDescription = v; }, "Field: description"},
-        {"project name", [](AppState& s, const QString& v) { s.project.ProjectName = v; }, "Field: project name"},
-        {"designer", [](AppState& s, const QString& v) { s.project.DesignerName = v; }, "Field: designer"},
-        {"SCM type", [](AppState& s, const QString& v) { s.project.ScmType = v; }, "Field: SCM type"},
-        {"background", [](AppState& s, const QString& v) { s.project.BgFile = QStringLiteral("/maps/") + v + QStringLiteral(".bmp"); },
+        {"description", [](AppState& s, const QString& v) { test::Setup(s).project().MacroDescription = v; }, "Field: description"},
+        {"project name", [](AppState& s, const QString& v) { test::Setup(s).project().ProjectName = v; }, "Field: project name"},
+        {"designer", [](AppState& s, const QString& v) { test::Setup(s).project().DesignerName = v; }, "Field: designer"},
+        {"SCM type", [](AppState& s, const QString& v) { test::Setup(s).project().ScmType = v; }, "Field: SCM type"},
+        {"background", [](AppState& s, const QString& v) { test::Setup(s).project().BgFile = QStringLiteral("/maps/") + v + QStringLiteral(".bmp"); },
          "Field: background picture"},
         {"texture folder", [](AppState& s, const QString& v) { s.opts.TexturePaths[1] = QStringLiteral("/tex/") + v + QLatin1Char('/'); },
          "Field: project texture folder"},
         {"credits", [](AppState& s, const QString& v) { s.settings->write(QStringLiteral("Credits"), v); }, "Field: credits"},
-        {"group name", [](AppState& s, const QString& v) { s.scene.Groups[3].GroupName = v; }, "Field: group name"},
-        {"object name", [](AppState& s, const QString& v) { s.scene.Objects[1].ObjectName = v; }, "Object: 2 ("},
-        {"texture file", [](AppState& s, const QString& v) { s.scene.Objects[0].Sides[0].TextureFile = v + QStringLiteral(".bmp"); },
+        {"group name", [](AppState& s, const QString& v) { test::Setup(s).scene().Groups[3].GroupName = v; }, "Field: group name"},
+        {"object name", [](AppState& s, const QString& v) { test::Setup(s).scene().Objects[1].ObjectName = v; }, "Object: 2 ("},
+        {"texture file", [](AppState& s, const QString& v) { test::Setup(s).scene().Objects[0].Sides[0].TextureFile = v + QStringLiteral(".bmp"); },
          "Side: 1\r\nField: texture file"},
     };
     const QString project = folder + QStringLiteral("/tower.uvo");
     const QByteArray old = "UV\r\nthe file as it was\r\n";
     settings->write(QStringLiteral("UVO"), folder);
-    const AppState clean = st;
+    const CaseStart clean(st);
     QStringList refusedMacros;
     for (const QString& value : {QStringLiteral("Łódź"), QStringLiteral("a?b € „ä“ ß"), QStringLiteral("Dom 🏠")}) {
         for (const Field& f : fields) {
             SCOPED_TRACE(std::string(f.name) + " = " + value.toStdString());
-            st = clean;
-            st.ui = &rec;
+            clean.restore(st);
             settings->write(QStringLiteral("Credits"), QStringLiteral("Textures by Bo"));
             f.set(st, value);
             const QString bad = Cp1252Unencodable(value);
 
             // The project.
             PutFile(project, old);
-            st.CurrentFile = project;
+            test::SetFile(st, project);
             rec.messages.clear();
             QString name = project;
             const bool saved = SaveProjectFile(st, name);
@@ -173,8 +200,8 @@ TEST_F(AtomicWritersTest, EveryCharacterIsStoredOrTheWriteIsRefused)
                                              std::pair{MacroKind::CityBuilder, "tower.obj"}}) {
                 const QString path = folder + QLatin1Char('/') + QLatin1String(file);
                 PutFile(path, old);
-                AppState copy = st;
-                const QString text = BuildMacroText(copy, path, kind, TestStamp()) + QStringLiteral("\r\n");
+                // An export's text is the same at every export of an unchanged scene.
+                const QString text = BuildMacroText(st, path, kind, TestStamp()) + QStringLiteral("\r\n");
                 const QString lost = Cp1252Unencodable(text);
                 rec.messages.clear();
                 const bool written = SaveMacro(st, path, kind, TestStamp());
@@ -197,10 +224,9 @@ TEST_F(AtomicWritersTest, EveryCharacterIsStoredOrTheWriteIsRefused)
         EXPECT_TRUE(refusedMacros.contains(QLatin1String(m))) << m << ": " << refusedMacros.join(", ").toStdString();
 
     // The texture report, a text the designer may type into.
-    st = clean;
-    st.ui = &rec;
+    clean.restore(st);
     PutFile(project, old);
-    st.CurrentFile = project;
+    test::SetFile(st, project);
     for (const QString& report : {QStringLiteral("wall.bmp\nŁódź.bmp"), QStringLiteral("wall.bmp\nroof.bmp ?")}) {
         SCOPED_TRACE(report.toStdString());
         const QString path = folder + QStringLiteral("/tower.txt");

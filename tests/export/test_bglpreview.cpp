@@ -67,9 +67,10 @@ protected:
         settings->write(QStringLiteral("BGL"), bglDir);
         st.settings = settings.get();
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = root + QStringLiteral("program");
-        st.project.DesignerName = QStringLiteral("A. Designer");
-        st.project.FixedScale = true;
+        uvo::test::Setup(st).project().DesignerName = QStringLiteral("A. Designer");
+        uvo::test::Setup(st).project().FixedScale = true;
         st.opts.PrefFSVersion = 0;
 
         config.workFolder = work;

@@ -33,6 +33,7 @@ protected:
         QDir().mkpath(tmp.path() + QStringLiteral("/data"));
         st.AppPath = tmp.path();
         st.ui = &ui;
+        ui.watch(st.doc);
         settings = std::make_unique<SettingsStore>(tmp.path() + QStringLiteral("/s.ini"));
         st.settings = settings.get();
     }

@@ -5,6 +5,7 @@
 #include "support/recording_ui.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <set>
 
 namespace uvo {
@@ -15,9 +16,50 @@ protected:
     QString build(MacroKind kind = MacroKind::Api) { return BuildMacroText(st, out(QStringLiteral("x.api")), kind, TestStamp()); }
     void clearScene()
     {
-        for (auto& o : st.scene.Objects) o.InUse = false;
+        for (auto& o : uvo::test::Setup(st).scene().Objects) o.InUse = false;
     }
 };
+
+// The export corrects the document in one step before it writes (a season
+// or night bitmap whose file is missing is switched off), so an unchanged
+// scene gives the same text at every export of every kind, the minimising
+// sees the sides the modules write, and the ";textures" header names exactly
+// the bitmaps that the same export loads.
+TEST_F(EdgeTest, AnUnchangedSceneGivesTheSameTextAtEveryExportAndTexturesNamesWhatItLoads)
+{
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
+    st.opts.MinimizeMacroCode = true;
+    const QString api = build(MacroKind::Api);
+    const QString asd = build(MacroKind::Asd);
+    EXPECT_EQ(build(MacroKind::Api), api);
+    EXPECT_EQ(build(MacroKind::Asd), asd);
+    EXPECT_EQ(build(MacroKind::Api), api);
+
+    const QStringList lines = api.split(QStringLiteral("\r\n"));
+    QString header;
+    for (const QString& l : lines)
+        if (l.startsWith(QStringLiteral(";textures "))) header = l.mid(10);
+    ASSERT_FALSE(header.isEmpty());
+    // What the LoadBitmap lines load: the file and the variants of its letters.
+    QStringList loaded;
+    const QRegularExpression load(QStringLiteral("^LoadBitmap\\( 0 ([WFSL]*)6 EF 0 0 0 (\\S+) \\)$"));
+    for (const QString& l : lines) {
+        const QRegularExpressionMatch m = load.match(l);
+        if (!m.hasMatch()) continue;
+        const QString file = m.captured(2), base = file.left(file.lastIndexOf(QLatin1Char('.')));
+        const QString ext = file.mid(base.size());
+        loaded << file.toLower();
+        const QString letters = m.captured(1);
+        if (letters.contains(QLatin1Char('W'))) loaded << (base + QStringLiteral("_WI") + ext).toLower();
+        if (letters.contains(QLatin1Char('F'))) loaded << (base + QStringLiteral("_FA") + ext).toLower();
+        if (letters.contains(QLatin1Char('S'))) loaded << (base + QStringLiteral("_SP") + ext).toLower();
+        if (letters.contains(QLatin1Char('L'))) loaded << (base + QStringLiteral("_LM") + ext).toLower();
+    }
+    const QStringList named = header.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_FALSE(named.isEmpty());
+    for (const QString& f : named) EXPECT_TRUE(loaded.contains(f.toLower())) << f.toStdString();
+    for (const QString& f : loaded) EXPECT_TRUE(named.contains(f, Qt::CaseInsensitive)) << f.toStdString();
+}
 
 TEST_F(EdgeTest, EmptySceneOnlyReportsNothingToSave)
 {
@@ -50,27 +92,27 @@ TEST_F(EdgeTest, EmptyDescriptionBecomesBaseNameInEveryKind)
         {MacroKind::Asd, ";Name=harbour (UVO), Type="},
         {MacroKind::CityBuilder, "ObjName = harbour (UVO)"}};
     for (const auto& c : cases) {
-        st.project.MacroDescription.clear();
+        uvo::test::Setup(st).project().MacroDescription.clear();
         const QString t = BuildMacroText(st, out(QStringLiteral("harbour.api")), c.kind, TestStamp());
         EXPECT_TRUE(t.contains(QString::fromLatin1(c.line))) << int(c.kind);
-        EXPECT_EQ(st.project.MacroDescription, QStringLiteral("harbour (UVO)"));
+        EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("harbour (UVO)"));
     }
 }
 
 TEST_F(EdgeTest, FixedScaleSetsDefaultScaleToOne)
 {
-    st.project.DefScale = 0.5f;
+    uvo::test::Setup(st).project().DefScale = 0.5f;
     const QString t = build();
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n;defaultscale  1\r\n")));
-    EXPECT_EQ(st.project.DefScale, 1.0f);
-    st.project.FixedScale = false;
-    st.project.DefScale = 0.5f;
+    EXPECT_EQ(st.doc.project().DefScale, 1.0f);
+    uvo::test::Setup(st).project().FixedScale = false;
+    uvo::test::Setup(st).project().DefScale = 0.5f;
     EXPECT_TRUE(build().contains(QStringLiteral(";defaultscale  .5\r\n")));
 }
 
 TEST_F(EdgeTest, RotateToAircraftHeadingIsRestored)
 {
-    ObjectRecord& sign = st.scene.Objects[9];
+    ObjectRecord& sign = uvo::test::Setup(st).scene().Objects[9];
     ASSERT_EQ(sign.RZ, 300);
     const QString t = build();
     EXPECT_EQ(sign.RZ, 300);
@@ -112,7 +154,9 @@ TEST_F(EdgeTest, WrittenFileEndsWithAnExtraLineEndAndSetsTheExportState)
     EXPECT_TRUE(st.exp.UsedCrashControl);
     EXPECT_TRUE(st.exp.UsedColorPolygon);
     EXPECT_TRUE(st.exp.UsedTransparency);
-    EXPECT_FALSE(st.Modified);
+    // The export gave the project its default description: a stored change.
+    EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("harbour (UVO)"));
+    EXPECT_TRUE(st.doc.modified());
 }
 
 TEST_F(EdgeTest, UnwritableFileIsReportedAndLastMacroFileKept)
@@ -149,7 +193,7 @@ TEST_F(EdgeTest, SecondExportDuringAnExportIsRefusedWithABeep)
     r.st = &st;
     r.file = out(QStringLiteral("second.scm"));
     st.ui = &r;
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     const QString f = out(QStringLiteral("harbour.api"));
     ASSERT_TRUE(SaveMacro(st, f, MacroKind::Api, TestStamp()));
     EXPECT_FALSE(r.innerResult);
@@ -157,6 +201,7 @@ TEST_F(EdgeTest, SecondExportDuringAnExportIsRefusedWithABeep)
     EXPECT_FALSE(QFileInfo::exists(r.file));
     // The first export's text is whole: the same as without the interruption.
     st.ui = &ui;
+    ui.watch(st.doc);
     QFile file(f);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString written = Cp1252Decode(file.readAll());
@@ -166,7 +211,7 @@ TEST_F(EdgeTest, SecondExportDuringAnExportIsRefusedWithABeep)
 
 TEST_F(EdgeTest, UnknownTypeRefusesTheExport)
 {
-    st.scene.Objects[3].TypeNo = QStringLiteral("0");
+    uvo::test::Setup(st).scene().Objects[3].TypeNo = QStringLiteral("0");
     EXPECT_FALSE(SaveMacro(st, out(QStringLiteral("u.api")), MacroKind::Api, TestStamp()));
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("Spire")));
@@ -176,14 +221,14 @@ TEST_F(EdgeTest, UnknownTypeRefusesTheExport)
 TEST_F(EdgeTest, ObjectTurnedToAircraftDoesNotShareAModuleWithOneThatIsNot)
 {
     MacroContext c(st);
-    ObjectRecord& b = st.scene.Objects[8];
+    ObjectRecord& b = c.obj(8);  // the export's own copy
     EXPECT_TRUE(ObjectsIdentical(c, 1, 8));
     b.RotateToAircraft = true;
     EXPECT_FALSE(ObjectsIdentical(c, 1, 8));
     b.RotateToAircraft = false;
     b.Z = 10;
     EXPECT_FALSE(ObjectsIdentical(c, 1, 8));
-    st.project.NoShadowCorrection = true;
+    uvo::test::Setup(st).project().NoShadowCorrection = true;
     EXPECT_TRUE(ObjectsIdentical(c, 1, 8));
 }
 
@@ -194,7 +239,7 @@ TEST_F(EdgeTest, ThreeIdenticalObjectsShareTheLowestModule)
         ObjectRecord& o = exportfixture::Add(st, i, "cube", QStringLiteral("c%1").arg(i), i * 10, 0, 0, {10, 10, i});
         o.SideCount = 6;
     }
-    for (int i : {2, 5, 7}) st.scene.Objects[i].Dims[3] = 50;
+    for (int i : {2, 5, 7}) uvo::test::Setup(st).scene().Objects[i].Dims[3] = 50;
     MacroContext c(st);
     FindIdenticalObjects(c);
     EXPECT_EQ(c.SameAs[2], -1);
@@ -228,16 +273,17 @@ TEST_F(EdgeTest, VectorJumpCallsEveryObjectOnceWhateverItsPosition)
 TEST_F(EdgeTest, CallLineForms)
 {
     clearScene();
-    ObjectRecord& o = exportfixture::Add(st, 3, "cube", QStringLiteral("c"), 0, 0, 20, {10, 10, 10});
+    exportfixture::Add(st, 3, "cube", QStringLiteral("c"), 0, 0, 20, {10, 10, 10});
     for (int i = 0; i < 3; ++i) exportfixture::Add(st, i, "cube", QStringLiteral("p"), 0, 0, 0, {1, 1, 1});
     MacroContext c(st);
+    ObjectRecord& e = c.obj(3);  // the export's own copy
     EXPECT_EQ(ScasmCallLine(c, 3), QStringLiteral("  Call( :Module03 ) ;"));
-    o.X = 5;
+    e.X = 5;
     EXPECT_EQ(ScasmCallLine(c, 3), QStringLiteral("  TransformCall( :Module03    5    0    0 0 0 0 0 0 0 ) ;"));
-    st.project.NoShadowCorrection = true;
+    uvo::test::Setup(st).project().NoShadowCorrection = true;
     EXPECT_EQ(ScasmCallLine(c, 3), QStringLiteral("  TransformCall( :Module03    5   20    0 0 0 0 0 0 0 ) ;"));
-    o.X = 1200;
-    o.Spin = true;
+    e.X = 1200;
+    e.Spin = true;
     EXPECT_EQ(ScasmCallLine(c, 3).toStdString(), "  TransformCall( :Module03 1200   20    0 0 0 0 0 0 30A ) ;");
     c.SameAs[3] = 0;
     EXPECT_TRUE(ScasmCallLine(c, 3).startsWith(QStringLiteral("  TransformCall( :Module00 ")));
@@ -261,7 +307,7 @@ TEST_F(EdgeTest, CrashBoxInFixedScale)
 TEST_F(EdgeTest, SymbolExamples)
 {
     MacroContext c(st);
-    st.project.MetresPerUnit = 0.25f;
+    uvo::test::Setup(st).project().MetresPerUnit = 0.25f;
     st.opts.MacroSymbolType = 0;
     EXPECT_EQ(ScasmSymbol(c, MacroKind::Api), QStringLiteral("-1,-1,-1,0,0,0,0,-1"));
     EXPECT_EQ(ScasmSymbol(c, MacroKind::Asd), QStringLiteral("FixedLength=0, FixedWidth=0"));
@@ -320,7 +366,7 @@ TEST_F(EdgeTest, SectionLayoutKeepsNamesWithReturnAndCall)
     clearScene();
     exportfixture::Add(st, 0, "cube", QStringLiteral("Return Call(x)"), 0, 0, 0, {10, 10, 10});
     exportfixture::Add(st, 1, "cube", QStringLiteral("b"), 0, 0, 0, {10, 10, 12});
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     const QString t = build(MacroKind::CityBuilder);
     EXPECT_TRUE(t.contains(QStringLiteral("  TransformCall( :Module00  0 0 0 0 0 0 0 0 0 )  ;Return Call(x)\r\n"
                                           "  TransformCall( :Module01  0 0 0 0 0 0 0 0 0 )  ;b\r\n"
@@ -332,7 +378,7 @@ TEST_F(EdgeTest, SectionLayoutWithoutModules)
 {
     clearScene();
     exportfixture::Add(st, 0, "lamp", QStringLiteral("L"), 0, 0, 0, {1, 1, 1, 0, 0, 0});
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     const QString t = build(MacroKind::CityBuilder);
     EXPECT_TRUE(t.contains(QStringLiteral(" Return\r\n\r\nSEC4 ;Modules\r\nEndA\r\n"))) << t.toStdString();
 }
@@ -385,6 +431,7 @@ TEST_F(EdgeTest, PolygonLineForms)
     s.Transparent = true;
     st.exp.PointCounter = 10;
     MacroContext c(st);
+    SideRecord& cs = c.obj(0).Sides[0];  // the export's own copy
     CatalogPolygon p;
     p.SideIndex = 0;
     const QString pts = QStringLiteral("0400010203");
@@ -393,20 +440,20 @@ TEST_F(EdgeTest, PolygonLineForms)
                                 "Inst_7D\r\nTexPoly(  a  10   0   0  11   0   0  12   0   0  13   0   0 ) \r\n"
                                 "BitmapMode( 0 )\r\n"));
     // Same bitmap again: no bitmap line; "*" plane: no coordinates.
-    s.Transparent = false;
+    cs.Transparent = false;
     EXPECT_EQ(ScasmTexPoly(c, 0, p, QStringLiteral("ai/*nxn"), pts),
               QStringLiteral("ConcavePoly\r\nInst_7D\r\nTexPoly( ai  10  11  12  13 ) \r\n"));
-    st.project.UseLoadBitmap = true;
-    s.WinterTex = true;  // no variant file: cleared
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
+    cs.WinterTex = true;  // no variant file: cleared
     EXPECT_TRUE(ScasmTexPoly(c, 0, p, QStringLiteral("a/*nxn"), pts)
                     .startsWith(QStringLiteral("LoadBitmap( 0 6 EF 0 0 0 brick.bmp )\r\nTexPoly(")));
-    EXPECT_FALSE(s.WinterTex);
-    exportfixture::Colour(s, 1, 2, 3);
-    s.SideName = QStringLiteral("South");
-    o.Shading = 2;
+    EXPECT_FALSE(cs.WinterTex);
+    exportfixture::Colour(cs, 1, 2, 3);
+    cs.SideName = QStringLiteral("South");
+    c.obj(0).Shading = 2;
     EXPECT_EQ(ScasmTexPoly(c, 0, p, QStringLiteral("a/xnzn"), pts),
               QStringLiteral("RGBSColor( EF 1 2 3 )\r\nShadedPoly(  a  10  11  12  13 ) ;South\r\n"));
-    s.TextureFile.clear();
+    cs.TextureFile.clear();
     EXPECT_EQ(ScasmTexPoly(c, 0, p, QStringLiteral("a/xnzn"), pts), QString());
 }
 
@@ -416,7 +463,7 @@ TEST_F(EdgeTest, PolygonLineForms)
 TEST_F(EdgeTest, EveryExportLooksAtTheDiskAnew)
 {
     clearScene();
-    st.project.UseLoadBitmap = true;
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
     ObjectRecord& o = exportfixture::Add(st, 0, "cube", QStringLiteral("c"), 0, 0, 0, {20, 20, 20});
     const auto paint = [&o] {
         for (int s = 0; s < 2; ++s) {

@@ -22,14 +22,14 @@ class GoldenTest : public ExportTest, public ::testing::WithParamInterface<Golde
 TEST_P(GoldenTest, MatchesGoldenFile)
 {
     const GoldenCase& c = GetParam();
-    st.project.NoVectorJump = !c.vectorJump;
+    uvo::test::Setup(st).project().NoVectorJump = !c.vectorJump;
     st.opts.MinimizeMacroCode = c.minimise;
     st.opts.MacroSymbolType = Byte(c.symbolType);
-    st.project.UseLoadBitmap = c.loadBitmap;
-    st.project.FixedScale = c.fixedScale;
+    uvo::test::Setup(st).project().UseLoadBitmap = c.loadBitmap;
+    uvo::test::Setup(st).project().FixedScale = c.fixedScale;
     if (!c.fixedScale) {
-        st.project.NoShadows = true;
-        st.project.NoShadowCorrection = true;
+        uvo::test::Setup(st).project().NoShadows = true;
+        uvo::test::Setup(st).project().NoShadowCorrection = true;
         st.opts.MacroSymbolAllPoints = false;
     }
     const char* ext = c.kind == MacroKind::Api ? ".api" : c.kind == MacroKind::Asd ? ".scm" : ".obj";

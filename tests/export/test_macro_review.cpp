@@ -14,7 +14,7 @@ class ModuleTextTest : public ExportTest {
 protected:
     void clearScene()
     {
-        for (auto& o : st.scene.Objects) o.InUse = false;
+        for (auto& o : uvo::test::Setup(st).scene().Objects) o.InUse = false;
     }
     static void PaintAll(ObjectRecord& o)
     {
@@ -86,7 +86,7 @@ TEST_F(ModuleTextTest, RoundModuleLines)
     for (SideRecord& s : o.Sides) s.TextureFile.clear();
     exportfixture::Texture(o.Sides[0], QStringLiteral("t.bmp"), 0, 10, 100, 200);
     o.Sides[0].SideName = QStringLiteral("S0");
-    st.project.NoShadowCorrection = true;
+    uvo::test::Setup(st).project().NoShadowCorrection = true;
     MacroContext c(st);
     const QString t = ScasmRoundModule(c, 0);
     const QStringList lines = t.split(QStringLiteral("\r\n"));
@@ -113,10 +113,10 @@ TEST_F(ModuleTextTest, LandingBaseSubroutine)
     clearScene();
     ObjectRecord& o = exportfixture::Add(st, 0, "lbase", QStringLiteral("Pad"), 10, -20, 8, {40, 40});
     for (SideRecord& s : o.Sides) s.TextureFile.clear();
-    st.project.FixedScale = false;  // the factor applies in every scale mode
-    st.project.MetresPerUnit = 0.25f;
+    uvo::test::Setup(st).project().FixedScale = false;  // the factor applies in every scale mode
+    uvo::test::Setup(st).project().MetresPerUnit = 0.25f;
     st.opts.MinimizeMacroCode = false;
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     const QString t = BuildMacroText(st, out(QStringLiteral("x.api")), MacroKind::Api, TestStamp());
     // P3..P0 of a 40 x 40 base: (-20, 20), (20, 20), (20, -20), (-20, -20).
     // (-20 + 10) * 0.25 + 0.1 = -2.4 -> -2; (20 - 20) * 0.25 + 0.1 -> 0; 30 * 0.25 + 0.1 = 7.6 -> 8;
@@ -146,13 +146,13 @@ TEST_F(ModuleTextTest, LandingBaseSubroutine)
 TEST_F(ModuleTextTest, PlainNumbersFollowTheLocaleSpacedOnesDoNot)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     const QString api = BuildMacroText(st, out(QStringLiteral("harbour.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(api.contains(QStringLiteral("\r\n;defaultscale  1\r\n")));
     EXPECT_TRUE(api.contains(QStringLiteral("\r\n; %4 = Not used [RefpointScale=1, ObjectScale=0,25]\r\n")));
     EXPECT_TRUE(api.contains(QStringLiteral("\r\nSetScaleX( :SubEnd %10 0 14 ) ; Scale=0,25\r\n")));
-    st.project.FixedScale = false;
-    st.project.DefScale = 0.5f;
+    uvo::test::Setup(st).project().FixedScale = false;
+    uvo::test::Setup(st).project().DefScale = 0.5f;
     const QString var = BuildMacroText(st, out(QStringLiteral("harbour.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(var.contains(QStringLiteral("\r\n;defaultscale  .5\r\n")));
     const QString cb = BuildMacroText(st, out(QStringLiteral("harbour.obj")), MacroKind::CityBuilder, TestStamp());

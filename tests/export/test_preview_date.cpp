@@ -13,10 +13,10 @@ class PreviewDateTest : public ExportTest {};
 
 TEST_F(PreviewDateTest, HeaderOfANeverSavedProjectCarriesTheDayOfTheExport)
 {
-    st.project.CreationDate = QDate();  // as after New: no date until the first save
+    uvo::test::Setup(st).project().CreationDate = QDate();  // as after New: no date until the first save
     const QString t = BuildMacroText(st, out(QStringLiteral("p.api")), MacroKind::Api, TestStamp());
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n; Date:     26-12-27\r\n; Update:   26-12-27\r\n")));
-    st.project.CreationDate = QDate(2001, 3, 5);
+    uvo::test::Setup(st).project().CreationDate = QDate(2001, 3, 5);
     EXPECT_TRUE(BuildMacroText(st, out(QStringLiteral("p.api")), MacroKind::Api, TestStamp())
                     .contains(QStringLiteral("\r\n; Date:     01-03-05\r\n")));
 }
@@ -38,8 +38,8 @@ TEST_F(PreviewDateTest, PreviewThroughTheMacroWriter)
     settings->write(QStringLiteral("SCASM"), scasm);
     settings->write(QStringLiteral("UVO"), root + QStringLiteral("/out/"));
     settings->write(QStringLiteral("BGL"), root + QStringLiteral("/out/"));
-    st.CurrentFile.clear();
-    st.project.CreationDate = QDate();
+    uvo::test::SetFile(st, QString());
+    uvo::test::Setup(st).project().CreationDate = QDate();
 
     BglPreviewConfig config;
     config.workFolder = root + QStringLiteral("/work/");

@@ -23,6 +23,7 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
     test::RecordingUi ui;
     AppState st;
     st.ui = &ui;
+    ui.watch(st.doc);
     st.AppPath = program;
     ASSERT_TRUE(OpenCatalog(st));
     ObjFileRead(st);
@@ -30,9 +31,9 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
     ASSERT_GT(types, 0);
     ASSERT_LE(types, kMaxObjects);
     st.opts.MinimizeMacroCode = false;
-    st.project.NoVectorJump = true;
+    uvo::test::Setup(st).project().NoVectorJump = true;
     for (int i = 0; i < types; ++i) {
-        ObjectRecord& o = st.scene.Objects[i];
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[i];
         o = ObjectRecord{};
         o.InUse = true;
         o.TypeNo = QString::number(i + 1);
@@ -42,7 +43,7 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
             s.TextureFile = QStringLiteral("*");
             s.Red = 100;
         }
-        CustomShape& cs = st.scene.CustomShapes[i];
+        CustomShape& cs = uvo::test::Setup(st).scene().CustomShapes[i];
         cs.PointCount = 4;
         cs.ShapeHeight = 20;
         const Point2D ring[4] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
@@ -94,7 +95,7 @@ TEST(ShippedCatalog, EveryTypeExportsItsPointsAndPolygons)
         }
         int wantPoints = e.NumPoints, wantPolys = 0;
         if (IsRoundTypeKey(key)) {
-            const ObjectRecord& o = st.scene.Objects[i];
+            const ObjectRecord& o = st.doc.scene().Objects[i];
             const int g = key == QLatin1String("custom") ? 4 : o.Dims[6];
             wantPoints = key == QLatin1String("cone") ? g + 1 : 2 * g;
             wantPolys = 2 * (key == QLatin1String("cone") ? g + 1 : g + 2);

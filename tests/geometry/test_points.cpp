@@ -37,7 +37,7 @@ TEST_P(Formula, NegatesBeforeRoundingDown)
     SetFormula(e, 0, 2, 1, 100, false);
     const int s = AddCube(st, 0, 0, 0, c.dim, 7, 0);
     CalcObjectPoints(st, s);
-    const Point3D p = st.scene.Objects[s].PointCache[0];
+    const Point3D p = st.doc.scene().Objects[s].PointCache[0];
     EXPECT_EQ(p.X, c.positive);
     EXPECT_EQ(p.Y, c.negative);
     EXPECT_EQ(p.Z, 7);
@@ -55,16 +55,16 @@ TEST(CalcObjectPoints, CubePointsAndUntouchedRest)
     AppState st;
     FillCatalog(st.cat);
     const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.scene.Objects[s].PointCache[8] = Point3D{1, 2, 3};
-    st.scene.Objects[s].RZ = 90;
+    st.doc.scene().Objects[s].PointCache[8] = Point3D{1, 2, 3};
+    uvo::test::Setup(st).scene().Objects[s].RZ = 90;
     CalcObjectPoints(st, s);
-    const auto& pc = st.scene.Objects[s].PointCache;
+    const auto& pc = st.doc.scene().Objects[s].PointCache;
     EXPECT_EQ(pc[0], (Point3D{-20, -10, 0}));
     EXPECT_EQ(pc[2], (Point3D{20, 10, 0}));
     EXPECT_EQ(pc[6], (Point3D{20, 10, 30}));
     EXPECT_EQ(pc[8], (Point3D{1, 2, 3}));              // above NumPoints - 1: kept
-    EXPECT_TRUE(st.scene.Objects[s].PointsDirty);      // the caller's business
-    EXPECT_EQ(st.scene.Objects[s].PointsRotation, 0);
+    EXPECT_TRUE(st.doc.scene().Objects[s].PointsDirty);      // the caller's business
+    EXPECT_EQ(st.doc.scene().Objects[s].PointsRotation, 0);
 }
 
 TEST(CalcObjectPoints, NoPointsWritesNothing)
@@ -73,9 +73,9 @@ TEST(CalcObjectPoints, NoPointsWritesNothing)
     FillCatalog(st.cat);
     st.cat.Catalog[kCube - 1].NumPoints = 0;
     const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.scene.Objects[s].PointCache[0] = Point3D{9, 9, 9};
+    st.doc.scene().Objects[s].PointCache[0] = Point3D{9, 9, 9};
     CalcObjectPoints(st, s);
-    EXPECT_EQ(st.scene.Objects[s].PointCache[0], (Point3D{9, 9, 9}));
+    EXPECT_EQ(st.doc.scene().Objects[s].PointCache[0], (Point3D{9, 9, 9}));
 }
 
 TEST(CalcObjectPoints, FailuresGoToTheCaller)
@@ -83,11 +83,11 @@ TEST(CalcObjectPoints, FailuresGoToTheCaller)
     AppState st;
     FillCatalog(st.cat);
     const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.scene.Objects[s].TypeNo = QStringLiteral("cube");
+    uvo::test::Setup(st).scene().Objects[s].TypeNo = QStringLiteral("cube");
     EXPECT_THROW(CalcObjectPoints(st, s), RuntimeFailure);
-    st.scene.Objects[s].TypeNo = QStringLiteral("99");
+    uvo::test::Setup(st).scene().Objects[s].TypeNo = QStringLiteral("99");
     EXPECT_THROW(CalcObjectPoints(st, s), RuntimeFailure);
-    st.scene.Objects[s].TypeNo = QStringLiteral("1");
+    uvo::test::Setup(st).scene().Objects[s].TypeNo = QStringLiteral("1");
     st.cat.Catalog[0].DimIndex[0][0] = 12;
     EXPECT_THROW(CalcObjectPoints(st, s), RuntimeFailure);
 }
@@ -102,7 +102,7 @@ TEST(PointCache, HeadingOfAFreshCacheAndTurnsWithoutRebuild)
     SetFormula(e, 0, 1, 0, 0, false);
     SetFormula(e, 0, 2, 0, 0, false);
     const int s = AddCube(st, 0, 0, 0, 10, 0, 0);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.RZ = 90;
     UpdatePointCache(st, s);
     EXPECT_EQ(o.PointCache[0], (Point3D{0, -10, 0}));
@@ -122,7 +122,7 @@ TEST(PointCache, RoundingAddsUpUntilTheNextRebuild)
     e.NumPoints = 1;
     SetFormula(e, 0, 0, 0, 100, false);
     const int s = AddCube(st, 0, 0, 0, 10, 0, 0);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.RZ = 45;                                    // -45 from (10, 0): (7, -7)
     UpdatePointCache(st, s);
     EXPECT_EQ(o.PointCache[0], (Point3D{7, -7, 0}));
@@ -142,6 +142,7 @@ protected:
     {
         FillCatalog(st.cat);
         st.ui = &ui;
+        ui.watch(st.doc);
     }
     const CatalogPolygon& P(int type, int i) const { return st.cat.Catalog[type - 1].Polygons[i]; }
     AppState st;
@@ -158,7 +159,7 @@ TEST_F(RoundTest, IsRoundObjectByTypeKey)
         EXPECT_EQ(st.cat.CurCatIndex, types[i] - 1);
     }
     const int s = AddObject(st, 0);
-    st.scene.Objects[s].TypeNo.clear();
+    uvo::test::Setup(st).scene().Objects[s].TypeNo.clear();
     EXPECT_FALSE(IsRoundObject(st, s));
 }
 
@@ -175,10 +176,10 @@ TEST_P(SegmentClamp, OutOfRangeBecomesEightWithStatus)
 {
     const SegmentCase c = GetParam();
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, c.given);
-    st.scene.Objects[s].ObjectName = QStringLiteral("Tower");
+    uvo::test::Setup(st).scene().Objects[s].ObjectName = QStringLiteral("Tower");
     ui.lastStatus = QStringLiteral("-");
     BuildRoundObjectPolygons(st, s);
-    EXPECT_EQ(st.scene.Objects[s].Dims[6], c.used);
+    EXPECT_EQ(st.doc.scene().Objects[s].Dims[6], c.given);  // the drawing stores nothing
     EXPECT_EQ(ui.lastStatus, c.message ? QStringLiteral("Wrong value for sides in Tower") : QStringLiteral("-"));
     EXPECT_EQ(P(kCylinder, 0).PointList.left(2).toInt(), c.used);
 }
@@ -192,7 +193,7 @@ TEST_F(RoundTest, CylinderOfFourSegments)
 {
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, 4);
     BuildRoundObjectPolygons(st, s);
-    const auto& pc = st.scene.Objects[s].PointCache;
+    const auto& pc = st.doc.scene().Objects[s].PointCache;
     const Point3D expected[8] = {{10, 0, -5}, {0, 10, -5}, {-10, 0, -5}, {0, -10, -5},
                                  {10, 0, 5},  {0, 10, 5},  {-10, 0, 5},  {0, -10, 5}};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(pc[i], expected[i]) << i;
@@ -213,8 +214,8 @@ TEST_F(RoundTest, CylinderOfFourSegments)
     EXPECT_TRUE(P(kCylinder, 5).ShowInViews);
     EXPECT_FALSE(P(kCylinder, 8).ShowInViews);
     EXPECT_TRUE(P(kCylinder, 0).ShowInViews);   // caps keep the catalogue's value
-    EXPECT_FALSE(st.scene.Objects[s].PointsDirty);
-    EXPECT_EQ(st.scene.Objects[s].PointsRotation, 0);
+    EXPECT_FALSE(st.doc.scene().Objects[s].PointsDirty);
+    EXPECT_EQ(st.doc.scene().Objects[s].PointsRotation, 0);
 }
 
 TEST_F(RoundTest, CylinderOfSixteenSegmentsFillsTheTable)
@@ -231,7 +232,7 @@ TEST_F(RoundTest, AddedThousandthLiftsTheRingY)
 {
     const int s = AddCylinder(st, 0, 0, 0, 10, 10, 12);
     BuildRoundObjectPolygons(st, s);
-    const auto& pc = st.scene.Objects[s].PointCache;
+    const auto& pc = st.doc.scene().Objects[s].PointCache;
     EXPECT_EQ(pc[1].X, 4);
     EXPECT_EQ(pc[1].Y, 3);
     EXPECT_EQ(pc[2].X, 3);
@@ -242,23 +243,23 @@ TEST_F(RoundTest, OddHeights)
 {
     const int c = AddCylinder(st, 0, 0, 0, 20, 5, 4);
     BuildRoundObjectPoints(st, c);
-    EXPECT_EQ(st.scene.Objects[c].PointCache[0].Z, -3);
-    EXPECT_EQ(st.scene.Objects[c].PointCache[4].Z, 2);
+    EXPECT_EQ(st.doc.scene().Objects[c].PointCache[0].Z, -3);
+    EXPECT_EQ(st.doc.scene().Objects[c].PointCache[4].Z, 2);
     for (auto [height, lo, hi] : {std::tuple{5, -2, 2}, std::tuple{7, -4, 4}}) {
         const int s = AddObject(st, kCustom);
-        CustomShape& cs = st.scene.CustomShapes[s];
+        CustomShape& cs = uvo::test::Setup(st).scene().CustomShapes[s];
         cs.PointCount = 3;
         cs.ShapeHeight = Int16(height);
         BuildRoundObjectPoints(st, s);
-        EXPECT_EQ(st.scene.Objects[s].PointCache[0].Z, lo);
-        EXPECT_EQ(st.scene.Objects[s].PointCache[3].Z, hi);
+        EXPECT_EQ(st.doc.scene().Objects[s].PointCache[0].Z, lo);
+        EXPECT_EQ(st.doc.scene().Objects[s].PointCache[3].Z, hi);
     }
 }
 
 TEST_F(RoundTest, ConeOfEightSegments)
 {
     const int s = AddObject(st, kCone);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.Dims[1] = 20;
     o.Dims[2] = 20;
     o.Dims[3] = 3;
@@ -284,7 +285,7 @@ TEST_F(RoundTest, CustomPrismOfThreeCorners)
     CustomShape& cs = SetOutline(st, s, 10, {{0, 0}, {10, 0}, {0, 10}}, {{1, 1}, {5, 1}, {1, 5}});
     cs.Pt[3] = {99, 99};   // beyond PointCount: no part
     BuildRoundObjectPolygons(st, s);
-    const auto& pc = st.scene.Objects[s].PointCache;
+    const auto& pc = st.doc.scene().Objects[s].PointCache;
     EXPECT_EQ(pc[1], (Point3D{10, 0, -5}));
     EXPECT_EQ(pc[3], (Point3D{1, 1, 5}));
     EXPECT_EQ(pc[5], (Point3D{1, 5, 5}));
@@ -299,7 +300,7 @@ TEST_F(RoundTest, CustomPrismOfThreeCorners)
 TEST_F(RoundTest, RotationsTurnOnlyWhenAsked)
 {
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, 4);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.RX = -90;                           // negative RX with RZ 0: no turn
     BuildRoundObjectPolygons(st, s);
     EXPECT_EQ(o.PointCache[0], (Point3D{10, 0, -5}));
@@ -328,7 +329,7 @@ TEST_F(RoundTest, ThreeTurnsRunAboutXThenYThenZ)
     // Turns about different axes do not commute: the result pins the order
     // of the three passes, and each pass runs over all points first.
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, 4);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.RX = 90;
     o.RY = 90;
     o.RZ = 90;
@@ -349,7 +350,7 @@ TEST_F(RoundTest, ThreeTurnsRunAboutXThenYThenZ)
 TEST_F(RoundTest, RoundPointsDoNotDriftBetweenBuilds)
 {
     const int s = AddCylinder(st, 0, 0, 0, 20, 10, 7);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.RZ = 33;
     o.RX = 17;
     BuildRoundObjectPolygons(st, s);
@@ -361,7 +362,7 @@ TEST_F(RoundTest, RoundPointsDoNotDriftBetweenBuilds)
 TEST_F(RoundTest, HalfCylinderIsBuiltFromTheCylinderOncePerBuild)
 {
     const int s = AddObject(st, kHCylinder);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.Dims[1] = o.Dims[2] = o.Dims[3] = o.Dims[4] = 20;
     o.Dims[5] = 10;
     o.Dims[6] = 4;
@@ -390,23 +391,23 @@ TEST_F(RoundTest, TheMemoGivesTheSameBuildAsNone)
     fresh.ui = &freshUi;
     const int cyl = AddCylinder(st, 0, 0, 0, 20, 10, 8);
     const int cone = AddObject(st, kCone, 5, 5, 0);
-    st.scene.Objects[cone].Dims = {0, 20, 16, 3, -2, 30, 6};
+    uvo::test::Setup(st).scene().Objects[cone].Dims = {0, 20, 16, 3, -2, 30, 6};
     const int cust = AddObject(st, kCustom);
     CustomShape& cs =
         SetOutline(st, cust, 9, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {8, 0}, {8, 8}, {0, 8}});
     const int half = AddObject(st, kHCylinder);
-    st.scene.Objects[half].Dims = {0, 20, 20, 20, 20, 10, 5};
-    st.scene.Objects[half].RZ = 10;
+    uvo::test::Setup(st).scene().Objects[half].Dims = {0, 20, 20, 20, 20, 10, 5};
+    uvo::test::Setup(st).scene().Objects[half].RZ = 10;
 
     auto buildAll = [&](const char* step) {
         SCOPED_TRACE(step);
         for (int s : {cyl, cone, cust, half}) {
-            fresh.scene = st.scene;
+            uvo::test::Setup(fresh).scene() = uvo::test::Setup(st).scene();
             fresh.cat.Catalog = st.cat.Catalog;
             BuildRoundObjectPolygons(fresh, s);
             BuildRoundObjectPolygons(st, s, &memo);
-            const ObjectRecord& a = st.scene.Objects[s];
-            const ObjectRecord& b = fresh.scene.Objects[s];
+            const ObjectRecord& a = st.doc.scene().Objects[s];
+            const ObjectRecord& b = fresh.doc.scene().Objects[s];
             EXPECT_EQ(a.PointCache, b.PointCache) << s;
             EXPECT_EQ(a.PointsRotation, b.PointsRotation) << s;
             EXPECT_EQ(a.PointsDirty, b.PointsDirty) << s;
@@ -418,22 +419,22 @@ TEST_F(RoundTest, TheMemoGivesTheSameBuildAsNone)
     };
     buildAll("first build");
     buildAll("unchanged");
-    st.scene.Objects[cyl].RZ = 25;
-    st.scene.Objects[cone].RX = 40;
+    uvo::test::Setup(st).scene().Objects[cyl].RZ = 25;
+    uvo::test::Setup(st).scene().Objects[cone].RX = 40;
     buildAll("turned");
-    st.scene.Objects[cyl].Dims[6] = 12;
-    st.scene.Objects[cone].Dims[4] = 7;
+    uvo::test::Setup(st).scene().Objects[cyl].Dims[6] = 12;
+    uvo::test::Setup(st).scene().Objects[cone].Dims[4] = 7;
     buildAll("other segments and apex");
     BuildRoundObjectPoints(st, cyl);
     buildAll("points overwritten");
     cs.Pt[2] = {12, 12};
     buildAll("outline changed");
-    st.scene.Objects[cone].Dims[6] = 20;
+    uvo::test::Setup(st).scene().Objects[cone].Dims[6] = 20;
     freshUi.lastStatus.clear();
     ui.lastStatus.clear();
     buildAll("too many segments");
     EXPECT_EQ(ui.lastStatus, QStringLiteral("Wrong value for sides in Obj1"));
-    st.scene.Objects[cyl].TypeNo = QString::number(kCone);
+    uvo::test::Setup(st).scene().Objects[cyl].TypeNo = QString::number(kCone);
     buildAll("type changed");
     buildAll("half cylinder again");
 }

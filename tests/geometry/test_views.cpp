@@ -31,9 +31,7 @@ public:
         lastStatus = t;
         statuses << t;
     }
-    void drawViews() override { ++redraws; }
     QStringList statuses;
-    int redraws = 0;
 };
 
 class ViewsTest : public ::testing::Test {
@@ -42,7 +40,8 @@ protected:
     {
         FillCatalog(st.cat);
         st.ui = &ui;
-        st.sel.SelectedObject = 0;
+        ui.watch(st.doc);
+        uvo::test::Choose(st).selection().SelectedObject = 0;
     }
     void Draw() { DrawViews(st, canvas); }
     const QImage& V(int i) const { return canvas.picture[i]; }
@@ -89,14 +88,14 @@ TEST_P(CubeAtZoom, OutlineInObjectAndSelectionColour)
     CentreViews(st, canvas, c.zoom);
     const int other = AddCube(st, 0, 0, 0, 40, 20, 30);
     const int cube = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.scene.Objects[other].Visibility = 3;      // only the second one shows
-    st.sel.SelectedObject = Int16(other + 5);    // nothing selected yet
+    uvo::test::Setup(st).scene().Objects[other].Visibility = 3;      // only the second one shows
+    uvo::test::Choose(st).selection().SelectedObject = Int16(other + 5);    // nothing selected yet
     Draw();
     EXPECT_TRUE(Near(V(0), c.south.x(), c.south.y(), kColorObject));
     EXPECT_TRUE(Near(V(1), c.east.x(), c.east.y(), kColorObject));
     EXPECT_TRUE(Near(V(2), c.top.x(), c.top.y(), kColorObject));
     EXPECT_FALSE(Near(V(0), c.south.x() - 5, c.south.y(), kColorObject));
-    st.sel.SelectedObject = Int16(cube);
+    uvo::test::Choose(st).selection().SelectedObject = Int16(cube);
     Draw();
     EXPECT_TRUE(Near(V(0), c.south.x(), c.south.y(), kColorSelected));
     EXPECT_TRUE(Near(V(2), c.top.x(), c.top.y(), kColorSelected));
@@ -112,7 +111,7 @@ TEST_F(ViewsTest, CentreMarkerDotAndCircle)
 {
     CentreViews(st, canvas, 1);
     const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.sel.SelectedObject = Int16(s);
+    uvo::test::Choose(st).selection().SelectedObject = Int16(s);
     Draw();
     EXPECT_EQ(At(V(0), 100, 145), ToQColor(kColorMarker));
     EXPECT_EQ(At(V(2), 100, 75), ToQColor(kColorMarker));
@@ -142,12 +141,12 @@ TEST_F(ViewsTest, LampColourRadiusAndNoMarker)
 {
     CentreViews(st, canvas, 6);                     // offsets 16 and 12
     const int lamp = AddObject(st, kLamp, 0, 0, 10);
-    ObjectRecord& o = st.scene.Objects[lamp];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[lamp];
     o.Dims[1] = 255;
     o.Dims[2] = 0;
     o.Dims[3] = 0;
     AddCube(st, 100, 100, 0, 2, 2, 2);              // keeps the lamp unselected at first
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     Draw();
     const QColor red(255, 0, 0);
     const Point2D c = st.view.ObjScreenPos[0][lamp];
@@ -156,7 +155,7 @@ TEST_F(ViewsTest, LampColourRadiusAndNoMarker)
     EXPECT_NE(At(V(0), 96, 80), red);               // radius 3 only
     const Point2D t = st.view.ObjScreenPos[2][lamp];
     EXPECT_EQ(At(V(2), t.X, t.Y), red);
-    st.sel.SelectedObject = Int16(lamp);
+    uvo::test::Choose(st).selection().SelectedObject = Int16(lamp);
     Draw();
     EXPECT_EQ(At(V(0), 96, 80), red);               // twice the radius when selected
     EXPECT_TRUE(Near(V(0), 96, 79, kColorSelected));
@@ -166,13 +165,13 @@ TEST_F(ViewsTest, LineEndsInTheViews)
 {
     CentreViews(st, canvas, 1);
     const int line = AddObject(st, kLine, -40, 0, 0);
-    ObjectRecord& o = st.scene.Objects[line];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[line];
     o.Dims[1] = 30;
     o.Dims[2] = 0;
     o.Dims[3] = 20;
     o.Dims[4] = 255;                                // its own colour is not used
     st.view.ShowObjectCentres = false;
-    st.sel.SelectedObject = 5;
+    uvo::test::Choose(st).selection().SelectedObject = 5;
     Draw();
     EXPECT_EQ(At(V(0), 60, 145), ToQColor(kColorObject));
     EXPECT_EQ(At(V(0), 90, 125), ToQColor(kColorObject));
@@ -188,7 +187,7 @@ TEST_F(ViewsTest, LineInTheThreeDLookOfTheEastView)
     CentreViews(st, canvas, 4);                     // offset 25
     st.view.View3D = true;
     const int line = AddObject(st, kLine, 0, 0, 0);
-    st.scene.Objects[line].Dims[1] = 10;
+    uvo::test::Setup(st).scene().Objects[line].Dims[1] = 10;
     st.view.ShowObjectCentres = false;
     Draw();
     EXPECT_EQ(st.view.GroundLineY, 100);
@@ -204,12 +203,12 @@ TEST_F(ViewsTest, VisibilityPassesAndHiddenCount)
     const int grey = AddCube(st, 0, 40, 0, 20, 20, 20);
     const int h1 = AddCube(st, 0, 0, 0, 40, 20, 30);
     const int h2 = AddCube(st, 0, 0, 0, 4, 4, 4);
-    st.scene.Objects[faint].Visibility = 2;
-    st.scene.Objects[grey].Visibility = 1;
-    st.scene.Objects[h1].Visibility = 3;
-    st.scene.Objects[h2].Visibility = 3;
-    st.scene.Objects[sel].Visibility = 3;           // the selected one is drawn anyway
-    st.sel.SelectedObject = Int16(sel);
+    uvo::test::Setup(st).scene().Objects[faint].Visibility = 2;
+    uvo::test::Setup(st).scene().Objects[grey].Visibility = 1;
+    uvo::test::Setup(st).scene().Objects[h1].Visibility = 3;
+    uvo::test::Setup(st).scene().Objects[h2].Visibility = 3;
+    uvo::test::Setup(st).scene().Objects[sel].Visibility = 3;           // the selected one is drawn anyway
+    uvo::test::Choose(st).selection().SelectedObject = Int16(sel);
     st.view.ShowObjectCentres = false;
     Draw();
     EXPECT_TRUE(Near(V(2), 30, 75, kColorFaint));    // left edge of the faint cube (x -70)
@@ -219,8 +218,8 @@ TEST_F(ViewsTest, VisibilityPassesAndHiddenCount)
     EXPECT_TRUE(AnyPixel(V(2), QRect(0, 0, 150, 18), RgbValue(255, 255, 255)));
     EXPECT_EQ(st.view.poly.PolyCount, 18);
 
-    st.scene.Objects[h1].Visibility = 0;
-    st.scene.Objects[h2].Visibility = 0;
+    uvo::test::Setup(st).scene().Objects[h1].Visibility = 0;
+    uvo::test::Setup(st).scene().Objects[h2].Visibility = 0;
     Draw();
     EXPECT_FALSE(AnyPixel(V(2), QRect(0, 0, 25, 18), RgbValue(255, 255, 255)));
 }
@@ -231,15 +230,15 @@ TEST_F(ViewsTest, GroupColours)
     const int a = AddCube(st, 0, 0, 0, 10, 10, 10);
     const int b = AddCube(st, -50, 0, 0, 20, 20, 20);
     const int c = AddCube(st, 50, 0, 0, 20, 20, 20);
-    st.scene.Objects[a].Group = 2;
-    st.scene.Objects[b].Group = 2;
-    st.scene.Objects[b].Visibility = 3;              // hidden members of the group are drawn
-    st.sel.SelectedObject = Int16(a);
+    uvo::test::Setup(st).scene().Objects[a].Group = 2;
+    uvo::test::Setup(st).scene().Objects[b].Group = 2;
+    uvo::test::Setup(st).scene().Objects[b].Visibility = 3;              // hidden members of the group are drawn
+    uvo::test::Choose(st).selection().SelectedObject = Int16(a);
     Draw();
     EXPECT_TRUE(Near(V(2), 40, 75, kColorGroupMember));
     EXPECT_TRUE(Near(V(2), 140, 75, kColorObject));
     EXPECT_FALSE(AnyPixel(V(2), QRect(0, 0, 25, 18), RgbValue(255, 255, 255)));
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().GroupMode = true;
     Draw();
     EXPECT_TRUE(Near(V(2), 40, 75, kColorSelected));
     (void)c;
@@ -256,13 +255,14 @@ TEST_F(ViewsTest, ShownInViewsNamesTheObjectsTheRedrawDraws)
     const int n = int(std::size(visibility));
     for (int i = 0; i < n; ++i) {
         const int s = AddCube(st, Int16(-80 + 20 * i), 0, 0, 4, 4, 4);
-        st.scene.Objects[s].Visibility = visibility[i];
-        st.scene.Objects[s].Group = group[i];
+        auto e = uvo::test::Setup(st);
+        e.scene().Objects[s].Visibility = visibility[i];
+        e.scene().Objects[s].Group = group[i];
     }
     for (const bool groupMode : {false, true}) {
-        st.sel.GroupMode = groupMode;
+        uvo::test::Choose(st).selection().GroupMode = groupMode;
         for (const int sel : {0, 2, 5}) {
-            st.sel.SelectedObject = Int16(sel);
+            uvo::test::Choose(st).selection().SelectedObject = Int16(sel);
             for (int i = 0; i < n; ++i) st.view.ObjScreenPos[2][i] = Point2D{-7, -7};
             Draw();
             for (int i = 0; i < n; ++i)
@@ -282,7 +282,7 @@ TEST_F(ViewsTest, EmptySceneAndUnknownTypes)
     EXPECT_TRUE(canvas.tipVisible);
     EXPECT_EQ(st.view.poly.PolyCount, 0);
     const int s = AddCube(st, 0, 0, 0, 40, 20, 30);
-    st.scene.Objects[s].TypeNo = QStringLiteral("0");
+    uvo::test::Setup(st).scene().Objects[s].TypeNo = QStringLiteral("0");
     st.view.ObjScreenPos[2][s] = Point2D{-7, -7};
     Draw();
     EXPECT_FALSE(canvas.tipVisible);
@@ -370,9 +370,9 @@ protected:
         img.fill(QColor(255, 0, 0));
         path = dir.filePath(QStringLiteral("Back.png"));
         ASSERT_TRUE(img.save(path));
-        st.project.BgVisible = true;
-        st.project.BgFile = path;
-        st.project.BgWidth = 20;
+        uvo::test::Setup(st).project().BgVisible = true;
+        uvo::test::Setup(st).project().BgFile = path;
+        uvo::test::Setup(st).project().BgWidth = 20;
     }
     QTemporaryDir dir;
     QString path;
@@ -381,9 +381,9 @@ protected:
 TEST_F(BackgroundTest, PlacedInTheTopView)
 {
     CentreViews(st, canvas, 1);
-    st.project.BgViewIndex = 2;
-    st.project.BgX = -50;
-    st.project.BgY = 20;
+    uvo::test::Setup(st).project().BgViewIndex = 2;
+    uvo::test::Setup(st).project().BgX = -50;
+    uvo::test::Setup(st).project().BgY = 20;
     Draw();
     const QColor red(255, 0, 0);
     EXPECT_EQ(At(V(2), 52, 57), red);               // left 50, top 55, 20 x 10 pixels
@@ -399,20 +399,20 @@ TEST_F(BackgroundTest, PlacedInTheTopView)
 TEST_F(BackgroundTest, EastViewAndFailures)
 {
     CentreViews(st, canvas, 1);
-    st.project.BgViewIndex = 1;
-    st.project.BgX = 100;                           // left edge at world y = -100: pixel 200 - 100
-    st.project.BgY = 30;                            // top edge at height 30
+    uvo::test::Setup(st).project().BgViewIndex = 1;
+    uvo::test::Setup(st).project().BgX = 100;                           // left edge at world y = -100: pixel 200 - 100
+    uvo::test::Setup(st).project().BgY = 30;                            // top edge at height 30
     canvas.size[1] = QSize(300, 150);
     st.view.ViewOffsetH[1] = 0;
     Draw();
     const QColor red(255, 0, 0);
     EXPECT_EQ(At(V(1), 102, 117), red);
     EXPECT_NE(At(V(1), 98, 117), red);
-    st.project.BgViewIndex = 5;
+    uvo::test::Setup(st).project().BgViewIndex = 5;
     Draw();
     EXPECT_NE(At(V(1), 102, 117), red);
-    st.project.BgViewIndex = 1;
-    st.project.BgFile = dir.filePath(QStringLiteral("missing.png"));
+    uvo::test::Setup(st).project().BgViewIndex = 1;
+    uvo::test::Setup(st).project().BgFile = dir.filePath(QStringLiteral("missing.png"));
     AddCube(st, 0, 0, 0, 4, 4, 4);
     Draw();
     EXPECT_NE(At(V(1), 102, 117), red);
@@ -433,9 +433,9 @@ TEST_F(ViewsTest, OutlinesAreTheLineRulesPixels)
 {
     CentreViews(st, canvas, 1);
     const int cube = AddCube(st, -30, 10, 0, 24, 50, 30);
-    st.scene.Objects[cube].RZ = 20;
+    uvo::test::Setup(st).scene().Objects[cube].RZ = 20;
     AddCylinder(st, 40, -10, 15, 36, 20, 16);
-    st.sel.SelectedObject = 9;   // nothing selected
+    uvo::test::Choose(st).selection().SelectedObject = 9;   // nothing selected
     st.view.ShowObjectCentres = false;
     Draw();
     ASSERT_EQ(st.view.poly.PolyCount, 6 + 18);
@@ -475,32 +475,32 @@ void BusyScene(AppState& st, ViewCanvas& canvas, int variant, const QString& bac
         st.view.ZoomFactor = 3;
         DrawGrid(st, canvas, 2);
     }
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     CentreViews(st, canvas, variant == 0 ? 3 : 6);
     st.view.ShowObjectNames = variant == 0;
     st.view.ShowOrigin = variant == 0;
-    st.project.BgVisible = variant == 0;
-    st.project.BgFile = background;
-    st.project.BgViewIndex = 2;
-    st.project.BgX = 20;
-    st.project.BgY = -14;
-    st.project.BgWidth = 8;
+    uvo::test::Setup(st).project().BgVisible = variant == 0;
+    uvo::test::Setup(st).project().BgFile = background;
+    uvo::test::Setup(st).project().BgViewIndex = 2;
+    uvo::test::Setup(st).project().BgX = 20;
+    uvo::test::Setup(st).project().BgY = -14;
+    uvo::test::Setup(st).project().BgWidth = 8;
     if (variant == 2) return;
     const Int16 s = Int16(variant == 0 ? -1 : 1);
     AddCube(st, Int16(14 * s), Int16(-4 * s), 0, 6, 4, 5);
     const int line = AddObject(st, kLine, Int16(6 * s), Int16(-8 * s), 2);
-    st.scene.Objects[line].Dims[1] = 5;
-    st.scene.Objects[line].Dims[2] = 3;
-    st.scene.Objects[line].Dims[3] = 4;
+    uvo::test::Setup(st).scene().Objects[line].Dims[1] = 5;
+    uvo::test::Setup(st).scene().Objects[line].Dims[2] = 3;
+    uvo::test::Setup(st).scene().Objects[line].Dims[3] = 4;
     const int lamp = AddObject(st, kLamp, Int16(2 * s), Int16(9 * s), Int16(variant == 0 ? 12 : 3));
-    st.scene.Objects[lamp].Dims[1] = 255;
+    uvo::test::Setup(st).scene().Objects[lamp].Dims[1] = 255;
     const int cust = AddObject(st, kCustom, Int16(10 * s), Int16(8 * s), Int16(variant == 0 ? 8 : 0));
     SetOutline(st, cust, 4, {{0, 0}, {4, 0}, {0, 4}}, {{0, 0}, {4, 0}, {0, 4}});
     const int half = AddObject(st, kHCylinder, Int16(-4 * s), Int16(-11 * s), 6);
-    st.scene.Objects[half].Dims[6] = 8;
+    uvo::test::Setup(st).scene().Objects[half].Dims[6] = 8;
     const int hidden = AddCube(st, 0, 0, 0, 4, 4, 4);
-    st.scene.Objects[hidden].Visibility = 3;
-    st.sel.SelectedObject = Int16(variant == 0 ? cust : lamp);
+    uvo::test::Setup(st).scene().Objects[hidden].Visibility = 3;
+    uvo::test::Choose(st).selection().SelectedObject = Int16(variant == 0 ? cust : lamp);
     st.view.PointIndex = 1;
 }
 
@@ -553,12 +553,12 @@ TEST_F(ViewsTest, PolygonListWithAndWithoutCollect3D)
     CentreViews(st, canvas, 1);
     const int cube = AddCube(st, 5, 0, 0, 40, 20, 30);
     const int cyl = AddCylinder(st, 0, 0, 0, 20, 10, 8);
-    st.scene.Objects[cube].Sides[0].TextureFile = QStringLiteral("*");
-    st.scene.Objects[cube].Sides[2].TextureFile = QStringLiteral("wall.bmp");
-    st.scene.Objects[cyl].Sides[0].TextureFile = QStringLiteral("*");
-    st.scene.Objects[cyl].Sides[10].TextureFile = QStringLiteral("*");
+    uvo::test::Setup(st).scene().Objects[cube].Sides[0].TextureFile = QStringLiteral("*");
+    uvo::test::Setup(st).scene().Objects[cube].Sides[2].TextureFile = QStringLiteral("wall.bmp");
+    uvo::test::Setup(st).scene().Objects[cyl].Sides[0].TextureFile = QStringLiteral("*");
+    uvo::test::Setup(st).scene().Objects[cyl].Sides[10].TextureFile = QStringLiteral("*");
     st.cat.Catalog[kCube - 1].Polygons[2].Orientation = false;
-    st.sel.SelectedObject = Int16(cyl);
+    uvo::test::Choose(st).selection().SelectedObject = Int16(cyl);
     Draw();
     EXPECT_EQ(st.view.poly.PolyCount, 16);
     const PolyListEntry& first = st.view.poly.PolyList[0];
@@ -584,9 +584,9 @@ TEST_F(ViewsTest, FullPolygonListStopsListingButKeepsDrawing)
     CentreViews(st, canvas, 1);
     for (int i = 0; i < kMaxObjects; ++i) {
         const int s = AddCylinder(st, Int16(-80 + 2 * i), 0, 0, 10, 10, 16);
-        for (auto& side : st.scene.Objects[s].Sides) side.TextureFile = QStringLiteral("*");
+        for (auto& side : uvo::test::Setup(st).scene().Objects[s].Sides) side.TextureFile = QStringLiteral("*");
     }
-    st.sel.SelectedObject = kMaxObjects - 1;
+    uvo::test::Choose(st).selection().SelectedObject = kMaxObjects - 1;
     st.view.poly.Collect3D = true;
     Draw();
     EXPECT_EQ(st.view.poly.PolyCount, kPolyListSize);
@@ -596,14 +596,17 @@ TEST_F(ViewsTest, FullPolygonListStopsListingButKeepsDrawing)
     EXPECT_TRUE(AnyPixel(V(2), QRect(p.X - 6, p.Y - 6, 13, 13), kColorSelected));
 }
 
-TEST_F(ViewsTest, TooManyPolygonsShowsTheHintAndDrawsNoFace)
+// A segment count outside 4..16 is drawn as 8 segments at every drawing (10
+// faces), the status names the object, and the stored count stays as it is:
+// the drawing writes nothing into the scene.
+TEST_F(ViewsTest, ASegmentCountOutOfRangeIsDrawnAsEightAndLeftAsStored)
 {
     CentreViews(st, canvas, 1);
     const int s = AddCylinder(st, 0, 0, 0, 40, 10, 20);
     Draw();
-    EXPECT_EQ(ui.lastHint, QStringLiteral("Error, too many polygons. UVO can't display the object"));
-    EXPECT_EQ(st.view.poly.PolyCount, 0);
-    EXPECT_EQ(st.scene.Objects[s].Dims[6], 8);
+    EXPECT_EQ(st.view.poly.PolyCount, 10);
+    EXPECT_EQ(ui.lastStatus.left(24), QStringLiteral("Wrong value for sides in"));
+    EXPECT_EQ(st.doc.scene().Objects[s].Dims[6], 20);
     EXPECT_EQ(st.view.ObjScreenPos[2][s], (Point2D{100, 75}));
     Draw();
     EXPECT_EQ(st.view.poly.PolyCount, 10);
@@ -614,15 +617,15 @@ TEST_F(ViewsTest, RoundTypesInTheViews)
     CentreViews(st, canvas, 1);
     AddCylinder(st, -50, 0, 0, 20, 10, 16);
     const int cone = AddObject(st, kCone, 50, 0, 10);
-    ObjectRecord& c = st.scene.Objects[cone];
+    ObjectRecord& c = uvo::test::Setup(st).scene().Objects[cone];
     c.Dims[1] = c.Dims[2] = 20;
     c.Dims[5] = 20;
     c.Dims[6] = 6;
     const int cust = AddObject(st, kCustom, 0, 40, 0);
     SetOutline(st, cust, 10, {{0, 0}, {10, 0}, {0, 10}}, {{0, 0}, {10, 0}, {0, 10}});
     const int half = AddObject(st, kHCylinder, 0, -40, 0);
-    st.scene.Objects[half].Dims[6] = 8;
-    st.sel.SelectedObject = Int16(cust);
+    uvo::test::Setup(st).scene().Objects[half].Dims[6] = 8;
+    uvo::test::Choose(st).selection().SelectedObject = Int16(cust);
     st.view.PointIndex = 11;                        // the top ring's second corner
     st.view.ShowObjectCentres = false;
     Draw();
@@ -660,23 +663,22 @@ TEST_F(ViewsTest, CentringValues)
     EXPECT_EQ(h, 0);                               // 50.5 rounds to 50, minus 50
 }
 
-TEST_F(ViewsTest, CenterViewOnObjectSetsBothBarsOnceAndRedraws)
+TEST_F(ViewsTest, CenterViewOnObjectSetsBothBarsOnceAndAsksForARedraw)
 {
     st.view.ZoomFactor = 1;
     st.view.ObjScreenPos[2][0] = Point2D{150, 40};
     std::vector<std::pair<int, int>> calls;
     bool guarded = true;
-    CenterViewOnObject(st, 0, 2, QSize(200, 150), {0, -1600, 1600}, {0, -1600, 1600},
-                       [&](int bar, int value) {
-                           calls.emplace_back(bar, value);
-                           guarded = guarded && st.guard.UpdatingControls;
-                       });
+    EXPECT_TRUE(CenterViewOnObject(st, 0, 2, QSize(200, 150), {0, -1600, 1600}, {0, -1600, 1600},
+                                   [&](int bar, int value) {
+                                       calls.emplace_back(bar, value);
+                                       guarded = guarded && st.guard.UpdatingControls;
+                                   }));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_pair(0, 50));
     EXPECT_EQ(calls[1], std::make_pair(1, -35));
     EXPECT_TRUE(guarded);
     EXPECT_FALSE(st.guard.UpdatingControls);
-    EXPECT_EQ(ui.redraws, 1);
     EXPECT_EQ(ui.statuses.last(), QStringLiteral("1"));
 }
 

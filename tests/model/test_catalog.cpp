@@ -79,6 +79,7 @@ struct Fixture {
     {
         st.AppPath = dir.path();
         st.ui = &ui;
+        ui.watch(st.doc);
         QDir(dir.path()).mkpath("data");
         QDir(dir.path()).mkpath("objects");
     }
@@ -330,7 +331,7 @@ TEST(CatalogReader, SideNamesAndPanelTexts)
     fx.strings(StringsFor({"a"}) + "[b]\r\n<data>\r\nB\r\nb\r\n");
     fx.read(CatalogWriter().rec("version", "3").type("a").type("b"));
     ASSERT_EQ(fx.st.cat.ObjTypeCount, 2);
-    ObjectRecord& o = fx.st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(fx.st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = "1";
     LoadSideNames(fx.st, 0);
@@ -344,7 +345,7 @@ TEST(CatalogReader, SideNamesAndPanelTexts)
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     // b has no "<textures>": the message comes once, the names stay empty
-    ObjectRecord& p = fx.st.scene.Objects[1];
+    ObjectRecord& p = uvo::test::Setup(fx.st).scene().Objects[1];
     p.InUse = true;
     p.TypeNo = "2";
     p.Sides[0].SideName = "old";
@@ -361,7 +362,7 @@ TEST(CatalogReader, SideNamesAndPanelTexts)
         next.ui = &ui;
         ASSERT_TRUE(OpenCatalog(next));
         ObjFileRead(next);
-        next.scene.Objects[1] = p;
+        uvo::test::Setup(next).scene().Objects[1] = p;
         LoadSideNames(next, 1);
         EXPECT_EQ(ui.messages.size(), 1);
     }
@@ -379,7 +380,7 @@ TEST(CatalogReader, TextsFileKeptWhileUnchanged)
     const QString path = fx.dir.path() + "/data/uvoobjstrings.e.dat";
     fx.strings(StringsFor({"a"}));
     fx.read(CatalogWriter().rec("version", "3").type("a"));
-    ObjectRecord& o = fx.st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(fx.st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = "1";
     const auto sideNames = [&] {
@@ -457,7 +458,7 @@ TEST(CatalogReader, TheFirstOfTwoEqualHeadersCounts)
     fx.read(CatalogWriter().rec("version", "3").type("a"));
     ASSERT_EQ(fx.st.cat.ObjTypeCount, 1);
     EXPECT_EQ(fx.st.cat.Catalog[0].DisplayName, "a display");
-    ObjectRecord& o = fx.st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(fx.st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = "1";
     LoadSideNames(fx.st, 0);
@@ -473,6 +474,7 @@ struct Shipped {
     {
         st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
         st.ui = &ui;
+        ui.watch(st.doc);
         st.LanguageOffset = language;
         OpenCatalog(st);
         images = ObjFileRead(st);
@@ -653,7 +655,7 @@ TEST(ShippedCatalogue, CubeDimensionsAreLengthWidthHeight)
 TEST(ShippedCatalogue, SideNames)
 {
     Shipped s(1000);
-    ObjectRecord& o = s.st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(s.st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = QString::number(FindTypeNumber(s.st.cat, "cylinder"));
     o.Dims[6] = 8;
@@ -671,7 +673,7 @@ TEST(ShippedCatalogue, SideNames)
     EXPECT_EQ(o.SideCount, 36);
 
     o.TypeNo = QString::number(FindTypeNumber(s.st.cat, "custom"));
-    s.st.scene.CustomShapes[0].PointCount = 5;
+    uvo::test::Setup(s.st).scene().CustomShapes[0].PointCount = 5;
     LoadSideNames(s.st, 0);
     EXPECT_EQ(o.SideCount, 14);
     EXPECT_EQ(o.Sides[7].SideName, "Inside Top");

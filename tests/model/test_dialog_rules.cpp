@@ -30,12 +30,13 @@ protected:
     {
         StateTest::SetUp();
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = QStringLiteral("/opt/uvo");
     }
     void addObject(const QString& name, Int16 x)
     {
-        const int slot = ObjectCount(st.scene);
-        ObjectRecord& o = st.scene.Objects[slot];
+        const int slot = ObjectCount(st.doc.scene());
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
         o.InUse = true;
         o.ObjectName = name;
         o.X = x;
@@ -136,23 +137,23 @@ TEST_F(DialogRulesTest, MovingAnObjectSwapsItsRecordAndOutlineWithTheNeighbours)
     addObject(QStringLiteral("A"), 10);
     addObject(QStringLiteral("B"), 20);
     addObject(QStringLiteral("C"), 30);
-    st.scene.CustomShapes[1].PointCount = 5;
-    st.scene.CustomShapes[1].Pt[4] = {9, 9};
-    st.scene.Objects[1].Group = 3;
-    st.sel.SelectedObject = 2;
+    uvo::test::Setup(st).scene().CustomShapes[1].PointCount = 5;
+    uvo::test::Setup(st).scene().CustomShapes[1].Pt[4] = {9, 9};
+    uvo::test::Setup(st).scene().Objects[1].Group = 3;
+    uvo::test::Choose(st).selection().SelectedObject = 2;
     EXPECT_EQ(MoveObjectInOrder(st, 1, -1), 0);
     EXPECT_EQ(ObjectOrderNames(st), (QStringList{"B", "A", "C"}));
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 5);
-    EXPECT_EQ(st.scene.CustomShapes[0].Pt[4], (Point2D{9, 9}));
-    EXPECT_EQ(st.scene.CustomShapes[1].PointCount, 0);
-    EXPECT_EQ(st.scene.Objects[0].Group, 3);
-    EXPECT_TRUE(st.Modified);
-    EXPECT_EQ(st.sel.SelectedObject, 2);  // a slot number: not adjusted
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 5);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].Pt[4], (Point2D{9, 9}));
+    EXPECT_EQ(st.doc.scene().CustomShapes[1].PointCount, 0);
+    EXPECT_EQ(st.doc.scene().Objects[0].Group, 3);
+    EXPECT_TRUE(st.doc.modified());
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);  // a slot number: not adjusted
     // Past either end nothing moves.
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     EXPECT_EQ(MoveObjectInOrder(st, 0, -1), 0);
     EXPECT_EQ(MoveObjectInOrder(st, 2, +1), 2);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(MoveObjectInOrder(st, 0, +1), 1);
     EXPECT_EQ(ObjectOrderNames(st), (QStringList{"A", "B", "C"}));
 }
@@ -174,27 +175,27 @@ TEST_F(DialogRulesTest, TheCloseHandsTheOrderToTheMainWindow)
 {
     addObject(QStringLiteral("A"), 10);
     addObject(QStringLiteral("B"), 20);
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ObjectOrderClosed(st, 0);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_FALSE(st.doc.modified());  // nothing was moved: only the selection changed
     EXPECT_EQ(ui.draws, 1);
     ObjectOrderClosed(st, -1);  // nothing highlighted: the selection stays
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(DialogRulesTest, TheReportFileWithAndWithoutTheProjectsDetails)
 {
-    st.CurrentFile = QStringLiteral("/maps/Tower.uvo");
-    st.project.MacroDescription = QString();
-    st.project.DesignerName = QStringLiteral("Kim");
-    st.project.ProjectName = QStringLiteral("Harbour");
+    uvo::test::SetFile(st, QStringLiteral("/maps/Tower.uvo"));
+    uvo::test::Setup(st).project().MacroDescription = QString();
+    uvo::test::Setup(st).project().DesignerName = QStringLiteral("Kim");
+    uvo::test::Setup(st).project().ProjectName = QStringLiteral("Harbour");
     EXPECT_EQ(ReportFileBytes(st, QStringLiteral("a.bmp\nb.bmp"), true),
               QByteArray("Kestrova\r\n--------------------\r\nTower.uvo\r\nDescription:   \r\n"
                          "Designer name: Kim\r\nProject name:  Harbour\r\n\r\na.bmp\r\nb.bmp\r\n"));
     EXPECT_EQ(ReportFileBytes(st, QStringLiteral("a.bmp\r\nb.bmp"), false), QByteArray("a.bmp\r\nb.bmp\r\n"));
     EXPECT_EQ(ReportFileBytes(st, QString(), false), QByteArray("\r\n"));
-    st.project.DesignerName = QStringLiteral("Jürgen");
+    uvo::test::Setup(st).project().DesignerName = QStringLiteral("Jürgen");
     EXPECT_TRUE(ReportFileBytes(st, QString(), true).contains("Designer name: J\xfcrgen\r\n"));
 }
 
@@ -238,8 +239,8 @@ TEST_F(DialogRulesTest, SavingTheReport)
 
     QDir(tmp.path()).mkpath(QStringLiteral("maps"));
     QDir(tmp.path()).mkpath(QStringLiteral("proj/lists"));
-    st.CurrentFile = tmp.filePath(QStringLiteral("maps/Tower.uvo"));
-    QFile(st.CurrentFile).open(QIODevice::WriteOnly);
+    uvo::test::SetFile(st, tmp.filePath(QStringLiteral("maps/Tower.uvo")));
+    QFile(st.doc.currentFile()).open(QIODevice::WriteOnly);
     const QString folder = tmp.filePath(QStringLiteral("proj")) + QLatin1Char('/');
     settings->write(QStringLiteral("UVO"), folder);
     save.messages.clear();

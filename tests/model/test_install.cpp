@@ -34,6 +34,7 @@ struct Folder : ::testing::Test {
     {
         st.AppPath = dir.path();
         st.ui = &ui;
+        ui.watch(st.doc);
     }
     QString path(const QString& rel) const { return dir.path() + "/" + rel; }
     void put(const QString& rel, const QByteArray& content)

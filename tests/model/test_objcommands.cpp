@@ -22,7 +22,7 @@ namespace {
 
 class CommandUi : public test::RecordingUi {
 public:
-    int beeps = 0, listFills = 0, redraws = 0, loads = 0;
+    int beeps = 0;
     QStringList prompts, titles;
     QString inputAnswer;       // what the user types
     bool inputCancels = false; // the input box is cancelled ("")
@@ -30,9 +30,6 @@ public:
     double clock = 43200;      // seconds since midnight
     QList<std::pair<bool, int>> progress;
     void beep() override { ++beeps; }
-    void objectListFill() override { ++listFills; }
-    void drawViews() override { ++redraws; }
-    void loadSelectionControls() override { ++loads; }
     QString inputBox(const QString& prompt, const QString& title, const QString& def) override
     {
         prompts << prompt;
@@ -63,7 +60,7 @@ struct Commands : ::testing::Test {
     {
         for (int i = 0; i < n; ++i) NewSceneObject(st, type(key));
     }
-    ObjectRecord& obj(int i) { return st.scene.Objects[size_t(i)]; }
+    ObjectRecord& obj(int i) { return uvo::test::Setup(st).scene().Objects[size_t(i)]; }
     void answer(MsgResult r)
     {
         ui.answer = [r](const QString&, MsgButtons) { return r; };
@@ -71,8 +68,8 @@ struct Commands : ::testing::Test {
     void select(int slot, bool groupMode = false)
     {
         SelectSceneObject(st, slot);
-        st.sel.GroupMode = groupMode;
-        st.Modified = false;
+        uvo::test::Choose(st).selection().GroupMode = groupMode;
+        uvo::test::SetUnmodified(st);
     }
     void group(std::initializer_list<int> members, int g)
     {
@@ -111,20 +108,20 @@ TEST_F(Commands, ALeftClickPicksTheLowestOtherSlotAndTakesGroupModeFromTheToggle
     for (int i = 0; i < 3; ++i) st.view.ObjScreenPos[0][size_t(i)] = {30, 30};
     group({1, 2}, 0);
     select(2);
-    st.sel.SelectWholeGroup = true;
+    uvo::test::Choose(st).selection().SelectWholeGroup = true;
     ViewDrag drag;
     // The south view: the selected marker is hit, but a left press there picks another object.
     EXPECT_EQ(ViewMouseDown(st, drag, 0, kLeftButton, 31, 31).kind, MouseDownResult::Kind::Picked);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_FALSE(st.sel.GroupMode);  // slot 0 has no group
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_FALSE(st.doc.selection().GroupMode);  // slot 0 has no group
     EXPECT_EQ(ViewMouseDown(st, drag, 0, kLeftButton, 31, 31).kind, MouseDownResult::Kind::Picked);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
-    EXPECT_TRUE(st.sel.GroupMode);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+    EXPECT_TRUE(st.doc.selection().GroupMode);
     EXPECT_FALSE(drag.Dragging);
     // Empty space, the middle button: nothing.
     EXPECT_EQ(ViewMouseDown(st, drag, 0, kLeftButton, 200, 200).kind, MouseDownResult::Kind::Nothing);
     EXPECT_EQ(ViewMouseDown(st, drag, 0, kMiddleButton, 200, 200).kind, MouseDownResult::Kind::Nothing);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
 }
 
 TEST_F(Commands, ARightClickOnTheSelectedMarkerListsTheOthersUnderIt)
@@ -142,7 +139,7 @@ TEST_F(Commands, ARightClickOnTheSelectedMarkerListsTheOthersUnderIt)
     // On another object's marker or on free space: no popup.
     EXPECT_EQ(ViewMouseDown(st, drag, 2, kRightButton, 40, 10).kind, MouseDownResult::Kind::Nothing);
     EXPECT_EQ(ViewMouseDown(st, drag, 2, kRightButton, 500, 300).kind, MouseDownResult::Kind::Nothing);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(Commands, PickCaptionAndHoverHintInGerman)
@@ -183,12 +180,13 @@ struct Drag : Commands {
 
 TEST_F(Drag, ReleasedWithinHalfASecondOnlyRedraws)
 {
-    const int redraws = ui.redraws;
+    const int redraws = ui.draws;
     EXPECT_EQ(pressHoldRelease(0.3, 50, 10), MouseUpResult::ShortClick);
     EXPECT_FALSE(drag.Dragging);
     EXPECT_EQ(obj(0).X, 10);
-    EXPECT_EQ(ui.redraws, redraws + 1);
-    EXPECT_FALSE(st.Modified);
+    // Nothing changed: the window draws the views again on ShortClick itself.
+    EXPECT_EQ(ui.draws, redraws);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(Drag, HeldASecondTheObjectGoesToTheReleasePointAndTheProjectIsModified)
@@ -199,7 +197,7 @@ TEST_F(Drag, HeldASecondTheObjectGoesToTheReleasePointAndTheProjectIsModified)
     EXPECT_EQ(obj(0).Y, -5);
     EXPECT_EQ(obj(1).X, 0);
     EXPECT_EQ(ui.loads, loads + 1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 }
 
 TEST_F(Drag, ADropIsKeptWithinThePositionRanges)
@@ -237,7 +235,7 @@ TEST_F(Drag, NoDragInGroupModeOrInASideViewAndOtherReleasesAreIgnored)
     EXPECT_TRUE(drag.Dragging);
     // While a drag is pending a left press elsewhere selects nothing.
     EXPECT_EQ(ViewMouseDown(st, drag, 2, kLeftButton, 200, 200).kind, MouseDownResult::Kind::Nothing);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(Drag, MovingShowsThePositionTheMarkerAfterHalfASecondAndTheHint)
@@ -277,23 +275,23 @@ TEST_F(Commands, PreviousAndNextGoRoundAndLeaveGroupMode)
 {
     fill(1);
     select(0);
-    const int redraws = ui.redraws;
+    const int redraws = ui.draws;
     NextObject(st);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_EQ(ui.redraws, redraws + 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_EQ(ui.draws, redraws + 1);
     fill(2);
     group({0, 1, 2}, 0);
     select(2, true);
     NextObject(st);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
     PreviousObject(st);
-    EXPECT_EQ(st.sel.SelectedObject, 2);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);
     PreviousObject(st);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
-    st.sel.SelectedObject = 9;  // beyond the objects: counts as 0
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+    uvo::test::Choose(st).selection().SelectedObject = 9;  // beyond the objects: counts as 0
     NextObject(st);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
 }
 
 TEST_F(Commands, TheGroupToggleSwitchesGroupModeUnlessTheSelectionSetsIt)
@@ -302,15 +300,15 @@ TEST_F(Commands, TheGroupToggleSwitchesGroupModeUnlessTheSelectionSetsIt)
     group({1}, 0);
     select(1);
     SelectWholeGroupToggled(st, true);
-    EXPECT_TRUE(st.sel.GroupMode);
-    EXPECT_TRUE(st.sel.SelectWholeGroup);
+    EXPECT_TRUE(st.doc.selection().GroupMode);
+    EXPECT_TRUE(st.doc.selection().SelectWholeGroup);
     select(0);
     SelectWholeGroupToggled(st, true);  // no group: SelectSceneObject turns it off again
-    EXPECT_FALSE(st.sel.GroupMode);
-    EXPECT_TRUE(st.sel.SelectWholeGroup);
-    st.sel.UpdatingSelGroup = true;
+    EXPECT_FALSE(st.doc.selection().GroupMode);
+    EXPECT_TRUE(st.doc.selection().SelectWholeGroup);
+    st.guard.UpdatingSelGroup = true;
     SelectWholeGroupToggled(st, false);
-    EXPECT_TRUE(st.sel.SelectWholeGroup);
+    EXPECT_TRUE(st.doc.selection().SelectWholeGroup);
 }
 
 // ---- delete -------------------------------------------------------------------------------
@@ -326,7 +324,7 @@ TEST_F(Commands, DeleteAsksAndSelectsAgainAlsoAfterNo)
         {5, 1, MsgResult::No, 5, 0},  {5, 0, MsgResult::Yes, 4, 0}, {1, 0, MsgResult::Yes, 0, 0},
     };
     for (const auto& c : cases) {
-        st.scene = Scene{};
+        uvo::test::Setup(st).scene() = Scene{};
         fill(c.count);
         select(c.old);
         answer(c.reply);
@@ -337,9 +335,11 @@ TEST_F(Commands, DeleteAsksAndSelectsAgainAlsoAfterNo)
         EXPECT_EQ(ui.messages[0], QStringLiteral("Do you really want to delete this object ( %1 )").arg(name));
         EXPECT_EQ(ui.buttons.last(), MsgButtons::YesNo);
         EXPECT_EQ(ui.titles.last(), QStringLiteral("UVO - Delete"));
-        EXPECT_EQ(ObjectCount(st.scene), c.countAfter) << c.old;
-        EXPECT_EQ(st.sel.SelectedObject, c.selected) << c.old;
-        EXPECT_TRUE(st.Modified);
+        EXPECT_EQ(ObjectCount(st.doc.scene()), c.countAfter) << c.old;
+        EXPECT_EQ(st.doc.selection().SelectedObject, c.selected) << c.old;
+        // Only a deletion is a change; "No" changes nothing.
+        EXPECT_EQ(st.doc.modified(), c.reply == MsgResult::Yes) << c.old;
+        uvo::test::SetUnmodified(st);
     }
 }
 
@@ -350,16 +350,16 @@ TEST_F(Commands, DeletingAGroupedObjectSelectsTheFirstRemainingMember)
     select(4);
     answer(MsgResult::Yes);
     DeleteSelection(st);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     // The member in slot 0 and the deleted one in slot 2 or later: the slot before it.
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     fill(6);
     group({0, 3}, 0);
     select(3);
     DeleteSelection(st);
-    EXPECT_EQ(st.sel.SelectedObject, 2);
-    EXPECT_EQ(SelectionAfterDelete(st.scene, 5, -1), 4);
-    EXPECT_EQ(SelectionAfterDelete(st.scene, 9, -1), 0);  // that slot is empty now
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);
+    EXPECT_EQ(SelectionAfterDelete(st.doc.scene(), 5, -1), 4);
+    EXPECT_EQ(SelectionAfterDelete(st.doc.scene(), 9, -1), 0);  // that slot is empty now
 }
 
 TEST_F(Commands, DeletingAWholeGroupListsItsMembersAndDeletesThemAll)
@@ -368,30 +368,30 @@ TEST_F(Commands, DeletingAWholeGroupListsItsMembersAndDeletesThemAll)
     obj(0).ObjectName = QStringLiteral("Hall");
     obj(1).ObjectName = QStringLiteral("Roof");
     group({0, 1}, 0);
-    st.scene.Groups[0].GroupName = QStringLiteral("Hangar");
+    uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Hangar");
     select(1, true);
     answer(MsgResult::No);
     DeleteSelection(st);
-    EXPECT_EQ(ObjectCount(st.scene), 4);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 4);
     EXPECT_EQ(ui.messages.last(), QStringLiteral("Do you really want to delete this group ( Hangar ). The following "
                                                  "objects will be deleted:\r\n    Hall\r\n    Roof\r\n"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     select(1, true);
     answer(MsgResult::Yes);
     DeleteSelection(st);
-    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(obj(i).Group, -1);
-    EXPECT_FALSE(st.scene.Groups[0].GroupUsed);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_FALSE(st.doc.scene().Groups[0].GroupUsed);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     // Group mode on an object without a used group: only a beep.
     select(0, true);
     ui.messages.clear();
     DeleteSelection(st);
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // No object: nothing.
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     DeleteSelection(st);
     EXPECT_EQ(ui.beeps, 1);
 }
@@ -403,19 +403,19 @@ TEST_F(Commands, ThePopupOffersTheOtherGroupsWithMembersAndEnablesByGroup)
     fill(4);
     group({1}, 0);
     group({2, 3}, 5);
-    st.scene.Groups[7] = {QStringLiteral("empty"), true};  // used flag without members
+    uvo::test::Setup(st).scene().Groups[7] = {QStringLiteral("empty"), true};  // used flag without members
     select(0);
     PopupGroupItems p = PreparePopup(st);
     EXPECT_TRUE(p.objectSelected && p.addEnabled);
     EXPECT_FALSE(p.removeEnabled || p.disintegrateEnabled);
     for (int g = 0; g < kGroupMenuItems; ++g) EXPECT_EQ(p.groupShown[size_t(g)], g == 0 || g == 5) << g;
-    EXPECT_FALSE(st.scene.Groups[7].GroupUsed);
+    EXPECT_FALSE(st.doc.scene().Groups[7].GroupUsed);
     select(2);
     p = PreparePopup(st);
     EXPECT_TRUE(p.removeEnabled && p.disintegrateEnabled);
     EXPECT_TRUE(p.groupShown[0]);
     EXPECT_FALSE(p.groupShown[5]);  // its own group
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     EXPECT_FALSE(PreparePopup(st).objectSelected);
 }
 
@@ -428,36 +428,36 @@ TEST_F(Commands, EveryGroupCommandMarksTheProjectModified)
     EXPECT_EQ(ui.prompts.last(), QStringLiteral("Name of group"));
     EXPECT_EQ(ui.titles.last(), QStringLiteral("UVO"));
     EXPECT_EQ(obj(0).Group, 0);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Hangarno. 2"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Hangarno. 2"));
+    EXPECT_TRUE(st.doc.modified());
 
     select(1);
     AddSelectionToGroup(st, 0);
     EXPECT_EQ(obj(1).Group, 0);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 
     select(1);
     RemoveSelectionFromGroup(st);
     EXPECT_EQ(obj(1).Group, -1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 
     select(0, true);
     answer(MsgResult::No);
     DisintegrateSelectedGroup(st);
     EXPECT_EQ(obj(0).Group, 0);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     answer(MsgResult::Yes);
     DisintegrateSelectedGroup(st);
     EXPECT_EQ(ui.messages.last(), QStringLiteral("Do you really want to disintegrate this group."));
     EXPECT_EQ(obj(0).Group, -1);
-    EXPECT_FALSE(st.scene.Groups[0].GroupUsed);
-    EXPECT_TRUE(st.Modified);
-    EXPECT_TRUE(st.sel.GroupMode);  // stays on
+    EXPECT_FALSE(st.doc.scene().Groups[0].GroupUsed);
+    EXPECT_TRUE(st.doc.modified());
+    EXPECT_TRUE(st.doc.selection().GroupMode);  // stays on
     // Group mode on, no group now: a beep, nothing modified.
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     DisintegrateSelectedGroup(st);
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(Commands, ANewGroupCancelledIsNamedByNumberAndAFullTableKeepsTheOldGroup)
@@ -467,9 +467,9 @@ TEST_F(Commands, ANewGroupCancelledIsNamedByNumberAndAFullTableKeepsTheOldGroup)
     ui.inputCancels = true;
     AddSelectionToGroup(st, kCreateNewGroupItem);
     EXPECT_EQ(obj(0).Group, 0);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Group 1"));
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Group 1"));
     // The other 80 groups in use: the object stays in group 0.
-    for (int g = 1; g < kGroupCount; ++g) st.scene.Groups[size_t(g)] = {QStringLiteral("g"), true};
+    for (int g = 1; g < kGroupCount; ++g) uvo::test::Setup(st).scene().Groups[size_t(g)] = {QStringLiteral("g"), true};
     ui.messages.clear();
     AddSelectionToGroup(st, kCreateNewGroupItem);
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Number of groups is limited")});
@@ -486,29 +486,30 @@ TEST_F(Commands, RenameTakesACleanNameAndInGroupModeWithoutGroupRenamesNothing)
     EXPECT_EQ(ui.prompts.last(), QStringLiteral("Name of object"));
     EXPECT_EQ(ui.titles.last(), QStringLiteral("UVO - Rename"));
     EXPECT_EQ(obj(0).ObjectName, QStringLiteral("TowerA"));
-    EXPECT_TRUE(st.Modified);
-    // Cancelled: the name stays, the project is marked all the same.
+    EXPECT_TRUE(st.doc.modified());
+    // Cancelled: the name stays, and so does the mark of the project.
     select(0);
+    uvo::test::SetUnmodified(st);
     ui.inputCancels = true;
     RenameSelection(st);
     EXPECT_EQ(obj(0).ObjectName, QStringLiteral("TowerA"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // The group's name in group mode.
     ui.inputCancels = false;
     ui.inputAnswer = QStringLiteral("Hangar");
     select(1, true);
     RenameSelection(st);
     EXPECT_EQ(ui.prompts.last(), QStringLiteral("Name of group"));
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Hangar"));
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Hangar"));
     EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Cube  2"));
     // Group mode on an ungrouped object: no box, no group table entry touched.
     select(0, true);
-    const auto groups = st.scene.Groups;
+    const auto groups = st.doc.scene().Groups;
     const int boxes = int(ui.prompts.size());
     RenameSelection(st);
     EXPECT_EQ(int(ui.prompts.size()), boxes);
     EXPECT_EQ(obj(0).ObjectName, QStringLiteral("TowerA"));
-    for (int g = 0; g < kGroupCount; ++g) EXPECT_EQ(st.scene.Groups[size_t(g)].GroupName, groups[size_t(g)].GroupName);
+    for (int g = 0; g < kGroupCount; ++g) EXPECT_EQ(st.doc.scene().Groups[size_t(g)].GroupName, groups[size_t(g)].GroupName);
     EXPECT_EQ(CleanTypedName(QStringLiteral("a\rb\nc\td\x7f" "e")), QStringLiteral("abcde"));
 }
 
@@ -528,7 +529,7 @@ TEST_F(Commands, ConversionTable)
         {"tree", "FS2000tree", {12, 30}, "wall", {12, 30}},
     };
     for (const auto& c : cases) {
-        st.scene = Scene{};
+        uvo::test::Setup(st).scene() = Scene{};
         fill(1, c.from);
         for (size_t k = 0; k < c.dims.size(); ++k) obj(0).Dims[k + 1] = Int16(c.dims[k]);
         obj(0).RZ = 45;
@@ -542,7 +543,7 @@ TEST_F(Commands, ConversionTable)
         for (size_t k = 0; k < c.want.size(); ++k) EXPECT_EQ(obj(0).Dims[k + 1], c.want[k]) << c.from << " " << k + 1;
         EXPECT_EQ(obj(0).DimCount, ReadDimensionCount(st, type(c.to) - 1)) << c.from;
         EXPECT_TRUE(obj(0).PointsDirty);
-        EXPECT_TRUE(st.Modified) << c.from;
+        EXPECT_TRUE(st.doc.modified()) << c.from;
         const bool tree = QLatin1String(c.from) == QLatin1String("tree");
         EXPECT_EQ(obj(0).RotateToAircraft, tree);
         EXPECT_EQ(obj(0).RZ, tree ? 0 : 45);
@@ -557,7 +558,7 @@ TEST_F(Commands, ConversionCancelledOrIntoAMissingTypeChangesNothing)
     answer(MsgResult::Cancel);
     ConvertSelection(st, QStringLiteral("ecube"));
     EXPECT_EQ(obj(0).TypeNo, QString::number(type("cube")));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // A catalogue without "ecube".
     const QString cube = obj(0).TypeNo;
     st.cat.Catalog[size_t(type("ecube") - 1)].TypeKey = QStringLiteral("gone");
@@ -567,9 +568,9 @@ TEST_F(Commands, ConversionCancelledOrIntoAMissingTypeChangesNothing)
     EXPECT_EQ(obj(0).Dims[1], 7);
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(ui.lastStatus, st.text(2980));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // A free slot: a beep.
-    st.sel.SelectedObject = 5;
+    uvo::test::Choose(st).selection().SelectedObject = 5;
     ConvertSelection(st, QStringLiteral("ecube"));
     EXPECT_EQ(ui.beeps, 2);
 }
@@ -595,7 +596,7 @@ TEST_F(Commands, TheConvertSubmenuOffersOneItemForThreeTypes)
         {"lamp", nullptr, nullptr},         {"ecube", nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        st.scene = Scene{};
+        uvo::test::Setup(st).scene() = Scene{};
         fill(1, c.key);
         const auto items = ConvertMenuItems(st);
         ASSERT_TRUE(items.has_value());
@@ -609,7 +610,7 @@ TEST_F(Commands, TheConvertSubmenuOffersOneItemForThreeTypes)
             }
         }
     }
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     EXPECT_FALSE(ConvertMenuItems(st).has_value());
 }
 
@@ -636,7 +637,7 @@ TEST_F(Commands, ActivationSetsTheVariantFlagsThatItsFilesAllow)
     obj(0).Sides[3].WinterTex = true;
     obj(1).SideCount = 1;
     obj(1).Sides[0].TextureFile = QStringLiteral("door.bmp");
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
 
     answer(MsgResult::No);
     EXPECT_FALSE(AskActivateTextureVariants(st));
@@ -656,9 +657,9 @@ TEST_F(Commands, ActivationSetsTheVariantFlagsThatItsFilesAllow)
     EXPECT_EQ(ui.lastStatus, QStringLiteral("Done"));
     EXPECT_EQ(ui.progress.first(), std::make_pair(true, 0));
     EXPECT_EQ(ui.progress.last(), std::make_pair(false, 0));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     // No objects: the bar shows and hides, "Done".
-    st.scene = Scene{};
+    uvo::test::Setup(st).scene() = Scene{};
     ui.progress.clear();
     ActivateTextureVariants(st);
     EXPECT_EQ(ui.progress.size(), 2);

@@ -26,16 +26,16 @@ struct Edit : ::testing::Test {
     int make(const char* key, Int16 x = 0, int group = -1)
     {
         NewSceneObject(st, FindTypeNumber(st.cat, QLatin1String(key)));
-        const int s = st.sel.SelectedObject;
+        const int s = st.doc.selection().SelectedObject;
         obj(s).X = x;
         obj(s).Group = Int16(group);
         return s;
     }
-    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
     // The state before an edit: saved, nothing drawn, no status.
     void settle()
     {
-        st.Modified = false;
+        uvo::test::SetUnmodified(st);
         ui.draws = 0;
         ui.lastStatus = QStringLiteral("(none)");
     }
@@ -50,16 +50,16 @@ TEST_F(Edit, GroupMoveCarriesEveryMemberByTheSameAmount)
     const int other = make("cube", 40, 4);
     const int loose = make("cube", 40);
     RefreshGroups(st);
-    st.scene.Groups[3].GroupName = QStringLiteral("Hangar");
-    st.sel.SelectedObject = Int16(sel);
-    st.sel.GroupMode = true;
+    uvo::test::Setup(st).scene().Groups[3].GroupName = QStringLiteral("Hangar");
+    uvo::test::Choose(st).selection().SelectedObject = Int16(sel);
+    uvo::test::Choose(st).selection().GroupMode = true;
     settle();
     EXPECT_EQ(MoveSelection(st, Axis::X, 110), MoveResult::Stored);
     EXPECT_EQ(obj(sel).X, 110);
     EXPECT_EQ(obj(mate).X, 50);
     EXPECT_EQ(obj(other).X, 40);
     EXPECT_EQ(obj(loose).X, 40);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.draws, 1);
     EXPECT_EQ(ui.lastStatus, QStringLiteral("(none)"));  // a group's move east says nothing
     EXPECT_EQ(MoveSelection(st, Axis::Y, -7), MoveResult::Stored);
@@ -72,14 +72,14 @@ TEST_F(Edit, GroupMoveThatWouldPushAMemberOutIsRefusedAsAWhole)
     const int sel = make("cube", 0, 2);
     const int mate = make("cube", 1495, 2);
     const int third = make("cube", -20, 2);
-    st.sel.SelectedObject = Int16(sel);
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().SelectedObject = Int16(sel);
+    uvo::test::Choose(st).selection().GroupMode = true;
     settle();
     EXPECT_EQ(MoveSelection(st, Axis::X, 10), MoveResult::Refused);
     EXPECT_EQ(obj(sel).X, 0);
     EXPECT_EQ(obj(mate).X, 1495);
     EXPECT_EQ(obj(third).X, -20);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(ui.draws, 0);
     EXPECT_EQ(ui.lastStatus, QStringLiteral("Value X ( - West / + East) must be within -1500 and 1500"));
     // Up to the edge it moves.
@@ -103,8 +103,8 @@ TEST_F(Edit, AMemberOutsideTheRangeMayComeBackButNotGoFurther)
     const int sel = make("cube", 0, 1);
     const int mate = make("cube", 0, 1);
     obj(mate).X = 32000;  // from a hand-edited file
-    st.sel.SelectedObject = Int16(sel);
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().SelectedObject = Int16(sel);
+    uvo::test::Choose(st).selection().GroupMode = true;
     EXPECT_EQ(MoveSelection(st, Axis::X, -100), MoveResult::Stored);
     EXPECT_EQ(obj(mate).X, 31900);
     // Further out would leave 16 bits at last: never.
@@ -117,8 +117,8 @@ TEST_F(Edit, GroupModeWithoutAGroupMovesTheObjectAlone)
 {
     const int a = make("cube", 5);
     const int b = make("cube", 5);
-    st.sel.SelectedObject = Int16(a);
-    st.sel.GroupMode = true;  // after the object was taken out of its group
+    uvo::test::Choose(st).selection().SelectedObject = Int16(a);
+    uvo::test::Choose(st).selection().GroupMode = true;  // after the object was taken out of its group
     settle();
     EXPECT_EQ(MoveSelection(st, Axis::X, 9), MoveResult::Stored);
     EXPECT_EQ(obj(a).X, 9);
@@ -131,10 +131,10 @@ TEST_F(Edit, GroupModeWithoutAGroupMovesTheObjectAlone)
 
 TEST_F(Edit, NothingMovesWithoutAnObject)
 {
-    st.sel.SelectedObject = 0;
+    uvo::test::Choose(st).selection().SelectedObject = 0;
     EXPECT_EQ(MoveSelection(st, Axis::X, 3), MoveResult::NoObject);
     EXPECT_EQ(TurnSelection(st, Rotation::RZ, 3), MoveResult::NoObject);
-    EXPECT_FALSE(st.scene.Objects[0].InUse);
+    EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
 }
 
 // ---- rotations ----------------------------------------------------------------------------
@@ -147,17 +147,17 @@ TEST_F(Edit, RotationsStoreAndRecomputeButAGroupIsNeverTurned)
     EXPECT_EQ(TurnSelection(st, Rotation::RX, 30), MoveResult::Stored);
     EXPECT_EQ(obj(s).RX, 30);
     EXPECT_TRUE(obj(s).PointsDirty);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.lastStatus, QStringLiteral("(none)"));  // the tilts say nothing
     EXPECT_EQ(TurnSelection(st, Rotation::RZ, 45), MoveResult::Stored);
     EXPECT_EQ(ui.lastStatus, QStringLiteral("Cylinder  1 - Rotation (in degrees): 45°"));
     obj(s).PointsDirty = false;
     settle();
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().GroupMode = true;
     EXPECT_EQ(TurnSelection(st, Rotation::RZ, 90), MoveResult::Refused);
     EXPECT_EQ(obj(s).RZ, 45);
     EXPECT_FALSE(obj(s).PointsDirty);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(ui.draws, 0);
 }
 
@@ -167,10 +167,10 @@ TEST(Readouts, UnitsInFixedScaleAlsoInMetres)
 {
     const test::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
     AppState st;
-    st.project.MetresPerUnit = 0.25f;
+    uvo::test::Setup(st).project().MetresPerUnit = 0.25f;
     EXPECT_EQ(UnitsReadout(st, 25), QStringLiteral("25 = 6.25 m"));
     EXPECT_EQ(UnitsReadout(st, -40), QStringLiteral("-40 = -10 m"));
-    st.project.FixedScale = false;
+    uvo::test::Setup(st).project().FixedScale = false;
     EXPECT_EQ(UnitsReadout(st, -40), QStringLiteral("-40"));
     EXPECT_EQ(RotationReadout(355), QStringLiteral("355°"));
 }
@@ -180,16 +180,16 @@ TEST(Readouts, LineLengthWithTwoDecimals)
     AppState st;
     {
         const test::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-        st.project.FixedScale = false;
+        uvo::test::Setup(st).project().FixedScale = false;
         EXPECT_EQ(LineLengthReadout(st, 3, 4, 0), QStringLiteral("Length: 5.00"));
         EXPECT_EQ(LineLengthReadout(st, 200, 200, 200), QStringLiteral("Length: 346.41"));
-        st.project.FixedScale = true;
-        st.project.MetresPerUnit = 0.25f;
+        uvo::test::Setup(st).project().FixedScale = true;
+        uvo::test::Setup(st).project().MetresPerUnit = 0.25f;
         EXPECT_EQ(LineLengthReadout(st, 3, 4, 0), QStringLiteral("Length: 1.25 m"));
     }
     const test::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     st.LanguageOffset = 4000;
-    st.project.FixedScale = false;
+    uvo::test::Setup(st).project().FixedScale = false;
     EXPECT_EQ(LineLengthReadout(st, 3, 4, 0), QStringLiteral("Länge: 5,00"));
 }
 
@@ -218,14 +218,14 @@ TEST_P(TypedDimension, IsStoredWhenItIsANumberOf16Bits)
     const test::LocaleScope locale(QLocale(c.language));
     test::UseShippedCatalog(st, ui);
     NewSceneObject(st, FindTypeNumber(st.cat, QStringLiteral("cube")));
-    ObjectRecord& o = st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[0];
     o.PointsDirty = false;
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     ui.draws = 0;
     ui.lastStatus.clear();
     StoreDimensionText(st, 0, QString::fromLatin1(c.text));
     EXPECT_EQ(o.Dims[1], c.stored);
-    EXPECT_EQ(st.Modified, c.modified);
+    EXPECT_EQ(st.doc.modified(), c.modified);
     EXPECT_EQ(o.PointsDirty, c.modified);
     EXPECT_EQ(ui.draws, c.modified ? 1 : 0);
     EXPECT_EQ(ui.lastStatus, QString::fromLatin1(c.status));
@@ -253,7 +253,7 @@ TEST_F(Edit, ColourOfALampIsDrawnOfALineOnlyStored)
     EXPECT_EQ(obj(lamp).Dims[2], 128);
     EXPECT_EQ(obj(lamp).Dims[3], 30);
     EXPECT_EQ(ui.draws, 1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     const int line = make("line");
     settle();
     StoreColour(st, 1, 128, 3);
@@ -262,13 +262,13 @@ TEST_F(Edit, ColourOfALampIsDrawnOfALineOnlyStored)
     EXPECT_EQ(obj(line).Dims[6], 3);
     EXPECT_EQ(obj(line).Dims[1], 20);  // the vector stays
     EXPECT_EQ(ui.draws, 0);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     const int cube = make("cube");
     settle();
     StoreColour(st, 1, 2, 3);
     EXPECT_EQ(obj(cube).Dims[1], 40);
     EXPECT_EQ(ui.messages.value(ui.messages.size() - 1), QStringLiteral("ERROR - Farbanpassung in conEdit"));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(Edit, LineVectorLampSettingsAndPointsAreStored)
@@ -278,7 +278,7 @@ TEST_F(Edit, LineVectorLampSettingsAndPointsAreStored)
     StoreLineComponent(st, 2, -150);
     EXPECT_EQ(obj(line).Dims[3], -150);
     EXPECT_EQ(ui.draws, 1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     const int lamp = make("lamp");
     settle();
     StoreLampSetting(st, 4, 1);
@@ -287,19 +287,19 @@ TEST_F(Edit, LineVectorLampSettingsAndPointsAreStored)
     EXPECT_EQ(obj(lamp).Dims[4], 1);  // 1, not True
     EXPECT_EQ(obj(lamp).Dims[5], 7);
     EXPECT_EQ(obj(lamp).Dims[6], 1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     StoreLineComponent(st, 0, 99);  // a lamp has no vector
     EXPECT_EQ(obj(lamp).Dims[1], 255);
     const int custom = make("custom");
     st.view.PointIndex = 12;
     settle();
     StorePoint(st, 1, -33);
-    EXPECT_EQ(st.scene.CustomShapes[size_t(custom)].Pt[12].Y, -33);
+    EXPECT_EQ(st.doc.scene().CustomShapes[size_t(custom)].Pt[12].Y, -33);
     EXPECT_EQ(ui.draws, 1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     st.view.PointIndex = -1;  // the Points tab is not open
     StorePoint(st, 0, 5);
-    EXPECT_NE(st.scene.CustomShapes[size_t(custom)].Pt[0].X, 5);
+    EXPECT_NE(st.doc.scene().CustomShapes[size_t(custom)].Pt[0].X, 5);
 }
 
 TEST_F(Edit, OptionsStoreTheirFlagsAndListPositions)
@@ -313,7 +313,7 @@ TEST_F(Edit, OptionsStoreTheirFlagsAndListPositions)
     for (const auto& e : edits) {
         settle();
         StoreOption(st, e.option, e.value);
-        EXPECT_TRUE(st.Modified);
+        EXPECT_TRUE(st.doc.modified());
         EXPECT_EQ(ui.draws, 0);
     }
     EXPECT_TRUE(obj(s).Crash);

@@ -12,18 +12,8 @@ namespace {
 
 class RecordingUi : public test::RecordingUi {
 public:
-    int beeps = 0, listFills = 0, redraws = 0, tabs = 0, loads = 0;
-    bool updatingDuringLoad = false;
-    const AppState* st = nullptr;
+    int beeps = 0;
     void beep() override { ++beeps; }
-    void objectListFill() override { ++listFills; }
-    void drawViews() override { ++redraws; }
-    void arrangeBoxTabs() override { ++tabs; }
-    void loadSelectionControls() override
-    {
-        ++loads;
-        updatingDuringLoad = st && st->guard.UpdatingControls && st->sel.UpdatingSelGroup;
-    }
 };
 
 struct Scene : ::testing::Test {
@@ -34,7 +24,7 @@ struct Scene : ::testing::Test {
     {
         st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
         st.ui = &ui;
-        ui.st = &st;
+        ui.watch(st.doc);
         OpenCatalog(st);
         ObjFileRead(st);
         ASSERT_GT(st.cat.ObjTypeCount, 0);
@@ -45,7 +35,7 @@ struct Scene : ::testing::Test {
     {
         for (int i = 0; i < n; ++i) NewSceneObject(st, type(key));
     }
-    ObjectRecord& obj(int i) { return st.scene.Objects[size_t(i)]; }
+    ObjectRecord& obj(int i) { return uvo::test::Setup(st).scene().Objects[size_t(i)]; }
 };
 
 TEST_F(Scene, NewObjectNameDefaultsAndSelection)
@@ -53,7 +43,7 @@ TEST_F(Scene, NewObjectNameDefaultsAndSelection)
     fill(2, "cube");
     NewSceneObject(st, type("roof1"));
     NewSceneObject(st, type("tree"));
-    EXPECT_EQ(ObjectCount(st.scene), 4);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 4);
     EXPECT_EQ(obj(0).ObjectName, "Cube  1");
     EXPECT_EQ(obj(3).ObjectName, "Tree  4");
     EXPECT_EQ(obj(3).TypeNo, QString::number(type("tree")));
@@ -62,15 +52,14 @@ TEST_F(Scene, NewObjectNameDefaultsAndSelection)
     EXPECT_EQ(obj(3).Dims[2], 30);
     EXPECT_EQ(obj(3).Group, -1);
     EXPECT_TRUE(obj(3).PointsDirty);
-    EXPECT_EQ(st.sel.SelectedObject, 3);
-    EXPECT_EQ(st.scene.CustomShapes[3].PointCount, 8);
-    EXPECT_EQ(st.scene.CustomShapes[3].Pt[18], (Point2D{3, -12}));
-    EXPECT_EQ(st.scene.CustomShapes[3].ShapeHeight, 10);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 3);
+    EXPECT_EQ(st.doc.scene().CustomShapes[3].PointCount, 8);
+    EXPECT_EQ(st.doc.scene().CustomShapes[3].Pt[18], (Point2D{3, -12}));
+    EXPECT_EQ(st.doc.scene().CustomShapes[3].ShapeHeight, 10);
     EXPECT_EQ(ui.listFills, 4);
-    EXPECT_EQ(ui.redraws, 4);
-    EXPECT_TRUE(ui.updatingDuringLoad);
+    EXPECT_EQ(ui.draws, 4);
     EXPECT_FALSE(st.guard.UpdatingControls);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 }
 
 TEST_F(Scene, NewObjectKeepsWhatTheFreeSlotHeld)
@@ -99,7 +88,7 @@ TEST_F(Scene, UnknownTypeIsRefused)
 {
     NewSceneObject(st, 0);
     NewSceneObject(st, st.cat.ObjTypeCount + 1);
-    EXPECT_EQ(ObjectCount(st.scene), 0);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 0);
     EXPECT_EQ(ui.beeps, 2);
     EXPECT_FALSE(ui.lastStatus.isEmpty());
 }
@@ -107,10 +96,10 @@ TEST_F(Scene, UnknownTypeIsRefused)
 TEST_F(Scene, EightyObjectsAtMost)
 {
     fill(80);
-    EXPECT_EQ(ObjectCount(st.scene), 80);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 80);
     EXPECT_TRUE(ui.messages.isEmpty());
     NewSceneObject(st, type("cube"));
-    EXPECT_EQ(ObjectCount(st.scene), 80);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 80);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "Maximum number of objects reached");
 }
@@ -118,38 +107,38 @@ TEST_F(Scene, EightyObjectsAtMost)
 TEST_F(Scene, DeleteMovesRecordsAndOutlinesDown)
 {
     fill(3);
-    for (int i = 0; i < 4; ++i) st.scene.CustomShapes[i].ShapeHeight = Int16(100 + i);
+    for (int i = 0; i < 4; ++i) uvo::test::Setup(st).scene().CustomShapes[i].ShapeHeight = Int16(100 + i);
     obj(3).ObjectName = "left over";
-    st.sel.SelectedObject = 2;
+    uvo::test::Choose(st).selection().SelectedObject = 2;
     DeleteSceneObject(st, 0);
-    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
     EXPECT_EQ(obj(0).ObjectName, "Cube  2");
     EXPECT_EQ(obj(1).ObjectName, "Cube  3");
     EXPECT_EQ(obj(2).ObjectName, "left over");
     EXPECT_FALSE(obj(2).InUse);
-    EXPECT_EQ(st.scene.CustomShapes[0].ShapeHeight, 101);
-    EXPECT_EQ(st.scene.CustomShapes[2].ShapeHeight, 103);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].ShapeHeight, 101);
+    EXPECT_EQ(st.doc.scene().CustomShapes[2].ShapeHeight, 103);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     DeleteSceneObject(st, 5);
-    EXPECT_EQ(ObjectCount(st.scene), 2);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(Scene, SelectionAndGroupMode)
 {
     fill(2);
     obj(1).Group = 3;
-    st.scene.Groups[3].GroupName = "Hangar";
-    st.sel.GroupMode = true;
+    uvo::test::Setup(st).scene().Groups[3].GroupName = "Hangar";
+    uvo::test::Choose(st).selection().GroupMode = true;
     SelectSceneObject(st, 1);
-    EXPECT_TRUE(st.sel.GroupMode);
+    EXPECT_TRUE(st.doc.selection().GroupMode);
     EXPECT_EQ(SelectionLabel(st, 1), "Group: Hangar (Cube  2)");
     SelectSceneObject(st, 0);
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
     EXPECT_EQ(SelectionLabel(st, 0), "Cube  1");
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     const int loads = ui.loads;
     SelectSceneObject(st, -1);
     EXPECT_EQ(ui.loads, loads);
@@ -160,24 +149,24 @@ TEST_F(Scene, Groups)
     fill(3);
     obj(0).Group = 0;
     obj(2).Group = 4;
-    st.scene.Groups[0].GroupName = "Tower";
-    st.scene.Groups[7].GroupUsed = true;
+    uvo::test::Setup(st).scene().Groups[0].GroupName = "Tower";
+    uvo::test::Setup(st).scene().Groups[7].GroupUsed = true;
     RefreshGroups(st);
-    EXPECT_TRUE(st.scene.Groups[0].GroupUsed);
-    EXPECT_TRUE(st.scene.Groups[4].GroupUsed);
-    EXPECT_FALSE(st.scene.Groups[7].GroupUsed);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, "Tower");
-    EXPECT_EQ(st.scene.Groups[4].GroupName, "Group 5");
+    EXPECT_TRUE(st.doc.scene().Groups[0].GroupUsed);
+    EXPECT_TRUE(st.doc.scene().Groups[4].GroupUsed);
+    EXPECT_FALSE(st.doc.scene().Groups[7].GroupUsed);
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, "Tower");
+    EXPECT_EQ(st.doc.scene().Groups[4].GroupName, "Group 5");
 
     EXPECT_EQ(AddGroup(st, "New"), 1);
     obj(10).Group = 4;  // a free slot still naming the group
     DeleteGroup(st, 4);
     EXPECT_EQ(obj(2).Group, -1);
     EXPECT_EQ(obj(10).Group, -1);
-    EXPECT_FALSE(st.scene.Groups[4].GroupUsed);
-    EXPECT_TRUE(st.scene.Groups[4].GroupName.isEmpty());
+    EXPECT_FALSE(st.doc.scene().Groups[4].GroupUsed);
+    EXPECT_TRUE(st.doc.scene().Groups[4].GroupName.isEmpty());
 
-    for (auto& g : st.scene.Groups) g.GroupUsed = true;
+    for (auto& g : uvo::test::Setup(st).scene().Groups) g.GroupUsed = true;
     EXPECT_EQ(AddGroup(st, "Full"), -1);
     EXPECT_EQ(ui.messages.last(), "Number of groups is limited");
 }
@@ -188,7 +177,7 @@ TEST_F(Scene, GermanGroupNames)
     fill(1);
     obj(0).Group = 0;
     RefreshGroups(st);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, "Gruppe 1");
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, "Gruppe 1");
 }
 
 TEST_F(Scene, ConvertCubeRoofAndTree)
@@ -243,19 +232,19 @@ TEST_F(Scene, CopyAndPasteThreeTimes)
     fill(1);
     obj(0).X = 100; obj(0).Y = -20;
     obj(0).ObjectName = "Hut";
-    st.scene.CustomShapes[0].ShapeHeight = 55;
+    uvo::test::Setup(st).scene().CustomShapes[0].ShapeHeight = 55;
     st.view.ZoomFactor = 1;
     CopyObject(st, clip, 0);
     for (int i = 0; i < 3; ++i) PasteObject(st, clip);
-    ASSERT_EQ(ObjectCount(st.scene), 4);
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 4);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(obj(i).X, 100 + 5 * i);
         EXPECT_EQ(obj(i).Y, -20 + 5 * i);
-        EXPECT_EQ(st.scene.CustomShapes[i].ShapeHeight, 55);
+        EXPECT_EQ(st.doc.scene().CustomShapes[i].ShapeHeight, 55);
     }
     EXPECT_EQ(obj(1).ObjectName, "Hut_02");
     EXPECT_EQ(obj(3).ObjectName, "Hut_04");
-    EXPECT_EQ(st.sel.SelectedObject, 3);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 3);
 }
 
 TEST_F(Scene, PasteOffsetsByZoom)
@@ -275,12 +264,12 @@ TEST_F(Scene, PasteOffsetsByZoom)
 TEST_F(Scene, PasteWithNothingCopiedDoesNothing)
 {
     PasteObject(st, clip);
-    EXPECT_EQ(ObjectCount(st.scene), 0);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 0);
     fill(1);
     ClipboardState empty;
     CopyObject(st, empty, 5);  // a free slot: still nothing to paste
     PasteObject(st, empty);
-    EXPECT_EQ(ObjectCount(st.scene), 1);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 1);
     EXPECT_EQ(ui.listFills, 1);
 }
 
@@ -300,7 +289,7 @@ TEST_F(Scene, PasteIntoDissolvedGroupComesWithoutGroup)
 TEST_F(Scene, CopyInGroupModeWarnsAndCopiesTheObject)
 {
     fill(1);
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().GroupMode = true;
     CopyObject(st, clip, 0);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "Sorry, UVO can't copy a group");
@@ -312,23 +301,23 @@ TEST_F(Scene, DuplicateGroup)
     fill(4);
     for (int i : {0, 2, 3}) obj(i).Group = 0;
     obj(0).X = 1;
-    st.scene.Groups[0].GroupName = "Hangar front";
+    uvo::test::Setup(st).scene().Groups[0].GroupName = "Hangar front";
     RefreshGroups(st);
     st.view.ZoomFactor = 2;
     DuplicateObjectOrGroup(st, clip, 2, true);
-    ASSERT_EQ(ObjectCount(st.scene), 7);
-    EXPECT_EQ(st.scene.Groups[1].GroupName, "Hangar front (copy)");
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 7);
+    EXPECT_EQ(st.doc.scene().Groups[1].GroupName, "Hangar front (copy)");
     for (int i = 4; i < 7; ++i) EXPECT_EQ(obj(i).Group, 1);
     EXPECT_EQ(obj(4).X, 3);  // the whole part of 2.5
     EXPECT_EQ(obj(4).ObjectName, "Cube  1_02");
-    EXPECT_EQ(st.sel.SelectedObject, 6);
-    EXPECT_TRUE(st.sel.GroupMode);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 6);
+    EXPECT_TRUE(st.doc.selection().GroupMode);
     DuplicateObjectOrGroup(st, clip, 4, true);
-    EXPECT_EQ(st.scene.Groups[2].GroupName, "Hangar front (copy)");
+    EXPECT_EQ(st.doc.scene().Groups[2].GroupName, "Hangar front (copy)");
 
     // a single copy rounds: 1 + 2.5 = 3.5 becomes 4; it stays in the group
     DuplicateObjectOrGroup(st, clip, 0, false);
-    const int last = ObjectCount(st.scene) - 1;
+    const int last = ObjectCount(st.doc.scene()) - 1;
     EXPECT_EQ(obj(last).X, 4);
     EXPECT_EQ(obj(last).Group, 0);
 }
@@ -338,21 +327,21 @@ TEST_F(Scene, DuplicateShortAndDefaultGroupNames)
     fill(2);
     obj(0).Group = 0;
     obj(1).Group = 2;
-    st.scene.Groups[0].GroupName = "Tower";
+    uvo::test::Setup(st).scene().Groups[0].GroupName = "Tower";
     RefreshGroups(st);  // group 2 becomes "Group 3"
     DuplicateObjectOrGroup(st, clip, 0, true);
-    EXPECT_EQ(st.scene.Groups[1].GroupName, "Tower");
+    EXPECT_EQ(st.doc.scene().Groups[1].GroupName, "Tower");
     DuplicateObjectOrGroup(st, clip, 1, true);
-    EXPECT_EQ(st.scene.Groups[3].GroupName, "Group 3");
+    EXPECT_EQ(st.doc.scene().Groups[3].GroupName, "Group 3");
 }
 
 TEST_F(Scene, DuplicateWithoutGroupMakesASingleCopy)
 {
     fill(1);
     DuplicateObjectOrGroup(st, clip, 0, true);
-    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
     EXPECT_EQ(obj(1).Group, -1);
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
 }
 
 TEST_F(Scene, DuplicateGroupStopsAtTheLimit)
@@ -361,14 +350,14 @@ TEST_F(Scene, DuplicateGroupStopsAtTheLimit)
     for (int i : {0, 1, 2}) obj(i).Group = 5;
     RefreshGroups(st);
     DuplicateObjectOrGroup(st, clip, 0, true);
-    EXPECT_EQ(ObjectCount(st.scene), 80);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 80);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "Maximum number of objects reached");
-    EXPECT_EQ(st.sel.SelectedObject, 79);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 79);
     DuplicateObjectOrGroup(st, clip, 0, false);
-    EXPECT_EQ(ObjectCount(st.scene), 80);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 80);
     PasteObject(st, clip);
-    EXPECT_EQ(ObjectCount(st.scene), 80);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 80);
 }
 
 }  // namespace

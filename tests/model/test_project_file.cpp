@@ -48,6 +48,7 @@ protected:
     void Prepare(AppState& st, TestUi& ui)
     {
         st.ui = &ui;
+        ui.watch(st.doc);
         st.settings = settings_.get();
         FillCatalog(st.cat);
     }
@@ -118,24 +119,24 @@ TEST_P(ProjectGoldenTest, SampleSceneGivesTheGoldenBytesAndReadsBackToTheSameByt
     QString name;
     ASSERT_TRUE(SaveProjectFile(st, name));
     EXPECT_EQ(name, ui.saveName);
-    EXPECT_EQ(st.CurrentFile, ui.saveName);
+    EXPECT_EQ(st.doc.currentFile(), ui.saveName);
     const QByteArray first = ReadAll(ui.saveName);
     EXPECT_TRUE(test::MatchesGolden(ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(c.file), first));
 
     AppState st2;
     TestUi ui2;
     Prepare(st2, ui2);
-    ASSERT_EQ(OpenProjectFile(st2, ui.saveName), QStringLiteral("ok")) << ui2.messages.join(" | ").toStdString();
+    ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st2, ui.saveName)), QStringLiteral("ok")) << ui2.messages.join(" | ").toStdString();
     // The sample's texture folder is named relative to the working folder:
     // the program uses only an absolute path, and says so.
     EXPECT_EQ(ui2.messages, QStringList{QStringLiteral("Project texture path textures/ not found")});
     EXPECT_EQ(st2.opts.TexturePaths[1], QStringLiteral("textures/"));
-    EXPECT_EQ(st2.project.DefScale, 1.5f);
-    EXPECT_EQ(st2.project.CreationDate, QDate(2026, 1, 5));
-    EXPECT_TRUE(st2.project.BgVisible);
-    EXPECT_EQ(ObjectCount(st2.scene), 6);
-    EXPECT_EQ(st2.scene.Objects[1].ObjectName, QStringLiteral("Türmchen"));
-    EXPECT_EQ(st2.scene.CustomShapes[1], st.scene.CustomShapes[1]);
+    EXPECT_EQ(st2.doc.project().DefScale, 1.5f);
+    EXPECT_EQ(st2.doc.project().CreationDate, QDate(2026, 1, 5));
+    EXPECT_TRUE(st2.doc.project().BgVisible);
+    EXPECT_EQ(ObjectCount(st2.doc.scene()), 6);
+    EXPECT_EQ(st2.doc.scene().Objects[1].ObjectName, QStringLiteral("Türmchen"));
+    EXPECT_EQ(st2.doc.scene().CustomShapes[1], st.doc.scene().CustomShapes[1]);
     ui2.saveName = Tmp(QStringLiteral("second.uvo"));
     QString name2;
     ASSERT_TRUE(SaveProjectFile(st2, name2));
@@ -175,8 +176,8 @@ TEST_F(ProjectFileTest, LinesFollowTheFixedLayout)
     EXPECT_EQ(l.last(), QStringLiteral("Have a nice day"));
     // The date was not set: today's date is written and kept (the day before
     // or after midnight, when the lines were made across it).
-    EXPECT_TRUE(st.project.CreationDate == before || st.project.CreationDate == QDate::currentDate())
-        << st.project.CreationDate.toString(Qt::ISODate).toStdString();
+    const QDate written = st.doc.project().CreationDate;
+    EXPECT_TRUE(written == before || written == QDate::currentDate()) << written.toString(Qt::ISODate).toStdString();
 }
 
 // ---- save command ----
@@ -200,12 +201,12 @@ TEST_F(ProjectFileTest, CancelInTheDialogWritesNothing)
     TestUi ui;
     Prepare(st, ui);
     AddObject(st, 0, "cube", QStringLiteral("c"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     QString name;
     EXPECT_FALSE(SaveProjectFile(st, name));
     EXPECT_EQ(ui.dialogs, 1);
     EXPECT_TRUE(name.isEmpty());
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 }
 
 TEST_F(ProjectFileTest, RefusingToOverwriteTheCurrentFileForgetsIt)
@@ -216,12 +217,12 @@ TEST_F(ProjectFileTest, RefusingToOverwriteTheCurrentFileForgetsIt)
     AddObject(st, 0, "cube", QStringLiteral("c"));
     const QString existing = Tmp(QStringLiteral("old.uvo"));
     ASSERT_TRUE(WriteFileAtomic(existing, "old"));
-    st.CurrentFile = existing;
+    uvo::test::SetFile(st, existing);
     ui.saveName = existing;
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     QString saveAs;
     EXPECT_FALSE(SaveProjectFile(st, saveAs));
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
     EXPECT_EQ(ReadAll(existing), QByteArray("old"));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], existing + st.text(641));
@@ -242,7 +243,7 @@ TEST_F(ProjectFileTest, TheSaveDialogIsProposedTheProjectsOwnNameOnly)
     QString name;
     ASSERT_TRUE(SaveProjectFile(st, name));
     EXPECT_EQ(name, Tmp(QStringLiteral("hangar.uvo")));
-    EXPECT_EQ(st.CurrentFile, Tmp(QStringLiteral("hangar.uvo")));
+    EXPECT_EQ(st.doc.currentFile(), Tmp(QStringLiteral("hangar.uvo")));
     EXPECT_TRUE(QFileInfo::exists(Tmp(QStringLiteral("hangar.uvo"))));
     EXPECT_FALSE(QFileInfo::exists(Tmp(QStringLiteral("hangar"))));
     ui.saveName = Tmp(QStringLiteral("shed.v2.uvo"));
@@ -267,22 +268,22 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileUntouched)
     bad.Sides[0].X1 = 1000;  // does not fit its column
     const QString existing = Tmp(QStringLiteral("keep.uvo"));
     ASSERT_TRUE(WriteFileAtomic(existing, "previous contents"));
-    st.CurrentFile = existing;
-    st.Modified = true;
-    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+    uvo::test::SetFile(st, existing);
+    uvo::test::SetModified(st);
+    EXPECT_FALSE([&] { QString f = st.doc.currentFile(); return SaveProjectFile(st, f); }());
     EXPECT_EQ(ReadAll(existing), QByteArray("previous contents"));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral("\r\n\r\n") + st.text(638)));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 
     bad.Sides[0].X1 = 0;
     bad.TypeNo = QStringLiteral("0");  // names no catalogue entry
-    EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+    EXPECT_FALSE([&] { QString f = st.doc.currentFile(); return SaveProjectFile(st, f); }());
     EXPECT_EQ(ReadAll(existing), QByteArray("previous contents"));
 
     bad.TypeNo = TypeNo("cube");
-    EXPECT_TRUE(SaveProjectFile(st, st.CurrentFile));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_TRUE([&] { QString f = st.doc.currentFile(); return SaveProjectFile(st, f); }());
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(st.RecentFileTags[0], existing);
     EXPECT_EQ(ui.lastStatus, QStringLiteral("Saved: ") + existing);
     EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [keep.uvo]"));
@@ -295,7 +296,7 @@ TEST_F(ProjectFileTest, DecimalCommaOfGermanLocale)
     TestUi ui;
     Prepare(st, ui);
     AddObject(st, 0, "cube", QStringLiteral("c"));
-    st.project.DefScale = 1.5f;
+    uvo::test::Setup(st).project().DefScale = 1.5f;
     EXPECT_TRUE(ProjectFileLines(st).contains(QStringLiteral("DefScale1,5")));
 }
 
@@ -319,8 +320,8 @@ TEST_F(ProjectFileTest, EveryDefaultScaleTheReaderTakesReadsBackEqual)
             l[l.indexOf(QStringLiteral("DefScale2"))] = QLatin1String(c.line);
             const QString f = Tmp(QStringLiteral("scale.uvo"));
             ASSERT_TRUE(WriteProject(f, l));
-            ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
-            EXPECT_EQ(st.project.DefScale, c.read);
+            ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("ok"));
+            EXPECT_EQ(st.doc.project().DefScale, c.read);
             QString written = QString::fromLatin1(c.written);
             if (comma) written.replace(QLatin1Char('.'), QLatin1Char(','));
             const QStringList lines = ProjectFileLines(st);
@@ -329,8 +330,8 @@ TEST_F(ProjectFileTest, EveryDefaultScaleTheReaderTakesReadsBackEqual)
             AppState back;
             TestUi ui2;
             Prepare(back, ui2);
-            ASSERT_EQ(OpenProjectFile(back, f), QStringLiteral("ok"));
-            EXPECT_EQ(back.project.DefScale, c.read);
+            ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(back, f)), QStringLiteral("ok"));
+            EXPECT_EQ(back.doc.project().DefScale, c.read);
         }
     }
 }
@@ -343,14 +344,14 @@ TEST_F(ProjectFileTest, NotAProjectFileLeavesTheSceneUnchanged)
     TestUi ui;
     Prepare(st, ui);
     AddObject(st, 0, "cube", QStringLiteral("keep"));
-    const Scene before = st.scene;
+    const Scene before = st.doc.scene();
     const QString f = Tmp(QStringLiteral("x.uvo"));
     QStringList l = WithObjects(17, {CubeBlock()});
     l[0] = QStringLiteral("uv");
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("error"));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("This is not a Kestrova File")});
-    EXPECT_TRUE(st.scene.Objects == before.Objects);
+    EXPECT_TRUE(st.doc.scene().Objects == before.Objects);
 }
 
 // The window goes on showing the object that was selected, so the commands
@@ -371,11 +372,11 @@ TEST_F(ProjectFileTest, RefusedFileKeepsTheSelection)
             Prepare(st, ui);
             AddObject(st, 0, "cube", QStringLiteral("first"));
             AddObject(st, 1, "cube", QStringLiteral("second"));
-            st.sel.SelectedObject = 1;
+            uvo::test::Choose(st).selection().SelectedObject = 1;
             if (import) EXPECT_FALSE(ImportProjectFile(st, f));
-            else EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
-            EXPECT_EQ(st.sel.SelectedObject, 1);
-            EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("second"));
+            else EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("error"));
+            EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+            EXPECT_EQ(st.doc.scene().Objects[1].ObjectName, QStringLiteral("second"));
         }
     }
 }
@@ -403,10 +404,13 @@ TEST_P(ProjectFormatTest, FormatLineDecides)
     QStringList l = WithObjects(17, {CubeBlock()});
     l[3] = QLatin1String(c.formatLine);
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QLatin1String(c.result));
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QLatin1String(c.result));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], st.text(c.text));
-    EXPECT_EQ(ObjectCount(st.scene), 0);
+    // A file refused at its format line leaves the project as it was (an
+    // older format is read by the import that follows).
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 1);
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("old"));
     if (QLatin1String(c.result) == QLatin1String("import")) {
         EXPECT_EQ(ui.lastStatus, QStringLiteral("I M P O R T"));
     }
@@ -430,16 +434,16 @@ TEST_F(ProjectFileTest, OlderCurrentFormatsFillWhatTheyLack)
         const QString f = Tmp(QStringLiteral("f%1.uvo").arg(format));
         QStringList l = WithObjects(format, {CubeBlock()});
         ASSERT_TRUE(WriteProject(f, l));
-        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok")) << format;
-        EXPECT_EQ(st.project.DefScale, format >= 15 ? 2.0f : 1.0f) << format;
-        EXPECT_EQ(st.project.ProjectName, format >= 16 ? QStringLiteral("P") : QString()) << format;
+        ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("ok")) << format;
+        EXPECT_EQ(st.doc.project().DefScale, format >= 15 ? 2.0f : 1.0f) << format;
+        EXPECT_EQ(st.doc.project().ProjectName, format >= 16 ? QStringLiteral("P") : QString()) << format;
         const QDate expected = format >= 16 ? QDate(2026, 1, 5) : QFileInfo(f).lastModified().date();
-        EXPECT_EQ(st.project.CreationDate, expected) << format;
-        EXPECT_EQ(st.project.ScmType, QStringLiteral("XY"));
+        EXPECT_EQ(st.doc.project().CreationDate, expected) << format;
+        EXPECT_EQ(st.doc.project().ScmType, QStringLiteral("XY"));
         EXPECT_EQ(st.view.ZoomFactor, 2.0);
-        EXPECT_EQ(st.project.MetresPerUnit, 0.25f);
-        EXPECT_EQ(st.scene.Groups[80].GroupName, QStringLiteral("G80"));
-        const ObjectRecord& o = st.scene.Objects[0];
+        EXPECT_EQ(st.doc.project().MetresPerUnit, 0.25f);
+        EXPECT_EQ(st.doc.scene().Groups[80].GroupName, QStringLiteral("G80"));
+        const ObjectRecord& o = st.doc.scene().Objects[0];
         EXPECT_EQ(o.Shading, 1);  // -1 reads as soft shading
         EXPECT_TRUE(o.RotateToAircraft);
         EXPECT_EQ(o.Sides[0].Red, 255);
@@ -465,13 +469,13 @@ TEST_F(ProjectFileTest, SmallFieldRules)
     l[l.indexOf(QStringLiteral("BGF"))] = QStringLiteral("BGFmissing_picture.bmp");
     l[l.indexOf(QStringLiteral("TexturePath1:textures/"))] = QStringLiteral("TexturePath1:no_such_folder/");
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
-    const SideRecord& s = st.scene.Objects[0].Sides[0];
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("ok"));
+    const SideRecord& s = st.doc.scene().Objects[0].Sides[0];
     EXPECT_TRUE(s.FlipH);
     EXPECT_FALSE(s.FlipV || s.Transparent || s.WinterTex || s.SpringTex || s.FallTex || s.NightTex);
     EXPECT_EQ(s.TextureFile, QStringLiteral("wall.bmp"));
-    EXPECT_TRUE(st.scene.Objects[0].RotateToAircraft);
-    EXPECT_FALSE(st.project.BgVisible);
+    EXPECT_TRUE(st.doc.scene().Objects[0].RotateToAircraft);
+    EXPECT_FALSE(st.doc.project().BgVisible);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], QStringLiteral("Project texture path no_such_folder/ not found"));
     EXPECT_EQ(ui.fileProperties, 1);
@@ -489,9 +493,9 @@ TEST_F(ProjectFileTest, UnknownTypesAreLeftOutAndReported)
     a[4] = "NFirst";
     c[4] = "NThird";
     ASSERT_TRUE(WriteProject(f, WithObjects(17, {a, b, c})));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
-    EXPECT_EQ(ObjectCount(st.scene), 2);
-    EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("Third"));
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("ok"));
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
+    EXPECT_EQ(st.doc.scene().Objects[1].ObjectName, QStringLiteral("Third"));
     ASSERT_GE(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[0], QStringLiteral("Object >spaceship not found!"));
     EXPECT_EQ(ui.messages[1], st.text(2960).arg(1));
@@ -502,15 +506,15 @@ TEST_F(ProjectFileTest, AFileEndingInsideItsObjectsGivesAnEmptyScene)
     AppState st;
     TestUi ui;
     Prepare(st, ui);
-    st.CurrentFile = QStringLiteral("/somewhere/else.uvo");
+    uvo::test::SetFile(st, QStringLiteral("/somewhere/else.uvo"));
     const QString f = Tmp(QStringLiteral("short.uvo"));
     QStringList l = WithObjects(17, {CubeBlock(), CubeBlock()});
     l[l.indexOf(QStringLiteral("O2"))] = QStringLiteral("O5");
     l.removeLast();  // [FileEnd]
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
-    EXPECT_EQ(ObjectCount(st.scene), 0);
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("error"));
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 0);
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], st.text(2961).arg("short.uvo").arg(l.size() + 1).arg(st.text(2962)));
     EXPECT_EQ(ui.lastCaption, ProductName() + QLatin1Char(' ') + VersionText());
@@ -537,8 +541,8 @@ TEST_P(ProjectLimitTest, ValuesBeyondTheTablesAreRefused)
     ASSERT_GE(at, 0) << c.from;
     l[at] = QLatin1String(c.to);
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error")) << c.to;
-    EXPECT_EQ(ObjectCount(st.scene), 0);
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("error")) << c.to;
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 0);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" %1").arg(at + 1))) << ui.messages[0].toStdString();
 }
@@ -567,8 +571,8 @@ TEST_F(ProjectFileTest, TooManyGroupLinesAreRefused)
     l[at] = QStringLiteral("Groups81");
     l.insert(at + 82, QStringLiteral("Groupname:extra"));
     ASSERT_TRUE(WriteProject(f, l));
-    EXPECT_EQ(OpenProjectFile(st, f), QStringLiteral("error"));
-    EXPECT_TRUE(st.scene.Groups[80].GroupName.isEmpty());
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("error"));
+    EXPECT_TRUE(st.doc.scene().Groups[80].GroupName.isEmpty());
 }
 
 TEST_F(ProjectFileTest, ScaleAndDateFromOtherRegionalSettings)
@@ -590,9 +594,9 @@ TEST_F(ProjectFileTest, ScaleAndDateFromOtherRegionalSettings)
         l[l.indexOf(QStringLiteral("DefScale2"))] = QLatin1String(c.scale);
         l[l.indexOf(QStringLiteral("Date1/5/2026"))] = QLatin1String(c.date);
         ASSERT_TRUE(WriteProject(f, l));
-        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("ok"));
-        EXPECT_EQ(st.project.DefScale, 0.5f) << c.scale;
-        EXPECT_EQ(st.project.CreationDate, QDate(2026, 1, 5)) << c.date;
+        ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("ok"));
+        EXPECT_EQ(st.doc.project().DefScale, 0.5f) << c.scale;
+        EXPECT_EQ(st.doc.project().CreationDate, QDate(2026, 1, 5)) << c.date;
     }
 }
 
@@ -609,10 +613,10 @@ TEST_F(ProjectFileTest, NoOtherCommandRunsWhileAFileIsRead)
             tried = true;
             QString name = file;
             saveRefused = !SaveProjectFile(*st, name);
-            openRefused = OpenProjectFile(*st, file) == QLatin1String("error");
-            st->project.ProjectName = QStringLiteral("during");
+            openRefused = OpenProjectFile(*st, file) == OpenResult::Error;
+            uvo::test::Setup(*st).project().ProjectName = QStringLiteral("during");
             ResetProject(*st);  // refused: the name stays
-            resetRefused = st->project.ProjectName == QLatin1String("during");
+            resetRefused = uvo::test::Setup(*st).project().ProjectName == QLatin1String("during");
             askRefused = !AskSaveChanges(*st);
         }
         bool saveRefused = false, openRefused = false, resetRefused = false, askRefused = false;
@@ -623,13 +627,13 @@ TEST_F(ProjectFileTest, NoOtherCommandRunsWhileAFileIsRead)
     ui.st = &st;
     ui.file = Tmp(QStringLiteral("b.uvo"));
     ASSERT_TRUE(WriteProject(ui.file, WithObjects(17, {CubeBlock()})));
-    EXPECT_EQ(OpenProjectFile(st, ui.file), QStringLiteral("ok"));
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, ui.file)), QStringLiteral("ok"));
     EXPECT_TRUE(ui.saveRefused);
     EXPECT_TRUE(ui.openRefused);
     EXPECT_TRUE(ui.resetRefused);
     EXPECT_TRUE(ui.askRefused);
     EXPECT_FALSE(st.ProjectReadBusy);
-    EXPECT_EQ(ObjectCount(st.scene), 1);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 1);
 }
 
 TEST_F(ProjectFileTest, ResetProjectDefaults)
@@ -640,24 +644,24 @@ TEST_F(ProjectFileTest, ResetProjectDefaults)
     settings_->write(QStringLiteral("DefaultProjectName"), QStringLiteral("Proj"));
     settings_->write(QStringLiteral("OptNoVectorJump"), QStringLiteral("True"));
     AddObject(st, 0, "cube", QStringLiteral("c")).Visibility = 3;
-    st.project.FixedScale = false;
-    st.project.ScaleExponent = 3;
-    st.project.CreationDate = QDate(2020, 1, 1);
-    st.project.UseLoadBitmap = true;
-    st.scene.Groups[3].GroupName = QStringLiteral("kept");
+    uvo::test::Setup(st).project().FixedScale = false;
+    uvo::test::Setup(st).project().ScaleExponent = 3;
+    uvo::test::Setup(st).project().CreationDate = QDate(2020, 1, 1);
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
+    uvo::test::Setup(st).scene().Groups[3].GroupName = QStringLiteral("kept");
     st.exp.UsedLandingBase = true;
     st.exp.UsedTransparency = true;
     ResetProject(st);
-    EXPECT_FALSE(st.scene.Objects[0].InUse);
-    EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("c"));
-    EXPECT_TRUE(st.project.FixedScale);
-    EXPECT_EQ(st.project.MetresPerUnit, 0.25f);
-    EXPECT_FALSE(st.project.CreationDate.isValid());
-    EXPECT_EQ(st.project.ProjectName, QStringLiteral("Proj"));
-    EXPECT_TRUE(st.project.NoVectorJump);
-    EXPECT_TRUE(st.project.UseLoadBitmap);  // no stored default: unchanged
-    EXPECT_EQ(st.scene.Groups[3].GroupName, QStringLiteral("kept"));
+    EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
+    EXPECT_EQ(st.doc.scene().Objects[0].Visibility, 0);
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("c"));
+    EXPECT_TRUE(st.doc.project().FixedScale);
+    EXPECT_EQ(st.doc.project().MetresPerUnit, 0.25f);
+    EXPECT_FALSE(st.doc.project().CreationDate.isValid());
+    EXPECT_EQ(st.doc.project().ProjectName, QStringLiteral("Proj"));
+    EXPECT_TRUE(st.doc.project().NoVectorJump);
+    EXPECT_TRUE(st.doc.project().UseLoadBitmap);  // no stored default: unchanged
+    EXPECT_EQ(st.doc.scene().Groups[3].GroupName, QStringLiteral("kept"));
     EXPECT_FALSE(st.exp.UsedLandingBase);
     EXPECT_TRUE(st.exp.UsedTransparency);
     EXPECT_EQ(ui.lastCaption, ProductName() + QLatin1Char(' ') + VersionText());
@@ -669,14 +673,14 @@ TEST_F(ProjectFileTest, AnUnwritableTargetIsReportedAndNothingChanges)
     TestUi ui;
     Prepare(st, ui);
     AddObject(st, 0, "cube", QStringLiteral("c"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.saveName = Tmp(QStringLiteral("no_such_folder/p.uvo"));
     QString name;
     EXPECT_FALSE(SaveProjectFile(st, name));
     EXPECT_FALSE(QFile::exists(ui.saveName));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].endsWith(st.text(638)));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
     EXPECT_TRUE(ui.lastStatus.startsWith(QStringLiteral("Saving... [")));
 }
@@ -705,15 +709,16 @@ TEST_F(ProjectFileTest, AreaEdgesKeepTheirThreeColumnsOrTheSaveNamesWhatDoesNotF
     AppState back;
     TestUi ui2;
     Prepare(back, ui2);
-    ASSERT_EQ(OpenProjectFile(back, existing), QStringLiteral("ok"));
-    EXPECT_EQ(back.scene.Objects[0].Sides[0].Y2, -5);
-    EXPECT_EQ(back.scene.Objects[0].Sides[0].X1, -99);
+    ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(back, existing)), QStringLiteral("ok"));
+    EXPECT_EQ(back.doc.scene().Objects[0].Sides[0].Y2, -5);
+    EXPECT_EQ(back.doc.scene().Objects[0].Sides[0].X1, -99);
 
     for (const int bad : {-100, 1000}) {
         far.Sides[2].X2 = Int16(bad);
         ui.messages.clear();
         EXPECT_THROW(ProjectFileLines(st), RuntimeFailure);
-        EXPECT_FALSE(SaveProjectFile(st, st.CurrentFile));
+        QString file = st.doc.currentFile();
+        EXPECT_FALSE(SaveProjectFile(st, file));
         ASSERT_EQ(ui.messages.size(), 1);
         const QString m = ui.messages[0];
         EXPECT_TRUE(m.startsWith(QStringLiteral("Object: 2 (Hangar)\r\nSide: 3\r\nField: X2: %1\r\n\r\n").arg(bad)))
@@ -738,11 +743,11 @@ TEST_F(ProjectFileTest, TheFormatNumberIsTakenRounded)
             for (const char* drop : {"Date1/5/2026", "ProjectP", "DesignerD", "DefScale2", "TexturePath1:textures/"})
                 l.removeAll(QLatin1String(drop));
         ASSERT_TRUE(WriteProject(f, l));
-        EXPECT_EQ(OpenProjectFile(st, f), QLatin1String(c.result)) << c.line;
+        EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QLatin1String(c.result)) << c.line;
         if (QLatin1String(c.result) == QLatin1String("error"))
             EXPECT_EQ(ui.messages, QStringList{st.text(527)}) << c.line;
         else
-            EXPECT_EQ(ObjectCount(st.scene), 1) << c.line;
+            EXPECT_EQ(ObjectCount(st.doc.scene()), 1) << c.line;
     }
 }
 
@@ -755,7 +760,7 @@ TEST_F(ProjectFileTest, AVerySmallDefaultScaleKeepsItsExponentForm)
         TestUi ui;
         Prepare(st, ui);
         AddObject(st, 0, "cube", QStringLiteral("c"));
-        st.project.DefScale = 1.5e-5f;
+        uvo::test::Setup(st).project().DefScale = 1.5e-5f;
         const QStringList lines = ProjectFileLines(st);
         const QString expected = loc.language() == QLocale::German ? QStringLiteral("DefScale1,5E-05")
                                                                     : QStringLiteral("DefScale1.5E-05");
@@ -765,8 +770,8 @@ TEST_F(ProjectFileTest, AVerySmallDefaultScaleKeepsItsExponentForm)
         AppState st2;
         TestUi ui2;
         Prepare(st2, ui2);
-        ASSERT_EQ(OpenProjectFile(st2, f), QStringLiteral("ok"));
-        EXPECT_EQ(st2.project.DefScale, 1.5e-5f);
+        ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st2, f)), QStringLiteral("ok"));
+        EXPECT_EQ(st2.doc.project().DefScale, 1.5e-5f);
     }
 }
 
@@ -778,8 +783,8 @@ TEST_F(ProjectFileTest, SavingReplacesTheFileWhoseNameDiffersOnlyInCase)
     AddObject(st, 0, "cube", QStringLiteral("c"));
     const QString onDisk = Tmp(QStringLiteral("proj.uvo"));
     ASSERT_TRUE(WriteFileAtomic(onDisk, "previous"));
-    st.CurrentFile = Tmp(QStringLiteral("PROJ.UVO"));
-    EXPECT_TRUE(SaveProjectFile(st, st.CurrentFile));
+    uvo::test::SetFile(st, Tmp(QStringLiteral("PROJ.UVO")));
+    EXPECT_TRUE([&] { QString f = st.doc.currentFile(); return SaveProjectFile(st, f); }());
     EXPECT_EQ(ui.dialogs, 0);
     EXPECT_TRUE(ReadAll(onDisk).startsWith("UV\r\n[Header]\r\n"));
     EXPECT_EQ(QDir(tmp_.path()).entryList({QStringLiteral("*.uvo"), QStringLiteral("*.UVO")}, QDir::Files),

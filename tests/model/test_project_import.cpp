@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         st.ui = &ui;
+        ui.watch(st.doc);
         FillCatalog(st.cat);
     }
     QString Fixture(const char* name) const { return ProjectGoldenDir() + QLatin1Char('/') + QLatin1String(name); }
@@ -26,11 +27,11 @@ protected:
     QString Open(const char* name)
     {
         const QString f = Fixture(name);
-        QString r = OpenProjectFile(st, f);
-        if (r == QLatin1String("import")) {
+        const OpenResult r = OpenProjectFile(st, f);
+        if (r == OpenResult::Import) {
             EXPECT_TRUE(ImportProjectFile(st, f));
         }
-        return r;
+        return uvo::test::ResultName(r);
     }
     AppState st;
     TestUi ui;
@@ -40,13 +41,13 @@ protected:
 
 TEST_F(ImportTest, Format1)
 {
-    st.project.BgViewIndex = 1;
-    st.project.BgVisible = true;
+    uvo::test::Setup(st).project().BgViewIndex = 1;
+    uvo::test::Setup(st).project().BgVisible = true;
     ASSERT_EQ(Open("format01.uvo"), QStringLiteral("import"));
     // 526 once from the reader, once from the import.
     EXPECT_EQ(ui.messages, QStringList({st.text(526), st.text(526)}));
-    EXPECT_EQ(ObjectCount(st.scene), 1);
-    const ObjectRecord& o = st.scene.Objects[0];
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 1);
+    const ObjectRecord& o = st.doc.scene().Objects[0];
     EXPECT_EQ(o.TypeNo, TypeNo("cube"));
     EXPECT_EQ(o.SideCount, 2);
     const SideRecord& s = o.Sides[0];
@@ -59,13 +60,13 @@ TEST_F(ImportTest, Format1)
     EXPECT_TRUE(o.Sides[1].Transparent);
     EXPECT_FALSE(o.RotateToAircraft);
     EXPECT_EQ(o.RX, 0);
-    EXPECT_FALSE(st.project.BgVisible);
-    EXPECT_EQ(st.project.BgViewIndex, 1);
-    EXPECT_FALSE(st.project.FixedScale);
-    EXPECT_EQ(st.project.ScaleExponent, 16);
-    EXPECT_EQ(st.project.MetresPerUnit, 1.0f);
-    EXPECT_TRUE(st.project.ProjectName.isEmpty());
-    EXPECT_EQ(st.project.CreationDate.isValid(), true);
+    EXPECT_FALSE(st.doc.project().BgVisible);
+    EXPECT_EQ(st.doc.project().BgViewIndex, 1);
+    EXPECT_FALSE(st.doc.project().FixedScale);
+    EXPECT_EQ(st.doc.project().ScaleExponent, 16);
+    EXPECT_EQ(st.doc.project().MetresPerUnit, 1.0f);
+    EXPECT_TRUE(st.doc.project().ProjectName.isEmpty());
+    EXPECT_EQ(st.doc.project().CreationDate.isValid(), true);
     EXPECT_EQ(st.view.ZoomFactor, 1.25);
     EXPECT_EQ(ui.lastCaption, ProductName() + QStringLiteral(" [format01.uvo]"));
     EXPECT_EQ(st.RecentFileTags[0], Fixture("format01.uvo"));
@@ -73,13 +74,13 @@ TEST_F(ImportTest, Format1)
 
 TEST_F(ImportTest, Format5)
 {
-    st.project.BgViewIndex = 0;
+    uvo::test::Setup(st).project().BgViewIndex = 0;
     ASSERT_EQ(Open("format05.uvo"), QStringLiteral("import"));
     EXPECT_EQ(ui.messages, QStringList({st.text(526)}));
-    ASSERT_EQ(ObjectCount(st.scene), 2);
-    EXPECT_EQ(st.project.BgViewIndex, 2);
-    EXPECT_EQ(st.project.BgX, -50);
-    const ObjectRecord& cube = st.scene.Objects[0];
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 2);
+    EXPECT_EQ(st.doc.project().BgViewIndex, 2);
+    EXPECT_EQ(st.doc.project().BgX, -50);
+    const ObjectRecord& cube = st.doc.scene().Objects[0];
     EXPECT_EQ(cube.TypeNo, TypeNo("cube"));
     EXPECT_TRUE(cube.RotateToAircraft);
     EXPECT_TRUE(cube.Crash);
@@ -90,7 +91,7 @@ TEST_F(ImportTest, Format5)
     EXPECT_EQ(s.Red, 10); EXPECT_EQ(s.Green, 20); EXPECT_EQ(s.Blue, 30); EXPECT_EQ(s.Alpha, 40);
     EXPECT_EQ(s.TextureFile, QStringLiteral("wall.bmp"));
     // A cylinder at Z 100 of height 31: the middle is kept at Z.
-    const ObjectRecord& cyl = st.scene.Objects[1];
+    const ObjectRecord& cyl = st.doc.scene().Objects[1];
     EXPECT_EQ(cyl.TypeNo, TypeNo("cylinder"));
     EXPECT_EQ(cyl.Z, 115);
 }
@@ -104,31 +105,31 @@ TEST_F(ImportTest, Format5WithARefusedTypeLeavesOnlyItsObjectsOut)
     st.cat.Catalog[size_t(cube - 1)].Usable = false;
     ASSERT_EQ(Open("format05.uvo"), QStringLiteral("import"));
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("Object >1 not found!")));
-    ASSERT_EQ(ObjectCount(st.scene), 1);
-    EXPECT_EQ(st.scene.Objects[0].TypeNo, TypeNo("cylinder"));
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Tank"));
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 1);
+    EXPECT_EQ(st.doc.scene().Objects[0].TypeNo, TypeNo("cylinder"));
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Tank"));
 }
 
 TEST_F(ImportTest, Format9)
 {
     ASSERT_EQ(Open("format09.uvo"), QStringLiteral("import"));
-    ASSERT_EQ(ObjectCount(st.scene), 3);
-    EXPECT_TRUE(st.project.FixedScale);
-    EXPECT_EQ(st.project.ScaleExponent, 14);
-    EXPECT_FALSE(st.project.NoShadows);
-    const ObjectRecord& custom = st.scene.Objects[0];
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 3);
+    EXPECT_TRUE(st.doc.project().FixedScale);
+    EXPECT_EQ(st.doc.project().ScaleExponent, 14);
+    EXPECT_FALSE(st.doc.project().NoShadows);
+    const ObjectRecord& custom = st.doc.scene().Objects[0];
     EXPECT_EQ(custom.TypeNo, TypeNo("custom"));
     EXPECT_EQ(custom.Z, 5);
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 3);
-    EXPECT_EQ(st.scene.CustomShapes[0].Pt[12], (Point2D{-6, 7}));
-    const ObjectRecord& half = st.scene.Objects[1];
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 3);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].Pt[12], (Point2D{-6, 7}));
+    const ObjectRecord& half = st.doc.scene().Objects[1];
     EXPECT_EQ(half.TypeNo, TypeNo("cylinder"));
     EXPECT_EQ(half.RX, 270);
     EXPECT_EQ(half.Z, 100);
     EXPECT_EQ(half.Shading, 1);
     EXPECT_TRUE(half.Spin);
     EXPECT_EQ(half.ZBias, 0);
-    const ObjectRecord& cube = st.scene.Objects[2];
+    const ObjectRecord& cube = st.doc.scene().Objects[2];
     EXPECT_EQ(cube.Sides[0].TextureFile, QStringLiteral("*"));
     EXPECT_EQ(cube.Sides[0].Red, 255);
 }
@@ -136,24 +137,24 @@ TEST_F(ImportTest, Format9)
 TEST_F(ImportTest, Format13)
 {
     ASSERT_EQ(Open("format13.uvo"), QStringLiteral("import"));
-    ASSERT_EQ(ObjectCount(st.scene), 2);
-    EXPECT_EQ(st.project.BgViewIndex, 1);
-    EXPECT_TRUE(st.project.NoShadows);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Old group"));
-    EXPECT_TRUE(st.scene.Groups[0].GroupUsed);
-    const ObjectRecord& cone = st.scene.Objects[0];
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 2);
+    EXPECT_EQ(st.doc.project().BgViewIndex, 1);
+    EXPECT_TRUE(st.doc.project().NoShadows);
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Old group"));
+    EXPECT_TRUE(st.doc.scene().Groups[0].GroupUsed);
+    const ObjectRecord& cone = st.doc.scene().Objects[0];
     EXPECT_EQ(cone.TypeNo, TypeNo("cone"));
     EXPECT_EQ(cone.Z, 10 + 25);
     EXPECT_EQ(cone.ZBias, 4);
     EXPECT_EQ(cone.Group, 0);
-    EXPECT_EQ(st.scene.Objects[1].ObjectName, QStringLiteral("Lamp"));
+    EXPECT_EQ(st.doc.scene().Objects[1].ObjectName, QStringLiteral("Lamp"));
 }
 
 TEST_F(ImportTest, HalfCylinderWithoutCylinderTypeIsLeftOut)
 {
     st.cat.Catalog[4].TypeKey = QStringLiteral("tube");  // no "cylinder" any more
     ASSERT_EQ(Open("format09.uvo"), QStringLiteral("import"));
-    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("Object >hcylinder not found!")));
 }
 
@@ -165,11 +166,11 @@ TEST_F(ImportTest, DamagedOldFileLeavesAnEmptySceneAndNoFileName)
     lines = lines.mid(0, lines.size() - 6);
     const QString f = tmp.filePath(QStringLiteral("cut.uvo"));
     ASSERT_TRUE(WriteProject(f, lines));
-    ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("import"));
-    st.CurrentFile = f;
+    ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("import"));
+    uvo::test::SetFile(st, f);
     EXPECT_FALSE(ImportProjectFile(st, f));
-    EXPECT_EQ(ObjectCount(st.scene), 0);
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 0);
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
     EXPECT_TRUE(st.RecentFileTags[0].isEmpty());
 }
 
@@ -230,22 +231,22 @@ TEST_F(ImportTest, EveryOlderFormatReadsWhatItCarries)
     QTemporaryDir tmp;
     for (int format = 1; format <= 13; ++format) {
         SCOPED_TRACE(format);
-        st.project.BgViewIndex = 0;
-        st.scene.Groups[0].GroupName = QStringLiteral("Kept");
+        uvo::test::Setup(st).project().BgViewIndex = 0;
+        uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Kept");
         const QString f = tmp.filePath(QStringLiteral("f%1.uvo").arg(format));
         ASSERT_TRUE(WriteProject(f, OlderFormatFile(format)));
-        ASSERT_EQ(OpenProjectFile(st, f), QStringLiteral("import"));
+        ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, f)), QStringLiteral("import"));
         ASSERT_TRUE(ImportProjectFile(st, f));
-        ASSERT_EQ(ObjectCount(st.scene), 2);
+        ASSERT_EQ(ObjectCount(st.doc.scene()), 2);
 
-        EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Old scene"));
-        EXPECT_EQ(st.project.BgViewIndex, format >= 13 ? 1 : format >= 5 ? 2 : 0);
-        EXPECT_EQ(st.project.FixedScale, format >= 8);
-        EXPECT_EQ(st.project.ScaleExponent, format >= 8 ? 14 : 16);
-        EXPECT_EQ(st.project.NoShadows, format >= 11);
-        EXPECT_EQ(st.scene.Groups[0].GroupName, format >= 12 ? QStringLiteral("Old group") : QStringLiteral("Kept"));
+        EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("Old scene"));
+        EXPECT_EQ(st.doc.project().BgViewIndex, format >= 13 ? 1 : format >= 5 ? 2 : 0);
+        EXPECT_EQ(st.doc.project().FixedScale, format >= 8);
+        EXPECT_EQ(st.doc.project().ScaleExponent, format >= 8 ? 14 : 16);
+        EXPECT_EQ(st.doc.project().NoShadows, format >= 11);
+        EXPECT_EQ(st.doc.scene().Groups[0].GroupName, format >= 12 ? QStringLiteral("Old group") : QStringLiteral("Kept"));
 
-        const ObjectRecord& cube = st.scene.Objects[0];
+        const ObjectRecord& cube = st.doc.scene().Objects[0];
         EXPECT_EQ(cube.TypeNo, TypeNo("cube"));
         EXPECT_EQ(cube.ObjectName, QStringLiteral("House"));
         EXPECT_EQ(cube.Group, 0);
@@ -271,7 +272,7 @@ TEST_F(ImportTest, EveryOlderFormatReadsWhatItCarries)
         EXPECT_EQ(s.Red, format >= 2 ? 100 : 0);
         EXPECT_EQ(s.Blue, format >= 2 ? 25 : 0);
 
-        const ObjectRecord& tank = st.scene.Objects[1];
+        const ObjectRecord& tank = st.doc.scene().Objects[1];
         EXPECT_EQ(tank.TypeNo, TypeNo("cylinder"));
         EXPECT_EQ(tank.Z, 100 + 15);
         EXPECT_EQ(tank.Group, -1);

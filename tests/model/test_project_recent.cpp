@@ -84,6 +84,7 @@ protected:
     void SetUp() override
     {
         st.ui = &ui;
+        ui.watch(st.doc);
         FillCatalog(st.cat);
     }
     AppState st;
@@ -93,10 +94,10 @@ protected:
 
 TEST_F(AskSaveTest, NoQuestionForAnEmptyOrUnchangedScene)
 {
-    st.Modified = true;
+    uvo::test::SetModified(st);
     EXPECT_TRUE(AskSaveChanges(st));
     AddObject(st, 0, "cube", "c");
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     EXPECT_TRUE(AskSaveChanges(st));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -104,14 +105,14 @@ TEST_F(AskSaveTest, NoQuestionForAnEmptyOrUnchangedScene)
 TEST_F(AskSaveTest, AnswersDecide)
 {
     AddObject(st, 0, "cube", "c");
-    st.Modified = true;
+    uvo::test::SetModified(st);
     MsgResult answer = MsgResult::Cancel;
     ui.answer = [&](const QString&, MsgButtons b) { return b == MsgButtons::YesNoCancel ? answer : MsgResult::Yes; };
     EXPECT_FALSE(AskSaveChanges(st));
     EXPECT_EQ(ui.messages.last(), st.text(634));
     answer = MsgResult::No;
     EXPECT_TRUE(AskSaveChanges(st));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     // Yes, and the save dialog is cancelled: the command does not go on.
     answer = MsgResult::Yes;
     EXPECT_FALSE(AskSaveChanges(st));
@@ -119,8 +120,8 @@ TEST_F(AskSaveTest, AnswersDecide)
     // Yes with a name: saved, and the command goes on.
     ui.saveName = tmp.filePath("ask.uvo");
     EXPECT_TRUE(AskSaveChanges(st));
-    EXPECT_EQ(st.CurrentFile, ui.saveName);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(st.doc.currentFile(), ui.saveName);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(AskSaveTest, TheQuestionHasItsOwnTitleAndNoIcon)
@@ -140,7 +141,7 @@ TEST_F(AskSaveTest, TheQuestionHasItsOwnTitleAndNoIcon)
     IconUi iconUi;
     st.ui = &iconUi;
     AddObject(st, 0, "cube", "c");
-    st.Modified = true;
+    uvo::test::SetModified(st);
     EXPECT_TRUE(AskSaveChanges(st));
     EXPECT_EQ(iconUi.messages, QStringList{st.text(634)});
     EXPECT_EQ(iconUi.title, st.text(635));

@@ -30,6 +30,7 @@ protected:
     {
         StateTest::SetUp();
         st.ui = &ui;
+        ui.watch(st.doc);
     }
 
     test::LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -52,7 +53,7 @@ TEST_F(SettingsFormTest, TheScaleTextOfEverySliderPosition)
 
 TEST_F(SettingsFormTest, TheOpeningShowsTheHeader)
 {
-    ProjectHeader& pj = st.project;
+    ProjectHeader& pj = uvo::test::Setup(st).project();
     pj.BgX = -12;
     pj.BgY = 30000;
     pj.BgWidth = 0;
@@ -100,7 +101,7 @@ TEST_F(SettingsFormTest, OkStoresEveryFieldAndTheThreeDefaults)
     f.cityBuilderColor = {10, 20, 30, 99};
     EXPECT_TRUE(ProjectSettingsRefusal(st, f).isEmpty());
     ApplyProjectSettings(st, f);
-    const ProjectHeader& pj = st.project;
+    const ProjectHeader& pj = st.doc.project();
     EXPECT_EQ(pj.ScaleExponent, 13);
     EXPECT_FLOAT_EQ(pj.MetresPerUnit, 0.125f);
     EXPECT_TRUE(pj.FixedScale);
@@ -128,7 +129,7 @@ TEST_F(SettingsFormTest, OkStoresEveryFieldAndTheThreeDefaults)
     EXPECT_EQ(settings->read(QStringLiteral("optNoVectorJump")), QStringLiteral("True"));
     // Neither the project's names nor its scale become defaults.
     EXPECT_TRUE(settings->read(QStringLiteral("DefaultProjectName")).isEmpty());
-    EXPECT_FALSE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());  // the project file stores every one of these fields
 }
 
 TEST_F(SettingsFormTest, DefaultScaleAndNumberBoxRules)
@@ -142,7 +143,7 @@ TEST_F(SettingsFormTest, DefaultScaleAndNumberBoxRules)
         ProjectSettingsForm f = ProjectSettingsFrom(st);
         f.defScale = QString::fromLatin1(c.text);
         ApplyProjectSettings(st, f);
-        EXPECT_FLOAT_EQ(st.project.DefScale, c.stored) << c.text;
+        EXPECT_FLOAT_EQ(st.doc.project().DefScale, c.stored) << c.text;
     }
     const std::pair<const char*, const char*> positions[] = {{"12", "12"}, {"x", "0"}, {"", "0"}, {"-7.5", "-7.5"}};
     for (const auto& [in, out] : positions) EXPECT_EQ(CorrectedBgPosition(QString::fromLatin1(in)), QLatin1String(out));
@@ -179,16 +180,16 @@ TEST_F(SettingsFormTest, ANumberBeyondItsFieldIsRefusedWithTheRangeMessage)
 
 TEST_F(SettingsFormTest, AnExponentBeyondTheSliderIsKeptUnlessTheSliderMoves)
 {
-    st.project.ScaleExponent = 20;
+    uvo::test::Setup(st).project().ScaleExponent = 20;
     ProjectSettingsForm f = ProjectSettingsFrom(st);
     ApplyProjectSettings(st, f);
-    EXPECT_EQ(st.project.ScaleExponent, 20);
-    EXPECT_FLOAT_EQ(st.project.MetresPerUnit, 16.0f);
+    EXPECT_EQ(st.doc.project().ScaleExponent, 20);
+    EXPECT_FLOAT_EQ(st.doc.project().MetresPerUnit, 16.0f);
     f = ProjectSettingsFrom(st);
     f.scaleMoved = true;  // moved away and back to the end
     ApplyProjectSettings(st, f);
-    EXPECT_EQ(st.project.ScaleExponent, 17);
-    EXPECT_FLOAT_EQ(st.project.MetresPerUnit, 2.0f);
+    EXPECT_EQ(st.doc.project().ScaleExponent, 17);
+    EXPECT_FLOAT_EQ(st.doc.project().MetresPerUnit, 2.0f);
 }
 
 TEST_F(SettingsFormTest, SaveAsDefaultStoresTheNamesAndTheFolderAtOnce)
@@ -340,10 +341,10 @@ TEST_F(SettingsFormTest, PastedLineBreaksStayOutOfTheProjectFileLines)
     f.designerName = QStringLiteral("Kim\r");
     f.scmType = QStringLiteral("Han\ngar");
     ApplyProjectSettings(st, f);
-    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Hangar row,north side"));
-    EXPECT_EQ(st.project.ProjectName, QStringLiteral("FieldEast"));
-    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Kim"));
-    EXPECT_EQ(st.project.ScmType, QStringLiteral("Hangar"));
+    EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("Hangar row,north side"));
+    EXPECT_EQ(st.doc.project().ProjectName, QStringLiteral("FieldEast"));
+    EXPECT_EQ(st.doc.project().DesignerName, QStringLiteral("Kim"));
+    EXPECT_EQ(st.doc.project().ScmType, QStringLiteral("Hangar"));
 
     const QStringList lines = ProjectFileLines(st);
     ASSERT_GT(lines.size(), 24);

@@ -110,9 +110,9 @@ struct Box : ::testing::Test {
     int make(const char* key)
     {
         NewSceneObject(st, FindTypeNumber(st.cat, QLatin1String(key)));
-        return st.sel.SelectedObject;
+        return st.doc.selection().SelectedObject;
     }
-    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
 };
 
 TEST_F(Box, CubeHasItsThreeRowsWithLabelsRangesAndMetres)
@@ -156,7 +156,7 @@ TEST_F(Box, CylinderHasSixRowsTheSixthForTheSegments)
     EXPECT_EQ(p.rows[5].max, 16);
     EXPECT_EQ(p.rows[5].metres, QStringLiteral("-"));
     // Not in fixed scale: no read-out at all.
-    st.project.FixedScale = false;
+    uvo::test::Setup(st).project().FixedScale = false;
     for (const DimensionRow& r : DimensionPanelFor(st, s).rows) EXPECT_EQ(r.metres, QString());
 }
 
@@ -228,8 +228,8 @@ TEST_P(Metres, ReadOutInTheUsersLocale)
     const MetresCase& c = GetParam();
     const test::LocaleScope locale(QLocale(c.language));
     AppState st;
-    st.project.FixedScale = c.fixed;
-    st.project.MetresPerUnit = c.perUnit;
+    uvo::test::Setup(st).project().FixedScale = c.fixed;
+    uvo::test::Setup(st).project().MetresPerUnit = c.perUnit;
     EXPECT_EQ(DimensionMetres(st, c.round, c.row, c.value), QString::fromUtf8(c.text));
 }
 
@@ -284,7 +284,7 @@ TEST_F(Box, StatusNamesTheObjectAndItsGroupInBothLanguages)
     const int s = make("cube");
     EXPECT_EQ(SelectedObjectStatus(st, s), QStringLiteral("Selected object: Cube  1"));
     obj(s).Group = 0;
-    st.scene.Groups[0].GroupName = QStringLiteral("Group 1");
+    uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Group 1");
     EXPECT_EQ(SelectedObjectStatus(st, s), QStringLiteral("Selected object: Cube  1 [in group Group 1]"));
     st.LanguageOffset = 4000;
     EXPECT_EQ(SelectedObjectStatus(st, s), QStringLiteral("Ausgewähltes Objekt: Cube  1 [in Gruppe Group 1]"));

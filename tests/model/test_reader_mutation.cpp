@@ -91,6 +91,7 @@ void CatalogueCase(ReaderRun& run, const QByteArray& catalogue, const QByteArray
     CountingUi ui;
     AppState st;
     st.ui = &ui;
+    ui.watch(st.doc);
     st.AppPath = run.program();
     st.LanguageOffset = language;
     try {
@@ -110,10 +111,10 @@ void CatalogueCase(ReaderRun& run, const QByteArray& catalogue, const QByteArray
         // quarter of them, another quarter in the next case.
         for (int t = 1; t <= std::min<int>(cat.ObjTypeCount, kMaxObjects); ++t) {
             NewSceneObject(st, t);
-            const int slot = st.sel.SelectedObject;
+            const int slot = st.doc.selection().SelectedObject;
             if ((t + c) % 4 == 0) {
                 LoadSideNames(st, slot);
-                ASSERT_LE(st.scene.Objects[size_t(slot)].SideCount, kMaxSides);
+                ASSERT_LE(st.doc.scene().Objects[size_t(slot)].SideCount, kMaxSides);
             }
             CalcObjectPoints(st, slot);
         }
@@ -179,6 +180,7 @@ TEST(ReaderMutation, LampAnimations)
         CountingUi ui;
         AppState st;
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = run.program();
         try {
             LampAnimation(st);
@@ -211,6 +213,7 @@ TEST(ReaderMutation, TipOfTheDay)
         CountingUi ui;
         AppState st;
         st.ui = &ui;
+        ui.watch(st.doc);
         st.settings = &settings;
         st.AppPath = run.program();
         try {
@@ -298,6 +301,7 @@ void StartCase(ReaderRun& run, SettingsStore& settings, int c)
     ScreenUi ui;
     AppState st;
     st.ui = &ui;
+    ui.watch(st.doc);
     st.settings = &settings;
     st.AppPath = run.program();
     const StartResult r = RunMain(st, {});
@@ -432,6 +436,7 @@ TEST(ReaderMutation, InstallationList)
         CountingUi ui;
         AppState st;
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = prog;
         try {
             InstallObjectPictures(st);

@@ -22,6 +22,7 @@ struct Shell : ::testing::Test {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         st.AppPath = dir.path();
         st.ui = &ui;
+        ui.watch(st.doc);
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
     void page(const QString& rel)

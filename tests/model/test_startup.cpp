@@ -48,16 +48,19 @@ public:
     bool editorShown() const override { return shown; }
     void printInView(int v, const QString& t) override { viewText[v] << t; }
     void appendCaption(const QString& t) override { caption += t; }
-    // The new project's redraw, the tip and the lamp list mark their routines.
-    void setWindowCaption(const QString& c) override
+    // The new project, the tip and the lamp list mark their routines; a
+    // project read has the views zoomed and scrolled home.
+    void record(const Document& doc, Changes what) override
     {
-        RecordingUi::setWindowCaption(c);
-        if (c == ProductName() + QLatin1Char(' ') + VersionText()) calls << QStringLiteral("reset");
+        RecordingUi::record(doc, what);
+        // The new project: a new header under the caption of no file.
+        if ((what & Change::Project) && (what & Change::File) && doc.currentFile().isEmpty())
+            calls << QStringLiteral("reset");
+        if ((what & Change::Replaced) && !doc.currentFile().isEmpty())
+            calls << QStringLiteral("zoom") << QStringLiteral("scroll");
     }
     void setTipOfDay(const QString& c) override { RecordingUi::setTipOfDay(c); calls << QStringLiteral("tip"); }
     void fillLampCombo(const QStringList&) override { calls << QStringLiteral("lamps"); }
-    void zoomNothing() override { calls << QStringLiteral("zoom"); }
-    void resetViewScroll() override { calls << QStringLiteral("scroll"); }
     void processEvents() override
     {
         if (duringRead && st && st->ProjectReadBusy) std::exchange(duringRead, nullptr)();
@@ -85,6 +88,7 @@ struct StartFixture : ::testing::Test {
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("UVO.ini")));
         st.settings = settings.get();
         st.ui = &ui;
+        ui.watch(st.doc);
         ui.st = &st;
         st.AppPath = dir.filePath(QStringLiteral("program"));
         fixture::FillCatalog(st.cat);
@@ -201,34 +205,34 @@ TEST_F(StartFixture, CounterCornerCases)
 TEST_F(StartFixture, CommandLineProject)
 {
     const QString project = savedProject(QStringLiteral("my -bltno house.uvo"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     start({QLatin1Char('"') + project + QLatin1Char('"')});
     EXPECT_EQ(st.RecentFileTags[0], project);  // the reader read the file named
-    EXPECT_EQ(st.CurrentFile, project);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(st.doc.currentFile(), project);
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_FALSE(st.opts.NoBltFeature);  // the letters inside a path are no switch
 
     const QString old = dir.filePath(QStringLiteral("old.uvo"));
     ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(oldProject()).value()));
     ui.messages.clear();
-    st.CurrentFile.clear();
+    uvo::test::SetFile(st, QString());
     start({old});
     EXPECT_TRUE(ui.messages.contains(st.text(526)));  // the import ran
-    EXPECT_EQ(st.CurrentFile, old);
+    EXPECT_EQ(st.doc.currentFile(), old);
 
     // An import that did not complete: the file ends inside its objects.
     QStringList cut = oldProject();
     cut = cut.mid(0, cut.indexOf(QStringLiteral("[Objects]")) + 3);
     ASSERT_TRUE(WriteFileAtomic(old, JoinCrLf(cut).value()));
-    st.CurrentFile.clear();
+    uvo::test::SetFile(st, QString());
     start({old});
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
 
     // A file that is no project file.
     ASSERT_TRUE(WriteFileAtomic(project, QByteArray("just some text\r\n")));
-    st.CurrentFile.clear();
+    uvo::test::SetFile(st, QString());
     start({project});
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
 }
 
 TEST_F(StartFixture, ReaderFailureAnsweredYesGoesOnWithTheNextStatement)
@@ -236,17 +240,18 @@ TEST_F(StartFixture, ReaderFailureAnsweredYesGoesOnWithTheNextStatement)
     const QString project = savedProject(QStringLiteral("broken.uvo"));
     // The read fails on its way: a run-time failure while it lets the message loop run.
     ui.duringRead = [] { throw RuntimeFailure(QStringLiteral("Input past end of file")); };
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     EXPECT_EQ(start({project}), StartResult::Done);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Error in Main: Input past end of file\n")));
     EXPECT_TRUE(ui.messages[0].contains(QStringLiteral(" Debug information: Open File of Command Line\n")));
-    // The statements after the failed call still ran; the failed file is not current.
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
-    EXPECT_TRUE(ui.calls.contains(QStringLiteral("zoom")));
-    EXPECT_TRUE(ui.calls.contains(QStringLiteral("scroll")));
-    EXPECT_FALSE(st.Modified);
+    // The statements after the failed call still ran; the failed file is not
+    // current, and the new project of the start-up stays as it was.
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("reset")));
+    EXPECT_FALSE(ui.calls.contains(QStringLiteral("zoom")));
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_TRUE(ui.calls.contains(QStringLiteral("tip")));
 }
 
@@ -281,7 +286,7 @@ TEST_F(StartFixture, CommandLineSwitchesAndMissingFile)
     EXPECT_TRUE(st.opts.NoBltFeature);
     EXPECT_TRUE(ui.caption.endsWith(QStringLiteral(" - Blt inactive")));
     EXPECT_EQ(ui.viewText[0].value(0), QStringLiteral("-bltno\nBlt inactiv"));
-    EXPECT_TRUE(st.CurrentFile.isEmpty());  // nothing was taken for a project file
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());  // nothing was taken for a project file
     EXPECT_TRUE(ui.viewText[1].isEmpty());
 
     settings->write(QStringLiteral("NoBltFeature"), true);
@@ -445,7 +450,7 @@ TEST_F(StartFixture, ShutDownCancelledWritesNothing)
 {
     // A modified scene; the save question is cancelled.
     fixture::AddObject(st, 0, "cube", QStringLiteral("Cube"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Cancel; };
     EXPECT_FALSE(ExitProgram(st, true));
     EXPECT_EQ(ui.quits, 0);
@@ -496,6 +501,7 @@ TEST(BmpCache, UnknownActionIsReported)
     AppState st;
     test::RecordingUi ui;
     st.ui = &ui;
+    ui.watch(st.doc);
     BMPCache(st, QString(), QStringLiteral("flush"));
     EXPECT_EQ(ui.messages.value(0), QStringLiteral("Unknown Action in BMPCache ( flush )"));
 }

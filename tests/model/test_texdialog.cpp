@@ -157,7 +157,7 @@ TEST_F(TexDialogTest, StoringASideByItsKind)
 
 TEST_F(TexDialogTest, ASideWhoseFileIsInNoFolderKeepsItsName)
 {
-    st.project.UseLoadBitmap = true;
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
     SideRecord s = Textured("Lost.bmp");
     SideControls c;
     c.listedFile = "a.bmp";  // what the previous side left selected
@@ -209,7 +209,7 @@ TEST_F(TexDialogTest, LoadingASidePutsItsValuesIntoTheControls)
     EXPECT_EQ(s.AreaMaxX, 255);
 
     // LoadBitmap on: the boxes keep the side's flags, in box order winter, fall, spring, night.
-    st.project.UseLoadBitmap = true;
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
     s = Textured("Wall.bmp");
     s.FallTex = true;
     boxes = LoadSide(st, s, true, c, a);
@@ -251,17 +251,17 @@ TEST_F(TexDialogTest, ADroppedSideTakesTheStoredRecordButNotTheName)
 
 TEST_F(TexDialogTest, CopyDialogDescribesTheChosenSide)
 {
-    st.scene.Objects[0].InUse = true;
-    st.scene.Objects[1].InUse = true;
-    st.sel.SelectedObject = 0;
-    st.scene.Objects[0].Sides[0] = Textured("a.bmp");
+    uvo::test::Setup(st).scene().Objects[0].InUse = true;
+    uvo::test::Setup(st).scene().Objects[1].InUse = true;
+    uvo::test::Choose(st).selection().SelectedObject = 0;
+    uvo::test::Setup(st).scene().Objects[0].Sides[0] = Textured("a.bmp");
     SideRecord col = Textured("*");
     col.SideName = "Top";
     col.Red = 10;
     col.Green = 20;
     col.Blue = 130;
-    st.scene.Objects[0].Sides[1] = col;
-    st.scene.Objects[1].Sides[0].SideName = "East";
+    uvo::test::Setup(st).scene().Objects[0].Sides[1] = col;
+    uvo::test::Setup(st).scene().Objects[1].Sides[0].SideName = "East";
 
     TexCopyChoice r = TexCopySide(st, 0, 0, 1);
     EXPECT_EQ(r.text, "North\r\na.bmp\r\nX1= 016   X2= 143\r\nY1= 032   Y2= 095\r\n");

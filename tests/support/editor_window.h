@@ -30,8 +30,9 @@ inline void UseShippedProgram(AppState& st, std::unique_ptr<SettingsStore>& sett
 inline std::unique_ptr<Editor> OpenEditor(AppState& st, RecordingUi& ui, int width = 1200, int height = 900)
 {
     auto ed = std::make_unique<Editor>(st);
-    ui.window = ed.get();
+    ui.window = &ed->services();
     st.ui = &ui;
+    ui.watch(st.doc);
     ed->resize(width, height);
     ed->FormLoad();
     ed->selectFirstTab();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/appstate.h"
+#include "doc_setup.h"
 #include "model/catalog_reader.h"
 #include "model/fileio.h"
 
@@ -201,7 +202,7 @@ inline QString TypeNo(const AppState& st, const char* key)
 inline ObjectRecord& Add(AppState& st, int slot, const char* key, const QString& name, int x, int y, int z,
                          QList<int> dims)
 {
-    ObjectRecord& o = st.scene.Objects[slot];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
     o = ObjectRecord{};
     o.TypeNo = TypeNo(st, key);
     o.ObjectName = name;
@@ -236,7 +237,7 @@ inline void Texture(SideRecord& s, const QString& file, int x1, int y1, int x2, 
 // no night map), so LoadBitmap keeps the winter flag and clears the night flag.
 inline void BuildScene(AppState& st)
 {
-    ProjectHeader& pr = st.project;
+    ProjectHeader& pr = uvo::test::Setup(st).project();
     pr.MacroDescription.clear();
     pr.CreationDate = QDate(2001, 3, 5);
     pr.ProjectName = QStringLiteral("Harbour");
@@ -277,7 +278,7 @@ inline void BuildScene(AppState& st)
     for (int s = 0; s < 7; ++s) Colour(spire.Sides[s], 0, 100, 0);
 
     ObjectRecord& prism = Add(st, 4, "custom", QStringLiteral("Prism"), 20, 20, 5, {});
-    CustomShape& cs = st.scene.CustomShapes[4];
+    CustomShape& cs = uvo::test::Setup(st).scene().CustomShapes[4];
     cs.PointCount = 3;
     cs.ShapeHeight = 10;
     cs.Pt[0] = {-10, -10};
@@ -294,7 +295,7 @@ inline void BuildScene(AppState& st)
     Texture(pad.Sides[0], QStringLiteral("pad.bmp"), 0, 0, 255, 255);
 
     // The same house once more somewhere else: shares the first one's module.
-    ObjectRecord& copy = st.scene.Objects[8];
+    ObjectRecord& copy = uvo::test::Setup(st).scene().Objects[8];
     copy = house;
     copy.ObjectName = QStringLiteral("House 2");
     copy.X = -50;
@@ -310,7 +311,7 @@ inline void BuildScene(AppState& st)
     Colour(wheel.Sides[4], 1, 2, 3);
 
     // Side counts and names as the project reader and the texture dialog leave them.
-    for (int i = 0; i < ObjectCount(st.scene); ++i) LoadSideNames(st, i);
+    for (int i = 0; i < ObjectCount(st.doc.scene()); ++i) LoadSideNames(st, i);
 }
 
 }  // namespace uvo::exportfixture

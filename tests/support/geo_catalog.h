@@ -4,6 +4,7 @@
 
 #include "geometry/views.h"
 #include "model/appstate.h"
+#include "doc_setup.h"
 
 #include <initializer_list>
 
@@ -67,8 +68,8 @@ inline void FillCatalog(CatalogState& cat)
 
 inline int AddObject(AppState& st, int type, Int16 x = 0, Int16 y = 0, Int16 z = 0)
 {
-    const int slot = ObjectCount(st.scene);
-    ObjectRecord& o = st.scene.Objects[slot];
+    const int slot = ObjectCount(st.doc.scene());
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
     o = ObjectRecord{};
     o.InUse = true;
     o.TypeNo = QString::number(type);
@@ -83,7 +84,7 @@ inline int AddObject(AppState& st, int type, Int16 x = 0, Int16 y = 0, Int16 z =
 inline int AddCube(AppState& st, Int16 x, Int16 y, Int16 z, Int16 l, Int16 w, Int16 h)
 {
     const int s = AddObject(st, kCube, x, y, z);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.DimCount = 3;
     o.Dims[1] = l;
     o.Dims[2] = w;
@@ -94,7 +95,7 @@ inline int AddCube(AppState& st, Int16 x, Int16 y, Int16 z, Int16 l, Int16 w, In
 inline int AddCylinder(AppState& st, Int16 x, Int16 y, Int16 z, Int16 d, Int16 h, Int16 seg)
 {
     const int s = AddObject(st, kCylinder, x, y, z);
-    ObjectRecord& o = st.scene.Objects[s];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[s];
     o.DimCount = 6;
     o.Dims[1] = o.Dims[2] = o.Dims[3] = o.Dims[4] = d;
     o.Dims[5] = h;
@@ -107,7 +108,7 @@ inline int AddCylinder(AppState& st, Int16 x, Int16 y, Int16 z, Int16 d, Int16 h
 inline CustomShape& SetOutline(AppState& st, int slot, Int16 height, std::initializer_list<Point2D> base,
                                std::initializer_list<Point2D> top)
 {
-    CustomShape& cs = st.scene.CustomShapes[slot];
+    CustomShape& cs = uvo::test::Setup(st).scene().CustomShapes[slot];
     cs.PointCount = Int16(base.size());
     cs.ShapeHeight = height;
     int i = 0;

@@ -63,7 +63,7 @@ public:
 
 inline ObjectRecord& AddObject(AppState& st, int slot, const char* key, const QString& name)
 {
-    ObjectRecord& o = st.scene.Objects[slot];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
     o = ObjectRecord{};
     o.TypeNo = TypeNo(key);
     o.ObjectName = name;
@@ -84,7 +84,7 @@ inline void SetDims(ObjectRecord& o, std::initializer_list<int> v)
 inline void BuildSampleScene(AppState& st, const QString& bgFile, const QString& texPath)
 {
     FillCatalog(st.cat);
-    ProjectHeader& h = st.project;
+    ProjectHeader& h = uvo::test::Setup(st).project();
     h.MacroDescription = QStringLiteral("Sample scene");
     h.CreationDate = QDate(2026, 1, 5);
     h.ProjectName = QStringLiteral("Testprojekt");
@@ -105,8 +105,8 @@ inline void BuildSampleScene(AppState& st, const QString& bgFile, const QString&
     h.ScmType = QStringLiteral("UVO");
     st.view.ZoomFactor = 1.5;
     st.opts.TexturePaths[1] = texPath;
-    st.scene.Groups[0].GroupName = QStringLiteral("Gebäude");
-    st.scene.Groups[4].GroupName = QStringLiteral("Lights");
+    uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Gebäude");
+    uvo::test::Setup(st).scene().Groups[4].GroupName = QStringLiteral("Lights");
 
     ObjectRecord& cube = AddObject(st, 0, "cube", QStringLiteral("Haus"));
     cube.X = 10; cube.Y = -20; cube.Z = 0; cube.RZ = 45; cube.Group = 0;
@@ -130,7 +130,7 @@ inline void BuildSampleScene(AppState& st, const QString& bgFile, const QString&
     ObjectRecord& custom = AddObject(st, 1, "custom", QStringLiteral("Türmchen"));
     custom.X = -100; custom.Y = 50; custom.Z = 20; custom.Group = 0;
     custom.SideCount = 6;
-    CustomShape& c = st.scene.CustomShapes[1];
+    CustomShape& c = uvo::test::Setup(st).scene().CustomShapes[1];
     c.PointCount = 4;
     c.ShapeHeight = 40;
     const int pts[4][2] = {{-6, -6}, {50, -6}, {50, 50}, {-6, 50}};
@@ -172,7 +172,7 @@ inline void BuildFullScene(AppState& st)
         o.X = Int16(i * 10 - 400); o.Y = Int16(i * 7); o.Z = Int16(i); o.RZ = Int16(i * 4 % 360);
         o.Group = Int16(i % 10 == 0 ? i / 10 : -1);
         if (custom) {
-            CustomShape& c = st.scene.CustomShapes[i];
+            CustomShape& c = uvo::test::Setup(st).scene().CustomShapes[i];
             c.PointCount = 10;
             c.ShapeHeight = 30;
             for (int k = 0; k < 20; ++k) c.Pt[k] = Point2D{Int16(k * 3 - 30), Int16(30 - k * 2)};

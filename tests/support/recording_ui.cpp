@@ -1,5 +1,7 @@
 #include "recording_ui.h"
 
+#include "model/projectfile.h"
+
 namespace uvo::test {
 
 MsgResult RecordingUi::defaultAnswer(MsgButtons b)
@@ -46,16 +48,29 @@ void RecordingUi::setHintText(const QString& text)
     if (window) window->setHintText(text);
 }
 
-void RecordingUi::setWindowCaption(const QString& caption)
+void RecordingUi::watch(Document& doc)
 {
-    lastCaption = caption;
-    if (window) window->setWindowCaption(caption);
+    std::weak_ptr<RecordingUi*> alive = self_;
+    doc.addListener([alive, &doc](Changes what) {
+        const auto self = alive.lock();
+        if (!self) return;
+        RecordingUi& ui = **self;
+        ui.record(doc, what);
+    });
 }
 
-void RecordingUi::drawViews()
+void RecordingUi::record(const Document& doc, Changes what)
 {
-    ++draws;
-    if (window) window->drawViews();
+    {
+        changes << what;
+        // As the main window answers them.
+        if (what & (Change::ObjectList | Change::Selection)) ++listFills;
+        if (what & Change::Selection) ++loads;
+        if (what & Change::Tabs) ++tabs;
+        if (what & Change::File) lastCaption = WindowCaption(doc);
+        if (what & (Change::Replaced | Change::Geometry | Change::Selection | Change::Project | Change::Visibility))
+            ++draws;
+    }
 }
 
 void RecordingUi::printTopView(const QString& text)
@@ -84,14 +99,9 @@ void RecordingUi::beep() { if (window) window->beep(); }
 void RecordingUi::processEvents() { if (window) window->processEvents(); }
 void RecordingUi::waitForEvents(int) { if (window) window->processEvents(); }
 void RecordingUi::setProgress(bool visible, int value) { if (window) window->setProgress(visible, value); }
-void RecordingUi::objectListFill() { if (window) window->objectListFill(); }
-void RecordingUi::arrangeBoxTabs() { if (window) window->arrangeBoxTabs(); }
-void RecordingUi::loadSelectionControls() { if (window) window->loadSelectionControls(); }
 void RecordingUi::appendCaption(const QString& text) { if (window) window->appendCaption(text); }
 void RecordingUi::showViewMacroItem(bool visible) { if (window) window->showViewMacroItem(visible); }
 void RecordingUi::recentFilesChanged() { if (window) window->recentFilesChanged(); }
-void RecordingUi::zoomNothing() { if (window) window->zoomNothing(); }
-void RecordingUi::resetViewScroll() { if (window) window->resetViewScroll(); }
 void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
 void RecordingUi::printKeptInView(int view, const QString& text)
 {

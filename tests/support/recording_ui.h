@@ -4,21 +4,40 @@
 // "") and opens no document. Given a real window (`window`, the main window
 // of the GUI tests), it hands every other service on to it, so that the core
 // and the window meet as in the program while the test sees what passed.
+// Watching a document (watch), it also records its notifications as the main
+// window sees them: the redraws, the list fills and the caption.
 #pragma once
 
+#include "model/document.h"
+#include "model/appstate.h"
+#include "doc_setup.h"
 #include "model/services.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace uvo::test {
 
 class RecordingUi : public UiServices {
 public:
     explicit RecordingUi(UiServices* window = nullptr) : window(window) {}
+    RecordingUi(const RecordingUi&) = delete;
+    RecordingUi& operator=(const RecordingUi&) = delete;
     UiServices* window = nullptr;
+
+    // Records the notifications of `doc` from now on (until this stand-in ends).
+    void watch(Document& doc);
+    virtual void record(const Document& doc, Changes what);
+    // Every notification, in order; and those that draw the views again
+    // (draws), fill the object list again (listFills), arrange the tabs (tabs)
+    // or load the selection's controls (loads).
+    QList<Changes> changes;
+    int listFills = 0;
+    int tabs = 0;
+    int loads = 0;
 
     // What passed.
     QString lastStatus;
@@ -60,16 +79,9 @@ public:
     bool openTextEditor(const QString& file, QString& message) override;
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
-    void objectListFill() override;
-    void drawViews() override;
-    void arrangeBoxTabs() override;
-    void loadSelectionControls() override;
-    void setWindowCaption(const QString& caption) override;
     void appendCaption(const QString& text) override;
     void showViewMacroItem(bool visible) override;
     void recentFilesChanged() override;
-    void zoomNothing() override;
-    void resetViewScroll() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
     void printKeptInView(int view, const QString& text) override;
@@ -104,6 +116,11 @@ public:
 protected:
     // The answer of `answer`, or the box's default answer.
     MsgResult defaultAnswer(MsgButtons b);
+
+private:
+    // The listener stays with the document, which may end before or after
+    // this stand-in; it records only while this stand-in lives.
+    std::shared_ptr<RecordingUi*> self_ = std::make_shared<RecordingUi*>(this);
 };
 
 }  // namespace uvo::test

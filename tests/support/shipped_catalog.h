@@ -13,6 +13,7 @@ inline void UseShippedCatalog(AppState& st, UiServices& ui)
 {
     st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
     st.ui = &ui;
+    if (auto* recording = dynamic_cast<RecordingUi*>(&ui)) recording->watch(st.doc);
     ASSERT_TRUE(OpenCatalog(st));
     ObjFileRead(st);
     ASSERT_GT(st.cat.ObjTypeCount, 0);

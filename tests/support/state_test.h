@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/appstate.h"
+#include "doc_setup.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -48,6 +48,7 @@ protected:
         settings = std::make_unique<SettingsStore>(root.filePath("settings.ini"));
         st.settings = settings.get();
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = root.filePath("program");
         st.opts.TexturePaths = {root.filePath("tex0") + "/", root.filePath("tex1") + "/"};
     }

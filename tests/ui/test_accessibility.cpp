@@ -175,7 +175,7 @@ void FirstStart(Windows& f, const Seen& seen)
     f.ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     DeleteSelection(f.st);
     f.ed->resize(500, 400);
-    f.ed->setTipOfDay(TipOfDayCaption(f.st));
+    f.ed->services().setTipOfDay(TipOfDayCaption(f.st));
     QApplication::processEvents();
     seen(f.ed.get());
 }
@@ -191,9 +191,9 @@ const Opener kWindows[] = {
     MainWindow("MainWindowPoints", "custom", 6),
     {"MainWindowProgress",
      [](Windows& f, const Seen& seen) {
-         f.ed->setProgress(true, 40);
+         f.ed->services().setProgress(true, 40);
          seen(f.ed.get());
-         f.ed->setProgress(false, 0);
+         f.ed->services().setProgress(false, 0);
      }},
     {"Preview3D", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuPreview3d"); }, seen); }},
     {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
@@ -232,10 +232,10 @@ const Opener kWindows[] = {
      }},
     {"Splash",
      [](Windows& f, const Seen& seen) {
-         f.ed->showSplash(true);
+         f.ed->services().showSplash(true);
          for (QWidget* w : QApplication::topLevelWidgets())
              if (w->isVisible() && w->inherits("uvo::frmStart")) seen(w);
-         f.ed->hideSplash();
+         f.ed->services().hideSplash();
      }},
     {"MacroAssistant",
      [](Windows& f, const Seen& seen) {
@@ -530,11 +530,11 @@ TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
         // A second cube; the first one hidden totally; nothing selected.
         f.create("cube");
         EXPECT_TRUE(views[2]->text(QAccessible::Description).endsWith(language == 1000 ? "2 objects shown" : "2 Objekte angezeigt"));
-        st.scene.Objects[0].Visibility = 3;
+        uvo::test::Setup(st).scene().Objects[0].Visibility = 3;
         ed->drawViews();
         EXPECT_TRUE(views[1]->text(QAccessible::Description).endsWith(language == 1000 ? ", 1 object shown" : ", 1 Objekt angezeigt"));
-        st.sel.SelectedObject = -1;
-        st.scene.Objects[1].Visibility = 3;
+        uvo::test::Choose(st).selection().SelectedObject = -1;
+        uvo::test::Setup(st).scene().Objects[1].Visibility = 3;
         ed->drawViews();
         for (QAccessibleInterface* v : views) EXPECT_EQ(v->text(QAccessible::Description), QString::fromUtf8(none));
         // The scroll bars and maximise buttons say which view they belong to.
@@ -700,7 +700,7 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
 {
     make(1000);
     create("cube");
-    const QString description = st.project.MacroDescription;
+    const QString description = st.doc.project().MacroDescription;
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
                                    QLineEdit* box = d.txtFileInfo[0];
@@ -711,7 +711,7 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
                                    EXPECT_FALSE(d.isVisible());
                                    EXPECT_EQ(d.Tag, QString());
                                });
-    EXPECT_EQ(st.project.MacroDescription, description);
+    EXPECT_EQ(st.doc.project().MacroDescription, description);
     // Enter in a box still takes the default button, OK.
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
@@ -722,7 +722,7 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
                                    Press(box, Qt::Key_Return);
                                    EXPECT_FALSE(d.isVisible());
                                });
-    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("typed, then Enter"));
+    EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("typed, then Enter"));
     test::InModal<frmObjList>([&] { choose("mnuObjOrder"); },
                               [&](frmObjList& d) {
                                   d.lstOrder->setCurrentRow(1);

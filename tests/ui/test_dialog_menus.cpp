@@ -52,8 +52,9 @@ protected:
         for (const char* page : {"objcust.htm", "prjsettings.htm", "konfigurieren.htm", "objlist.htm"})
             test::PutFile(st.AppPath + QStringLiteral("/help/") + QLatin1String(page), "<html><title>page</title></html>");
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
+        ui.watch(st.doc);
         ed->FormLoad();
         ui.messages.clear();
         test::UseTypes(st, {"cube", "custom"});
@@ -102,7 +103,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     });
     // FS2000 without LoadBitmap: the entry's second fix opens the macro settings.
     st.opts.PrefFSVersion = 2;
-    st.project.DesignerName = QStringLiteral("Kim");
+    uvo::test::Setup(st).project().DesignerName = QStringLiteral("Kim");
     ASSERT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     frmAssist& assist = frmAssist::of(st, ed.get());
     assist.lstMessages_ItemClick(0);
@@ -117,7 +118,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
 
 TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
 {
-    ObjectRecord& o = st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = QStringLiteral("1");
     o.ObjectName = QStringLiteral("Cube  1");
@@ -144,12 +145,12 @@ TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
 TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
 {
     for (int i = 0; i < 2; ++i) {
-        ObjectRecord& o = st.scene.Objects[i];
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[i];
         o.InUse = true;
         o.TypeNo = QStringLiteral("1");
         o.ObjectName = i == 0 ? QStringLiteral("Cube  1") : QStringLiteral("Cube  2");
     }
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ed->objectListFill();
     ASSERT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
@@ -159,19 +160,19 @@ TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
         d->butUp->click();
         d->butClose->click();
     });
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Cube  2"));
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Cube  2"));
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
 }
 
 TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
 {
-    ObjectRecord& o = st.scene.Objects[0];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[0];
     o.InUse = true;
     o.TypeNo = QStringLiteral("2");
     o.ObjectName = QStringLiteral("Custom  1");
-    st.scene.CustomShapes[0].PointCount = 5;
-    st.sel.SelectedObject = 0;
+    uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 5;
+    uvo::test::Choose(st).selection().SelectedObject = 0;
     modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmCustObj*>(w);
         ASSERT_NE(d, nullptr);
@@ -179,7 +180,7 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
         d->sldPoints->setValue(7);
         d->butOK->click();
     });
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 7);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 7);
     // The Edit tab of another type opens no shape editor.
     o.TypeNo = QStringLiteral("1");
     modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) { EXPECT_EQ(qobject_cast<frmCustObj*>(w), nullptr); });
@@ -187,9 +188,9 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
 
 TEST_F(DialogMenusTest, EveryDialogsHelpButtonOpensItsPage)
 {
-    st.scene.Objects[0].InUse = true;
-    st.scene.Objects[0].TypeNo = QStringLiteral("2");
-    st.scene.CustomShapes[0].PointCount = 3;
+    uvo::test::Setup(st).scene().Objects[0].InUse = true;
+    uvo::test::Setup(st).scene().Objects[0].TypeNo = QStringLiteral("2");
+    uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 3;
     const std::pair<std::function<void()>, const char*> dialogs[] = {
         {[&] { EditCustomShape(st, ed.get()); }, "objcust.htm"},
         {[&] { ShowFileProperties(st, ed.get(), 1); }, "prjsettings.htm"},

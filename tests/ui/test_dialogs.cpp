@@ -38,9 +38,7 @@ using namespace uvo;
 namespace {
 
 struct CountingUi : test::RecordingUi {
-    int listFills = 0;
     QString answer;  // the input box's answer
-    void objectListFill() override { ++listFills; }
     QString inputBox(const QString&, const QString&, const QString&) override { return answer; }
 };
 
@@ -51,6 +49,7 @@ protected:
         test::EnsureApp<QApplication>();
         StateTest::SetUp();
         st.ui = &ui;
+        ui.watch(st.doc);
         st.AppPath = QStringLiteral("/opt/uvo");
     }
     // Runs `body` in the modal dialog of kind W that `opener` shows.
@@ -66,7 +65,7 @@ protected:
     }
     void addObject(const QString& name)
     {
-        ObjectRecord& o = st.scene.Objects[ObjectCount(st.scene)];
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[ObjectCount(uvo::test::Setup(st).scene())];
         o.InUse = true;
         o.ObjectName = name;
     }
@@ -254,8 +253,8 @@ TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)
     addObject(QStringLiteral("A"));
     addObject(QStringLiteral("B"));
     addObject(QStringLiteral("C"));
-    st.scene.CustomShapes[1].PointCount = 6;
-    st.sel.SelectedObject = 2;
+    uvo::test::Setup(st).scene().CustomShapes[1].PointCount = 6;
+    uvo::test::Choose(st).selection().SelectedObject = 2;
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Object list"));
         EXPECT_EQ(w.labInfo->text(), st.text(530));
@@ -271,15 +270,15 @@ TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)
         EXPECT_FALSE(w.butUp->isEnabled());
         EXPECT_TRUE(w.butDown->isEnabled());
         EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
-        EXPECT_EQ(st.sel.SelectedObject, 2);
+        EXPECT_EQ(st.doc.selection().SelectedObject, 2);
         EXPECT_EQ(ui.listFills, 0);  // the main window follows at the close
         w.butClose->click();
     });
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("B"));
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 6);  // the outline moved along
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 6);  // the outline moved along
     EXPECT_EQ(ui.listFills, 1);
-    EXPECT_EQ(st.sel.SelectedObject, 0);  // the moved object is selected
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);  // the moved object is selected
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.draws, 1);
 }
 
@@ -291,7 +290,7 @@ TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
                                                      [](frmObjList& w) { esc(&w); }};
     for (const auto& end : ends) {
         ui.listFills = ui.draws = 0;
-        st.sel.SelectedObject = 1;
+        uvo::test::Choose(st).selection().SelectedObject = 1;
         run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
             w.lstOrder->setCurrentRow(0);
             w.butDown->click();
@@ -299,9 +298,9 @@ TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
         });
         EXPECT_EQ(ui.listFills, 1);
         EXPECT_EQ(ui.draws, 1);
-        EXPECT_EQ(st.sel.SelectedObject, 1);
+        EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     }
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("A"));  // down twice
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("A"));  // down twice
 }
 
 // The highlighted row is the selected one: a row selected as a screen reader
@@ -323,8 +322,8 @@ TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
         EXPECT_TRUE(w.lstOrder->item(0)->isSelected());
         w.butClose->click();
     });
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("B"));
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
@@ -336,7 +335,7 @@ TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
         w.butClose->click();
     });
     EXPECT_EQ(ui.draws, 1);
-    EXPECT_FALSE(st.scene.Objects[0].InUse);
+    EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
 }
 
 // ---- report ----
@@ -344,8 +343,8 @@ TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
 TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
 {
     QDir(tmp.path()).mkpath(QStringLiteral("proj"));
-    st.CurrentFile = tmp.filePath(QStringLiteral("Tower.uvo"));
-    QFile(st.CurrentFile).open(QIODevice::WriteOnly);
+    uvo::test::SetFile(st, tmp.filePath(QStringLiteral("Tower.uvo")));
+    QFile(st.doc.currentFile()).open(QIODevice::WriteOnly);
     settings->write(QStringLiteral("UVO"), tmp.filePath(QStringLiteral("proj/")));
     ui.answer = QStringLiteral("list.txt");
     run<frmReport>([&] { ShowReport(st, &owner, QStringLiteral("a.bmp\r\nb.bmp")); }, [&](frmReport& w) {

@@ -27,8 +27,9 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
     st.settings = &settings;
     st.AppPath = dir.path();
     auto ed = std::make_unique<Editor>(st);
-    test::RecordingUi ui(ed.get());
+    test::RecordingUi ui(&ed->services());
     st.ui = &ui;
+    ui.watch(st.doc);
     ed->FormLoad();
 
     frmAssist& win = frmAssist::of(st, ed.get());

@@ -7,6 +7,7 @@
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
 #include "model/fileio.h"
+#include "model/objects.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
 #include "model/texts.h"
@@ -15,6 +16,7 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -86,15 +88,14 @@ public:
         ++processed;
         RecordingUi::processEvents();
     }
-    void zoomNothing() override
+    // A project read or made new: the window zooms and scrolls home.
+    void record(const Document& doc, Changes what) override
     {
-        ++zooms;
-        RecordingUi::zoomNothing();
-    }
-    void resetViewScroll() override
-    {
-        ++scrollResets;
-        RecordingUi::resetViewScroll();
+        RecordingUi::record(doc, what);
+        if (what & Change::Replaced) {
+            if (!doc.currentFile().isEmpty()) ++zooms;
+            ++scrollResets;
+        }
     }
 };
 
@@ -122,8 +123,9 @@ protected:
         st.AppPath = Folder(QStringLiteral("program"));
         st.LanguageOffset = language();
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
+        ui.watch(st.doc);
         ed->FormLoad();
         ui.messages.clear();  // the load's message about the missing catalogue
         ui.icons.clear();
@@ -159,7 +161,7 @@ protected:
     void openFileMenu() const { emit item("mnuFile")->menu()->aboutToShow(); }
     void AddCube(int slot, const QString& name)
     {
-        ObjectRecord& o = st.scene.Objects[slot];
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
         o = ObjectRecord{};
         o.InUse = true;
         o.TypeNo = QStringLiteral("1");
@@ -177,7 +179,7 @@ protected:
         const QString path = Tmp(name);
         ui.saveAnswers.push_back(path);
         choose("mnuSaveAs");
-        EXPECT_EQ(st.CurrentFile, path);
+        EXPECT_EQ(st.doc.currentFile(), path);
         EXPECT_TRUE(Fso::FileExists(path));
         return path;
     }
@@ -196,12 +198,12 @@ protected:
 TEST_F(FileMenuTest, NewEmptiesTheProjectAndOpensTheScaleTab)
 {
     const QString path = SavedProject(QStringLiteral("a.uvo"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answers.push_back(MsgResult::No);  // do not save
     choose("mnuNew");
-    EXPECT_FALSE(st.scene.Objects[0].InUse);
-    EXPECT_EQ(st.CurrentFile, QString());
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
+    EXPECT_EQ(st.doc.currentFile(), QString());
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(ui.fileProperties, 1);
     EXPECT_EQ(ui.scrollResets, 1);
 }
@@ -209,14 +211,14 @@ TEST_F(FileMenuTest, NewEmptiesTheProjectAndOpensTheScaleTab)
 TEST_F(FileMenuTest, CancelledSaveQuestionLeavesEverythingAsItWas)
 {
     const QString path = SavedProject(QStringLiteral("a.uvo"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answers = {MsgResult::Cancel, MsgResult::Cancel, MsgResult::Cancel};
     choose("mnuNew");
     choose("mnuOpen");
     choose("mnuRecent(0)");
-    EXPECT_TRUE(st.scene.Objects[0].InUse);
-    EXPECT_EQ(st.CurrentFile, path);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);
+    EXPECT_EQ(st.doc.currentFile(), path);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.openFilters.size(), 0);
     EXPECT_EQ(ui.zooms + ui.scrollResets + ui.fileProperties, 0);
 }
@@ -224,11 +226,11 @@ TEST_F(FileMenuTest, CancelledSaveQuestionLeavesEverythingAsItWas)
 TEST_F(FileMenuTest, YesWithCancelledSaveStopsNew)
 {
     AddCube(0, QStringLiteral("never saved"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answers.push_back(MsgResult::Yes);  // save, but the dialog is cancelled
     choose("mnuNew");
-    EXPECT_TRUE(st.scene.Objects[0].InUse);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.fileProperties, 0);
 }
 
@@ -239,17 +241,17 @@ TEST_F(FileMenuTest, OpenReadsAValidFileAndMakesItCurrent)
     settings->write(QStringLiteral("uvo"), Folder(QStringLiteral("projects")));
     const QString path = SavedProject(QStringLiteral("tower.uvo"));
     choose("mnuNew");
-    ASSERT_FALSE(st.scene.Objects[0].InUse);
-    st.Modified = false;
+    ASSERT_FALSE(st.doc.scene().Objects[0].InUse);
+    uvo::test::SetUnmodified(st);
     ui.openAnswers.push_back(path);
     choose("mnuOpen");
     ASSERT_EQ(ui.openFilters.size(), 1);
     EXPECT_EQ(ui.openFilters[0], QStringLiteral("UVO files|*.uvo|All files|*.*"));
     EXPECT_EQ(ui.openDirs[0], Tmp(QStringLiteral("projects/")));
-    EXPECT_TRUE(st.scene.Objects[0].InUse);
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Cube one"));
-    EXPECT_EQ(st.CurrentFile, path);
-    EXPECT_FALSE(st.Modified);  // the reader's selection marked it; the command clears it
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Cube one"));
+    EXPECT_EQ(st.doc.currentFile(), path);
+    EXPECT_FALSE(st.doc.modified());  // the reader's selection marked it; the command clears it
     EXPECT_EQ(ui.zooms, 1);
     EXPECT_EQ(st.RecentFileTags[0], path);
 }
@@ -269,48 +271,75 @@ TEST_F(FileMenuTest, OpenOfAnOldFormatImportsIt)
     ui.openAnswers.push_back(path);
     choose("mnuOpen");
     EXPECT_TRUE(ui.messages.contains(Text(526, st.LanguageOffset))) << ui.messages.join('|').toStdString();
-    EXPECT_TRUE(st.scene.Objects[0].InUse) << ui.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(st.scene.Objects[0].ObjectName, QStringLiteral("Old cube"));
-    EXPECT_EQ(st.CurrentFile, path);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Old cube"));
+    EXPECT_EQ(st.doc.currentFile(), path);
+    EXPECT_FALSE(st.doc.modified());
 }
 
-TEST_F(FileMenuTest, OpenOfABrokenFileLeavesNoCurrentFileSoSaveAsks)
+TEST_F(FileMenuTest, OpenOfABrokenFileLeavesTheProjectAndItsFileAsTheyWere)
 {
     const QString previous = SavedProject(QStringLiteral("good.uvo"));
-    const QByteArray before = ReadAll(previous);
     const QString broken = Tmp(QStringLiteral("notes.uvo"));
     WriteText(broken, "just some text\r\n");
     ui.openAnswers.push_back(broken);
     choose("mnuOpen");
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
-    EXPECT_TRUE(st.scene.Objects[0].InUse);  // the scene stays
-    EXPECT_EQ(st.CurrentFile, QString());
-    EXPECT_FALSE(st.Modified);
-    // Ctrl+S now asks for a name instead of writing into either file.
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);  // the scene stays
+    EXPECT_EQ(st.doc.currentFile(), previous);     // and so does its file
+    EXPECT_FALSE(st.doc.modified());
+    // Ctrl+S writes the project into its own file, never into the refused one.
     const int dialogs = ui.saveDialogs;
     choose("mnuSave");
-    EXPECT_EQ(ui.saveDialogs, dialogs + 1);
+    EXPECT_EQ(ui.saveDialogs, dialogs);
     EXPECT_EQ(ReadAll(broken), QByteArray("just some text\r\n"));
-    EXPECT_EQ(ReadAll(previous), before);
+    EXPECT_TRUE(Fso::FileExists(previous));
+}
+
+// A refused Open leaves the window as it was: the caption, the current file,
+// the mark and the selection of the project still open, whatever refused it
+// (no project file, a format line this program does not take).
+TEST_F(FileMenuTest, ARefusedOpenLeavesCaptionFileMarkAndSelectionAsTheyWere)
+{
+    const QString path = SavedProject(QStringLiteral("kestrel.uvo"));
+    AddCube(1, QStringLiteral("Cube two"));
+    SelectSceneObject(st, 1);
+    uvo::test::SetModified(st);
+    const QString caption = ed->windowTitle();
+    ASSERT_TRUE(caption.contains(QStringLiteral("[kestrel.uvo]"))) << caption.toStdString();
+    const QString notProject = Tmp(QStringLiteral("notes.uvo"));
+    WriteText(notProject, "just some text\r\n");
+    const QString newer = Tmp(QStringLiteral("newer.uvo"));
+    WriteText(newer, "UV\r\n[Header]\r\nV099000000\r\n 099\r\n");
+    for (const QString& refused : {notProject, newer}) {
+        ui.answers = {MsgResult::No};  // the save question: go on without saving
+        ui.openAnswers.push_back(refused);
+        choose("mnuOpen");
+        EXPECT_EQ(ed->windowTitle(), caption) << refused.toStdString();
+        EXPECT_EQ(st.doc.currentFile(), path);
+        EXPECT_TRUE(st.doc.modified());
+        EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
+        EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+        EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube two"));
+    }
 }
 
 TEST_F(FileMenuTest, CancelledOrMissingOpenKeepsModified)
 {
     SavedProject(QStringLiteral("a.uvo"));
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answers = {MsgResult::No, MsgResult::No};  // the save questions
-    choose("mnuOpen");  // dialog cancelled
-    EXPECT_TRUE(st.Modified);
-    EXPECT_EQ(ui.zooms, 1);
-    EXPECT_EQ(ui.scrollResets, 1);
+    choose("mnuOpen");  // dialog cancelled: nothing changes, the views neither
+    EXPECT_TRUE(st.doc.modified());
+    EXPECT_EQ(ui.zooms, 0);
+    EXPECT_EQ(ui.scrollResets, 0);
 
     ui.openAnswers.push_back(Tmp(QStringLiteral("gone.uvo")));
     choose("mnuOpen");
     EXPECT_EQ(ui.messages.last(), Text(568, st.LanguageOffset));
     EXPECT_EQ(ui.icons.last(), MsgIcon::Warning);
-    EXPECT_TRUE(st.Modified);
-    EXPECT_TRUE(st.scene.Objects[0].InUse);
+    EXPECT_TRUE(st.doc.modified());
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);
 }
 
 // ---- recent projects ----
@@ -325,10 +354,10 @@ TEST_F(FileMenuTest, RecentItemOpensItsFile)
     ASSERT_EQ(st.RecentFileTags[0], b);
     ASSERT_EQ(st.RecentFileTags[1], a);
     choose("mnuRecent(1)");
-    EXPECT_EQ(st.CurrentFile, a);
-    EXPECT_FALSE(st.scene.Objects[1].InUse);
+    EXPECT_EQ(st.doc.currentFile(), a);
+    EXPECT_FALSE(st.doc.scene().Objects[1].InUse);
     EXPECT_EQ(st.RecentFileTags[0], a);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     EXPECT_EQ(ui.zooms, 1);
 }
 
@@ -340,13 +369,13 @@ TEST_F(FileMenuTest, RecentItemWhoseFileIsGoneLeavesTheList)
     EXPECT_TRUE(recent0->isVisible());
     EXPECT_EQ(recent0->text(), QStringLiteral("&1 - a.uvo"));
     QFile::remove(a);
-    st.Modified = true;
+    uvo::test::SetModified(st);
     ui.answers = {MsgResult::No};
     choose("mnuRecent(0)");
     EXPECT_EQ(ui.messages.last(), Text(568, st.LanguageOffset));
     EXPECT_EQ(st.RecentFileTags[0], QString());
     EXPECT_FALSE(recent0->isVisible());
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ui.zooms + ui.scrollResets, 0);
 }
 
@@ -355,15 +384,15 @@ TEST_F(FileMenuTest, RecentItemWhoseFileIsGoneLeavesTheList)
 TEST_F(FileMenuTest, SaveWritesOverTheCurrentFileWithoutAQuestion)
 {
     const QString path = SavedProject(QStringLiteral("a.uvo"));
-    st.scene.Objects[0].ObjectName = QStringLiteral("Renamed");
-    st.Modified = true;
+    uvo::test::Setup(st).scene().Objects[0].ObjectName = QStringLiteral("Renamed");
+    uvo::test::SetModified(st);
     const int dialogs = ui.saveDialogs;
     const int msgs = ui.messages.size();
     choose("mnuSave");
     EXPECT_EQ(ui.saveDialogs, dialogs);
     EXPECT_EQ(ui.messages.size(), msgs);
     EXPECT_TRUE(ReadAll(path).contains("NRenamed"));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(FileMenuTest, SaveAsAlwaysAsksAndQuestionsAnOverwrite)
@@ -371,23 +400,23 @@ TEST_F(FileMenuTest, SaveAsAlwaysAsksAndQuestionsAnOverwrite)
     const QString a = SavedProject(QStringLiteral("a.uvo"));
     const QString b = Tmp(QStringLiteral("b.uvo"));
     WriteText(b, "keep me");
-    st.scene.Objects[0].ObjectName = QStringLiteral("Changed");
-    st.Modified = true;
+    uvo::test::Setup(st).scene().Objects[0].ObjectName = QStringLiteral("Changed");
+    uvo::test::SetModified(st);
     // Overwrite refused: nothing written, the current file stays.
     ui.saveAnswers.push_back(b);
     ui.answers.push_back(MsgResult::No);
     choose("mnuSaveAs");
     EXPECT_EQ(ui.messages.last(), b + Text(641, st.LanguageOffset));
     EXPECT_EQ(ReadAll(b), QByteArray("keep me"));
-    EXPECT_EQ(st.CurrentFile, a);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.currentFile(), a);
+    EXPECT_TRUE(st.doc.modified());
     // Overwrite accepted.
     ui.saveAnswers.push_back(b);
     ui.answers.push_back(MsgResult::Yes);
     choose("mnuSaveAs");
     EXPECT_TRUE(ReadAll(b).contains("NChanged"));
-    EXPECT_EQ(st.CurrentFile, b);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(st.doc.currentFile(), b);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 // ---- exports ----
@@ -426,13 +455,13 @@ TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
     const QString out = Folder(QStringLiteral("out"));
     settings->write(QString::fromLatin1(c.setting), out);
     SavedProject(QStringLiteral("Tower.uvo"));
-    st.Modified = true;  // unsaved changes are no obstacle
+    uvo::test::SetModified(st);  // unsaved changes are no obstacle
     const Int16 version = st.opts.PrefFSVersion;
     choose(c.item);
     const QString expected = out + QStringLiteral("Tower") + QString::fromLatin1(c.extension);
     EXPECT_TRUE(Fso::FileExists(expected)) << expected.toStdString();
     EXPECT_EQ(st.exp.LastMacroFile, expected);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(st.opts.PrefFSVersion, version);
 }
 
@@ -443,7 +472,7 @@ TEST_P(ExportTest, WithItsFolderNotSetTheMessageNamesTheSettingAndWhereToSetIt)
     const ExportCase& c = GetParam();
     SavedProject(QStringLiteral("Tower.uvo"));
     ASSERT_FALSE(settings->contains(QString::fromLatin1(c.setting)));
-    st.project.DesignerName.clear();  // something for the checks to say
+    uvo::test::Setup(st).project().DesignerName.clear();  // something for the checks to say
     ui.messages.clear();
     const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
     choose(c.item);
@@ -471,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportTest,
 TEST_F(FileMenuTest, ExportPathIsFolderSettingBaseNameAndExtension)
 {
     settings->write(QStringLiteral("API"), QStringLiteral("/out/"));
-    st.CurrentFile = QStringLiteral("/somewhere/Tower.uvo");
+    uvo::test::SetFile(st, QStringLiteral("/somewhere/Tower.uvo"));
     EXPECT_EQ(ExportPath(st, MacroKind::Api), QStringLiteral("/out/Tower.api"));
     EXPECT_EQ(ExportPath(st, MacroKind::Asd), QStringLiteral("Tower.scm"));  // never stored: a bare name
     settings->write(QStringLiteral("cityBuilderObj"), QStringLiteral("C:\\cb\\"));
@@ -680,16 +709,16 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     settings->write(QStringLiteral("API"), Folder(QStringLiteral("out")));
     SavedProject(QStringLiteral("Tower.uvo"));
     st.opts.PrefFSVersion = 0;
-    st.project.FixedScale = true;
-    st.project.NoShadows = false;
-    st.project.NoVectorJump = false;
-    st.project.DesignerName = QStringLiteral("A. Designer");
+    uvo::test::Setup(st).project().FixedScale = true;
+    uvo::test::Setup(st).project().NoShadows = false;
+    uvo::test::Setup(st).project().NoVectorJump = false;
+    uvo::test::Setup(st).project().DesignerName = QStringLiteral("A. Designer");
     choose("mnuSaveAPI");
     ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
     EXPECT_TRUE(st.assist.items.isEmpty());
     EXPECT_FALSE(ed->assistantFlash().timer().isActive());
 
-    st.project.DesignerName.clear();  // the checks ask for the designer's name
+    uvo::test::Setup(st).project().DesignerName.clear();  // the checks ask for the designer's name
     choose("mnuSaveAPI");
     EXPECT_FALSE(st.assist.items.isEmpty());
     EXPECT_TRUE(ed->assistantFlash().timer().isActive());
@@ -704,8 +733,11 @@ TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvises
     settings->write(QStringLiteral("CityBuilderOBJ"), Folder(QStringLiteral("out")));
     SavedProject(QStringLiteral("Tower.uvo"));
     st.opts.PrefFSVersion = 0;  // FS98 chosen
-    st.project.UseLoadBitmap = false;
-    st.project.NoShadowCorrection = false;
+    {
+        auto e = uvo::test::Setup(st);
+        e.project().UseLoadBitmap = false;
+        e.project().NoShadowCorrection = false;
+    }
     choose("shortcutSaveCityBuilder");
     ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
     EXPECT_TRUE(ed->assistantFlash().timer().isActive());
@@ -732,7 +764,7 @@ TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvises
     EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
     // Its fix acts on it.
     w.optDoIt[0]->click();
-    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_TRUE(st.doc.project().UseLoadBitmap);
     EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is stored
     w.butClose->click();
 }
@@ -748,7 +780,7 @@ TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)
     EXPECT_TRUE(ui.openFilters.isEmpty());
     EXPECT_EQ(ui.fileProperties, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(st.scene.Objects[0].InUse);
+    EXPECT_TRUE(st.doc.scene().Objects[0].InUse);
 }
 
 TEST_F(FileMenuTest, TheMenuItemsAreKeptUpToDate)

@@ -37,10 +37,11 @@ protected:
     FrmAssist()
     {
         st.ui = &ui;
+        ui.watch(st.doc);
         ui.window = &w;
-        st.project.FixedScale = true;
-        st.project.NoVectorJump = true;
-        st.project.DesignerName = QStringLiteral("x");
+        uvo::test::Setup(st).project().FixedScale = true;
+        uvo::test::Setup(st).project().NoVectorJump = true;
+        uvo::test::Setup(st).project().DesignerName = QStringLiteral("x");
     }
     QApplication& app = App();
     AppState st;
@@ -54,7 +55,7 @@ protected:
 TEST_F(FrmAssist, ListClickFixAndVersion)
 {
     st.opts.PrefFSVersion = 2;
-    st.project.NoShadowCorrection = true;
+    uvo::test::Setup(st).project().NoShadowCorrection = true;
 
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     EXPECT_TRUE(w.isVisible());
@@ -78,14 +79,14 @@ TEST_F(FrmAssist, ListClickFixAndVersion)
     EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
 
     w.optDoIt[0]->click();
-    EXPECT_TRUE(st.project.UseLoadBitmap);
+    EXPECT_TRUE(st.doc.project().UseLoadBitmap);
     EXPECT_EQ(w.lstMessages->topLevelItemCount(), 0);
     EXPECT_TRUE(w.optDoIt[0]->isHidden());
     EXPECT_TRUE(w.optDoIt[1]->isHidden());
     EXPECT_TRUE(w.labMacro[1]->text().isEmpty());
 
     // The user picks FS98: the version is stored and the list rebuilt.
-    st.project.NoShadows = true;
+    uvo::test::Setup(st).project().NoShadows = true;
     w.cmbVersion_Click(0);
     EXPECT_EQ(st.opts.PrefFSVersion, 0);
     EXPECT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
@@ -105,7 +106,7 @@ TEST_F(FrmAssist, ListClickFixAndVersion)
 TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
 {
     st.opts.PrefFSVersion = 0;
-    st.project.NoShadows = true;
+    uvo::test::Setup(st).project().NoShadows = true;
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
     ASSERT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
     EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);

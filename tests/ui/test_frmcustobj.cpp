@@ -62,10 +62,11 @@ protected:
         test::EnsureApp<QApplication>();
         StateTest::SetUp();
         st.ui = &ui;
-        st.scene.Objects[0].InUse = true;
-        st.scene.Objects[0].ObjectName = QStringLiteral("Custom  1");
-        st.scene.CustomShapes[0] = Octagon();
-        st.sel.SelectedObject = 0;
+        ui.watch(st.doc);
+        uvo::test::Setup(st).scene().Objects[0].InUse = true;
+        uvo::test::Setup(st).scene().Objects[0].ObjectName = QStringLiteral("Custom  1");
+        uvo::test::Setup(st).scene().CustomShapes[0] = Octagon();
+        uvo::test::Choose(st).selection().SelectedObject = 0;
     }
 
     // Opens the shape editor on the selected object and runs `body` in it.
@@ -244,7 +245,7 @@ TEST_F(ShapeEditorTest, TheReadoutRoundsHalvesUpTheDropToEven)
                           {3.5, QStringLiteral("--> X:4  Y:0"), 4},
                           {-1.5, QStringLiteral("--> X:-1  Y:0"), -2}};
     for (const Case& c : cases) {
-        st.scene.CustomShapes[0] = Octagon();
+        uvo::test::Setup(st).scene().CustomShapes[0] = Octagon();
         edit([&](frmCustObj& w) {
             w.SelPoint = 0;
             mouse(w, QEvent::MouseButtonPress, at(w, {100, 0}));
@@ -275,7 +276,7 @@ TEST_F(ShapeEditorTest, ADropBeyond600KeepsXAndTakesY)
 
 TEST_F(ShapeEditorTest, MoveRightWithOneCornerAt600)
 {
-    st.scene.CustomShapes[0].Pt[2] = {600, 0};
+    uvo::test::Setup(st).scene().CustomShapes[0].Pt[2] = {600, 0};
     edit([&](frmCustObj& w) {
         w.butMoveAll[2]->click();
         EXPECT_EQ(st.CustEditBuffer.Pt[2].X, 600);
@@ -307,14 +308,14 @@ TEST_F(ShapeEditorTest, OkTakesTheOutlineOverCancelEscAndTheCloseBoxDoNot)
         {"close box", [](frmCustObj& w) { w.close(); }, false},
     };
     for (const Case& c : cases) {
-        st.scene.CustomShapes[0] = Octagon();
+        uvo::test::Setup(st).scene().CustomShapes[0] = Octagon();
         edit([&](frmCustObj& w) {
             w.sldPoints->setValue(6);
             w.txtHeight->setText(QStringLiteral("77"));
             w.scrPx[0]->setValue(-33);
             c.end(w);
         });
-        const CustomShape& s = st.scene.CustomShapes[0];
+        const CustomShape& s = st.doc.scene().CustomShapes[0];
         if (c.taken) {
             EXPECT_EQ(s.PointCount, 6) << c.name;
             EXPECT_EQ(s.ShapeHeight, 77) << c.name;
@@ -327,7 +328,7 @@ TEST_F(ShapeEditorTest, OkTakesTheOutlineOverCancelEscAndTheCloseBoxDoNot)
 
 TEST_F(ShapeEditorTest, ACountBeyondTenOpensClampedAndOnlyOkStoresIt)
 {
-    st.scene.CustomShapes[0].PointCount = 12;
+    uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 12;
     edit([&](frmCustObj& w) {
         EXPECT_EQ(w.sldPoints->value(), 10);
         EXPECT_EQ(w.labPNumber->text(), QStringLiteral("10"));
@@ -336,9 +337,9 @@ TEST_F(ShapeEditorTest, ACountBeyondTenOpensClampedAndOnlyOkStoresIt)
         mouse(w, QEvent::MouseMove, QPointF(1, 1));
     });
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 12);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 12);
     edit([&](frmCustObj& w) { w.butOK->click(); });
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 10);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 10);
     // The dialog itself refuses a count outside 3..10 with its message.
     edit([&](frmCustObj& w) {
         w.SetAnzahlPunkte(2);
@@ -353,15 +354,15 @@ TEST_F(ShapeEditorTest, ACountBeyondTenOpensClampedAndOnlyOkStoresIt)
 TEST_F(ShapeEditorTest, APrismOfTwoCornersFromAFileOpensWithThreeAndAFileOfTwelveIsRefused)
 {
     test::UseTypes(st, {"cube", "custom"});
-    st.scene.Objects[0].TypeNo = QStringLiteral("2");
-    st.scene.CustomShapes[0].PointCount = 2;
+    uvo::test::Setup(st).scene().Objects[0].TypeNo = QStringLiteral("2");
+    uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 2;
     QString file = tmp.filePath(QStringLiteral("two.uvo"));
     test::PutFile(file, "");
     ASSERT_TRUE(SaveProjectFile(st, file));
-    st.scene.CustomShapes[0] = CustomShape{};
-    ASSERT_EQ(OpenProjectFile(st, file), QStringLiteral("ok")) << ui.messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(st.scene.CustomShapes[0].PointCount, 2);
-    st.sel.SelectedObject = 0;
+    uvo::test::Setup(st).scene().CustomShapes[0] = CustomShape{};
+    ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(st, file)), QStringLiteral("ok")) << ui.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(st.doc.scene().CustomShapes[0].PointCount, 2);
+    uvo::test::Choose(st).selection().SelectedObject = 0;
     ui.messages.clear();
     edit([&](frmCustObj& w) {
         EXPECT_EQ(w.sldPoints->value(), 3);
@@ -369,9 +370,9 @@ TEST_F(ShapeEditorTest, APrismOfTwoCornersFromAFileOpensWithThreeAndAFileOfTwelv
         EXPECT_FALSE(w.txtPx[3]->isVisible());
         w.butCancel->click();
     });
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 2);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 2);
     edit([&](frmCustObj& w) { w.butOK->click(); });
-    EXPECT_EQ(st.scene.CustomShapes[0].PointCount, 3);
+    EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 3);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
 
     ASSERT_TRUE(SaveProjectFile(st, file));  // now with the 3 corners of the OK
@@ -380,14 +381,14 @@ TEST_F(ShapeEditorTest, APrismOfTwoCornersFromAFileOpensWithThreeAndAFileOfTwelv
     bytes.replace("cPC3\r\n", "cPC12\r\n");
     const QString twelve = tmp.filePath(QStringLiteral("twelve.uvo"));
     test::PutFile(twelve, bytes);
-    EXPECT_EQ(OpenProjectFile(st, twelve), QStringLiteral("error"));
+    EXPECT_EQ(uvo::test::ResultName(OpenProjectFile(st, twelve)), QStringLiteral("error"));
     EXPECT_FALSE(ui.messages.isEmpty());
 }
 
 TEST_F(ShapeEditorTest, ValuesBeyondTheBarsShowClampedAndStayUntilChanged)
 {
-    st.scene.CustomShapes[0].Pt[1] = {700, -650};
-    st.scene.CustomShapes[0].ShapeHeight = 350;
+    uvo::test::Setup(st).scene().CustomShapes[0].Pt[1] = {700, -650};
+    uvo::test::Setup(st).scene().CustomShapes[0].ShapeHeight = 350;
     edit([&](frmCustObj& w) {
         EXPECT_EQ(w.scrPx[1]->value(), 600);
         EXPECT_EQ(w.txtPx[1]->text(), QStringLiteral("600"));
@@ -397,7 +398,7 @@ TEST_F(ShapeEditorTest, ValuesBeyondTheBarsShowClampedAndStayUntilChanged)
         w.scrPy[1]->setValue(-599);  // the designer changes Y only
         w.butOK->click();
     });
-    const CustomShape& s = st.scene.CustomShapes[0];
+    const CustomShape& s = st.doc.scene().CustomShapes[0];
     EXPECT_EQ(s.Pt[1], (Point2D{700, -599}));
     EXPECT_EQ(s.ShapeHeight, 350);
 }
@@ -427,8 +428,8 @@ TEST_F(ShapeEditorTest, TheWindowRectangleIsStoredAfterEveryCloseAndReadAtTheFir
     AppState other;
     other.settings = settings.get();
     other.ui = &ui;
-    other.scene = st.scene;
-    other.sel = st.sel;
+    uvo::test::Setup(other).scene() = uvo::test::Setup(st).scene();
+    uvo::test::Choose(other).selection() = uvo::test::Choose(st).selection();
     frmCustObj& fresh = frmCustObj::of(other, &owner);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(fresh.geometry())) << fresh.geometry().x() << "," << fresh.geometry().y();

@@ -59,8 +59,9 @@ protected:
         test::EnsureApp<QApplication>();
         StateTest::SetUp();
         st.ui = &ui;
-        st.project.ProjectName = QStringLiteral("Harbour");
-        st.project.DesignerName = QStringLiteral("Ann");
+        ui.watch(st.doc);
+        uvo::test::Setup(st).project().ProjectName = QStringLiteral("Harbour");
+        uvo::test::Setup(st).project().DesignerName = QStringLiteral("Ann");
         st.opts.TexturePaths[1] = QStringLiteral("/proj/tex/");
     }
     // Opens the dialog on `tab` and runs `body` in it.
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(ProjectSettingsTest, EachTabOpensItsFrameAndTheEastViewRelabelsTheBoxes)
 {
-    st.project.BgViewIndex = 1;
+    uvo::test::Setup(st).project().BgViewIndex = 1;
     const char* frames[] = {"fraOptions", "fraBgImage", "fraSCM", "fraFileInfo"};
     for (int tab = 1; tab <= 4; ++tab)
         open(tab, [&](frmFileProp& w) {
@@ -101,10 +102,12 @@ TEST_F(ProjectSettingsTest, EachTabOpensItsFrameAndTheEastViewRelabelsTheBoxes)
         EXPECT_EQ(w.TabStrip1->tabText(1), QStringLiteral("Background image (map)"));
         EXPECT_EQ(w.txtBGWidth->text(), QStringLiteral("100"));  // a width of 0
     });
-    // Closing redraws the views once the pending events ran; the project stays unmodified.
+    // Closing lets the pending events run (the main window then draws its
+    // views); nothing was changed, so the document tells nothing and the
+    // project stays unmodified.
     EXPECT_GE(ui.processed, 5);
-    EXPECT_EQ(ui.draws, 5);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_EQ(ui.draws, 0);
+    EXPECT_FALSE(st.doc.modified());
 }
 
 TEST_F(ProjectSettingsTest, TheSliderTellsTheScaleAndOkStoresIt)
@@ -124,9 +127,9 @@ TEST_F(ProjectSettingsTest, TheSliderTellsTheScaleAndOkStoresIt)
         w.optScale[1]->click();
         w.butOK->click();
     });
-    EXPECT_EQ(st.project.ScaleExponent, 13);
-    EXPECT_FLOAT_EQ(st.project.MetresPerUnit, 0.125f);
-    EXPECT_TRUE(st.project.FixedScale);
+    EXPECT_EQ(st.doc.project().ScaleExponent, 13);
+    EXPECT_FLOAT_EQ(st.doc.project().MetresPerUnit, 0.125f);
+    EXPECT_TRUE(st.doc.project().FixedScale);
     // The three macro options are remembered for new projects at every OK.
     for (const char* k : {"OptFs2kLoadBitmap", "OptFs2kNoShadowCorrection", "OptNoVectorJump"})
         EXPECT_EQ(settings->read(QString::fromLatin1(k)), QStringLiteral("False")) << k;
@@ -148,14 +151,14 @@ TEST_F(ProjectSettingsTest, CorrectionsOnLeavingABoxAndOnEnter)
         key(w.txtBGWidth, Qt::Key_Return);
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(st.project.BgX, 0);
-    EXPECT_EQ(st.project.BgY, 55);
-    EXPECT_EQ(st.project.BgWidth, 100);
+    EXPECT_EQ(st.doc.project().BgX, 0);
+    EXPECT_EQ(st.doc.project().BgY, 55);
+    EXPECT_EQ(st.doc.project().BgWidth, 100);
 }
 
 TEST_F(ProjectSettingsTest, ADefaultScaleThatIsNoNumberBecomesOne)
 {
-    st.project.FixedScale = false;
+    uvo::test::Setup(st).project().FixedScale = false;
     open(1, [&](frmFileProp& w) {
         EXPECT_TRUE(w.fraNormalScale->isVisible());
         EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
@@ -163,8 +166,8 @@ TEST_F(ProjectSettingsTest, ADefaultScaleThatIsNoNumberBecomesOne)
         w.butOK->click();
         EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
     });
-    EXPECT_FLOAT_EQ(st.project.DefScale, 1.0f);
-    EXPECT_FALSE(st.project.FixedScale);
+    EXPECT_FLOAT_EQ(st.doc.project().DefScale, 1.0f);
+    EXPECT_FALSE(st.doc.project().FixedScale);
 }
 
 TEST_F(ProjectSettingsTest, ATypedNumberBeyondSixteenBitsIsRefusedOnOk)
@@ -178,12 +181,12 @@ TEST_F(ProjectSettingsTest, ATypedNumberBeyondSixteenBitsIsRefusedOnOk)
         w.txtBGY->setText(QStringLiteral("99"));
         w.butOK->click();
     });
-    EXPECT_EQ(st.project.BgY, 99);
+    EXPECT_EQ(st.doc.project().BgY, 99);
 }
 
 TEST_F(ProjectSettingsTest, CancelAfterSaveAsDefaultKeepsTheDefaultsOnly)
 {
-    const ProjectHeader before = st.project;
+    const ProjectHeader before = st.doc.project();
     open(4, [&](frmFileProp& w) {
         EXPECT_EQ(w.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
         EXPECT_EQ(w.labFileInfo[3]->buddy(), w.txtFileInfo[3]);
@@ -199,9 +202,9 @@ TEST_F(ProjectSettingsTest, CancelAfterSaveAsDefaultKeepsTheDefaultsOnly)
     EXPECT_EQ(settings->read(QStringLiteral("DefaultDesignerName")), QStringLiteral("Bo"));
     EXPECT_EQ(settings->read(QStringLiteral("texture1")), QStringLiteral("/new/tex/"));
     EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/new/tex/"));
-    EXPECT_EQ(st.project.MacroDescription, before.MacroDescription);
-    EXPECT_EQ(st.project.ProjectName, QStringLiteral("Harbour"));
-    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Ann"));
+    EXPECT_EQ(st.doc.project().MacroDescription, before.MacroDescription);
+    EXPECT_EQ(st.doc.project().ProjectName, QStringLiteral("Harbour"));
+    EXPECT_EQ(st.doc.project().DesignerName, QStringLiteral("Ann"));
     // Reopening shows the project's values, not the cancelled edits.
     open(4, [&](frmFileProp& w) {
         EXPECT_EQ(w.txtFileInfo[0]->text(), QString());
@@ -266,8 +269,8 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
         EXPECT_EQ(ui.messages[0], st.text(2921).arg(polish, QStringLiteral("Ł (U+0141), ą (U+0105)")));
         w.butOK->click();
     });
-    EXPECT_EQ(st.project.MacroDescription, QStringLiteral("Wrocaw"));
-    EXPECT_EQ(st.project.ScmType, QStringLiteral("Hangar 1"));
+    EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("Wrocaw"));
+    EXPECT_EQ(st.doc.project().ScmType, QStringLiteral("Hangar 1"));
     EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("Wrocaw/"));
 
     ui.messages.clear();
@@ -280,7 +283,7 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
         EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
         w.butOK->click();
     });
-    EXPECT_TRUE(st.project.BgFile.isEmpty());
+    EXPECT_TRUE(st.doc.project().BgFile.isEmpty());
 }
 
 TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)
@@ -306,13 +309,13 @@ TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)
         EXPECT_FALSE(w.ImgPreview->pixmap().isNull());
         w.butOK->click();
     });
-    EXPECT_EQ(st.project.BgFile, good);
-    EXPECT_TRUE(st.project.BgVisible);
+    EXPECT_EQ(st.doc.project().BgFile, good);
+    EXPECT_TRUE(st.doc.project().BgVisible);
     // A project whose picture cannot be loaded shows an empty preview, not the last picture.
-    st.project.BgFile = tmp.filePath(QStringLiteral("lost.bmp"));
+    uvo::test::Setup(st).project().BgFile = tmp.filePath(QStringLiteral("lost.bmp"));
     open(2, [&](frmFileProp& w) {
         EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
-        EXPECT_EQ(w.labBGFileName->text(), st.project.BgFile);
+        EXPECT_EQ(w.labBGFileName->text(), st.doc.project().BgFile);
     });
 }
 
@@ -329,9 +332,9 @@ TEST_F(ProjectSettingsTest, TheAssistantsTicksReachTheProjectOnlyWithOk)
             EXPECT_FALSE(w.chkNoShadows->isChecked());
             (ok ? w.butOK : w.butCancel)->click();
         });
-        EXPECT_EQ(st.project.NoVectorJump, ok);
-        EXPECT_EQ(st.project.NoShadowCorrection, ok);
-        EXPECT_EQ(st.project.UseLoadBitmap, ok);
+        EXPECT_EQ(st.doc.project().NoVectorJump, ok);
+        EXPECT_EQ(st.doc.project().NoShadowCorrection, ok);
+        EXPECT_EQ(st.doc.project().UseLoadBitmap, ok);
     }
 }
 
@@ -341,7 +344,7 @@ TEST_F(ProjectSettingsTest, TheCloseBoxDiscardsLikeCancelAndTheNextOpeningMakesI
         w.txtFileInfo[2]->setText(QStringLiteral("Changed"));
         w.close();
     });
-    EXPECT_EQ(st.project.DesignerName, QStringLiteral("Ann"));
+    EXPECT_EQ(st.doc.project().DesignerName, QStringLiteral("Ann"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FirstUse<frmFileProp>::loaded(), nullptr);
     open(4, [&](frmFileProp& w) { EXPECT_EQ(w.txtFileInfo[2]->text(), QStringLiteral("Ann")); });

@@ -31,7 +31,7 @@ const auto* const g_env = ::testing::AddGlobalTestEnvironment(new RenderWidgetsE
 class PreviewUi : public test::RecordingUi {
 public:
     explicit PreviewUi(AppState& st) : st_(st) {}
-    void drawViews() override
+    void drawViews()
     {
         ++redraws;
         collectSeen << st_.view.poly.Collect3D;
@@ -60,6 +60,7 @@ struct PreviewFixture : ::testing::Test {
     void SetUp() override
     {
         st.ui = &ui;
+        ui.watch(st.doc);
         ui.drawViews();
         RenderData(st);
         w = std::make_unique<frmRender>(st);
@@ -216,6 +217,7 @@ TEST(PreviewCommand, OpensOverTheMainWindowAndRestartsUnturnedKeepingTheZoom)
     AppState st;
     PreviewUi ui(st);
     st.ui = &ui;
+    ui.watch(st.doc);
     QWidget main;
     main.setGeometry(100, 100, 800, 600);
     main.show();
@@ -233,7 +235,7 @@ TEST(PreviewCommand, OpensOverTheMainWindowAndRestartsUnturnedKeepingTheZoom)
         QCoreApplication::sendEvent(w->V, &ev);
         w->butExit->click();
     });
-    Preview3D(st, &main);
+    Preview3D(st, &main, [&] { ui.drawViews(); });
     EXPECT_TRUE(shown);
     EXPECT_EQ(cornerSeen, (Vector3{10, 0, 0}));
     EXPECT_FALSE(st.view.poly.Collect3D);
@@ -255,7 +257,7 @@ TEST(PreviewCommand, OpensOverTheMainWindowAndRestartsUnturnedKeepingTheZoom)
         cornerSeen = st.view.poly.PolyList[0].Vertex[0];
         w2->butExit->click();
     });
-    Preview3D(st, &main);
+    Preview3D(st, &main, [&] { ui.drawViews(); });
     EXPECT_EQ(PreviewWindow(st, &main), w);
     EXPECT_FLOAT_EQ(zoomSeen, 6.0f);
     EXPECT_TRUE(w->settings().Transparent);

@@ -320,11 +320,11 @@ TEST_F(TextureDialog, PaintingASideAtTheNextOpeningShowsTheFileStillChosen)
         w.butOK->click();
     }));
     EXPECT_EQ(o.Sides[0].TextureFile, "a.bmp");
-    ObjectRecord& other = st.scene.Objects[1];
+    ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
     other = o;
     other.ObjectName = "Shed";
     other.Sides[0].TextureFile.clear();
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(selectedFile(w), "a.bmp");
         EXPECT_TRUE(w.picBildPicture.isNull());
@@ -386,11 +386,11 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
         EXPECT_EQ(selectedFile(w), "");
         w.butOK->click();
     }));
-    ObjectRecord& other = st.scene.Objects[1];
-    other = st.scene.Objects[0];
+    ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
+    other = st.doc.scene().Objects[0];
     other.ObjectName = "Shed";
     other.Sides[0].TextureFile.clear();
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.chkPaint->value(), 0);
         w.chkPaint->setValue(1);
@@ -409,7 +409,7 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
     o.Sides[0].WinterTex = true;
     o.Sides[0].FallTex = true;
 
-    st.project.UseLoadBitmap = false;
+    uvo::test::Setup(st).project().UseLoadBitmap = false;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.labFS2k->text(), "FS2000 (deactivated)");
         for (ChangeOnSetCheckBox* b : w.chkFs2k) {
@@ -423,7 +423,7 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
 
     sideOf(0).WinterTex = true;
     sideOf(0).FallTex = true;
-    st.project.UseLoadBitmap = true;
+    uvo::test::Setup(st).project().UseLoadBitmap = true;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.labFS2k->text(), "FS2000");
         // Boxes in the order winter, fall, spring, night.
@@ -498,7 +498,7 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
         QStringList seen;
     } progress;
     Editor editor(st);
-    progress.window = &editor;
+    progress.window = &editor.services();
     st.ui = &progress;
     Write(tex0("fs2k.bmp"), Bmp4444{}.bytes());
     ObjectRecord& o = object(1);
@@ -509,6 +509,7 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
         w.butCancel->click();
     }));
     st.ui = &ui;
+    ui.watch(st.doc);
     ASSERT_EQ(progress.seen.size(), 14);
     EXPECT_EQ(progress.seen.first(), "Conversion: 0% [PLEASE WAIT]");
     EXPECT_EQ(progress.seen.last(), "Conversion: 99% [PLEASE WAIT]");
@@ -845,7 +846,7 @@ TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
 {
     object(1);
     Editor editor(st);
-    ui.window = &editor;
+    ui.window = &editor.services();
     editor.FormLoad();
     int opened = 0;
     const test::OnShow<frmTexture> texture([&](frmTexture& w) {

@@ -59,8 +59,9 @@ struct EditorFixture : ::testing::Test {
         st.AppPath = dir.path();
         st.LanguageOffset = languageOffset;
         ed = std::make_unique<Editor>(st);
-        ui.window = ed.get();
+        ui.window = &ed->services();
         st.ui = &ui;
+        ui.watch(st.doc);
         ed->FormLoad();
     }
     // A menu item or tool bar button chosen, a menu opened, the pointer moved over a control.
@@ -165,7 +166,7 @@ TEST_F(EditorFixture, TheTipLabelCoversTheEastView)
     container(12390, 8000);
     EXPECT_EQ(ed->labTipOfDay()->geometry(), QRect(0, 0, ed->V(1)->width(), ed->V(1)->height()));
     // The empty scene shows the tip.
-    ed->setTipOfDay(QStringLiteral("Tips and hints"));
+    ed->services().setTipOfDay(QStringLiteral("Tips and hints"));
     ed->drawViews();
     EXPECT_FALSE(ed->labTipOfDay()->isHidden());
     EXPECT_EQ(ed->labTipOfDay()->text(), QStringLiteral("Tips and hints"));
@@ -260,8 +261,9 @@ TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
     st.settings = &settings;
     st.AppPath = program;
     Editor ed(st);
-    test::RecordingUi ui(&ed);
+    test::RecordingUi ui(&ed.services());
     st.ui = &ui;
+    ui.watch(st.doc);
     ed.FormLoad();
     ASSERT_GT(st.cat.ObjTypeCount, 0);
     ASSERT_EQ(ed.objectButtons().size(), st.cat.ObjTypeCount);
@@ -435,9 +437,9 @@ TEST_F(EditorFixture, ZoomRecomputesTheOffsetsAndRedrawsOnce)
     container(12390, 8000);   // views 400 px wide at 15 twips per pixel
     const int w = ed->V(0)->scaleWidth();
     ed->scrVh(0)->setValue(100);
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     ed->Zoom(2.0);
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH[0], Int16(RoundHalfEven(-100 + (w / 2.0) / 2.0)));
     EXPECT_FALSE(st.guard.UpdatingControls);
 }
@@ -476,10 +478,10 @@ TEST_F(EditorFixture, ScrollBarsMoveTheViewOffsets)
     EXPECT_EQ(st.view.ViewOffsetV[2], Int16(RoundHalfEven(40 + (h2 / 2.0) / 2.0)));
     // A zoom of 0 leaves the offsets and the redraw still runs.
     st.view.ZoomFactor = 0;
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     ed->scrVh(0)->setValue(200);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
 }
 
 TEST_F(EditorFixture, SideBarsAreInvertedAndFollowThe3DSwitch)
@@ -505,17 +507,17 @@ TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
     make();
     container(12390, 8000);
     for (ChangeOnSetScrollBar* b : {ed->scrVh(0), ed->scrVh(2), ed->scrVv(2)}) b->setValue(20);
-    int before = ui.draws;
+    int before = ed->drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ed->scrVh(i)->value(), 0);
         EXPECT_EQ(ed->scrVv(i)->value(), 0);
     }
     const auto offsets = st.view.ViewOffsetH;
-    before = ui.draws;
+    before = ed->drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH, offsets);
 }
 
@@ -579,11 +581,11 @@ TEST_F(EditorFixture, GridTimerDrawsOnceAfterSeveralZooms)
     }
     EXPECT_EQ(gridDraws(), grids);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{false, false, false}));
-    const int before = ui.draws;
+    const int before = ed->drawCount();
     WaitMs(400);
     EXPECT_EQ(gridDraws(), grids + 3);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(ui.draws, before + 1);
+    EXPECT_EQ(ed->drawCount(), before + 1);
     EXPECT_FALSE(ed->timRaster().isActive());
 }
 
@@ -599,20 +601,20 @@ TEST_F(EditorFixture, ObjectVisibilityItems)
 {
     make();
     for (int i = 0; i < 3; ++i) {
-        st.scene.Objects[i].InUse = true;
-        st.scene.Objects[i].TypeNo = QStringLiteral("1");
+        uvo::test::Setup(st).scene().Objects[i].InUse = true;
+        uvo::test::Setup(st).scene().Objects[i].TypeNo = QStringLiteral("1");
     }
-    st.sel.SelectedObject = 1;
+    uvo::test::Choose(st).selection().SelectedObject = 1;
     choose("mnuObjVisible(1)");
-    EXPECT_EQ(st.scene.Objects[1].Visibility, 2);
-    EXPECT_EQ(st.scene.Objects[0].Visibility, 0);
+    EXPECT_EQ(st.doc.scene().Objects[1].Visibility, 2);
+    EXPECT_EQ(st.doc.scene().Objects[0].Visibility, 0);
     choose("mnuObjVisible(5)");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(st.scene.Objects[i].Visibility, 3);
-    EXPECT_EQ(st.scene.Objects[3].Visibility, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(st.doc.scene().Objects[i].Visibility, 3);
+    EXPECT_EQ(st.doc.scene().Objects[3].Visibility, 0);
     // "All 100% visible" covers every slot, also those not in use.
-    st.scene.Objects[50].Visibility = 3;
+    uvo::test::Setup(st).scene().Objects[50].Visibility = 3;
     choose("mnuObjVisible(3)");
-    for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.scene.Objects[i].Visibility, 0) << i;
+    for (int i : {0, 1, 2, 50}) EXPECT_EQ(st.doc.scene().Objects[i].Visibility, 0) << i;
 }
 
 TEST_F(EditorFixture, ObjectListAndHintBoxDesign)
@@ -629,7 +631,7 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
 {
     make();
     st.RecentFileTags[0] = QStringLiteral("/work/house.uvo");
-    ed->recentFilesChanged();
+    ed->services().recentFilesChanged();
     EXPECT_TRUE(action(QStringLiteral("mnuRecent(0)"))->isVisible());
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->text(), QStringLiteral("&1 - house.uvo"));
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->data().toString(), QStringLiteral("/work/house.uvo"));
@@ -639,9 +641,9 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
 TEST_F(EditorFixture, CloseBoxAsksTheSaveQuestionAndCancelKeepsTheWindow)
 {
     make();
-    st.scene.Objects[0].InUse = true;
-    st.scene.Objects[0].TypeNo = QStringLiteral("1");
-    st.Modified = true;
+    uvo::test::Setup(st).scene().Objects[0].InUse = true;
+    uvo::test::Setup(st).scene().Objects[0].TypeNo = QStringLiteral("1");
+    uvo::test::SetModified(st);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Cancel; };
     ed->show();
     const auto before = ui.messages.size();
@@ -683,7 +685,7 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
     EXPECT_EQ(shown[1], QStringLiteral("Welcome to UVO."));
     EXPECT_EQ(ed->txtHelpTag().size(), 1000000 + 19);  // the tag keeps the whole text
 
-    ed->setHintText(QString(300000, QLatin1Char('h')));
+    ed->services().setHintText(QString(300000, QLatin1Char('h')));
     EXPECT_EQ(ed->txtHelp()->toPlainText().size(), kHintLineLimit + 1);
 }
 
@@ -739,12 +741,12 @@ TEST_F(EditorFixture, TheSplashWaitSleepsHandlesWhatComesAndEndsOnTime)
             window->processEvents();
         }
         qint64 monotonicMs() const override { return window->monotonicMs(); }
-    } counting(ed.get());
+    } counting(&ed->services());
     bool fired = false;
     QTimer::singleShot(50, [&] { fired = true; });
-    const qint64 start = ed->monotonicMs() - 1300;  // 200 ms are left
+    const qint64 start = ed->services().monotonicMs() - 1300;  // 200 ms are left
     SplashWait(counting, start);
-    EXPECT_GE(ed->monotonicMs() - start, 1500);
+    EXPECT_GE(ed->services().monotonicMs() - start, 1500);
     EXPECT_TRUE(fired);
     // A few rounds of three turns (one of them asleep), not a spinning loop.
     EXPECT_GE(counting.sleeps, 1);
@@ -755,25 +757,25 @@ TEST_F(EditorFixture, TheSplashWaitSleepsHandlesWhatComesAndEndsOnTime)
 TEST_F(EditorFixture, PlacementInTwips)
 {
     make();
-    ed->setMainWindowWidth(9000);
-    ed->setMainWindowHeight(7500);
-    EXPECT_NEAR(ed->mainWindowWidth(), 9000, Twips::perPixelX());
-    EXPECT_NEAR(ed->mainWindowHeight(), 7500, Twips::perPixelY());
+    ed->services().setMainWindowWidth(9000);
+    ed->services().setMainWindowHeight(7500);
+    EXPECT_NEAR(ed->services().mainWindowWidth(), 9000, Twips::perPixelX());
+    EXPECT_NEAR(ed->services().mainWindowHeight(), 7500, Twips::perPixelY());
     // Stored values beyond the screen are brought within it.
     const QRect avail = ed->screen()->availableGeometry();
-    ed->setMainWindowWidth(2147483648.0);
-    ed->setMainWindowHeight(1e7);
-    ed->setMainWindowLeft(3.4e38);
-    ed->setMainWindowTop(-1e30);
+    ed->services().setMainWindowWidth(2147483648.0);
+    ed->services().setMainWindowHeight(1e7);
+    ed->services().setMainWindowLeft(3.4e38);
+    ed->services().setMainWindowTop(-1e30);
     EXPECT_EQ(ed->width(), avail.width());
     EXPECT_EQ(ed->height(), avail.height());
     EXPECT_EQ(ed->pos(), avail.topLeft());
-    ed->setMainWindowWidth(9000);
-    ed->setMainWindowLeft(1e9);
+    ed->services().setMainWindowWidth(9000);
+    ed->services().setMainWindowLeft(1e9);
     EXPECT_EQ(ed->x() + ed->width(), avail.x() + avail.width());
-    ed->fadeStep(100);
+    ed->services().fadeStep(100);
     EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 100));
-    ed->endFade();
+    ed->services().endFade();
     EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 192));
     EXPECT_EQ(ed->V(2)->backColor(), QColor(0, 0, 192));
 }

@@ -15,13 +15,7 @@ namespace {
 
 void App() { test::EnsureApp<QApplication>(); }
 
-class CountingUi : public test::RecordingUi {
-public:
-    int draws = 0;
-    int fills = 0;
-    void drawViews() override { ++draws; }
-    void objectListFill() override { ++fills; }
-};
+class CountingUi : public test::RecordingUi {};
 
 void FillTypes(AppState& st)
 {
@@ -36,7 +30,7 @@ void FillTypes(AppState& st)
 
 void Put(AppState& st, int slot, int typeNo, const QString& name, int group = -1)
 {
-    ObjectRecord& o = st.scene.Objects[slot];
+    ObjectRecord& o = uvo::test::Setup(st).scene().Objects[slot];
     o.InUse = true;
     o.TypeNo = QString::number(typeNo);
     o.ObjectName = name;
@@ -56,6 +50,7 @@ protected:
     {
         App();
         st.ui = &ui;
+        ui.watch(st.doc);
         FillTypes(st);
         icons.insert(QStringLiteral("cube"), QIcon(QPixmap(16, 16)));
         icons.insert(QStringLiteral("group"), QIcon(QPixmap(16, 16)));
@@ -67,7 +62,7 @@ protected:
         Put(st, 1, 2, QStringLiteral("Roof 2"), 5);
         Put(st, 2, 3, QStringLiteral("Wall 3"));
         Put(st, 3, 2, QStringLiteral("Roof 4"), 5);
-        st.scene.Groups[5] = {QStringLiteral("Roof parts"), true};
+        uvo::test::Setup(st).scene().Groups[5] = {QStringLiteral("Roof parts"), true};
     }
     AppState st;
     CountingUi ui;
@@ -81,7 +76,7 @@ TEST_F(ObjectListTest, UngroupedObjectsFirstThenEachGroupWithItsMembers)
 {
     MixedScene();
     // A used group without members and an object behind the first free slot are not listed.
-    st.scene.Groups[7] = {QStringLiteral("Empty"), true};
+    uvo::test::Setup(st).scene().Groups[7] = {QStringLiteral("Empty"), true};
     Put(st, 5, 1, QStringLiteral("Behind the gap"));
     ObjectListFill(&combo, st, icons);
     EXPECT_EQ(Keys(combo), (QStringList{"o0", "o2", "g5", "o1", "o3"}));
@@ -101,7 +96,7 @@ TEST_F(ObjectListTest, EmptySceneShowsNoObjectsAndDisablesTheList)
 {
     MixedScene();
     ObjectListFill(&combo, st, icons);
-    st.scene.Objects[0].InUse = false;  // the scene is empty from slot 0 on
+    uvo::test::Setup(st).scene().Objects[0].InUse = false;  // the scene is empty from slot 0 on
     ObjectListFill(&combo, st, icons);
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.placeholderText(), QStringLiteral("No objects"));
@@ -123,8 +118,8 @@ TEST_F(ObjectListTest, SelectedEntryFollowsTheGroupMode)
         const char* key;
     } cases[] = {{3, true, "g5"}, {3, false, "o3"}, {2, true, "o2"}, {0, false, "o0"}};
     for (const Case& c : cases) {
-        st.sel.SelectedObject = Int16(c.selected);
-        st.sel.GroupMode = c.groupMode;
+        uvo::test::Choose(st).selection().SelectedObject = Int16(c.selected);
+        uvo::test::Choose(st).selection().GroupMode = c.groupMode;
         ObjectListFill(&combo, st, icons);
         EXPECT_EQ(combo.currentData(kObjectListKeyRole).toString(), QString::fromLatin1(c.key))
             << c.selected << " " << c.groupMode;
@@ -134,9 +129,9 @@ TEST_F(ObjectListTest, SelectedEntryFollowsTheGroupMode)
 TEST_F(ObjectListTest, SelectionWithoutEntryLeavesTheListUsable)
 {
     MixedScene();
-    st.scene.Groups[5].GroupUsed = false;  // members still refer to it
-    st.sel.SelectedObject = 1;
-    st.sel.GroupMode = true;
+    uvo::test::Setup(st).scene().Groups[5].GroupUsed = false;  // members still refer to it
+    uvo::test::Choose(st).selection().SelectedObject = 1;
+    uvo::test::Choose(st).selection().GroupMode = true;
     ObjectListFill(&combo, st, icons);
     EXPECT_EQ(Keys(combo), (QStringList{"o0", "o2"}));
     EXPECT_EQ(combo.currentIndex(), -1);
@@ -155,45 +150,45 @@ TEST_F(ObjectListTest, FillingRaisesNoActivation)
 TEST_F(ObjectListTest, ClickSelectsObjectOrFirstGroupMember)
 {
     MixedScene();
-    st.sel.GroupMode = true;
+    uvo::test::Choose(st).selection().GroupMode = true;
     EXPECT_EQ(ObjectListClick(st, QStringLiteral("o2")), 2);
-    EXPECT_EQ(st.sel.SelectedObject, 2);
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
     EXPECT_EQ(ui.draws, 1);
 
     EXPECT_EQ(ObjectListClick(st, QStringLiteral("g5")), 1);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
-    EXPECT_TRUE(st.sel.GroupMode);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
+    EXPECT_TRUE(st.doc.selection().GroupMode);
     EXPECT_EQ(ui.draws, 2);
 
     // Keys that name nothing change nothing.
     for (const char* k : {"g9", "", "x1", "oz"}) {
         EXPECT_EQ(ObjectListClick(st, QString::fromLatin1(k)), -1) << k;
     }
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     EXPECT_EQ(ui.draws, 2);
 }
 
 TEST_F(ObjectListTest, ToolbarButtonCreatesTheTypeOfItsIndex)
 {
     ObjectToolbarClick(st, 3);
-    ASSERT_TRUE(st.scene.Objects[0].InUse);
-    EXPECT_EQ(st.scene.Objects[0].TypeNo, QStringLiteral("3"));
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_GE(ui.fills, 1);
+    ASSERT_TRUE(st.doc.scene().Objects[0].InUse);
+    EXPECT_EQ(st.doc.scene().Objects[0].TypeNo, QStringLiteral("3"));
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_GE(ui.listFills, 1);
     ObjectToolbarClick(st, 1);
-    EXPECT_EQ(st.scene.Objects[1].TypeNo, QStringLiteral("1"));
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.scene().Objects[1].TypeNo, QStringLiteral("1"));
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
 }
 
-TEST_F(ObjectListTest, ToolbarAtEightyObjectsShowsTheLimitAndStillRedraws)
+TEST_F(ObjectListTest, ToolbarAtEightyObjectsShowsTheLimitAndChangesNothing)
 {
     for (int i = 0; i < kMaxObjects; ++i) Put(st, i, 1, QStringLiteral("C%1").arg(i));
     ObjectToolbarClick(st, 2);
-    EXPECT_FALSE(st.scene.Objects[kMaxObjects].InUse);
+    EXPECT_FALSE(st.doc.scene().Objects[kMaxObjects].InUse);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], Text(550, st.LanguageOffset));
-    EXPECT_EQ(ui.draws, 1);
+    EXPECT_TRUE(ui.changes.isEmpty());
 }
 
 TEST_F(ObjectListTest, PointerOverTheToolbarShowsItsHint)

@@ -12,7 +12,10 @@
 #include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
+#include "model/objcommands.h"
+#include "model/proptabs.h"
 #include "model/objects.h"
+#include "model/recent.h"
 #include "model/settings.h"
 #include "export/filecommands.h"
 #include "support/editor_window.h"
@@ -61,6 +64,11 @@ public:
     void beep() override { ++beeps; }
     QString openAnswer;  // the open dialog's answer ("": cancelled)
     QString openFileDialog(FileDialogKind, const QString&, const QString&) override { return openAnswer; }
+    QString typed;  // the input box's answer (null: its default)
+    QString inputBox(const QString&, const QString&, const QString& def) override
+    {
+        return typed.isNull() ? def : typed;
+    }
 };
 
 struct Panels : ::testing::Test {
@@ -92,9 +100,9 @@ struct Panels : ::testing::Test {
         const int type = FindTypeNumber(st.cat, QLatin1String(key));
         EXPECT_GT(type, 0) << key;
         ed->objectButtons()[type - 1]->click();
-        return st.sel.SelectedObject;
+        return st.doc.selection().SelectedObject;
     }
-    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
     template <typename T = QWidget>
     T* named(const QString& name, bool showingOnly = true)
     {
@@ -166,7 +174,7 @@ TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
         }
         EXPECT_TRUE(ed->BoxTab(0)->isChecked()) << c.key;
         EXPECT_FALSE(ed->conProp()->isHidden()) << c.key;
-        EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.sel.SelectedObject).ObjectName);
+        EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.doc.selection().SelectedObject).ObjectName);
     }
 }
 
@@ -199,12 +207,12 @@ TEST_F(Panels, TiltBarsOnlyForRoundTypesAndTheStatusNamesTheGroup)
     EXPECT_TRUE(bar("scrObjRotateX")->isEnabled());
     EXPECT_TRUE(bar("scrObjRotateY")->isEnabled());
     obj(cube).Group = 0;
-    st.scene.Groups[0].GroupName = QStringLiteral("Group 1");
+    uvo::test::Setup(st).scene().Groups[0].GroupName = QStringLiteral("Group 1");
     SelectSceneObject(st, cube);
     EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: Cube  1 [in group Group 1]"));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     openTab(2);
-    EXPECT_TRUE(st.Modified);  // a tab click marks the project modified
+    EXPECT_FALSE(st.doc.modified());  // a tab click only looks
 }
 
 TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
@@ -250,12 +258,12 @@ TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
     EXPECT_FALSE(named<QLabel>(QStringLiteral("Information picture"))->pixmap().isNull());
 
     // The slider moved by the user stores through its text box.
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(slider, QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(obj(s).Dims[1], 50);
     EXPECT_EQ(length->text(), QStringLiteral("50"));
     EXPECT_EQ(metres->text(), QStringLiteral("12.5 m"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     // Typed: the keyboard commands are off while the box has the focus.
     focus(length);
     EXPECT_FALSE(st.guard.KeyboardActive);
@@ -387,14 +395,14 @@ TEST_F(Panels, TheBarsMoveTheCubeAndShowWhereItStands)
     auto* xBox = named<QLineEdit>(QStringLiteral("X ( - West / + East)"));
     auto* xValue = named<QLabel>(QStringLiteral("X ( - West / + East) value"));
     ASSERT_TRUE(x && xBox && xValue);
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     const int draws = ui.draws;
     step(x, QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(obj(s).X, 1);
     EXPECT_EQ(xValue->text(), QStringLiteral("1 = 0.25 m"));
     EXPECT_EQ(xBox->text(), QStringLiteral("1"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Cube  1 - X ( - West / + East) 1 units from center"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_GT(ui.draws, draws);
     // North is up on the Y bar: its arrow up moves the cube north.
     auto* y = named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - South / + North) slider"));
@@ -432,7 +440,7 @@ TEST_F(Panels, TheReadOutsInMetresFollowTheScaleOfTheProjectSettings)
         });
     };
     settingsAtScale(13);
-    ASSERT_FLOAT_EQ(st.project.MetresPerUnit, 0.125f);
+    ASSERT_FLOAT_EQ(st.doc.project().MetresPerUnit, 0.125f);
     EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -6.25 m"));
     EXPECT_EQ(obj(s).X, -50);
     // The Dim. rows on show too.
@@ -451,7 +459,7 @@ TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
     make();
     const int first = create("cube");
     const int second = create("cube");  // selected, in slot 1
-    ASSERT_EQ(st.sel.SelectedObject, second);
+    ASSERT_EQ(st.doc.selection().SelectedObject, second);
     obj(first).X = 300;
     const QString notes = dir.filePath(QStringLiteral("notes.uvo"));
     {
@@ -459,7 +467,7 @@ TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("just some text\r\n");
     }
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     ui.openAnswer = notes;
     item<QAction>("mnuOpen")->trigger();
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
@@ -583,8 +591,8 @@ TEST_F(Panels, GroupMoveCarriesTheGroupAndIsRefusedWholeAtTheEdge)
     RefreshGroups(st);
     ed->objectListFill();
     ObjectListClick(st, QStringLiteral("g0"));
-    ASSERT_TRUE(st.sel.GroupMode);
-    ASSERT_EQ(st.sel.SelectedObject, a);
+    ASSERT_TRUE(st.doc.selection().GroupMode);
+    ASSERT_EQ(st.doc.selection().SelectedObject, a);
     auto* x = bar("ScrObjX");
     step(x, QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(obj(a).X, 101);
@@ -593,14 +601,14 @@ TEST_F(Panels, GroupMoveCarriesTheGroupAndIsRefusedWholeAtTheEdge)
     // Nineteen more and the member stands at the edge; one more is refused.
     x->setValue(120);
     EXPECT_EQ(obj(b).X, 1500);
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(x, QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(obj(a).X, 120);
     EXPECT_EQ(obj(b).X, 1500);
     EXPECT_EQ(x->value(), 120);  // the bar went back
     EXPECT_EQ(item<QLineEdit>("txtPos(0)")->text(), QStringLiteral("120"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Value X ( - West / + East) must be within -1500 and 1500"));
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     // Keys move the group too; a group is never turned.
     press(Qt::Key_Left);
     EXPECT_EQ(obj(b).X, 1499);
@@ -675,12 +683,12 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
     EXPECT_EQ(green->value(), 255);
     EXPECT_EQ(named<QLabel>(QStringLiteral("Green value"))->text(), QStringLiteral("G 255"));
     EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 255, 0));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     const int draws = ui.draws;
     green->setValue(128);
     EXPECT_EQ(obj(lamp).Dims[2], 128);
     EXPECT_GT(ui.draws, draws);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(named<QFrame>(QStringLiteral("Chosen colour"))->palette().color(QPalette::Window), QColor(255, 128, 0));
     named<QCheckBox>(QStringLiteral("Invisible during the day"))->click();
     EXPECT_EQ(obj(lamp).Dims[4], 1);
@@ -781,11 +789,11 @@ TEST_F(Panels, PointsTabStepsThroughTheOutlineAndMovesAPoint)
     EXPECT_EQ(st.view.PointIndex, 10);
     previous->click();
     EXPECT_EQ(caption->text(), QStringLiteral("Base 8"));
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     step(px, QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(st.scene.CustomShapes[size_t(s)].Pt[7].X, 7);
+    EXPECT_EQ(st.doc.scene().CustomShapes[size_t(s)].Pt[7].X, 7);
     EXPECT_EQ(item<QLabel>("labPoints(0)")->text(), QStringLiteral("7"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     openTab(0);
     EXPECT_EQ(st.view.PointIndex, -1);
 }
@@ -818,9 +826,9 @@ TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
     };
     for (const auto& e : edits) {
         e.prepare();
-        st.Modified = false;
+        uvo::test::SetUnmodified(st);
         e.edit();
-        EXPECT_TRUE(st.Modified) << e.what;
+        EXPECT_TRUE(st.doc.modified()) << e.what;
     }
     // The exit asks before the work is lost; Cancel keeps the program.
     QStringList asked;
@@ -831,6 +839,119 @@ TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
     FileExit(st);
     EXPECT_EQ(asked, QStringList{st.text(634)});
     EXPECT_EQ(ui.quits, 0);
+}
+
+// One rule for the mark, driven through the window: every change of what the
+// project file stores marks the project, and every look leaves it as it was;
+// Exit asks exactly when something would be lost, and every change reaches
+// the document's notification.
+TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
+{
+    make();
+    create("tree");
+    create("cube");
+    create("cube");
+    obj(1).Group = obj(2).Group = 0;
+    RefreshGroups(st);
+    const auto projectSettings = [&](int tab, const std::function<void(frmFileProp&)>& steps) {
+        test::InModal<frmFileProp>([&] { ed->showFileProperties(tab); }, steps);
+    };
+    const auto answerAll = [&](MsgResult r) { ui.answer = [r](const QString&, MsgButtons) { return r; }; };
+    const struct {
+        const char* what;
+        bool marks;
+        std::function<void()> act;
+    } cases[] = {
+        // Changes.
+        {"the position bar", true, [&] { step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepAdd); }},
+        {"a dimension typed", true, [&] { openTab(1); ed->txtValue(0)->setText(QStringLiteral("33")); }},
+        {"an option", true, [&] { openTab(2); item<QCheckBox>("chkCrash")->click(); }},
+        {"the project settings' description", true,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[0]->setText(QStringLiteral("Hangars")); w.butOK->click(); }); }},
+        {"the project settings' scale", true,
+         [&] { projectSettings(1, [](frmFileProp& w) { w.sldScale->setValue(w.sldScale->value() + 1); w.butOK->click(); }); }},
+        {"a rename", true, [&] { ui.typed = QStringLiteral("Hall"); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
+        {"a duplicate", true, [&] { item<QAction>("mnuDuplicateObject")->trigger(); }},
+        {"a delete answered Yes", true, [&] { answerAll(MsgResult::Yes); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
+        {"a conversion", true, [&] {
+             ed->objectListFill();
+             ObjectListClick(st, QStringLiteral("o0"));  // the tree
+             answerAll(MsgResult::Ok);
+             ConvertSelection(st, QStringLiteral("FS2000tree"));
+             ui.answer = nullptr;
+         }},
+        // Looks.
+        {"a side painted in the texture dialog", true, [&] {
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) {
+                 w.chkPaint->setValue(1);
+                 w.optTexColor[1]->click();
+                 w.butOK->click();
+             });
+         }},
+        {"the texture dialog cancelled", false, [&] {
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) { w.butCancel->click(); });
+         }},
+        {"the tabs clicked", false, [&] {
+             for (int t : {kTabPos, kTabDim, kTabOptions, kTabGroups, kTabPoints})
+                 if (ed->BoxTab(t)->isVisible()) openTab(t);
+         }},
+        {"an object chosen in the list", false, [&] {
+             QComboBox* list = ed->icbObject();
+             list->setCurrentIndex(list->findText(QStringLiteral("Cube  2")));
+             emit list->activated(list->currentIndex());
+         }},
+        {"the group toggle", false, [&] { named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click(); }},
+        {"an object hidden", false, [&] { item<QAction>("mnuObjVisible(2)")->trigger(); item<QAction>("mnuObjVisible(3)")->trigger(); }},
+        {"the project settings cancelled after typing", false,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[1]->setText(QStringLiteral("x")); w.butCancel->click(); }); }},
+        {"the project settings' OK without a change", false,
+         [&] { projectSettings(4, [](frmFileProp& w) { w.butOK->click(); }); }},
+        {"a rename cancelled", false, [&] { ui.typed = QStringLiteral(""); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
+        {"a delete answered No", false, [&] { answerAll(MsgResult::No); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        uvo::test::SetUnmodified(st);
+        const qsizetype told = ui.changes.size();
+        c.act();
+        EXPECT_EQ(st.doc.modified(), c.marks) << c.what;
+        if (c.marks) {
+            // The change reached the notification, and the notification named a stored change.
+            bool stored = false;
+            for (qsizetype k = told; k < ui.changes.size(); ++k) stored = stored || (ui.changes[k] & kStoredChanges);
+            EXPECT_TRUE(stored) << c.what;
+        }
+        // Exit, New and Open ask exactly then.
+        QStringList asked;
+        ui.answer = [&](const QString& text, MsgButtons) {
+            asked << text;
+            return MsgResult::Cancel;
+        };
+        EXPECT_EQ(AskSaveChanges(st), !c.marks) << c.what;
+        EXPECT_EQ(asked, c.marks ? QStringList{st.text(634)} : QStringList{}) << c.what;
+        ui.answer = nullptr;
+    }
+}
+
+// A conversion that changes a stored value shows it: a tree turned by 45
+// degrees becomes an FS2000 tree of heading 0, and the heading bar says so.
+TEST_F(Panels, ATreeConvertedToAnFs2000TreeShowsItsNewHeading)
+{
+    make();
+    create("tree");
+    bar("scrObjRotate")->setValue(45);
+    ASSERT_EQ(st.doc.scene().Objects[0].RZ, 45);
+    ui.answer = [](const QString&, MsgButtons) { return MsgResult::Ok; };
+    auto* convert = ed->findChild<QMenu*>(QStringLiteral("mnuConvertObj"));
+    ASSERT_NE(convert, nullptr);
+    emit convert->aboutToShow();
+    ASSERT_EQ(convert->actions().first()->text(), QStringLiteral("FS2000 tree"));
+    convert->actions().first()->trigger();
+    ui.answer = nullptr;
+    EXPECT_EQ(st.doc.scene().Objects[0].RZ, 0);
+    EXPECT_TRUE(st.doc.scene().Objects[0].RotateToAircraft);
+    EXPECT_EQ(bar("scrObjRotate")->value(), 0);
+    EXPECT_TRUE(st.doc.modified());
 }
 
 // ---- the help popup and the hover hints ---------------------------------------------------------

@@ -127,7 +127,7 @@ protected:
 TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
 {
     ed = window(st, settings, ui, QStringLiteral("one"));
-    st.ui = ed.get();  // the window itself shows its dialogs and boxes
+    st.ui = &ed->services();  // the window itself shows its dialogs and boxes
     const QString map = projects + QStringLiteral("/map.bmp");
     QImage picture(262, 1000, QImage::Format_RGB888);
     picture.fill(Qt::darkGreen);
@@ -148,7 +148,7 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
                       EXPECT_EQ(settingsDialog->labBGFileName->text(), map);
                       settingsDialog->butOK->click();
                   });
-    ASSERT_EQ(st.project.BgFile, map);
+    ASSERT_EQ(st.doc.project().BgFile, map);
 
     AddCube(*ed);
     QAction* save = ActionOfKey(*ed, "Ctrl+S");
@@ -169,7 +169,7 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
     });
     ASSERT_TRUE(shown);
     const QString hangar = projects + QStringLiteral("/hangar.uvo");
-    EXPECT_EQ(st.CurrentFile, hangar);
+    EXPECT_EQ(st.doc.currentFile(), hangar);
     EXPECT_TRUE(test::FileBytes(hangar).startsWith("UV\r\n[Header]\r\n"));
     EXPECT_EQ(test::FileBytes(map), mapBytes);
     const QByteArray saved = test::FileBytes(hangar);
@@ -202,7 +202,7 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
     question.stop();
     EXPECT_EQ(asked, hangar + st.text(641));
     EXPECT_EQ(test::FileBytes(hangar), saved);
-    EXPECT_TRUE(st.CurrentFile.isEmpty());
+    EXPECT_TRUE(st.doc.currentFile().isEmpty());
 }
 
 // Two editors on one project file: each saves unasked what it opened or
@@ -225,17 +225,17 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     AddCube(*ed);
     ui.saveAnswer = path;
     qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSaveAs")))->trigger();
-    ASSERT_EQ(st.CurrentFile, path);
+    ASSERT_EQ(st.doc.currentFile(), path);
     ASSERT_TRUE(test::FileBytes(path).startsWith("UV"));
-    ASSERT_EQ(OpenProjectFile(other, path), QStringLiteral("ok"));
-    other.CurrentFile = path;
+    ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(other, path)), QStringLiteral("ok"));
+    ASSERT_EQ(other.doc.currentFile(), path);
 
     // The first editor goes on and saves: it wrote that file last.
     AddCube(*ed);
     qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSave")))->trigger();
     EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
     const QByteArray first = test::FileBytes(path);
-    EXPECT_EQ(ObjectCount(st.scene), 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
 
     // The second editor's save asks; No keeps the first editor's project.
     AddCube(*second);
@@ -244,7 +244,7 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     ASSERT_EQ(questions, QStringList{other.text(2937).arg(path)});
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("The project file ") + path + QStringLiteral(" was changed on disk")));
     EXPECT_EQ(test::FileBytes(path), first);
-    EXPECT_TRUE(other.Modified);
+    EXPECT_TRUE(other.doc.modified());
 
     // Yes replaces it; now the first editor is the one to be asked.
     questions.clear();
@@ -252,7 +252,7 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     qobject_cast<QAction*>(second->item(QStringLiteral("mnuSave")))->trigger();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_NE(test::FileBytes(path), first);
-    EXPECT_FALSE(other.Modified);
+    EXPECT_FALSE(other.doc.modified());
     questions.clear();
     answer = MsgResult::No;
     AddCube(*ed);
@@ -282,7 +282,7 @@ TEST_F(ProjectFilesTest, NoCommandOfTheWindowRunsWhileAModalDialogIsOpen)
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(saveButton);
     ASSERT_NE(a11y, nullptr);
     ASSERT_NE(a11y->actionInterface(), nullptr);
-    const int objects = ObjectCount(st.scene);
+    const int objects = ObjectCount(st.doc.scene());
 
     test::InModal([&] { qobject_cast<QAction*>(ed->item(QStringLiteral("mnuFileInfo")))->trigger(); },
                   [&](QWidget* w) {
@@ -294,7 +294,7 @@ TEST_F(ProjectFilesTest, NoCommandOfTheWindowRunsWhileAModalDialogIsOpen)
                       ed->findChild<QToolButton*>(QStringLiteral("TbrObjects.cube"))->click();
                       ed->findChild<QToolButton*>(QStringLiteral("butDuplicate"))->click();
                       EXPECT_EQ(counting.saves, 0);
-                      EXPECT_EQ(ObjectCount(st.scene), objects);
+                      EXPECT_EQ(ObjectCount(st.doc.scene()), objects);
                       w->close();
                   });
     a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -489,7 +489,7 @@ TEST(RealStart, TheStartsHintIsReadableAfterTheStartUp)
             RunLoop(300);
             hint = ed.txtHelp()->toPlainText();
             tag = ed.txtHelpTag();
-            objects = ObjectCount(ed.state().scene);
+            objects = ObjectCount(ed.state().doc.scene());
         };
         EXPECT_EQ(run.go(), 0);
         EXPECT_EQ(objects > 0, !args.isEmpty());
@@ -516,9 +516,9 @@ TEST(RealStart, AnOldProjectOnTheCommandLineAsksInFrontOfTheSplashAndOpens)
     bool modified = true;
     int objects = 0;
     run.afterStart = [&](Editor& ed) {
-        current = ed.state().CurrentFile;
-        modified = ed.state().Modified;
-        objects = ObjectCount(ed.state().scene);
+        current = ed.state().doc.currentFile();
+        modified = ed.state().doc.modified();
+        objects = ObjectCount(ed.state().doc.scene());
     };
     EXPECT_EQ(run.go(), 0);
     ASSERT_GE(run.boxes.size(), 1);

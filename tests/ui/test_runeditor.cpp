@@ -90,7 +90,7 @@ public:
 TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
 {
     uvo::test::EnsureApp<QApplication>();
-    const auto viewAfterStart = [](const QStringList& args, const std::function<void(uvo::AppState&)>& then) {
+    const auto viewAfterStart = [](const QStringList& args, const std::function<void(uvo::AppState&, uvo::Editor&)>& then) {
         QTemporaryDir dir;
         uvo::SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
         settings.write(QStringLiteral("Counter"), 20);  // no fade
@@ -98,11 +98,12 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
         st.settings = &settings;
         st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
         uvo::Editor ed(st);
-        FastClockUi ui(&ed);
+        FastClockUi ui(&ed.services());
         st.ui = &ui;
+        ui.watch(st.doc);
         EXPECT_EQ(uvo::RunMain(st, args), uvo::StartResult::Done) << ui.messages.join('|').toStdString();
         QApplication::processEvents();
-        if (then) then(st);
+        if (then) then(st, ed);
         const QImage picture = ed.V(1)->picture().copy();
         st.ui = nullptr;
         return picture;
@@ -111,12 +112,11 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
     ASSERT_FALSE(plain.isNull());
     EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, nullptr), plain);  // the text is still there
     // A new project keeps it until the user's first click in the window.
-    EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, [](uvo::AppState& st) { uvo::ResetProject(st); }),
+    EXPECT_NE(viewAfterStart({QStringLiteral("/nowhere/x.uvo")}, [](uvo::AppState& st, uvo::Editor&) { uvo::ResetProject(st); }),
               plain);
     EXPECT_EQ(viewAfterStart({QStringLiteral("/nowhere/x.uvo")},
-                             [](uvo::AppState& st) {
-                                 auto* ed = static_cast<uvo::test::RecordingUi*>(st.ui)->window;
-                                 QWidget* view = static_cast<uvo::Editor*>(ed)->V(0);
+                             [](uvo::AppState& st, uvo::Editor& ed) {
+                                 QWidget* view = ed.V(0);
                                  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)),
                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
                                  QApplication::sendEvent(view, &press);

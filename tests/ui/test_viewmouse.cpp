@@ -69,11 +69,11 @@ struct ViewMouse : ::testing::Test {
         st.ui = nullptr;
         ed.reset();
     }
-    ObjectRecord& obj(int slot) { return st.scene.Objects[size_t(slot)]; }
+    ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
     int create(const char* key = "cube")
     {
         ed->objectButtons()[FindTypeNumber(st.cat, QLatin1String(key)) - 1]->click();
-        return st.sel.SelectedObject;
+        return st.doc.selection().SelectedObject;
     }
     // Objects placed and drawn, as the redraw leaves their markers.
     void place(int slot, int x, int y, int z = 0)
@@ -154,14 +154,14 @@ TEST_F(ViewMouse, AMarkerFourPixelsAwayIsMissedAndThreeAndAHalfHit)
     create();
     create();
     place(1, 200, 0);  // Cube 2, selected, stands apart
-    ASSERT_EQ(st.sel.SelectedObject, 1);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 1);
     const QPointF m = marker(2, 0);
     for (const QPointF d : {QPointF(4, 0), QPointF(-4, 0), QPointF(0, 4), QPointF(0, -4)}) {
         click(2, m + d);
-        EXPECT_EQ(st.sel.SelectedObject, 1) << d.x() << "," << d.y();
+        EXPECT_EQ(st.doc.selection().SelectedObject, 1) << d.x() << "," << d.y();
     }
     click(2, m + QPointF(3.5, -3.5));
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
 }
 
@@ -173,9 +173,9 @@ TEST_F(ViewMouse, APickInEachView)
     for (int view = 0; view < 3; ++view) {
         ASSERT_NE(marker(view, 0), marker(view, 1)) << view;
         click(view, marker(view, 0));
-        EXPECT_EQ(st.sel.SelectedObject, 0) << view;
+        EXPECT_EQ(st.doc.selection().SelectedObject, 0) << view;
         click(view, marker(view, 1));
-        EXPECT_EQ(st.sel.SelectedObject, 1) << view;
+        EXPECT_EQ(st.doc.selection().SelectedObject, 1) << view;
         EXPECT_EQ(named<QLabel>(obj(1).ObjectName)->text(), obj(1).ObjectName);  // the name above the bars
     }
 }
@@ -205,13 +205,13 @@ TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePoi
     create();
     create();
     place(0, -300, 0);
-    ASSERT_EQ(st.sel.SelectedObject, 1);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 1);
     auto* dropMarker = qobject_cast<QLabel*>(ed->item(QStringLiteral("shpVDrag(2)")));
     ASSERT_NE(dropMarker, nullptr);
     const QPointF m = marker(2, 1);
     const QPointF to = m + QPointF(60, -45);
 
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     ui.clock = 1000;
     mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, m);
     EXPECT_EQ(ed->statusText(), QStringLiteral("Move object"));
@@ -221,7 +221,7 @@ TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePoi
     mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, to);
     EXPECT_EQ(obj(1).X, 0);
     EXPECT_EQ(obj(1).Y, 0);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
 
     ui.clock = 2000;
     mouse(2, QEvent::MouseButtonPress, Qt::LeftButton, m);
@@ -239,7 +239,7 @@ TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePoi
     EXPECT_NE(obj(1).X, 0);
     EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjX")))->value(), obj(1).X);
     EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjY")))->value(), obj(1).Y);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(obj(0).X, -300);
     // The marker follows the object at the next redraw.
     EXPECT_NEAR(marker(2, 1).x(), to.x(), 1.5);
@@ -250,7 +250,7 @@ TEST_F(ViewMouse, ThePopupListsTheObjectsUnderTheSelectedMarkerByNameAndNumber)
     for (int i = 0; i < 8; ++i) create();
     for (int s : {1, 2, 4, 5, 6}) place(s, 100 + 60 * s, 0);
     named<QToolButton>(QStringLiteral("Next object"))->click();
-    ASSERT_EQ(st.sel.SelectedObject, 0);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 0);
     rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
         QStringList picks;
         for (const QString& t : shownItems(m))
@@ -259,7 +259,7 @@ TEST_F(ViewMouse, ThePopupListsTheObjectsUnderTheSelectedMarkerByNameAndNumber)
                                       QStringLiteral("Select object Cube  8 [8]")}));
         itemNamed(m, QStringLiteral("Select object Cube  8 [8]"))->trigger();
     });
-    EXPECT_EQ(st.sel.SelectedObject, 7);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 7);
     EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  8"));
     // A right click on another object's marker or on free space opens nothing.
     bool opened = false;
@@ -280,8 +280,8 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
     create();
     create();
     place(1, 200, 0);
-    ASSERT_EQ(st.sel.SelectedObject, 1);
-    st.Modified = false;
+    ASSERT_EQ(st.doc.selection().SelectedObject, 1);
+    uvo::test::SetUnmodified(st);
     rightClickPopup(2, marker(2, 1), [&](QMenu* m) {
         EXPECT_TRUE(itemNamed(m, QStringLiteral("Add to Group"))->isEnabled());
         EXPECT_FALSE(itemNamed(m, QStringLiteral("Remove from group"))->isEnabled());
@@ -291,14 +291,14 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
         itemNamed(add, QStringLiteral("> Create new group <"))->trigger();
     });
     EXPECT_EQ(obj(1).Group, 0);
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Group of Cube  2"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Group of Cube  2"));
+    EXPECT_TRUE(st.doc.modified());
     auto* wholeGroup = qobject_cast<ChangeOnSetCheckBox*>(ed->item(QStringLiteral("chkSelGroup")));
     EXPECT_TRUE(wholeGroup->isEnabled());  // the toggle follows the new group
 
     click(2, marker(2, 0));
-    ASSERT_EQ(st.sel.SelectedObject, 0);
-    st.Modified = false;
+    ASSERT_EQ(st.doc.selection().SelectedObject, 0);
+    uvo::test::SetUnmodified(st);
     rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
         QMenu* add = itemNamed(m, QStringLiteral("Add to Group"))->menu();
         EXPECT_EQ(shownItems(add), (QStringList{QStringLiteral("> Create new group <"),
@@ -306,10 +306,10 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
         itemNamed(add, QStringLiteral("Group of Cube  2"))->trigger();
     });
     EXPECT_EQ(obj(0).Group, 0);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 
     // In its group now: remove and disintegrate are offered, its own group is not.
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     rightClickPopup(2, marker(2, 0), [&](QMenu* m) {
         EXPECT_TRUE(itemNamed(m, QStringLiteral("Disintegrate group"))->isEnabled());
         EXPECT_EQ(shownItems(itemNamed(m, QStringLiteral("Add to Group"))->menu()),
@@ -317,7 +317,7 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
         itemNamed(m, QStringLiteral("Remove from group"))->trigger();
     });
     EXPECT_EQ(obj(0).Group, -1);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_FALSE(wholeGroup->isEnabled());
     EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
 }
@@ -334,7 +334,7 @@ TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDele
     ed->objectListFill();
     click(2, marker(2, 1));
     named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click();
-    ASSERT_TRUE(st.sel.GroupMode);
+    ASSERT_TRUE(st.doc.selection().GroupMode);
     // Disintegrate asked and refused, then the whole group deleted.
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     rightClickPopup(2, marker(2, 1), [&](QMenu* m) { itemNamed(m, QStringLiteral("Disintegrate group"))->trigger(); });
@@ -343,10 +343,10 @@ TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDele
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
     EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("Do you really want to delete this group ( Group 1 )")));
-    ASSERT_EQ(ObjectCount(st.scene), 1);
+    ASSERT_EQ(ObjectCount(st.doc.scene()), 1);
     EXPECT_EQ(obj(0).X, -200);
-    EXPECT_EQ(st.sel.SelectedObject, 0);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ed->focusWidget(), ed->V(0));
 }
 
@@ -362,12 +362,12 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
     RefreshGroups(st);
     ed->objectListFill();
     QComboBox* list = ed->icbObject();
-    const int entry = list->findText(st.scene.Groups[0].GroupName);
+    const int entry = list->findText(st.doc.scene().Groups[0].GroupName);
     ASSERT_GE(entry, 0);
     list->setCurrentIndex(entry);
     emit list->activated(entry);  // the user picks the group's entry
-    ASSERT_TRUE(st.sel.GroupMode);
-    const int sel = st.sel.SelectedObject;
+    ASSERT_TRUE(st.doc.selection().GroupMode);
+    const int sel = st.doc.selection().SelectedObject;
     auto* wholeGroup = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
     ASSERT_TRUE(wholeGroup->isChecked());
     auto* label = qobject_cast<QLabel*>(ed->item(QStringLiteral("labObjectName")));
@@ -375,7 +375,7 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Group: ")));
 
     rightClickPopup(2, marker(2, sel), [](QMenu*) {});
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
     EXPECT_FALSE(wholeGroup->isChecked());
     EXPECT_EQ(label->text(), obj(sel).ObjectName);
     EXPECT_EQ(list->currentText(), obj(sel).ObjectName);
@@ -388,25 +388,25 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
 TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
 {
     for (int i = 0; i < 4; ++i) create();
-    ASSERT_EQ(st.sel.SelectedObject, 3);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 3);
     QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(named<QToolButton>(QStringLiteral("Delete")), &over);
     EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Delete object"));
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
-    EXPECT_EQ(ObjectCount(st.scene), 4);
-    EXPECT_EQ(st.sel.SelectedObject, 2);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 4);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
-    EXPECT_EQ(ObjectCount(st.scene), 3);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 3);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     EXPECT_EQ(ed->icbObject()->currentText(), obj(1).ObjectName);
     named<QToolButton>(QStringLiteral("Previous object"))->click();
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     named<QToolButton>(QStringLiteral("Previous object"))->click();
-    EXPECT_EQ(st.sel.SelectedObject, 2);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 2);
     named<QToolButton>(QStringLiteral("Duplicate"))->click();
-    EXPECT_EQ(ObjectCount(st.scene), 4);
+    EXPECT_EQ(ObjectCount(st.doc.scene()), 4);
 }
 
 TEST_F(ViewMouse, TheRenameButtonRenamesTheObjectOrInGroupModeItsGroup)
@@ -415,17 +415,17 @@ TEST_F(ViewMouse, TheRenameButtonRenamesTheObjectOrInGroupModeItsGroup)
     create();
     obj(0).Group = obj(1).Group = 0;
     RefreshGroups(st);
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     ui.typed = QStringLiteral("Tower\r\n");
     named<QToolButton>(QStringLiteral("Rename"))->click();
     EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Tower"));
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(named<QLabel>(QStringLiteral("Tower"))->text(), QStringLiteral("Tower"));
     named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click();
-    ASSERT_TRUE(st.sel.GroupMode);
+    ASSERT_TRUE(st.doc.selection().GroupMode);
     ui.typed = QStringLiteral("Hangar");
     named<QToolButton>(QStringLiteral("Rename"))->click();
-    EXPECT_EQ(st.scene.Groups[0].GroupName, QStringLiteral("Hangar"));
+    EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Hangar"));
     EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Tower"));
     EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Hangar"));
     EXPECT_EQ(ed->focusWidget(), ed->V(0));
@@ -451,7 +451,7 @@ TEST_F(ViewMouse, TheConvertSubmenuTurnsACubeIntoAnExtendedCube)
     EXPECT_EQ(obj(1).TypeNo, QString::number(FindTypeNumber(st.cat, QStringLiteral("ecube"))));
     const int want[] = {7, 4, 3, 4, 2, 2, 3, 3, 0};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(obj(1).Dims[size_t(k + 1)], want[k]) << k + 1;
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
 }
 
 TEST_F(ViewMouse, TheVisibilityButtonOpensItsMenuBelowIt)
@@ -493,14 +493,14 @@ TEST_F(ViewMouse, GroupModeAfterRemoveOrDisintegrateShowsCheckedAndUncheckingEnd
         ed->objectListFill();
         click(2, marker(2, a));
         click(2, marker(2, b));
-        ASSERT_EQ(st.sel.SelectedObject, b);
+        ASSERT_EQ(st.doc.selection().SelectedObject, b);
         toggle->click();
-        ASSERT_TRUE(st.sel.GroupMode);
+        ASSERT_TRUE(st.doc.selection().GroupMode);
         rightClickPopup(2, marker(2, b), [&](QMenu* m) { itemNamed(m, command)->trigger(); });
         ASSERT_EQ(obj(b).Group, -1);
 
         // Group mode is on, and the toggle says so.
-        EXPECT_TRUE(st.sel.GroupMode);
+        EXPECT_TRUE(st.doc.selection().GroupMode);
         EXPECT_TRUE(toggle->isChecked());
         EXPECT_TRUE(toggle->isEnabled());
         // The commands act in group mode: no turn, no group to rename.
@@ -516,10 +516,10 @@ TEST_F(ViewMouse, GroupModeAfterRemoveOrDisintegrateShowsCheckedAndUncheckingEnd
         // Unchecked: group mode ends, the toggle greys (no group), and the
         // heading bar and Rename act on the object.
         toggle->click();
-        EXPECT_FALSE(st.sel.GroupMode);
+        EXPECT_FALSE(st.doc.selection().GroupMode);
         EXPECT_FALSE(toggle->isChecked());
         EXPECT_FALSE(toggle->isEnabled());
-        EXPECT_EQ(st.sel.SelectedObject, b);
+        EXPECT_EQ(st.doc.selection().SelectedObject, b);
         heading->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(obj(b).RZ, heading->value());
         EXPECT_NE(obj(b).RZ, 0);
@@ -543,7 +543,7 @@ TEST_F(ViewMouse, NextWithASingleObjectUnchecksTheGroupToggle)
     toggle->click();
     ASSERT_TRUE(toggle->isChecked());
     named<QToolButton>(QStringLiteral("Next object"))->click();
-    EXPECT_FALSE(st.sel.GroupMode);
+    EXPECT_FALSE(st.doc.selection().GroupMode);
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_TRUE(toggle->isEnabled());  // the object is still grouped
 }
@@ -557,17 +557,17 @@ TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarke
     create();
     place(1, 200, 0);
     click(2, marker(2, 0));
-    ASSERT_EQ(st.sel.SelectedObject, 0);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 0);
     auto visibility = [&](int i) { return qobject_cast<QAction*>(ed->item(QStringLiteral("mnuObjVisible(%1)").arg(i))); };
     ASSERT_EQ(visibility(2)->text(), QStringLiteral("Object totally invisible"));
     visibility(2)->trigger();
     named<QToolButton>(QStringLiteral("Next object"))->click();
-    ASSERT_EQ(st.sel.SelectedObject, 1);
+    ASSERT_EQ(st.doc.selection().SelectedObject, 1);
     ASSERT_EQ(obj(0).Visibility, 3);
     const QPointF last = marker(2, 0);  // where the hidden object was drawn last
 
     click(2, last);
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(1, 1));
     EXPECT_TRUE(ed->statusText().isEmpty());
     ui.clock = 3000;
@@ -575,7 +575,7 @@ TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarke
     ui.clock = 3001;
     mouse(2, QEvent::MouseMove, Qt::NoButton, last + QPointF(40, 30), Qt::LeftButton);
     mouse(2, QEvent::MouseButtonRelease, Qt::LeftButton, last + QPointF(40, 30));
-    EXPECT_EQ(st.sel.SelectedObject, 1);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 1);
     EXPECT_EQ(obj(0).X, 0);
     EXPECT_EQ(obj(0).Y, 0);
     EXPECT_EQ(obj(1).X, 200);
@@ -586,7 +586,7 @@ TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarke
     mouse(2, QEvent::MouseMove, Qt::NoButton, marker(2, 0) + QPointF(1, 1));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Click to select object 1 - '%1'").arg(obj(0).ObjectName));
     click(2, marker(2, 0));
-    EXPECT_EQ(st.sel.SelectedObject, 0);
+    EXPECT_EQ(st.doc.selection().SelectedObject, 0);
 }
 
 TEST_F(ViewMouse, SearchInHelpIsEnabledOnlyWithTheHelpFinderBesideTheProgramAndF1OpensTheIndex)
@@ -631,17 +631,17 @@ TEST_F(ViewMouse, TheProjectMenuActivatesTheTextureVariantsWithItsProgressBar)
     obj(0).SideCount = 1;
     obj(0).Sides[0].TextureFile = QStringLiteral("hall.bmp");
     obj(0).Sides[0].WinterTex = true;
-    st.Modified = false;
+    uvo::test::SetUnmodified(st);
     QAction* activate = itemNamed(menu("mnuProjectSettings"), QStringLiteral("Activate all LM, SP, FA and WI textures..."));
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     activate->trigger();
     EXPECT_TRUE(obj(0).Sides[0].WinterTex);
-    EXPECT_FALSE(st.Modified);
+    EXPECT_FALSE(st.doc.modified());
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
     activate->trigger();
     EXPECT_TRUE(obj(0).Sides[0].NightTex);
     EXPECT_FALSE(obj(0).Sides[0].WinterTex);
-    EXPECT_TRUE(st.Modified);
+    EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ed->statusText(), QStringLiteral("Done"));
     EXPECT_TRUE(qobject_cast<QWidget*>(ed->item(QStringLiteral("Progbar")))->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

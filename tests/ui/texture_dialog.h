@@ -84,14 +84,14 @@ protected:
     // names are the test's); or a cube of the shipped catalogue.
     ObjectRecord& object(int sides)
     {
-        ObjectRecord& o = st.scene.Objects[0];
+        ObjectRecord& o = uvo::test::Setup(st).scene().Objects[0];
         o = ObjectRecord{};
         o.InUse = true;
         o.TypeNo = "1";
         o.ObjectName = "Tower";
         o.SideCount = Int16(sides);
         for (int k = 0; k < sides; ++k) o.Sides[k].SideName = QStringLiteral("Side %1").arg(k);
-        st.sel.SelectedObject = 0;
+        uvo::test::Choose(st).selection().SelectedObject = 0;
         return o;
     }
     ObjectRecord& cube()
@@ -105,7 +105,7 @@ protected:
         o.ObjectName = "Cube  1";
         return o;
     }
-    SideRecord& sideOf(int k) { return st.scene.Objects[0].Sides[k]; }
+    SideRecord& sideOf(int k) { return uvo::test::Setup(st).scene().Objects[0].Sides[k]; }
     static void paint(SideRecord& s, const char* file, int x1 = 0, int y1 = 0, int x2 = 128, int y2 = 128)
     {
         s.TextureFile = QString::fromLatin1(file);
