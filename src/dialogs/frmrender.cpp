@@ -4,6 +4,7 @@
 #include "model/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
+#include "widgets/fitting.h"
 #include "widgets/optiongroup.h"
 #include "widgets/twips.h"
 
@@ -155,10 +156,21 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     LabelFor(labAxis[1], scrRotY);
     LabelFor(labAxis[2], scrRotX);
 
+    // Captions wider than their design room: the control grows, and the
+    // frames after it move right.
+    for (QPushButton* b : optDrawMode) fit::WideEnough(b);
+    fit::KeepRight({{optDrawMode[0]}, {optDrawMode[1]}});
+    for (QLabel* l : labAxis) fit::WideEnough(l);
+    for (QGroupBox* g : {fraView, fraRotate}) {
+        fit::ClearTitle(g);
+        fit::HoldContents(g);
+    }
+    fit::KeepRight({{butScrCenter}, {fraView}, {fraRotate}});
+
     labNote = new QLabel(QStringLiteral("***"), conControl);
     labNote->setWordWrap(true);
     labNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labNote->setGeometry(336, 4, 60, 76);
+    labNote->setGeometry(fraRotate->x() + fraRotate->width() + 6, 4, 60, 76);
 
     butExit = MakeButton(st_.text(2545), conControl);
     QFont bold = butExit->font();

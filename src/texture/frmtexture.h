@@ -163,6 +163,7 @@ public:
     std::array<QLabel*, 6> selectCaptions_{};  // X1, Y1, Width, X2, Y2, Height
     void placeReadouts();
     void placeFlips();
+    void placePages();
     QTabBar* tabBottomRight = nullptr;
     // The colour page.
     QWidget* conFarbWahl = nullptr;
