@@ -8,6 +8,7 @@
 #include "support/recording_ui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ protected:
     {
         ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/data/lamp.dat"), JoinCrLf(lines)));
     }
-    void tips(const QStringList& lines)
+    void tips(const QStringList& lines, const char* name = "tips.txt")
     {
-        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines)));
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QLatin1Char('/') + QLatin1String(name), JoinCrLf(lines)));
     }
     QTemporaryDir tmp;
     RecordingUi ui;
@@ -135,6 +136,30 @@ TEST_F(LampTipTest, TipChosenByTheStartCounter)
     EXPECT_TRUE(ui.lastTip.startsWith(QStringLiteral("\n\nTips und Hinweise:\n\n")));
 }
 
+// A German session reads the German tips beside tips.txt; without them, and
+// in English, tips.txt.
+TEST_F(LampTipTest, AGermanSessionReadsTheGermanTipsWhereTheyAreShipped)
+{
+    tips({"2", "first", "second"});
+    settings->write(QStringLiteral("Counter"), 3);
+    st.LanguageOffset = kGermanOffset;
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nsecond"));
+    tips({"2", "erster", "zweiter"}, "tips.de.txt");
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nzweiter"));
+    st.LanguageOffset = kEnglishOffset;
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips and hints:\n\nsecond"));
+    // Without tips.txt an English session shows the product name; the German one its tips.
+    QFile::remove(tmp.path() + QStringLiteral("/tips.txt"));
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, ProductName());
+    st.LanguageOffset = kGermanOffset;
+    ShowTipOfDay(st);
+    EXPECT_TRUE(ui.lastTip.endsWith(QStringLiteral("zweiter")));
+}
+
 TEST_F(LampTipTest, MissingOrBrokenTipFile)
 {
     ShowTipOfDay(st);
@@ -174,13 +199,22 @@ TEST_F(LampTipTest, TipCountBeyondItsTypeIsTheConversionsFailure)
 
 TEST_F(LampTipTest, ShippedTipsMatchTheirCount)
 {
-    QStringList lines;
-    ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/tips.txt"), lines));
-    ASSERT_FALSE(lines.isEmpty());
-    const int n = lines[0].toInt();
-    EXPECT_GE(n, 20);
-    EXPECT_EQ(lines.size(), n + 1);
-    for (int i = 1; i <= n; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << i;
+    for (const char* name : {"tips.txt", "tips.de.txt"}) {
+        SCOPED_TRACE(name);
+        QStringList lines;
+        ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/") + QLatin1String(name), lines));
+        ASSERT_FALSE(lines.isEmpty());
+        const int n = lines[0].toInt();
+        EXPECT_GE(n, 20);
+        EXPECT_EQ(lines.size(), n + 1);
+        for (int i = 1; i <= n; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << i;
+    }
+    // The German tips are German, written in Windows-1252 as the reader reads them.
+    QStringList german;
+    ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/tips.de.txt"), german));
+    const QString all = german.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Größe"))) << "umlauts read back as written";
+    EXPECT_FALSE(all.contains(QChar::ReplacementCharacter));
 }
 
 }  // namespace
