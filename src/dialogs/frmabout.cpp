@@ -96,7 +96,7 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
     labText[3] = Text(this, 60, 2640, 4635, 1335);
     captions_.tag(labText[3], 632);
     labText[1] = Text(this, 1740, 4020, 2985, 255);
-    labText[1]->setText(QStringLiteral("Freeware by Tarnwick"));
+    labText[1]->setText(st_.text(2551));
     labText[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     labText[2] = new QLabel(QStringLiteral("Internet:"), this);
     Twips::move(labText[2], 60, 4140);

@@ -280,7 +280,11 @@ void Editor::assistantUpdate(bool rebuilt, bool show) { frmAssist::of(st_, this)
 
 // ---- UiServices: the start-up and the exit ----------------------------------------------
 
-void Editor::languageChosen(int languageOffset) { UseQtTranslation(languageOffset); }
+void Editor::languageChosen(int languageOffset)
+{
+    UseQtTranslation(languageOffset);
+    if (splash_) splash_->setCredit(st_.text(2552));
+}
 
 // The splash, in the middle of the screen at both showings, the same window
 // both times; shown again over the main window, it belongs to it. It is kept
@@ -289,6 +293,7 @@ void Editor::showSplash(bool ownedByEditor)
 {
     if (!splash_) splash_ = std::make_unique<frmStart>();
     if (ownedByEditor) {
+        splash_->setCredit(st_.text(2552));  // the language is known by now
         splash_->createWinId();
         winId();
         splash_->windowHandle()->setTransientParent(windowHandle());
