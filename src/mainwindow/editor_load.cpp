@@ -39,11 +39,13 @@ namespace uvo {
 namespace {
 
 // The product texts of the mouse-position label and of the status line
-// notice at load, stored scrambled.
+// notice at load (in English and in German), stored scrambled.
 const char* const kScrambledMouseLabel =
     "kbfakcaclgkcdakcdckccildkccckcdgkbjelhkgekbhakbhclbkbfi";
 const char* const kScrambledNotice =
     "kbfakcaclckcdakcdckccilckccckcdgkbjelgkgekbhakbhclbkbfikgekjalekgekcdakbjilbkcackccakcaclckccikceckgelhkccckbjgkcbclhkcackbjikcdclckgekcackcaalekcbakcdckccclckcci";
+const char* const kScrambledNoticeGerman =
+    "kbfakcackcdakcdckccikccckcdgkbjekgekbhakbhckbfikgekjakgekbdikcaakcbakcdckccckccikgekcaekfaekccikgekbggkceekcackccakcackccikcbakcackccckbjgkcbckcackcbekcdckcac";
 
 }  // namespace
 
@@ -103,7 +105,8 @@ void Editor::FormLoad()
     // The hint text; a missing file leaves the box empty.
     c.txtHelpTag = ReadHintsFile(st_);
     c.txtHelp->setPlainText(HintBoxText(c.txtHelpTag));
-    setStatusText(DescrambleText(QString::fromLatin1(kScrambledNotice)));
+    setStatusText(DescrambleText(QString::fromLatin1(st_.LanguageOffset == kGermanOffset ? kScrambledNoticeGerman
+                                                                                          : kScrambledNotice)));
     // Panel backgrounds take the colour of the view container.
     const QColor back = c.conV->palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.ToolTop, c.conEdit,
