@@ -51,6 +51,7 @@ constexpr int kTextBitmap = 2946;
 constexpr int kTextPreview = 2947;
 constexpr int kTextMagnifier = 2948;
 constexpr int kTextRed = 2949;
+constexpr int kTextValue = 2970;  // " value", after a read-out's caption
 constexpr int kTextFineTune = 2700;  // 2700..2707, the tool tips of the fine-tuning buttons
 
 // The top of the hidden file list File1 in the file frame, in twips.
@@ -670,6 +671,14 @@ void frmTexture::Language()
     captions_.apply(st_.LanguageOffset);
     for (int i = 0; i < 2; ++i) tabBottomRight->setTabText(i, st_.text(kTabTags[i]));
     placeReadouts();
+    // The read-outs are named by their captions, as a screen reader reads them.
+    {
+        const QString value = st_.text(kTextValue);
+        const int values[6] = {0, 1, 4, 2, 3, 5};
+        for (int i = 0; i < 6; ++i) SetAccessibleName(labPoint[size_t(values[i])], selectCaptions_[size_t(i)]->text() + value);
+        SetAccessibleName(labPoint[6], QStringLiteral("X") + value);
+        SetAccessibleName(labPoint[7], QStringLiteral("Y") + value);
+    }
     placeFlips();
     placePages();
     fit::WideFromRight({butCancel, butOK});
@@ -694,7 +703,18 @@ void frmTexture::placePages()
     for (QWidget* w : fraFineT->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != labFineT) figure << w;
     fit::KeepBelow({{labFineT}, figure});
-    fit::KeepBelow({{picZoom}, {fraSelect}, {fraMouse}});
+    // The area preview between the file list and the pattern row.
+    picPreview->resize(picPreview->width(), std::min(picPreview->height(), cmbPattern->y() - picPreview->y()));
+    // The read-outs stand at the foot of the preview page, each frame
+    // holding its rows below its title, one as wide as the other; the
+    // magnifier takes the room above them.
+    fit::HoldContents(fraSelect);
+    fit::ClearTitle(fraMouse);
+    fit::HoldContents(fraMouse);
+    fraMouse->setGeometry(fraSelect->x(), fraPreview->height() - 1 - fraMouse->height(), fraSelect->width(),
+                          fraMouse->height());
+    fraSelect->move(fraSelect->x(), fraMouse->y() - fraSelect->height());
+    picZoom->resize(picZoom->width(), fraSelect->y() - picZoom->y());
     int height = 0;
     for (QGroupBox* page : pages) {
         fit::HoldContents(page);
@@ -914,6 +934,7 @@ void frmTexture::Timer1_Timer()
 {
     Timer1.stop();
     fraPreview->hide();
+    showCoveredOptions();
     restoreListHeight();
     picPreview->hide();
     if (chkPaint->value() == 1) {
@@ -1244,6 +1265,8 @@ void frmTexture::showPreviewPage()
     picPreview->repaint();
     // The file list ends above the area preview.
     Twips::resize(lstFiles, Twips::width(lstFiles), Twips::top(picPreview) - 200);
+    lstFiles->resize(lstFiles->width(), std::min(lstFiles->height(), picPreview->y() - lstFiles->y()));
+    showCoveredOptions();
 }
 
 void frmTexture::paintAreaPreview()
@@ -1517,12 +1540,14 @@ void frmTexture::tabBottomRight_Click()
 {
     if (!picPreview->isHidden()) Timer1_Timer();
     const int i = tabBottomRight->currentIndex();
-    const bool fineTuning = tabBottomRight->tabData(i).toString() == QLatin1String("finetuning");
-    fraFineT->setVisible(fineTuning);
-    // The page beneath is covered; hidden too, so that Tab cannot reach its
-    // check boxes and Space change a flip the user does not see.
-    fraOptions->setVisible(!fineTuning);
+    fraFineT->setVisible(tabBottomRight->tabData(i).toString() == QLatin1String("finetuning"));
+    showCoveredOptions();
 }
+
+// The options page while a page lies over it (the fine tuning, the preview)
+// is hidden too, so that Tab cannot reach its check boxes and Space change a
+// flip the user does not see.
+void frmTexture::showCoveredOptions() { fraOptions->setVisible(fraFineT->isHidden() && fraPreview->isHidden()); }
 
 void frmTexture::butOK_Click()
 {

@@ -164,6 +164,7 @@ public:
     void placeReadouts();
     void placeFlips();
     void placePages();
+    void showCoveredOptions();
     QTabBar* tabBottomRight = nullptr;
     // The colour page.
     QWidget* conFarbWahl = nullptr;

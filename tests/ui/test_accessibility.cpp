@@ -25,6 +25,7 @@
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
+#include "widgets/picturebox.h"
 #include "widgets/standarddialogs.h"
 
 #include <QAccessibleActionInterface>
@@ -51,6 +52,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -205,6 +207,18 @@ const Opener kWindows[] = {
          OnTexturedSide(f, [&](frmTexture& t) {
              t.tabBottomRight->setCurrentIndex(1);
              QApplication::processEvents();
+             seen(&t);
+         });
+     }},
+    {"TextureDialogPreview",
+     [](Windows& f, const Seen& seen) {
+         OnTexturedSide(f, [&](frmTexture& t) {
+             // The pointer over the bitmap shows the area's preview and read-outs.
+             QMouseEvent move(QEvent::MouseMove, QPointF(100, 80), t.picBild->mapToGlobal(QPoint(100, 80)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(t.picBild, &move);
+             QApplication::processEvents();
+             EXPECT_FALSE(t.fraPreview->isHidden());
              seen(&t);
          });
      }},
