@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "fileio.h"
+#include "texts.h"
 
 #include <QFile>
 
@@ -9,7 +10,9 @@ namespace uvo {
 
 QString ReadHintsFile(const AppState& st)
 {
-    const QString path = ResolveNoCase(st.programFile(QStringLiteral("data/Hints.dat")));
+    QString path;
+    if (st.LanguageOffset == kGermanOffset) path = ResolveNoCase(st.programFile(QStringLiteral("data/Hints.de.dat")));
+    if (path.isEmpty()) path = ResolveNoCase(st.programFile(QStringLiteral("data/Hints.dat")));
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return QString();
     return Cp1252Decode(f.readAll());

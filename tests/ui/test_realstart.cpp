@@ -518,8 +518,9 @@ TEST(RealStart, TheFadeShowsEveryStepAndTheSplashStandsInTheMiddleAtBothShowings
     EXPECT_EQ(p.read(QStringLiteral("Counter")), QStringLiteral("1"));
 }
 
-// A German start: the splash's credit line and the tip of the day are German.
-TEST(RealStart, AGermanStartShowsItsSplashCreditAndItsTipInGerman)
+// A German start: the splash's credit line, the tip of the day and the
+// start's hint are German.
+TEST(RealStart, AGermanStartShowsItsSplashCreditItsTipAndItsHintInGerman)
 {
     ProgramFolder p;
     p.setting(QStringLiteral("Language"), QStringLiteral("4000"));
@@ -533,9 +534,12 @@ TEST(RealStart, AGermanStartShowsItsSplashCreditAndItsTipInGerman)
         }
     } watch;
     qApp->installEventFilter(&watch);
-    QString tip;
+    QString tip, hint;
     EditorRun run = RunOn(p);
-    run.afterStart = [&](Editor& ed) { tip = ed.labTipOfDay()->text(); };
+    run.afterStart = [&](Editor& ed) {
+        tip = ed.labTipOfDay()->text();
+        hint = ed.txtHelp()->toPlainText();
+    };
     EXPECT_EQ(run.go(), 0);
     qApp->removeEventFilter(&watch);
     ASSERT_FALSE(watch.credits.isEmpty());
@@ -546,6 +550,7 @@ TEST(RealStart, AGermanStartShowsItsSplashCreditAndItsTipInGerman)
     const QList<QByteArray> lines = german.readAll().split('\n');
     ASSERT_GT(lines.size(), 22);
     EXPECT_EQ(tip, QStringLiteral("\n\nTips und Hinweise:\n\n") + QString::fromLatin1(lines[22]));
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Willkommen bei UVO."))) << hint.toStdString();
 }
 
 TEST(RealStart, ThePlacementWrittenAndReadBackThreeTimesStaysThePlace)
