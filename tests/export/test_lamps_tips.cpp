@@ -41,9 +41,16 @@ protected:
     {
         ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/data/lamp.dat"), JoinCrLf(lines)));
     }
-    void tips(const QStringList& lines, const char* name = "tips.txt")
+    void tips(const QStringList& lines)
     {
-        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QLatin1Char('/') + QLatin1String(name), JoinCrLf(lines)));
+        ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines)));
+    }
+    // The German tips beside tips.txt.
+    void germanTips(const QStringList& lines)
+    {
+        QFile f(tmp.path() + QStringLiteral("/tips.de.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QStringLiteral("\r\n")).toLatin1());
     }
     QTemporaryDir tmp;
     RecordingUi ui;
@@ -145,7 +152,7 @@ TEST_F(LampTipTest, AGermanSessionReadsTheGermanTipsWhereTheyAreShipped)
     st.LanguageOffset = kGermanOffset;
     ShowTipOfDay(st);
     EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nsecond"));
-    tips({"2", "erster", "zweiter"}, "tips.de.txt");
+    germanTips({"2", "erster", "zweiter"});
     ShowTipOfDay(st);
     EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nzweiter"));
     st.LanguageOffset = kEnglishOffset;
