@@ -675,7 +675,8 @@ void frmTexture::Language()
     {
         const QString value = st_.text(kTextValue);
         const int values[6] = {0, 1, 4, 2, 3, 5};
-        for (int i = 0; i < 6; ++i) SetAccessibleName(labPoint[size_t(values[i])], selectCaptions_[size_t(i)]->text() + value);
+        for (int i = 0; i < 6; ++i)
+            SetAccessibleName(labPoint[size_t(values[i])], selectCaptions_[size_t(i)]->text() + value);
         SetAccessibleName(labPoint[6], QStringLiteral("X") + value);
         SetAccessibleName(labPoint[7], QStringLiteral("Y") + value);
     }

@@ -290,7 +290,8 @@ struct Walk {
             else if (const QRect text = TextRect(c); !scrolled && !text.isEmpty()) {
                 const QRect drawn(c->mapTo(window, text.topLeft()), text.size());
                 if (!window->rect().adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin).contains(drawn))
-                    fault(c, QStringLiteral("text at %1 touches the edge of the window %2").arg(Rect(drawn), Rect(window->rect())));
+                    fault(c, QStringLiteral("text at %1 touches the edge of the window %2")
+                                 .arg(Rect(drawn), Rect(window->rect())));
             }
             for (int j = i + 1; j < kids.size(); ++j) {
                 QWidget* d = kids[j];

@@ -406,7 +406,8 @@ TEST(LookWalk, FindsALabelOverAButtonACutCaptionAControlOutsideItsWindowAndAText
         w->show();
         const QStringList faults = test::LookFaults(w.get());
         ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(faults[0].startsWith(QLatin1String("label")) && faults[0].contains(QLatin1String("edge of the window")))
+        EXPECT_TRUE(faults[0].startsWith(QLatin1String("label")) &&
+                    faults[0].contains(QLatin1String("edge of the window")))
             << faults[0].toStdString();
         l->setIndent(4);
         EXPECT_EQ(test::LookFaults(w.get()), QStringList());
