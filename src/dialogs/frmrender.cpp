@@ -71,6 +71,11 @@ void PreviewPicture::mouseReleaseEvent(QMouseEvent* e)
 
 namespace {
 
+// The control bar's height, and the narrowest the note may be beside the
+// frames.
+constexpr int kBarHeight = 84;
+constexpr int kNoteNarrowest = 160;
+
 QScrollBar* MakeBar(Qt::Orientation o, int min, int max, int value, int large, QWidget* parent)
 {
     auto* b = new QScrollBar(o, parent);
@@ -116,7 +121,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
 
     conControl = new QFrame(this);
     conControl->setFrameShape(QFrame::NoFrame);
-    conControl->resize(470, 84);
+    conControl->resize(470, kBarHeight);
 
     butScrCenter = MakeButton(QString(), conControl);
     butScrCenter->setIcon(CentreIcon());
@@ -170,7 +175,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     labNote = new QLabel(QStringLiteral("***"), conControl);
     labNote->setWordWrap(true);
     labNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labNote->setGeometry(fraRotate->x() + fraRotate->width() + 6, 4, 60, 76);
+    labNote->setGeometry(fraRotate->x() + fraRotate->width() + 6, 4, 60, kBarHeight - 8);
 
     butExit = MakeButton(st_.text(2545), conControl);
     QFont bold = butExit->font();
@@ -230,6 +235,7 @@ void frmRender::layoutControls()
 {
     const int w = width(), h = height();
     conControl->setGeometry(0, 0, w, conControl->height());
+    conControl_Resize();  // the bar as tall as its note needs
     const int top = conControl->height();
     const int vbw = scrViewV->sizeHint().width();
     const int hbh = scrViewH->sizeHint().height();
@@ -307,8 +313,16 @@ void frmRender::conControl_Resize()
 {
     const int inner = conControl->contentsRect().width();
     butExit->move(inner - butExit->width() - 5, butExit->y());
-    const int w = inner - labNote->x() - butExit->width() - 5;
-    if (w > 0) labNote->resize(w, labNote->height());
+    // The note beside the frames, as tall as its text; where that column is
+    // too narrow to read, the note takes a row of its own below the frames.
+    // The bar grows to hold it, and the picture below it moves down.
+    const int besideFrames = fraRotate->x() + fraRotate->width() + 6;
+    const int beside = inner - besideFrames - butExit->width() - 5;
+    if (beside >= kNoteNarrowest) labNote->setGeometry(besideFrames, 4, beside, kBarHeight - 8);
+    else labNote->setGeometry(4, fraRotate->y() + fraRotate->height() + 2, std::max(1, inner - 8), kBarHeight - 8);
+    fit::WrapTall(labNote);
+    const int bar = std::max(kBarHeight, labNote->y() + labNote->height() + 4);
+    if (conControl->height() != bar) conControl->resize(conControl->width(), bar);
 }
 
 }  // namespace uvo

@@ -199,6 +199,13 @@ const Opener kWindows[] = {
          f.ed->setProgress(false, 0);
      }},
     {"Preview3D", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuPreview3d"); }, seen); }},
+    {"Preview3DOverASmallWindow",
+     [](Windows& f, const Seen& seen) {
+         // Over the main window of a first start, inset as the preview opens: about its design size.
+         f.ed->resize(500, 400);
+         QApplication::processEvents();
+         test::InModal([&] { f.choose("mnuPreview3d"); }, seen);
+     }},
     {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
     {"TextureDialogTexture", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, false); }},
     {"TextureDialogColour", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, true); }},
