@@ -319,7 +319,7 @@ void frmRender::conControl_Resize()
     const int besideFrames = fraRotate->x() + fraRotate->width() + 6;
     const int beside = inner - besideFrames - butExit->width() - 5;
     if (beside >= kNoteNarrowest) labNote->setGeometry(besideFrames, 4, beside, kBarHeight - 8);
-    else labNote->setGeometry(4, fraRotate->y() + fraRotate->height() + 2, std::max(1, inner - 8), kBarHeight - 8);
+    else labNote->setGeometry(4, fraRotate->y() + fraRotate->height() + 2, std::max(1, inner - 8), 1);
     fit::WrapTall(labNote);
     const int bar = std::max(kBarHeight, labNote->y() + labNote->height() + 4);
     if (conControl->height() != bar) conControl->resize(conControl->width(), bar);
