@@ -15,7 +15,7 @@ endif()
 
 set(problems "")
 foreach(f ${LIBDIR}/uvo/uvo ${LIBDIR}/uvo/skimdoc ${LIBDIR}/uvo/data/uvoobj.dat
-          ${LIBDIR}/uvo/help/Index.html ${LIBDIR}/uvo/objects ${LIBDIR}/uvo/tips.txt
+          ${LIBDIR}/uvo/help/Index.html ${LIBDIR}/uvo/objects ${LIBDIR}/uvo/tips.txt ${LIBDIR}/uvo/tips.de.txt
           ${BINDIR}/uvo ${BINDIR}/skimdoc
           ${DATADIR}/applications/uvo.desktop ${DATADIR}/applications/skimdoc.desktop
           ${DATADIR}/icons/hicolor/48x48/apps/uvo.png ${DATADIR}/icons/hicolor/48x48/apps/skimdoc.png

@@ -1,7 +1,7 @@
-// Placing the dialogs' controls at their design places (in twips) where the
-// desktop's font is wider or taller than the design's: a control as tall as
-// its text, labels as wide as their text, fields that give way to their
-// labels, tab captions that fit their strip.
+// Making the dialogs' controls at their design places (in twips): a control
+// as tall as its text, labels as wide as their text or wrapping in their
+// box, thin lines. Where a text needs more room than its design gave, the
+// dialogs follow the one rule of widgets/fitting.h.
 #pragma once
 
 #include "widgets/captions.h"
@@ -10,7 +10,6 @@
 
 class QFrame;
 class QLabel;
-class QTabBar;
 class QWidget;
 
 namespace uvo::layout {
@@ -41,17 +40,5 @@ QLabel* MakeLabel(QWidget* parent, double left, double top, double width = 0, do
 // A thin line (a separator or grouping mark) in a colour given as a style
 // colour ("rgb(224, 224, 224)", "palette(light)").
 QFrame* MakeLine(QWidget* parent, double left, double top, double width, double height, const QString& colour);
-
-// A field to the right of its label: where the label's text reaches past
-// the field's left edge, the field starts after it (its right edge stays).
-void FieldAfterLabel(QLabel* label, QWidget* field);
-// A right-aligned label that ends where its field begins: as wide as its
-// text, growing to the left, but not beyond `leftLimit` (twips); a text wider
-// still reaches past the field's left edge (FieldAfterLabel makes room).
-void LabelBeforeField(QLabel* label, double leftLimit);
-
-// The captions of a tab strip in its width: the strip's font is made
-// smaller (down to 7 points) until every tab fits.
-void FitTabs(QTabBar* tabs);
 
 }  // namespace uvo::layout

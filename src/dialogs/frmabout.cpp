@@ -75,10 +75,18 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
     setPalette(white);
     setAutoFillBackground(true);
 
+    // The picture lies behind the texts, a drawing that takes no input; it
+    // is designed to start 300 twips above the window and reach past its
+    // right edge, so the label shows the part of it inside the window.
     Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/about.png")));
-    Image1->setScaledContents(true);
-    Twips::place(Image1, 0, -300, 4800, 3600);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        const QPixmap picture(QStringLiteral(":/dialogs/about.png"));
+        const QRect design(Twips::toPxX(0), Twips::toPxY(-300), Twips::toPxX(4800), Twips::toPxY(3600));
+        const QRect shown = design.intersected(rect());
+        Image1->setPixmap(picture.scaled(design.size()).copy(shown.translated(-design.topLeft())));
+        Image1->setGeometry(shown);
+    }
     labText[0] = Text(this, 60, 60, 4635, 975);
     captions_.tag(labText[0], 631);
     labVersion = new QLabel(VersionText(), this);
@@ -88,7 +96,7 @@ frmAbout::frmAbout(AppState& st, QWidget* owner)
     labText[3] = Text(this, 60, 2640, 4635, 1335);
     captions_.tag(labText[3], 632);
     labText[1] = Text(this, 1740, 4020, 2985, 255);
-    labText[1]->setText(QStringLiteral("Freeware by Tarnwick"));
+    labText[1]->setText(st_.text(2551));
     labText[1]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     labText[2] = new QLabel(QStringLiteral("Internet:"), this);
     Twips::move(labText[2], 60, 4140);

@@ -8,6 +8,7 @@
 #include "model/scopedflag.h"
 #include "model/shellhelpers.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/twips.h"
@@ -130,6 +131,7 @@ void frmCustObj::buildControls()
     fraControls = new QWidget(this);
     Twips::place(fraControls, 0, 4860, 5895, 315);
     labZoom = new QLabel(fraControls);
+    labZoom->setIndent(fit::kLabelGap);  // off the window's edge
     Twips::move(labZoom, 0, 60);
     captions_.tag(labZoom, 652);
     scrZoom = Bar(fraControls, 5, 100, 5, 10);
@@ -217,9 +219,9 @@ void frmCustObj::buildControls()
             w->installEventFilter(this);
         }
     }
-    layout::MakeLine(fraPoints, 1860, 1500, 15, 3120, kLineColour);
-    layout::MakeLine(fraPoints, 1860, 180, 15, 720, kLineColour);
-    layout::MakeLine(fraPoints, 120, 960, 3180, 15, kLineColour);
+    Trennlinie[0] = layout::MakeLine(fraPoints, 1860, 1500, 15, 3120, kLineColour);
+    Trennlinie[1] = layout::MakeLine(fraPoints, 1860, 180, 15, 720, kLineColour);
+    Trennlinie[2] = layout::MakeLine(fraPoints, 120, 960, 3180, 15, kLineColour);
 
     // The panel "More", on the same place.
     fraMore = new QGroupBox(this);
@@ -285,9 +287,30 @@ void frmCustObj::Language()
     for (QWidget* w : std::initializer_list<QWidget*>{labZoom, labPNumberDesc, labHeight, labXaxis, labYaxis,
                                                        labCopy, labMoveAll, optTopBase[0], optTopBase[1]})
         w->adjustSize();
-    layout::FieldAfterLabel(labZoom, scrZoom);
+    fit::FieldAfterLabel(labZoom, scrZoom);
     labMousePos->move(std::max(labMousePos->x(), scrZoom->x() + scrZoom->width() + 6), labMousePos->y());
-    layout::FieldAfterLabel(labPNumberDesc, labPNumber);
+    fit::FieldAfterLabel(labPNumberDesc, labPNumber);
+    placePointRows();
+    fit::WideFromRight({butCancel, butOK});
+}
+
+// The panel's controls one below the other where the desktop's controls are
+// taller than the design's, each row moving as one; the line beside the
+// point count begins below the panel's title.
+void frmCustObj::placePointRows()
+{
+    QFrame* beside = Trennlinie[1];
+    const int top = std::max(beside->y(), fit::BelowTitle(fraPoints));
+    beside->setGeometry(beside->x(), top, beside->width(), beside->y() + beside->height() - top);
+    fit::Rows rows{{labPNumberDesc, labPNumber, labHeight, beside},
+                   {sldPoints},
+                   {txtHeight, scrHeight},
+                   {Trennlinie[2]},
+                   {optTopBase[0]},
+                   {optTopBase[1]},
+                   {labXaxis, labYaxis, Trennlinie[0]}};
+    for (int k = 0; k < kRingPoints; ++k) rows.append({labPoint[k], txtPx[k], scrPx[k], txtPy[k], scrPy[k]});
+    fit::KeepBelow(rows);
 }
 
 void frmCustObj::LoadFromBuffer()

@@ -76,6 +76,9 @@ public:
     QGroupBox* fraMore = nullptr;
     QTabBar* TabStrip1 = nullptr;
     QFrame* Line1 = nullptr;
+    // The separator lines of the panel "Dimensions": beside the rows, beside
+    // the point count, below the point count.
+    std::array<QFrame*, 3> Trennlinie{};
     QPushButton* butHelp = nullptr;
     QPushButton* butOK = nullptr;
     QPushButton* butCancel = nullptr;
@@ -126,6 +129,7 @@ protected:
 
 private:
     void buildControls();
+    void placePointRows();
     void FormResize();
     bool editTop() const;
     // The rows of the edited ring as the bars show them.

@@ -7,6 +7,7 @@
 #include "model/shellhelpers.h"
 #include "model/storable.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/optiongroup.h"
 #include "widgets/storablebox.h"
 #include "widgets/twips.h"
@@ -171,31 +172,91 @@ void frmFileProp::buildBackgroundTab()
     butBackGroundLoad = Placed(new QPushButton(f), 420, 720, 1935, 315);
     captions_.tag(butBackGroundLoad, 669);
     connect(butBackGroundLoad, &QPushButton::clicked, this, [this] { butBackGroundLoad_Click(); });
-    const double rows[3][2] = {{1140, 1080}, {1500, 1440}, {1860, 1800}};
     QLabel** labels[3] = {&labBGX, &labBGY, &labBGWidth};
     QLineEdit** boxes[3] = {&txtBGX, &txtBGY, &txtBGWidth};
     for (int i = 0; i < 3; ++i) {
-        *labels[i] = Label(f, 480, rows[i][0], 1860, true);
-        *boxes[i] = Placed(new QLineEdit(f), 2400, rows[i][1], 735, 285);
+        *labels[i] = Label(f, 0, 0, 0, true);
+        *boxes[i] = new QLineEdit(f);
         (*boxes[i])->installEventFilter(this);
         LabelFor(*labels[i], *boxes[i]);
     }
     txtBGWidth->setText(QStringLiteral("100"));
     captions_.tag(labBGWidth, 672);
-    labBGView = Label(f, 480, 2160, 1080, true);
+    labBGView = Label(f, 0, 0, 0, true);
     captions_.tag(labBGView, 670);
     viewGroup_ = new OptionGroup(this);
     for (int i = 0; i < 3; ++i) {
-        optBgVindex[i] = Placed(new QRadioButton(f), 1620, 2160 + 240 * i, 1500, 255);
+        optBgVindex[i] = new QRadioButton(f);
         viewGroup_->add(optBgVindex[i]);
     }
     viewGroup_->onClick = [this](int i) { optBgVindex_Click(i); };
-    labBGFileName = Label(f, 420, 2940);  // below the third view option
+    labBGFileName = Label(f, 420, 2820);
     captions_.tagName(labBGFileName, 2639);
     ImgPreview = new QLabel(f);
     ImgPreview->setScaledContents(true);
     ImgPreview->setFrameShape(QFrame::Box);
-    Twips::place(ImgPreview, 3600, 720, 1995, 1995);
+}
+
+// The controls one below the other where the desktop's controls are taller
+// than the design's (each row moving as one), the frames as tall as the
+// tallest of them needs, the buttons below the frames and the window around
+// all of it.
+void frmFileProp::placeRows()
+{
+    fit::KeepBelow({{labScale[0]}, {labScale[1], labScale[2]}, {imgScale}, {sldScale}});
+    fit::HoldContents(fraFixedScale);
+    fit::WrapTall(labScaleHint);
+    fit::HoldContents(fraNormalScale);
+    fit::KeepBelow({{optScale[0]}, {optScale[1]}, {fraFixedScale, fraNormalScale}});
+    fit::WrapTall(labFS2kInfo);
+    fit::KeepBelow({{butAssistant}, {chkfs2k[2]}, {chkfs2k[1]}, {chkfs2k[0]}, {chkNoShadows}, {labFS2kInfo},
+                    {labSCM0}, {labType, txtscmType}});
+    fit::WrapTall(labFileInfo[4]);
+    fit::KeepBelow({{labFileInfo[0], txtFileInfo[0]}, {labFileInfo[1], txtFileInfo[1]},
+                    {labFileInfo[2], txtFileInfo[2]}, {labFileInfo[3], txtFileInfo[3], butPath3}, {labFileInfo[4]},
+                    {butFileInfo}});
+    int height = 0;
+    for (QGroupBox* g : frames_) {
+        fit::HoldContents(g);
+        height = std::max(height, g->height());
+    }
+    for (QGroupBox* g : frames_) g->resize(g->width(), height);
+    fit::KeepBelow({{TabStrip1}, {frames_[0], frames_[1], frames_[2], frames_[3]}, {butHelp, butOK, butCancel}});
+    fit::HoldContents(this);
+}
+
+// The tab's rows at their design places: the position and width boxes in
+// one column beside right-aligned labels, the view options below them, the
+// file name below the options, the preview at the right. Labels wider than
+// their column move every box right by as much; view options wider than
+// theirs, or boxes pushed into them, move the preview right; options taller
+// than their design rows move the rows after them down.
+void frmFileProp::placeBackgroundRows()
+{
+    QLabel* const labels[3] = {labBGX, labBGY, labBGWidth};
+    QLineEdit* const boxes[3] = {txtBGX, txtBGY, txtBGWidth};
+    const double rows[3] = {1140, 1500, 1860};
+    for (int i = 0; i < 3; ++i) {
+        Twips::place(labels[i], 480, rows[i], 1480, Twips::fromPxY(labels[i]->sizeHint().height()));
+        layout::PlaceControl(boxes[i], 1980, rows[i] - 60, 735, 285);
+    }
+    const int extra = fit::ColumnExtra({labBGX, labBGY, labBGWidth}, labBGX->width());
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->resize(labels[i]->width() + extra, labels[i]->height());
+        boxes[i]->move(boxes[i]->x() + extra, boxes[i]->y());
+    }
+    Twips::place(labBGView, 480, 2160, 1080, Twips::fromPxY(labBGView->sizeHint().height()));
+    fit::LabelBeforeField(labBGView, Twips::toPxX(330));
+    for (int i = 0; i < 3; ++i) {
+        layout::PlaceControl(optBgVindex[i], 1620, 2160 + 240 * i, 1500, 255);
+        fit::WideEnough(optBgVindex[i]);
+    }
+    Twips::move(labBGFileName, 420, 2820);
+    Twips::place(ImgPreview, 3240, 720, 1995, 1995);
+    fit::KeepBelow({{labBGView, optBgVindex[0]}, {optBgVindex[1]}, {optBgVindex[2]}, {labBGFileName}});
+    fit::KeepRight({{labBGX, labBGY, labBGWidth, labBGView},
+                    {txtBGX, txtBGY, txtBGWidth, optBgVindex[0], optBgVindex[1], optBgVindex[2]},
+                    {ImgPreview}});
 }
 
 void frmFileProp::buildMacroTab()
@@ -263,12 +324,13 @@ void frmFileProp::Language()
     for (QLabel* l : {labScale[1], labSCM0, labType, labFileInfo[0], labFileInfo[1], labFileInfo[2],
                       labFileInfo[3]})
         l->adjustSize();
-    layout::FitTabs(TabStrip1);
-    for (QLabel* l : {labNormalScale, labBGWidth, labBGView}) layout::LabelBeforeField(l, 60);
-    layout::FieldAfterLabel(labNormalScale, txtNormalScale);
-    layout::FieldAfterLabel(labBGWidth, txtBGWidth);
-    for (int i = 0; i < 4; ++i) layout::FieldAfterLabel(labFileInfo[i], txtFileInfo[i]);
-    layout::FieldAfterLabel(labType, txtscmType);
+    fit::FitTabs(TabStrip1);
+    fit::LabelBeforeField(labNormalScale, Twips::toPxX(60));
+    fit::FieldAfterLabel(labNormalScale, txtNormalScale);
+    placeBackgroundRows();
+    placeRows();
+    for (int i = 0; i < 4; ++i) fit::FieldAfterLabel(labFileInfo[i], txtFileInfo[i]);
+    fit::FieldAfterLabel(labType, txtscmType);
 }
 
 // ---- the opening and OK -------------------------------------------------------------
@@ -397,11 +459,7 @@ void frmFileProp::optBgVindex_Click(int index)
 {
     labBGX->setText(BgXCaption(st_, index));
     labBGY->setText(BgYCaption(st_, index));
-    // Right of the line that groups the tab's rows.
-    layout::LabelBeforeField(labBGX, 330);
-    layout::LabelBeforeField(labBGY, 330);
-    layout::FieldAfterLabel(labBGX, txtBGX);
-    layout::FieldAfterLabel(labBGY, txtBGY);
+    placeBackgroundRows();
 }
 
 void frmFileProp::butBackGroundLoad_Click()

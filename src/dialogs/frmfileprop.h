@@ -120,6 +120,8 @@ private:
     void buildBackgroundTab();
     void buildMacroTab();
     void buildFileInfoTab();
+    void placeBackgroundRows();
+    void placeRows();
     void Language();
     void showPreview(const QImage& picture);
     // A box whose text the project file stores (KeepStorableText).

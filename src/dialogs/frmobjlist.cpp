@@ -5,6 +5,7 @@
 #include "model/objectorder.h"
 #include "model/shellhelpers.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -36,7 +37,10 @@ frmObjList::frmObjList(AppState& st, QWidget* owner)
     labInfo = new QLabel(this);
     labInfo->setWordWrap(true);
     labInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Across the window, its text off the window's edges.
     Twips::place(labInfo, 0, 0, 6015, 915);
+    labInfo->resize(std::min(labInfo->width(), width()), labInfo->height());
+    labInfo->setContentsMargins(fit::kLabelGap, 2, fit::kLabelGap, 0);
     lstOrder = new QListWidget(this);
     Twips::place(lstOrder, 0, 960, 2895, 3570);
     // The highlighted row is the selected one, however it was selected (a
@@ -66,6 +70,10 @@ frmObjList::frmObjList(AppState& st, QWidget* owner)
     captions_.tag(this, 590);
     Language();
     labInfo->setText(st_.text(530));
+    // A text taller than its design box moves everything below it down.
+    fit::WrapTall(labInfo);
+    fit::KeepBelow({{labInfo}, {lstOrder, fraOrder, fraObjInfo}, {butHelp, butClose}});
+    fit::HoldContents(this);
 }
 
 void frmObjList::Language()

@@ -108,7 +108,7 @@ void frmOptions::buildGeneral()
         optGenLang[i] = Placed(new QRadioButton(names[i], f), 780, i == 0 ? 1140 : 1380, 1440, 255);
         language_->add(optGenLang[i]);
     }
-    fit::KeepBelow({optGenLang[0], optGenLang[1]});
+    fit::KeepBelow({{optGenLang[0]}, {optGenLang[1]}});
     language_->onClick = [this](int i) { optGenLang_Click(i); };
     labLangDesc[1] = Label(f, QStringLiteral("You must restart UVO after changing the language."), 2340, 1140,
                            3615, 435);
@@ -196,7 +196,7 @@ void frmOptions::buildSpecialOptions()
             [this](int i) { cmbSpecialOptions_Click(i); });
     LabelFor(labSpecialOptions[1], cmbSpecialOptions1);
     labSpecialOptions[1]->adjustSize();
-    layout::FieldAfterLabel(labSpecialOptions[1], cmbSpecialOptions1);
+    fit::FieldAfterLabel(labSpecialOptions[1], cmbSpecialOptions1);
     const QString captions[kSpecialOptionBoxes] = {
         QStringLiteral("Start with Point number 0 for every \"module\""),
         QStringLiteral("Use only ground points for macro symbol calculation"),
@@ -228,8 +228,10 @@ void frmOptions::Language()
         txtPath[i]->setPlaceholderText(st_.text(kTextNotSet));  // a folder never set
     }
     Label2->adjustSize();
-    layout::FitTabs(tbsOptions);
+    fit::FitTabs(tbsOptions);
     placePathRows();
+    fit::WideFromRight({butCancel, butOK});
+    fit::WideEnough(butSpecialOptions, true);
 }
 
 // The folder rows as one column: right-aligned labels, every box at one

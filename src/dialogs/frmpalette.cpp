@@ -4,6 +4,7 @@
 #include "model/texts.h"
 #include "texture/resources.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/changeonset.h"
 #include "widgets/draglayer.h"
 #include "widgets/picturebox.h"
@@ -154,6 +155,7 @@ void frmPalette::build()
 void frmPalette::Form_Load()
 {
     captions_.apply(st_.LanguageOffset);
+    fit::WideFromRight({butCancel, butOK});
     setWindowTitle(st_.text(729));
     dragCopy_ = DragCursor(QStringLiteral("dragcopy"));
     dragNo_ = DragCursor(QStringLiteral("dragno"));

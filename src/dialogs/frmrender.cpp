@@ -4,6 +4,7 @@
 #include "model/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
+#include "widgets/fitting.h"
 #include "widgets/optiongroup.h"
 #include "widgets/twips.h"
 
@@ -70,6 +71,11 @@ void PreviewPicture::mouseReleaseEvent(QMouseEvent* e)
 
 namespace {
 
+// The control bar's height, and the narrowest the note may be beside the
+// frames.
+constexpr int kBarHeight = 84;
+constexpr int kNoteNarrowest = 160;
+
 QScrollBar* MakeBar(Qt::Orientation o, int min, int max, int value, int large, QWidget* parent)
 {
     auto* b = new QScrollBar(o, parent);
@@ -115,7 +121,7 @@ frmRender::frmRender(AppState& st, QWidget* parent)
 
     conControl = new QFrame(this);
     conControl->setFrameShape(QFrame::NoFrame);
-    conControl->resize(470, 84);
+    conControl->resize(470, kBarHeight);
 
     butScrCenter = MakeButton(QString(), conControl);
     butScrCenter->setIcon(CentreIcon());
@@ -155,10 +161,21 @@ frmRender::frmRender(AppState& st, QWidget* parent)
     LabelFor(labAxis[1], scrRotY);
     LabelFor(labAxis[2], scrRotX);
 
+    // Captions wider than their design room: the control grows, and the
+    // frames after it move right.
+    for (QPushButton* b : optDrawMode) fit::WideEnough(b);
+    fit::KeepRight({{optDrawMode[0]}, {optDrawMode[1]}});
+    for (QLabel* l : labAxis) fit::WideEnough(l);
+    for (QGroupBox* g : {fraView, fraRotate}) {
+        fit::ClearTitle(g);
+        fit::HoldContents(g);
+    }
+    fit::KeepRight({{butScrCenter}, {fraView}, {fraRotate}});
+
     labNote = new QLabel(QStringLiteral("***"), conControl);
     labNote->setWordWrap(true);
     labNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labNote->setGeometry(336, 4, 60, 76);
+    labNote->setGeometry(fraRotate->x() + fraRotate->width() + 6, 4, 60, kBarHeight - 8);
 
     butExit = MakeButton(st_.text(2545), conControl);
     QFont bold = butExit->font();
@@ -218,6 +235,7 @@ void frmRender::layoutControls()
 {
     const int w = width(), h = height();
     conControl->setGeometry(0, 0, w, conControl->height());
+    conControl_Resize();  // the bar as tall as its note needs
     const int top = conControl->height();
     const int vbw = scrViewV->sizeHint().width();
     const int hbh = scrViewH->sizeHint().height();
@@ -295,8 +313,16 @@ void frmRender::conControl_Resize()
 {
     const int inner = conControl->contentsRect().width();
     butExit->move(inner - butExit->width() - 5, butExit->y());
-    const int w = inner - labNote->x() - butExit->width() - 5;
-    if (w > 0) labNote->resize(w, labNote->height());
+    // The note beside the frames, as tall as its text; where that column is
+    // too narrow to read, the note takes a row of its own below the frames.
+    // The bar grows to hold it, and the picture below it moves down.
+    const int besideFrames = fraRotate->x() + fraRotate->width() + 6;
+    const int beside = inner - besideFrames - butExit->width() - 5;
+    if (beside >= kNoteNarrowest) labNote->setGeometry(besideFrames, 4, beside, kBarHeight - 8);
+    else labNote->setGeometry(4, fraRotate->y() + fraRotate->height() + 2, std::max(1, inner - 8), 1);
+    fit::WrapTall(labNote);
+    const int bar = std::max(kBarHeight, labNote->y() + labNote->height() + 4);
+    if (conControl->height() != bar) conControl->resize(conControl->width(), bar);
 }
 
 }  // namespace uvo

@@ -39,9 +39,16 @@ frmStart::frmStart(QWidget* owner)
     SetAccessibleRole(this, QAccessible::Window);
     Label1 = makeLabel(this, QStringLiteral("Kestrova"), 600, 3060, QColor(230, 228, 185), 13.5);
     labVersion = makeLabel(this, VersionText(), 3480, 3060, QColor(186, 194, 216), 13.5);
-    labInfo = makeLabel(this, QStringLiteral("Scenery objects for FS98, CFS and FS2000"), 2700, 4020,
-                        QColor(224, 224, 224), 7);
+    // The credit line is in the language of the captions, which the
+    // start-up reads after it first shows the splash (setCredit).
+    labInfo = makeLabel(this, QString(), 2700, 4020, QColor(224, 224, 224), 7);
     Twips::centreWindow(this);
+}
+
+void frmStart::setCredit(const QString& text)
+{
+    labInfo->setText(text);
+    labInfo->adjustSize();
 }
 
 void frmStart::paintEvent(QPaintEvent*)

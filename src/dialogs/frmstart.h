@@ -15,6 +15,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* labInfo = nullptr;
 
+    // The credit line under the picture.
+    void setCredit(const QString& text);
+
     // Whether the window system has had it drawn once.
     bool painted() const { return painted_; }
 

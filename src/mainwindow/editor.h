@@ -204,6 +204,8 @@ private:
     // ---- load and layout (editor_load.cpp) ----
     void openCatalogue();
     void makeValueRows();
+    // The design top of value row i (twips): the template's, then 1.1 rows apart.
+    double valueRowTop(int i) const;
     void FormResize();
     void conV_Resize();
     void ToolBottom_Resize();

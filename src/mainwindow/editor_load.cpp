@@ -12,6 +12,7 @@
 #include "model/scopedflag.h"
 #include "model/texts.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -39,11 +40,13 @@ namespace uvo {
 namespace {
 
 // The product texts of the mouse-position label and of the status line
-// notice at load, stored scrambled.
+// notice at load (in English and in German), stored scrambled.
 const char* const kScrambledMouseLabel =
     "kbfakcaclgkcdakcdckccildkccckcdgkbjelhkgekbhakbhclbkbfi";
 const char* const kScrambledNotice =
     "kbfakcaclckcdakcdckccilckccckcdgkbjelgkgekbhakbhclbkbfikgekjalekgekcdakbjilbkcackccakcaclckccikceckgelhkccckbjgkcbclhkcackbjikcdclckgekcackcaalekcbakcdckccclckcci";
+const char* const kScrambledNoticeGerman =
+    "kbfakcackcdakcdckccikccckcdgkbjekgekbhakbhckbfikgekjakgekbdikcaakcbakcdckccckccikgekcaekfaekccikgekbggkceekcackccakcackccikcbakcackccckbjgkcbckcackcbekcdckcac";
 
 }  // namespace
 
@@ -103,7 +106,8 @@ void Editor::FormLoad()
     // The hint text; a missing file leaves the box empty.
     c.txtHelpTag = ReadHintsFile(st_);
     c.txtHelp->setPlainText(HintBoxText(c.txtHelpTag));
-    setStatusText(DescrambleText(QString::fromLatin1(kScrambledNotice)));
+    setStatusText(DescrambleText(QString::fromLatin1(st_.LanguageOffset == kGermanOffset ? kScrambledNoticeGerman
+                                                                                          : kScrambledNotice)));
     // Panel backgrounds take the colour of the view container.
     const QColor back = c.conV->palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.ToolTop, c.conEdit,
@@ -146,8 +150,6 @@ void Editor::FormLoad()
 void Editor::makeValueRows()
 {
     EditorControls& c = *c_;
-    const double T = Twips::top(c.txtValue99);
-    const double H = Twips::height(c.txtValue99);
     for (int i = 0; i < 12; ++i) {
         c.labValue[i] = new QLabel(c.fraValues);
         c.labValue[i]->setObjectName(QStringLiteral("labValue(%1)").arg(i));
@@ -166,12 +168,12 @@ void Editor::makeValueRows()
         for (QObject* o : std::initializer_list<QObject*>{c.labValue[i], c.txtValue[i], c.SldValue[i],
                                                            c.labValueMeters[i]})
             named_.insert(o->objectName(), o);
-        const double top = float(T + i * (H * 1.1));
+        const double top = valueRowTop(i);
         const QRectF tr = Twips::rect(c.txtValue99), sr = Twips::rect(c.SldValue99),
                      lr = Twips::rect(c.labValue99), mr = Twips::rect(c.labValueMeters99);
         Twips::place(c.txtValue[i], tr.x(), top, tr.width(), tr.height());
-        Twips::place(c.SldValue[i], sr.x(), top + (sr.y() - T), sr.width(), sr.height());
-        const double labTop = top + (lr.y() - T);
+        Twips::place(c.SldValue[i], sr.x(), top + (sr.y() - tr.y()), sr.width(), sr.height());
+        const double labTop = top + (lr.y() - tr.y());
         Twips::place(c.labValue[i], lr.x(), labTop, lr.width(), lr.height());
         Twips::place(c.labValueMeters[i], mr.x(), labTop, mr.width(), mr.height());
         for (QWidget* w : std::initializer_list<QWidget*>{c.labValue[i], c.txtValue[i], c.SldValue[i],
@@ -179,6 +181,12 @@ void Editor::makeValueRows()
             w->show();
         c.labValueMeters[i]->clear();
     }
+}
+
+double Editor::valueRowTop(int i) const
+{
+    const double T = Twips::top(c_->txtValue99), H = Twips::height(c_->txtValue99);
+    return float(T + i * (H * 1.1));
 }
 
 void Editor::openCatalogue()
@@ -216,6 +224,11 @@ void Editor::Language()
     SetToolTipName(c.butDel, st_.text(2987));
     SetToolTipName(c.butDuplicate, st_.text(2988));
     namePanelControls();
+    // Frames whose title or contents need more room than the design gave.
+    for (QGroupBox* g : {c.fraValuesInfo, c.fraEditColor, c.fraEditLamp, c.fraEditLine}) {
+        fit::ClearTitle(g);
+        fit::HoldContents(g);
+    }
     if (loaded_) ArrangeViews(st_.view.MaxView);
 }
 

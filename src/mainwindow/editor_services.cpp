@@ -146,7 +146,11 @@ public:
     }
 
     // ---- the start-up and the exit ----
-    void languageChosen(int languageOffset) override { UseQtTranslation(languageOffset); }
+    void languageChosen(int languageOffset) override
+    {
+        UseQtTranslation(languageOffset);
+        if (ed_.splash_) ed_.splash_->setCredit(ed_.st_.text(2552));
+    }
     // The splash, in the middle of the screen at both showings, the same
     // window both times; shown again over the main window, it belongs to it.
     // It is kept in front of the windows (frmStart), the main window shown
@@ -156,6 +160,7 @@ public:
         auto& splash = ed_.splash_;
         if (!splash) splash = std::make_unique<frmStart>();
         if (ownedByEditor) {
+            splash->setCredit(ed_.st_.text(2552));  // the language is known by now
             splash->createWinId();
             ed_.winId();
             splash->windowHandle()->setTransientParent(ed_.windowHandle());

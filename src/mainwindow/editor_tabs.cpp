@@ -187,22 +187,27 @@ void Editor::FillValuesPanel(int slot)
     conValues_Resize();
 }
 
-// A row label wider than its design column (a long text, a wider font)
-// moves the box, slider and metres of every row right by the same amount, so
-// that no label is cut and the columns stay aligned.
+// The rows at their design places below the frame's title. A row label
+// wider than its design column (a long text, a wider font) moves the box,
+// slider and metres of every row right by the same amount, so that no label
+// is cut and the columns stay aligned.
 void Editor::placeValueColumns(const DimensionPanel& panel)
 {
     EditorControls& c = *c_;
-    double widest = 0;
-    for (size_t i = 0; i < panel.rows.size(); ++i)
-        widest = std::max(widest, Twips::fromPxX(c.labValue[i]->fontMetrics().horizontalAdvance(panel.rows[i].label) + 4));
-    const double extra = std::max(0.0, widest - Twips::width(c.labValue99));
+    QList<QLabel*> labels;
+    for (size_t i = 0; i < panel.rows.size(); ++i) labels << c.labValue[i];
+    const double extra = Twips::fromPxX(fit::ColumnExtra(labels, Twips::toPxX(Twips::width(c.labValue99))));
+    const double T = Twips::top(c.txtValue99);
+    const double firstTop = std::min(T, Twips::top(c.labValue99));
+    const double down = Twips::fromPxY(std::max(0, fit::BelowTitle(c.fraValues) - Twips::toPxY(firstTop)));
+    const QRectF tr = Twips::rect(c.txtValue99), sr = Twips::rect(c.SldValue99), lr = Twips::rect(c.labValue99),
+                 mr = Twips::rect(c.labValueMeters99);
     for (size_t i = 0; i < c.labValue.size(); ++i) {
-        Twips::place(c.labValue[i], Twips::left(c.labValue99), Twips::top(c.labValue[i]), Twips::width(c.labValue99) + extra,
-                     Twips::height(c.labValue[i]));
-        Twips::move(c.txtValue[i], Twips::left(c.txtValue99) + extra, Twips::top(c.txtValue[i]));
-        Twips::move(c.SldValue[i], Twips::left(c.SldValue99) + extra, Twips::top(c.SldValue[i]));
-        Twips::move(c.labValueMeters[i], Twips::left(c.labValueMeters99) + extra, Twips::top(c.labValueMeters[i]));
+        const double top = valueRowTop(int(i)) + down;
+        Twips::place(c.labValue[i], lr.x(), top + (lr.y() - T), lr.width() + extra, lr.height());
+        Twips::place(c.txtValue[i], tr.x() + extra, top, tr.width(), tr.height());
+        Twips::place(c.SldValue[i], sr.x() + extra, top + (sr.y() - T), sr.width(), sr.height());
+        Twips::place(c.labValueMeters[i], mr.x() + extra, top + (lr.y() - T), mr.width(), mr.height());
     }
 }
 

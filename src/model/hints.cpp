@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "fileio.h"
+#include "texts.h"
 
 #include <QFile>
 
@@ -9,8 +10,11 @@ namespace uvo {
 
 QString ReadHintsFile(const AppState& st)
 {
+    // A German session reads the German hints, where they are shipped.
     QByteArray bytes;
-    if (!ReadRegularFile(st.programFile(QStringLiteral("data/Hints.dat")), bytes)) return QString();
+    const bool german = st.LanguageOffset == kGermanOffset &&
+                        ReadRegularFile(st.programFile(QStringLiteral("data/Hints.de.dat")), bytes);
+    if (!german && !ReadRegularFile(st.programFile(QStringLiteral("data/Hints.dat")), bytes)) return QString();
     return Cp1252Decode(bytes);
 }
 

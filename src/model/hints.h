@@ -12,7 +12,8 @@ constexpr int kHintLineLimit = 1000;    // characters of one line shown
 constexpr int kHintTextLimit = 100000;  // characters shown in all
 
 // data/Hints.dat under the program folder, whole (Windows-1252); "" when
-// it is missing or cannot be read.
+// it is missing or cannot be read. A German session reads the German hints
+// of data/Hints.de.dat where that file is shipped.
 QString ReadHintsFile(const AppState& st);
 
 // What the hint box lays out of a text: each line cut after kHintLineLimit

@@ -64,13 +64,21 @@ void LampAnimation(AppState& st)
     t.LampAnimCount = std::int16_t(k);
 }
 
+QString TipFilePath(const AppState& st)
+{
+    const QString tips = st.programFile(QStringLiteral("tips.txt"));
+    if (st.LanguageOffset != kGermanOffset) return tips;
+    const QString german = st.programFile(QStringLiteral("tips.de.txt"));
+    return Fso::FileExists(german) ? german : tips;
+}
+
 QString TipOfDayCaption(AppState& st)
 {
     // The counter as a 16-bit integer; one that is missing (or, typed in by
     // hand, no 16-bit number) counts as 0.
     int c = 0;
     if (st.settings) c = TextToInteger(st.settings->read(QStringLiteral("Counter"))).valueOr(0);
-    const QString path = st.programFile(QStringLiteral("tips.txt"));
+    const QString path = TipFilePath(st);
     if (!Fso::FileExists(path)) return ProductName();
     TextStreamIn in;
     QString error;

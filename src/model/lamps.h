@@ -29,10 +29,14 @@ struct LampAnimTable {
 void LampAnimation(AppState& st);
 
 // The caption of the tip label for tips.txt in the program folder and the
-// start counter (setting "Counter"); shown through st.uiRef(). A broken tip
-// file throws RuntimeFailure and shows nothing.
+// start counter (setting "Counter"); shown through st.uiRef(). A German
+// session reads the German tips of tips.de.txt beside it (same format) where
+// that file is shipped, else tips.txt. A broken tip file throws
+// RuntimeFailure and shows nothing.
 void ShowTipOfDay(AppState& st);
 // The caption itself (no display).
 QString TipOfDayCaption(AppState& st);
+// The tip file of the session's language (a full path, which may not exist).
+QString TipFilePath(const AppState& st);
 
 }  // namespace uvo

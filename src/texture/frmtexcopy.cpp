@@ -3,6 +3,7 @@
 #include "model/catalog_reader.h"
 #include "model/texdialog.h"
 #include "widgets/accessible.h"
+#include "widgets/fitting.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -41,6 +42,9 @@ frmTexCopy::frmTexCopy(AppState& st, QWidget* owner)
         Label[i] = new QLabel(this);
         Label[i]->setObjectName(QStringLiteral("Label(%1)").arg(i));
         Twips::place(Label[i], places[i].x(), places[i].y(), places[i].width(), places[i].height());
+        // The captions begin where the text of the field below them begins,
+        // off the window's edge.
+        Label[i]->setIndent(fit::kLabelGap);
         captions_.tag(Label[i], tags[i]);
     }
     cmbObject = new QComboBox(this);

@@ -53,6 +53,7 @@ constexpr int kTextBitmap = 2946;
 constexpr int kTextPreview = 2947;
 constexpr int kTextMagnifier = 2948;
 constexpr int kTextRed = 2949;
+constexpr int kTextValue = 2970;  // " value", after a read-out's caption
 constexpr int kTextFineTune = 2700;  // 2700..2707, the tool tips of the fine-tuning buttons
 
 // The top of the hidden file list File1 in the file frame, in twips.
@@ -214,6 +215,7 @@ void frmTexture::buildStrip()
     ScrTex->setSmallChange(50);
     ScrTex->setLargeChange(500);
     Twips::place(ScrTex, 0, 900, 5715, 195);
+    fit::KeepBelow({{InnerTex}, {ScrTex}});  // the bar below the side names
     SetToolTipName(ScrTex, st_.text(kTextSideStrip));
 }
 
@@ -440,14 +442,25 @@ void frmTexture::buildColourPage()
     conFarbWahl = new QWidget(conTexturWahl);
     Fill(conFarbWahl, QColor(224, 224, 224));
     Twips::place(conFarbWahl, 0, 0, 9375, 4275);
-    LabColor = Label(QString(), conFarbWahl);
-    Fill(LabColor, QColor(255, 255, 192));
-    Twips::place(LabColor, 1920, 300, 5475, 1155);
-    QLabel* const barLabels[3] = {LabColR = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter),
-                                  LabColG = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter),
-                                  LabColB = Label(QString(), conFarbWahl, Qt::AlignRight | Qt::AlignVCenter)};
+    // Two coloured panels, each with its caption at the top and its controls below it.
+    auto panel = [this](double left, double top, double width, double height, const QColor& colour, QLabel*& caption) {
+        auto* p = new QWidget(conFarbWahl);
+        Fill(p, colour);
+        Twips::place(p, left, top, width, height);
+        caption = Label(QString(), p);
+        caption->setIndent(2);
+        caption->setGeometry(0, 0, p->width(), caption->fontMetrics().height() + 2);
+        return p;
+    };
+    QWidget* colours = panel(1920, 300, 5475, 1155, QColor(255, 255, 192), LabColor);
+    // Design places are given in the colour page; the panels hold them.
+    auto in = [](QWidget* w, QWidget* holder) { w->move(w->pos() - holder->pos()); };
+    QLabel* const barLabels[3] = {LabColR = Label(QString(), colours, Qt::AlignRight | Qt::AlignVCenter),
+                                  LabColG = Label(QString(), colours, Qt::AlignRight | Qt::AlignVCenter),
+                                  LabColB = Label(QString(), colours, Qt::AlignRight | Qt::AlignVCenter)};
+    fit::Rows colourRows{{LabColor}};
     for (int i = 0; i < 3; ++i) {
-        scrColor[i] = new ChangeOnSetScrollBar(Qt::Horizontal, conFarbWahl);
+        scrColor[i] = new ChangeOnSetScrollBar(Qt::Horizontal, colours);
         scrColor[i]->setMinMax(0, 255);
         scrColor[i]->setSmallChange(1);
         scrColor[i]->setLargeChange(16);
@@ -455,26 +468,37 @@ void frmTexture::buildColourPage()
         Twips::place(scrColor[i], 2040, 480 + 300 * i, 2595, 255);
         SetToolTipName(scrColor[i], st_.text(kTextRed + i));
         Twips::place(barLabels[i], 4680, 510 + 300 * i, 600, 195);
-        ShpColor[i] = new PictureBox(conFarbWahl);
+        ShpColor[i] = new PictureBox(colours);
         ShpColor[i]->setFrameShape(QFrame::Box);
         Twips::place(ShpColor[i], 5760, 480 + 300 * i, 315, 255);
         captions_.tagName(ShpColor[i], kTextRed + i);
+        for (QWidget* w : {static_cast<QWidget*>(scrColor[i]), static_cast<QWidget*>(barLabels[i]),
+                           static_cast<QWidget*>(ShpColor[i])})
+            in(w, colours);
+        colourRows.append({scrColor[i], barLabels[i], ShpColor[i]});
     }
-    ShpColor[3] = new PictureBox(conFarbWahl);
+    ShpColor[3] = new PictureBox(colours);
     ShpColor[3]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[3], 6600, 720, 435, 375);
+    in(ShpColor[3], colours);
+    colourRows[1].append(ShpColor[3]);
     captions_.tagName(ShpColor[3], 2622);
-    labPalette = Label(QString(), conFarbWahl);
-    Fill(labPalette, QColor(255, 224, 192));
-    Twips::place(labPalette, 1920, 1680, 5475, 2235);
-    PicPalette = new PictureBox(conFarbWahl);
+    fit::KeepBelow(colourRows);
+    fit::HoldContents(colours);
+
+    QWidget* palette = panel(1920, 1680, 5475, 2235, QColor(255, 224, 192), labPalette);
+    PicPalette = new PictureBox(palette);
     PicPalette->setCursor(Qt::CrossCursor);
     PicPalette->setMouseTracking(true);
     Twips::place(PicPalette, 2100, 1860, Twips::fromPxX(256), Twips::fromPxY(128));
-    ShpColor[4] = new PictureBox(conFarbWahl);
+    ShpColor[4] = new PictureBox(palette);
     ShpColor[4]->setFrameShape(QFrame::Box);
     Twips::place(ShpColor[4], 6660, 2400, 435, 375);
     captions_.tagName(ShpColor[4], 2636);
+    in(PicPalette, palette);
+    in(ShpColor[4], palette);
+    fit::KeepBelow({{labPalette}, {PicPalette, ShpColor[4]}});
+    fit::HoldContents(palette);
     labColorInfo = Label(QString(), conFarbWahl);
     labColorInfo->setWordWrap(true);
     Twips::place(labColorInfo, 7440, 300, 1815, 3615);
@@ -639,7 +663,8 @@ void frmTexture::Form_Load()
 
     shpTexSel->show();
     Twips::resize(ConTex, Twips::innerWidth(this), Twips::height(ConTex));
-    Twips::resize(labHinweis, Twips::innerWidth(this), Twips::height(labHinweis));
+    // The hint line across the window, as far from its right edge as from its left.
+    Twips::resize(labHinweis, Twips::innerWidth(this) - 2 * Twips::left(labHinweis), Twips::height(labHinweis));
 
     area.lim = TexAreaLimits{};
     texColor->select(0);
@@ -656,7 +681,63 @@ void frmTexture::Language()
     captions_.apply(st_.LanguageOffset);
     for (int i = 0; i < 2; ++i) tabBottomRight->setTabText(i, st_.text(kTabTags[i]));
     placeReadouts();
+    // The read-outs are named by their captions, as a screen reader reads them.
+    {
+        const QString value = st_.text(kTextValue);
+        const int values[6] = {0, 1, 4, 2, 3, 5};
+        for (int i = 0; i < 6; ++i)
+            SetAccessibleName(labPoint[size_t(values[i])], selectCaptions_[size_t(i)]->text() + value);
+        SetAccessibleName(labPoint[6], QStringLiteral("X") + value);
+        SetAccessibleName(labPoint[7], QStringLiteral("Y") + value);
+    }
     placeFlips();
+    placePages();
+    fit::WideFromRight({butCancel, butOK});
+}
+
+// The pages right of the work area on the options page's place, their
+// contents where the design puts them on the texture panel, each page as
+// tall as the tallest needs; the tab strip below the pages, the bitmap right
+// of the file frame, the pages and the copy button right of the bitmap, and
+// the texture panel below the row of the painting switch.
+void frmTexture::placePages()
+{
+    QGroupBox* const pages[3] = {fraOptions, fraFineT, fraPreview};
+    for (QGroupBox* page : {fraFineT, fraPreview}) {
+        // Designed to begin 60 twips above the options page, past the panel's top.
+        const int up = fraOptions->y() - page->y();
+        if (up == 0) continue;
+        page->setGeometry(page->x(), fraOptions->y(), page->width(), page->height() - up);
+        for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->move(w->x(), w->y() - up);
+    }
+    QList<QWidget*> figure;
+    for (QWidget* w : fraFineT->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != labFineT) figure << w;
+    fit::KeepBelow({{labFineT}, figure});
+    // The area preview between the file list and the pattern row.
+    picPreview->resize(picPreview->width(), std::min(picPreview->height(), cmbPattern->y() - picPreview->y()));
+    // The read-outs stand at the foot of the preview page, each frame
+    // holding its rows below its title, one as wide as the other; the
+    // magnifier takes the room above them.
+    fit::HoldContents(fraSelect);
+    fit::ClearTitle(fraMouse);
+    fit::HoldContents(fraMouse);
+    fraMouse->setGeometry(fraSelect->x(), fraPreview->height() - 1 - fraMouse->height(), fraSelect->width(),
+                          fraMouse->height());
+    fraSelect->move(fraSelect->x(), fraMouse->y() - fraSelect->height());
+    picZoom->resize(picZoom->width(), fraSelect->y() - picZoom->y());
+    int height = 0;
+    for (QGroupBox* page : pages) {
+        fit::HoldContents(page);
+        height = std::max(height, page->height());
+    }
+    for (QGroupBox* page : pages) page->resize(page->width(), height);
+    fit::TallEnough(tabBottomRight);
+    fit::KeepBelow({{fraOptions, fraFineT, fraPreview}, {tabBottomRight}});
+    const int pagesLeft = fraOptions->x();
+    fit::KeepRight({{fraPath}, {picBild}, {fraOptions, fraFineT, fraPreview, tabBottomRight}}, 0);
+    butTexCopy->move(butTexCopy->x() + fraOptions->x() - pagesLeft, butTexCopy->y());
+    fit::KeepBelow({{chkPaint, optTexColor[0], optTexColor[1], butTexCopy}, {conTexturWahl}});
 }
 
 // The area's read-outs in three columns of caption and value, below the
@@ -864,6 +945,7 @@ void frmTexture::Timer1_Timer()
 {
     Timer1.stop();
     fraPreview->hide();
+    showCoveredOptions();
     restoreListHeight();
     picPreview->hide();
     if (chkPaint->value() == 1) {
@@ -880,6 +962,8 @@ void frmTexture::Timer1_Timer()
 void frmTexture::restoreListHeight()
 {
     Twips::resize(lstFiles, Twips::width(lstFiles), Twips::top(cmbPattern) + kFile1Top - 400);
+    // It ends where the pattern box begins.
+    lstFiles->resize(lstFiles->width(), std::min(lstFiles->height(), cmbPattern->y() - lstFiles->y()));
 }
 
 bool frmTexture::eventFilter(QObject* watched, QEvent* event)
@@ -1198,6 +1282,8 @@ void frmTexture::showPreviewPage()
     picPreview->repaint();
     // The file list ends above the area preview.
     Twips::resize(lstFiles, Twips::width(lstFiles), Twips::top(picPreview) - 200);
+    lstFiles->resize(lstFiles->width(), std::min(lstFiles->height(), picPreview->y() - lstFiles->y()));
+    showCoveredOptions();
 }
 
 void frmTexture::paintAreaPreview()
@@ -1496,12 +1582,14 @@ void frmTexture::tabBottomRight_Click()
 {
     if (!picPreview->isHidden()) Timer1_Timer();
     const int i = tabBottomRight->currentIndex();
-    const bool fineTuning = tabBottomRight->tabData(i).toString() == QLatin1String("finetuning");
-    fraFineT->setVisible(fineTuning);
-    // The page beneath is covered; hidden too, so that Tab cannot reach its
-    // check boxes and Space change a flip the user does not see.
-    fraOptions->setVisible(!fineTuning);
+    fraFineT->setVisible(tabBottomRight->tabData(i).toString() == QLatin1String("finetuning"));
+    showCoveredOptions();
 }
+
+// The options page while a page lies over it (the fine tuning, the preview)
+// is hidden too, so that Tab cannot reach its check boxes and Space change a
+// flip the user does not see.
+void frmTexture::showCoveredOptions() { fraOptions->setVisible(fraFineT->isHidden() && fraPreview->isHidden()); }
 
 void frmTexture::butOK_Click()
 {

@@ -165,6 +165,8 @@ public:
     std::array<QLabel*, 6> selectCaptions_{};  // X1, Y1, Width, X2, Y2, Height
     void placeReadouts();
     void placeFlips();
+    void placePages();
+    void showCoveredOptions();
     QTabBar* tabBottomRight = nullptr;
     // The colour page.
     QWidget* conFarbWahl = nullptr;

@@ -8,6 +8,7 @@
 #include "support/recording_ui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,13 @@ protected:
     void tips(const QStringList& lines)
     {
         ASSERT_TRUE(WriteFileAtomic(tmp.path() + QStringLiteral("/tips.txt"), JoinCrLf(lines).value()));
+    }
+    // The German tips beside tips.txt.
+    void germanTips(const QStringList& lines)
+    {
+        QFile f(tmp.path() + QStringLiteral("/tips.de.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QStringLiteral("\r\n")).toLatin1());
     }
     QTemporaryDir tmp;
     RecordingUi ui;
@@ -136,6 +144,30 @@ TEST_F(LampTipTest, TipChosenByTheStartCounter)
     EXPECT_TRUE(ui.lastTip.startsWith(QStringLiteral("\n\nTips und Hinweise:\n\n")));
 }
 
+// A German session reads the German tips beside tips.txt; without them, and
+// in English, tips.txt.
+TEST_F(LampTipTest, AGermanSessionReadsTheGermanTipsWhereTheyAreShipped)
+{
+    tips({"2", "first", "second"});
+    settings->write(QStringLiteral("Counter"), 3);
+    st.LanguageOffset = kGermanOffset;
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nsecond"));
+    germanTips({"2", "erster", "zweiter"});
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips und Hinweise:\n\nzweiter"));
+    st.LanguageOffset = kEnglishOffset;
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, QStringLiteral("\n\nTips and hints:\n\nsecond"));
+    // Without tips.txt an English session shows the product name; the German one its tips.
+    QFile::remove(tmp.path() + QStringLiteral("/tips.txt"));
+    ShowTipOfDay(st);
+    EXPECT_EQ(ui.lastTip, ProductName());
+    st.LanguageOffset = kGermanOffset;
+    ShowTipOfDay(st);
+    EXPECT_TRUE(ui.lastTip.endsWith(QStringLiteral("zweiter")));
+}
+
 TEST_F(LampTipTest, MissingOrBrokenTipFile)
 {
     ShowTipOfDay(st);
@@ -175,13 +207,22 @@ TEST_F(LampTipTest, TipCountBeyondItsTypeIsTheConversionsFailure)
 
 TEST_F(LampTipTest, ShippedTipsMatchTheirCount)
 {
-    QStringList lines;
-    ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/tips.txt"), lines));
-    ASSERT_FALSE(lines.isEmpty());
-    const int n = lines[0].toInt();
-    EXPECT_GE(n, 20);
-    EXPECT_EQ(lines.size(), n + 1);
-    for (int i = 1; i <= n; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << i;
+    for (const char* name : {"tips.txt", "tips.de.txt"}) {
+        SCOPED_TRACE(name);
+        QStringList lines;
+        ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/") + QLatin1String(name), lines));
+        ASSERT_FALSE(lines.isEmpty());
+        const int n = lines[0].toInt();
+        EXPECT_GE(n, 20);
+        EXPECT_EQ(lines.size(), n + 1);
+        for (int i = 1; i <= n; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << i;
+    }
+    // The German tips are German, written in Windows-1252 as the reader reads them.
+    QStringList german;
+    ASSERT_TRUE(ReadTextLines(QStringLiteral(UVO_SOURCE_DIR "/tips.de.txt"), german));
+    const QString all = german.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Größe"))) << "umlauts read back as written";
+    EXPECT_FALSE(all.contains(QChar::ReplacementCharacter));
 }
 
 }  // namespace

@@ -306,6 +306,26 @@ TEST_F(Box, TheInformationPictureCarriesItsCaptionInTheLanguageOfTheCaptions)
     EXPECT_EQ(InfoPictureCaption(st, QStringLiteral("nothing")), QString());
 }
 
+// The shipped pictures are drawn at their box's size, with the sketch and
+// its badges above the caption's band, which stays empty for the caption.
+TEST_F(Box, EveryShippedInformationPictureLeavesTheCaptionsBandEmpty)
+{
+    int seen = 0;
+    for (int k = 0; k < st.cat.ObjTypeCount; ++k) {
+        const CatalogEntry* e = st.cat.entry(k);
+        if (!e || e->InfoPicture.isEmpty()) continue;
+        const QImage picture(st.AppPath + QStringLiteral("/objects/") + e->InfoPicture);
+        ASSERT_EQ(picture.size(), QSize(128, 128)) << e->InfoPicture.toStdString();
+        ++seen;
+        const QRgb ground = picture.pixel(2, 127);
+        int inked = 0;
+        for (int y = kInfoCaptionTop; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) inked += picture.pixel(x, y) != ground;
+        EXPECT_EQ(inked, 0) << e->InfoPicture.toStdString() << ": something is drawn into the caption's band";
+    }
+    EXPECT_GT(seen, 10);
+}
+
 TEST(InfoPicture, TheCaptionIsWrittenIntoTheBandBelowTheSketchAtThePicturesSize)
 {
     test::EnsureApp<QGuiApplication>();

@@ -170,7 +170,11 @@ QString CaptionFault(const QWidget* w)
         QSize need(TextWidth(fm, b->text()), TextHeight(fm, b->text()));
         if (qobject_cast<const QPushButton*>(b)) {
             if (!b->icon().isNull()) need.rwidth() += b->iconSize().width() + 4;
-            return fault(b->text(), need, style->subElementRect(QStyle::SE_PushButtonContents, &o, b));
+            // The text keeps the style's button margin from the button's frame.
+            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &o, b) / 2;
+            QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            if (!static_cast<const QPushButton*>(b)->isFlat()) room.adjust(margin, 0, -margin, 0);
+            return fault(b->text(), need, room);
         }
         if (qobject_cast<const QCheckBox*>(b))
             return fault(b->text(), need, style->subElementRect(QStyle::SE_CheckBoxContents, &o, b));
@@ -220,6 +224,42 @@ QString CaptionFault(const QWidget* w)
     return {};
 }
 
+// Pixels a text keeps from its window's edges.
+constexpr int kEdgeMargin = 2;
+
+// Where a control draws its text, in its own pixels (empty for a control
+// that draws none): a label's or a check or option button's.
+QRect TextRect(const QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+            Qt::mightBeRichText(l->text()))
+            return {};
+        const int m = l->margin();
+        QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+        if (l->indent() > 0) {
+            if (l->alignment() & Qt::AlignLeft) room.setLeft(room.left() + l->indent());
+            if (l->alignment() & Qt::AlignRight) room.setRight(room.right() - l->indent());
+        }
+        const QSize text = l->wordWrap() ? QSize(room.width(), l->heightForWidth(l->width()) - 2 * m)
+                                          : QSize(TextWidth(fm, l->text()), TextHeight(fm, l->text()));
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(), text.boundedTo(room.size()), room);
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        auto* b = static_cast<const QAbstractButton*>(w);
+        if (b->text().isEmpty()) return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QRect room = b->style()->subElementRect(
+            qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        return QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                   QSize(TextWidth(fm, b->text()), fm.height()).boundedTo(room.size()), room);
+    }
+    return {};
+}
+
 struct Walk {
     QWidget* window;
     QStringList faults;
@@ -247,6 +287,12 @@ struct Walk {
             const QRect inWindow(c->mapTo(window, QPoint(0, 0)), c->size());
             if (!scrolled && !window->rect().contains(inWindow))
                 fault(c, QStringLiteral("at %1 reaches out of the window %2").arg(Rect(inWindow), Rect(window->rect())));
+            else if (const QRect text = TextRect(c); !scrolled && !text.isEmpty()) {
+                const QRect drawn(c->mapTo(window, text.topLeft()), text.size());
+                if (!window->rect().adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin).contains(drawn))
+                    fault(c, QStringLiteral("text at %1 touches the edge of the window %2")
+                                 .arg(Rect(drawn), Rect(window->rect())));
+            }
             for (int j = i + 1; j < kids.size(); ++j) {
                 QWidget* d = kids[j];
                 const QRect h = d->geometry();

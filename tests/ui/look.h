@@ -14,9 +14,13 @@ namespace uvo::test {
 //   sibling whole, opaque and above it, hides it and is no fault);
 // - a caption that does not fit its control: a label's text, a button's,
 //   check box's or option button's caption, a frame's title or a tab's,
-//   measured with the control's font;
+//   measured with the control's font; a push button's caption keeps the
+//   style's button margin from its frame, so that it does not fill the
+//   button from edge to edge;
 // - a control that reaches out of its parent (past a frame's border line)
-//   or out of its window.
+//   or out of its window;
+// - a label's, check box's or option button's text that touches its
+//   window's edge (closer than 2 pixels).
 // The parts Qt makes of its own controls (a combo box's field, a list's
 // scroll bars, a tool bar's handle) are Qt's to lay out; the contents of a
 // scrolling area may lie beyond what it shows.

@@ -25,6 +25,7 @@
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
+#include "widgets/picturebox.h"
 #include "widgets/standarddialogs.h"
 
 #include <QAccessibleActionInterface>
@@ -41,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -50,6 +52,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -196,6 +199,13 @@ const Opener kWindows[] = {
          f.ed->services().setProgress(false, 0);
      }},
     {"Preview3D", [](Windows& f, const Seen& seen) { test::InModal([&] { f.choose("mnuPreview3d"); }, seen); }},
+    {"Preview3DOverASmallWindow",
+     [](Windows& f, const Seen& seen) {
+         // Over the main window of a first start, inset as the preview opens: about its design size.
+         f.ed->resize(500, 400);
+         QApplication::processEvents();
+         test::InModal([&] { f.choose("mnuPreview3d"); }, seen);
+     }},
     {"TextureDialog", [](Windows& f, const Seen& seen) { test::InModal([&] { f.openTab(3); }, seen); }},
     {"TextureDialogTexture", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, false); }},
     {"TextureDialogColour", [](Windows& f, const Seen& seen) { PaintedSide(f, seen, true); }},
@@ -204,6 +214,18 @@ const Opener kWindows[] = {
          OnTexturedSide(f, [&](frmTexture& t) {
              t.tabBottomRight->setCurrentIndex(1);
              QApplication::processEvents();
+             seen(&t);
+         });
+     }},
+    {"TextureDialogPreview",
+     [](Windows& f, const Seen& seen) {
+         OnTexturedSide(f, [&](frmTexture& t) {
+             // The pointer over the bitmap shows the area's preview and read-outs.
+             QMouseEvent move(QEvent::MouseMove, QPointF(100, 80), t.picBild->mapToGlobal(QPoint(100, 80)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(t.picBild, &move);
+             QApplication::processEvents();
+             EXPECT_FALSE(t.fraPreview->isHidden());
              seen(&t);
          });
      }},
@@ -305,40 +327,27 @@ TEST_P(EveryWindow, EachControlHasANameOfItsOwn)
     EXPECT_TRUE(walked) << "the window did not show";
 }
 
-// What a person sees: no control drawn over another, every caption whole,
-// every control inside its frame and its window.
-// The windows whose look is not whole yet: their faults are listed and the
-// check is skipped, so that it reports them without failing. A window leaves
-// this list when its faults are mended; a new window never joins it.
-const char* const kLookNotYetWhole[] = {
-    "About", "MainWindowDim", "MainWindowLineEdit", "ObjectOrder",
-    "Preview3D", "ProjectSettingsBackground", "ProjectSettingsFile", "ProjectSettingsMacro", "ProjectSettingsScale",
-    "ShapeEditor", "TextureDialog", "TextureDialogColour", "TextureDialogFineTuning", "TextureDialogTexture",
-};
-
+// What a person sees: no control drawn over another, every caption whole and
+// clear of its button's frame, every control inside its frame and its
+// window, no text on the window's edge. Every window of the table is
+// checked; none is let off.
 TEST_P(EveryWindow, EachControlShowsWhole)
 {
     const auto& [opener, language] = GetParam();
     make(language);
-    const bool notYet = std::any_of(std::begin(kLookNotYetWhole), std::end(kLookNotYetWhole),
-                                    [&](const char* n) { return qstrcmp(n, opener.name) == 0; });
-    QStringList faults;
+    bool walked = false;
     opener.open(*this, [&](QWidget* w) {
         ASSERT_NE(w, nullptr);
-        faults = test::LookFaults(w);
-        if (!notYet) {
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        }
+        walked = true;
+        const QStringList faults = test::LookFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     });
-    if (notYet) {
-        EXPECT_FALSE(faults.isEmpty()) << opener.name << " is whole now: take it off kLookNotYetWhole";
-        GTEST_SKIP() << "not whole yet:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    }
+    EXPECT_TRUE(walked) << "the window did not show";
 }
 
 // Each check of the look finds its kind of fault, in a small window made
 // for it, and a window laid out well gives none.
-TEST(LookWalk, FindsALabelOverAButtonACutCaptionAndAControlOutsideItsWindow)
+TEST(LookWalk, FindsALabelOverAButtonACutCaptionAControlOutsideItsWindowAndATextOnItsEdge)
 {
     test::EnsureApp<QApplication>();
     auto window = [] {
@@ -394,6 +403,34 @@ TEST(LookWalk, FindsALabelOverAButtonACutCaptionAndAControlOutsideItsWindow)
         const QStringList faults = test::LookFaults(w.get());
         ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(faults[0].contains(QLatin1String("inside")) && faults[0].contains(QLatin1String("out of its parent")))
+            << faults[0].toStdString();
+    }
+    {
+        // A label's text on the window's edge; with an indent it keeps clear.
+        auto w = window();
+        auto* l = w->findChild<QLabel*>(QStringLiteral("label"));
+        l->move(0, 10);
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QLatin1String("label")) &&
+                    faults[0].contains(QLatin1String("edge of the window")))
+            << faults[0].toStdString();
+        l->setIndent(4);
+        EXPECT_EQ(test::LookFaults(w.get()), QStringList());
+    }
+    {
+        // A caption that fills its button from frame to frame, as wide as
+        // its text and the frame alone.
+        auto w = window();
+        auto* b = w->findChild<QPushButton*>(QStringLiteral("button"));
+        b->setText(QStringLiteral("Abbrechen"));
+        const int frame = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        b->resize(b->fontMetrics().horizontalAdvance(b->text()) + frame, b->height());
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QLatin1String("button")) && faults[0].contains(QLatin1String("caption")))
             << faults[0].toStdString();
     }
 }

@@ -404,6 +404,7 @@ TEST_F(DialogsTest, TheDialogsInGerman)
     run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Über UVO"));
         EXPECT_EQ(w.Command1->text(), QStringLiteral("Schliessen"));
+        EXPECT_EQ(w.labText[1]->text(), QStringLiteral("Freeware von Tarnwick"));  // the credit line is ours
     });
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         const char* labels[] = {"Source file path (*.uvo)",    "Szeneriepfad (*.bgl)",

@@ -659,8 +659,10 @@ TEST_F(TextureDialog, EscIsCancelAndThePreviewClosesOverTheFileList)
 {
     object(2);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        // The restored list reaches from its top to 400 twips above the pattern box.
-        EXPECT_NEAR(Twips::height(w.lstFiles), 3540 + 120 - 400, 0.5);
+        // The restored list reaches from its top down to the pattern box (its
+        // design height, 3540 + 120 - 400 twips, would reach 20 twips into it).
+        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.cmbPattern->y());
+        EXPECT_LE(Twips::height(w.lstFiles), 3540 + 120 - 400);
         EXPECT_TRUE(w.fraPreview->isHidden());
         EXPECT_FALSE(w.Timer1.isActive());  // the load stopped the preview timer
         w.chkPaint->setValue(1);
@@ -675,7 +677,7 @@ TEST_F(TextureDialog, EscIsCancelAndThePreviewClosesOverTheFileList)
         EXPECT_TRUE(w.fraPreview->isHidden());
         EXPECT_TRUE(w.picPreview->isHidden());
         EXPECT_FALSE(w.Timer1.isActive());
-        EXPECT_NEAR(Twips::height(w.lstFiles), 3260, 0.5);
+        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.cmbPattern->y());
         EXPECT_EQ(w.labPoint[6]->text(), "-");
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&w, &esc);

@@ -175,7 +175,10 @@ TEST_F(TextureArea, AMovePreviewsTheAreaMagnifiesAndTheReleasePaintsTheThumbnail
         EXPECT_FALSE(w.fraPreview->isHidden());
         EXPECT_FALSE(w.picPreview->isHidden());
         EXPECT_FALSE(w.picZoom->isHidden());
-        EXPECT_NEAR(Twips::height(w.lstFiles), Twips::top(w.picPreview) - 200, 0.5);
+        // The shortened list ends where the preview begins (its design height,
+        // 200 twips less than the preview's top, would reach 100 twips into it).
+        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.picPreview->y());
+        EXPECT_TRUE(w.fraOptions->isHidden());  // beneath the preview page, out of Tab's reach
         EXPECT_TRUE(w.Timer1.isActive());
         EXPECT_TRUE(AllOf(w.picPreview->picture(), kRed));
         EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));

@@ -283,6 +283,10 @@ TEST(EditorDescramble, GivesTheProductTexts)
     // "k" is the blank, the factor halves every number.
     EXPECT_EQ(Editor::DescrambleText(QStringLiteral("kbfakcaclgkcdakcdckccildkccckcdgkbjelhkgekbhakbhclbkbfi")),
               QStringLiteral("Kestrova UVO"));
+    EXPECT_EQ(Editor::DescrambleText(QStringLiteral(
+                  "kbfakcackcdakcdckccikccckcdgkbjekgekbhakbhckbfikgekjakgekbdikcaakcbakcdckccckccikgekcaekfaekccikgekbggkc"
+                  "eekcackccakcackccikcbakcackccckbjgkcbckcackcbekcdckcac")),
+              QStringLiteral("Kestrova UVO - Editor für Szenerieobjekte"));
     // Other characters are dropped; halves round to even (95 / 2 -> 48).
     EXPECT_EQ(Editor::DescrambleText(QStringLiteral("xx kjfkgik!")), QStringLiteral("0\""));
 }
@@ -392,6 +396,7 @@ TEST_F(EditorFixture, LanguageSetsTheGermanCaptions)
         EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.german)) << r.control;
     EXPECT_EQ(ed->butAPI()->toolTip(), QStringLiteral("Erstelle API"));
     EXPECT_EQ(ed->cmbShading()->itemText(0), QStringLiteral("Harte Schattierung"));
+    EXPECT_EQ(ed->statusText(), QStringLiteral("Kestrova UVO - Editor für Szenerieobjekte"));  // the load's notice
 }
 
 // ---- zoom --------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -54,7 +55,8 @@ struct ProgramFolder {
             for (const QString& f : QDir(built.filePath(sub)).entryList(QDir::Files))
                 QFile::copy(built.filePath(sub + QLatin1Char('/') + f), file(sub + QLatin1Char('/') + f));
         }
-        QFile::copy(built.filePath(QStringLiteral("tips.txt")), file(QStringLiteral("tips.txt")));
+        for (const QString& tips : {QStringLiteral("tips.txt"), QStringLiteral("tips.de.txt")})
+            QFile::copy(built.filePath(tips), file(tips));
         setting(QStringLiteral("Counter"), QStringLiteral("20"));  // no fade unless a test asks for it
     }
     void setting(const QString& key, const QString& value) const
@@ -578,6 +580,41 @@ TEST(RealStart, TheFadeShowsEveryStepAndTheSplashStandsInTheMiddleAtBothShowings
     }
     EXPECT_EQ(watch.splashOwned, (QList<bool>{false, true}));
     EXPECT_EQ(p.read(QStringLiteral("Counter")), QStringLiteral("1"));
+}
+
+// A German start: the splash's credit line, the tip of the day and the
+// start's hint are German.
+TEST(RealStart, AGermanStartShowsItsSplashCreditItsTipAndItsHintInGerman)
+{
+    ProgramFolder p;
+    p.setting(QStringLiteral("Language"), QStringLiteral("4000"));
+    struct Watch : QObject {
+        QStringList credits;  // the splash's credit line when the main window shows
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<Editor*>(o))
+                if (const frmStart* s = Splash(); s && s->isVisible()) credits << s->labInfo->text();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QString tip, hint;
+    EditorRun run = RunOn(p);
+    run.afterStart = [&](Editor& ed) {
+        tip = ed.labTipOfDay()->text();
+        hint = ed.txtHelp()->toPlainText();
+    };
+    EXPECT_EQ(run.go(), 0);
+    qApp->removeEventFilter(&watch);
+    ASSERT_FALSE(watch.credits.isEmpty());
+    EXPECT_EQ(watch.credits.last(), QStringLiteral("Szenerieobjekte für FS98, CFS und FS2000"));
+    // The 21st start shows the 22nd German tip of tips.de.txt (21 mod 30).
+    QFile german(p.file(QStringLiteral("tips.de.txt")));
+    ASSERT_TRUE(german.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = german.readAll().split('\n');
+    ASSERT_GT(lines.size(), 22);
+    EXPECT_EQ(tip, QStringLiteral("\n\nTips und Hinweise:\n\n") + QString::fromLatin1(lines[22]));
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Willkommen bei UVO."))) << hint.toStdString();
 }
 
 TEST(RealStart, ThePlacementWrittenAndReadBackThreeTimesStaysThePlace)

@@ -7,6 +7,7 @@
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
 #include "widgets/changeonset.h"
+#include "widgets/fitting.h"
 #include "widgets/formdialog.h"
 #include "widgets/optiongroup.h"
 #include "widgets/standarddialogs.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QScreen>
 #include <QPushButton>
 #include <QLabel>
@@ -550,6 +552,88 @@ TEST(MessageBoxTest, ATextTallerThanTheScreenScrollsAndTheButtonsStayOnTheScreen
                   MsgResult::Yes);
         EXPECT_TRUE(shown);
     }
+}
+
+}  // namespace
+}  // namespace uvo
+
+// ---- the fitting rules ------------------------------------------------------------------
+
+namespace uvo {
+namespace {
+
+QWidget* Box(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new QWidget(parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+// Rows keep apart downwards as one, and move only what lies in the columns
+// of what reached into them; columns keep apart across, with their gap.
+TEST(FittingTest, WhatFollowsAGrownControlMovesByAsMuchAndNoMore)
+{
+    test::EnsureApp<QApplication>();
+    QWidget w;
+    // A row of two, a single row below the first (3 px into it), a row
+    // below both with a gap of 6, and one beside everything that never moves.
+    QWidget* a = Box(&w, 0, 0, 50, 20);
+    QWidget* b = Box(&w, 60, 0, 50, 20);
+    QWidget* c = Box(&w, 0, 17, 50, 20);
+    QWidget* d = Box(&w, 0, 43, 110, 20);
+    QWidget* beside = Box(&w, 200, 10, 30, 30);
+    EXPECT_EQ(fit::KeepBelow({{a, b}, {c}, {d, beside}}), 3);
+    EXPECT_EQ(c->y(), 20);
+    EXPECT_EQ(d->y(), 46);  // as far as the row above, the gap of 6 kept
+    EXPECT_EQ(beside->y(), 13);  // in the row of d, which moves as one
+    EXPECT_EQ(fit::KeepBelow({{a, b}, {c}, {d, beside}}), 0);  // once apart, nothing moves again
+
+    QWidget* left = Box(&w, 0, 100, 52, 20);
+    QWidget* right = Box(&w, 50, 100, 20, 20);
+    QWidget* below = Box(&w, 50, 130, 20, 20);  // shares no row with `left`
+    EXPECT_EQ(fit::KeepRight({{left}, {right}}), 2 + fit::kLabelGap);
+    EXPECT_EQ(right->x(), 52 + fit::kLabelGap);
+    EXPECT_EQ(fit::KeepRight({{left}, {below}}), 0);
+    right->move(50, 100);
+    EXPECT_EQ(fit::KeepRight({{left}, {right}}, 0), 2);
+    // From a right edge inwards: the one further in moves left.
+    QWidget* cancel = Box(&w, 300, 200, 70, 20);
+    QWidget* ok = Box(&w, 240, 200, 64, 20);
+    EXPECT_EQ(fit::KeepLeft({{cancel}, {ok}}), 4 + fit::kLabelGap);
+    EXPECT_EQ(ok->x(), 240 - 4 - fit::kLabelGap);
+}
+
+// A control grows to its text; a frame's contents clear its title and the
+// frame holds them.
+TEST(FittingTest, AControlGrowsToItsTextAndItsFrameHoldsIt)
+{
+    test::EnsureApp<QApplication>();
+    QWidget w;
+    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), &w);
+    cancel->setGeometry(100, 0, 20, 24);
+    const int grew = fit::WideEnough(cancel, true);
+    EXPECT_EQ(cancel->width(), fit::CaptionWidth(cancel));
+    EXPECT_EQ(cancel->x() + cancel->width(), 120);  // its right edge stays
+    EXPECT_GT(grew, 0);
+    EXPECT_EQ(fit::WideEnough(cancel, true), 0);
+    EXPECT_GT(fit::CaptionWidth(cancel), cancel->fontMetrics().horizontalAdvance(cancel->text()));
+
+    auto* note = new QLabel(QStringLiteral("A text long enough to need three or four lines in this box."), &w);
+    note->setWordWrap(true);
+    note->setGeometry(0, 40, 80, 10);
+    EXPECT_GT(fit::WrapTall(note), 0);
+    EXPECT_EQ(note->height(), note->heightForWidth(80));
+
+    auto* frame = new QGroupBox(QStringLiteral("Frame"), &w);
+    frame->setGeometry(0, 100, 200, 40);
+    QWidget* inside = Box(frame, 8, 2, 100, 30);
+    const int down = fit::ClearTitle(frame);
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(inside->y(), fit::BelowTitle(frame));
+    EXPECT_GT(fit::HoldContents(frame), 0);
+    EXPECT_GT(frame->height(), inside->y() + inside->height());
+    EXPECT_EQ(fit::ClearTitle(frame), 0);
+    EXPECT_EQ(fit::HoldContents(frame), 0);
 }
 
 }  // namespace

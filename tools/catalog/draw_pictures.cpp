@@ -45,6 +45,26 @@ void DrawSketch(QPainter& g, const Sketch& s, double scale, QPointF origin, QCol
     }
 }
 
+// The rectangle of a badge around its number.
+QRectF BadgeRect(const Label& l, double scale, QPointF origin)
+{
+    const QPointF c = Project(l.at, scale, origin);
+    const double w = 7 + 6 * l.text.size();
+    return QRectF(c.x() - w / 2, c.y() - 7, w, 14);
+}
+
+// What a sketch and its badges cover.
+QRectF Bounds(const Sketch& s, double scale, QPointF origin)
+{
+    QRectF b;
+    for (const QVector3D& p : s.pts) {
+        const QPointF q = Project(p, scale, origin);
+        b |= QRectF(q, QSizeF(0.01, 0.01));
+    }
+    for (const Label& l : s.labels) b |= BadgeRect(l, scale, origin);
+    return b;
+}
+
 void DrawLabels(QPainter& g, const Sketch& s, double scale, QPointF origin)
 {
     QFont font = g.font();
@@ -52,9 +72,7 @@ void DrawLabels(QPainter& g, const Sketch& s, double scale, QPointF origin)
     font.setBold(true);
     g.setFont(font);
     for (const Label& l : s.labels) {
-        const QPointF c = Project(l.at, scale, origin);
-        const double w = 7 + 6 * l.text.size();
-        QRectF r(c.x() - w / 2, c.y() - 7, w, 14);
+        const QRectF r = BadgeRect(l, scale, origin);
         g.setPen(QPen(QColor(160, 0, 0), 1));
         g.setBrush(QColor(255, 255, 200));
         g.drawRoundedRect(r, 4, 4);
@@ -177,6 +195,21 @@ void SaveInfo(const QString& path, const Sketch& s, QColor fill, double scale, Q
     g.setRenderHint(QPainter::Antialiasing);
     scale *= kInfoShrink;
     origin = InfoOrigin(origin);
+    // The sketch and its badges stay inside the top, clear of the caption's
+    // band: moved where they reach past it, made smaller where moving is not
+    // enough.
+    const QRectF room(2, 2, kInfoSize - 4, kInfoSketchHeight - 4);
+    for (int i = 0; i < 40; ++i) {
+        const QRectF b = Bounds(s, scale, origin);
+        QPointF d;
+        if (b.bottom() > room.bottom()) d.setY(room.bottom() - b.bottom());
+        if (b.top() + d.y() < room.top()) d.setY(room.top() - b.top());
+        if (b.right() > room.right()) d.setX(room.right() - b.right());
+        if (b.left() + d.x() < room.left()) d.setX(room.left() - b.left());
+        origin += d;
+        if (room.contains(b.translated(d))) break;
+        scale *= 0.97;
+    }
     // the position of the object: a small cross
     const QPointF o = Project({0, 0, 0}, scale, origin);
     DrawSketch(g, s, scale, origin, fill, QColor(20, 20, 60), 1.2);
@@ -226,7 +259,7 @@ int main(int argc, char** argv)
     entries.push_back({"ecube", Frustum(24, 24, 20, 20, 20, 20, 40, 40), 0.22, {7, 13},
                        label(Frustum(30, 30, 20, 20, 20, 20, 40, 40),
                              {{{0, -15, 44}, "1"}, {{18, 0, 44}, "2"}, {{10, -22, -4}, "3"}, {{-10, -22, -4}, "4"},
-                              {{24, 10, 0}, "5"}, {{24, -10, 0}, "6"}, {{-24, 0, 40}, "7"}, {{26, 0, 32}, "8"}, {{-26, -20, 0}, "9"}}),
+                              {{24, 14, 4}, "5"}, {{24, -10, 0}, "6"}, {{-24, 0, 40}, "7"}, {{26, 0, 32}, "8"}, {{-26, -20, 0}, "9"}}),
                        2.0, {80, 100}, wallFill});
     entries.push_back({"roof1", Roof(40, 40, 15, 15, 35, 15, 0), 0.24, {6, 14},
                        label(Roof(40, 40, 15, 15, 35, 20, 0), {{{0, -19, 18}, "1"}, {{24, 0, 18}, "2"}, {{0, 0, 41}, "3"}, {{-25, -15, 20}, "4"}}),

@@ -168,9 +168,10 @@ QImage About()
     p.drawPolygon(QPolygonF({{242, ground - 62}, {274, ground - 62}, {270, ground - 78}, {246, ground - 78}}));
     p.setPen(QPen(QColor(220, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawPoint(QPointF(258, ground - 84));
-    // A custom prism standing in front, base and top ring as the shape editor shows them.
-    const QPolygonF base({{190, ground + 22}, {214, ground + 14}, {232, ground + 24}, {222, ground + 40},
-                          {196, ground + 38}});
+    // A custom prism standing on the field, left of the version, base and top
+    // ring as the shape editor shows them.
+    const QPolygonF base({{178, ground + 4}, {202, ground - 4}, {220, ground + 6}, {210, ground + 20},
+                          {184, ground + 18}});
     QPolygonF top = base;
     for (QPointF& c : top) c += QPointF(0, -26);
     p.setPen(QPen(QColor(128, 128, 128), 1));
@@ -179,6 +180,12 @@ QImage About()
     p.setPen(QPen(QColor(30, 30, 30), 1.2));
     p.drawPolygon(top);
     for (int i = 0; i < base.size(); ++i) p.drawLine(base[i], top[i]);
+    // The field fades to white above the acknowledgements, which begin 196
+    // pixels down the picture.
+    QLinearGradient fade(0, ground + 20, 0, ground + 28);
+    fade.setColorAt(0, QColor(255, 255, 255, 0));
+    fade.setColorAt(1, Qt::white);
+    p.fillRect(QRectF(0, ground + 20, 320, 240 - ground - 20), fade);
     return img;
 }
 
