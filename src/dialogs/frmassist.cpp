@@ -49,7 +49,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAssist"));
     Twips::keepPlace(this);  // hidden by Close, it opens again where it was
-    setWindowTitle(st_.text(2547));
+    setWindowTitle(QStringLiteral("Tips, hints and warnings..."));  // fixed English, as every caption here but the title
     SetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(kStyle));
@@ -66,7 +66,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     labMacro[1]->setMinimumHeight(labMacro[1]->fontMetrics().height() * 4);
     labMacro[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetAccessibleName(labMacro[1], st_.text(2634));
-    labMacro[2]->setText(st_.text(2548));
+    labMacro[2]->setText(QStringLiteral("FS Version"));
 
     // Form_Load: the four versions with their item data.
     cmbVersion = new QComboBox(this);
@@ -81,7 +81,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
     lstMessages = new QTreeWidget(this);
     lstMessages->setColumnCount(1);
     SetAccessibleName(lstMessages, st_.text(2633));
-    lstMessages->setHeaderLabels({st_.text(2549)});
+    lstMessages->setHeaderLabels({QStringLiteral("Message")});
     lstMessages->setRootIsDecorated(false);
     lstMessages->setWordWrap(true);
     lstMessages->setUniformRowHeights(false);
@@ -106,7 +106,7 @@ frmAssist::frmAssist(AppState& st, QWidget* owner)
         optDoIt[i]->setVisible(false);
         connect(optDoIt[i], &QPushButton::clicked, this, [this, i] { optDoIt_Click(i); });
     }
-    butClose = new QPushButton(st_.text(2550), this);
+    butClose = new QPushButton(QStringLiteral("Close"), this);
     connect(butClose, &QPushButton::clicked, this, [this] { butClose_Click(); });
 
     auto* top = new QHBoxLayout;
