@@ -1,23 +1,20 @@
 // Texture bitmaps: what kind of file a texture is, the 24-bit copies of the
-// FS2000 4-4-4-4 bitmaps, the FS98 raw textures shown through data/header.dat,
-// the loading of a texture into the 256 x 256 work picture of the texture
-// dialog, and the stretched drawing of a part of a picture.
-//
-// The dialog calls these and only shows what they return: the picture, and
-// the hint, format and folder lines under it.
+// FS2000 4-4-4-4 bitmaps and their folder, the FS98 raw textures, the fitting
+// of a bitmap into the 256 x 256 work picture, and the stretched drawing of a
+// part of a picture. The texture dialog's loading of a texture
+// (texpicture.h) is made of these.
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 namespace uvo {
 
-struct AppState;
+struct ProgramContext;
 
 // Width and height of every bitmap the texture code reads lie in 1..4096.
 constexpr int kMaxBitmapSide = 4096;
@@ -78,33 +75,11 @@ void WriteBmpHeader24(QByteArray& out, std::int32_t dataOffset, std::int32_t wid
 // 10000 source bytes the conversion shows its progress and lets window events
 // run. A source that is not a usable 16-bit 4-4-4-4 bitmap, is cut short or
 // cannot be read, or a target that cannot be written, gives false and no copy.
-bool ConvertBitmap16To24(AppState& st, const QString& source, const QString& target,
+bool ConvertBitmap16To24(ProgramContext& st, const QString& source, const QString& target,
                          QString* error = nullptr);
 
 // The file's last-modified time in milliseconds since 1970, 0 when there is none.
 qint64 GetFileDate(const QString& path);
-
-// The three lines under the texture dialog's picture.
-struct TextureLines {
-    QString hint;    // labHinweis; "%1" stands where the picture's size goes
-    QString format;  // labBitmapFormat
-    QString folder;  // labTexturePath: the folder of the file, with its final "/"
-    bool operator==(const TextureLines&) const = default;
-};
-
-struct PreparedTexture {
-    // The picture to load: the file itself, its 24-bit copy, texture.bmp, or
-    // "" when there is nothing to show.
-    QString picture;
-    TextureLines lines;
-    // Another preparation was running: nothing was done and the dialog's
-    // lines stay as they are.
-    bool refused = false;
-    // The picture to show could not be made (the converted copy or
-    // texture.bmp could not be written, the texture could not be read):
-    // the message that names the picture and says why; "" otherwise.
-    QString error;
-};
 
 // The folder of the 24-bit copies: "bitmaps/" in the user's cache folder, so
 // that no copy can take the place of texture.bmp.
@@ -112,40 +87,6 @@ QString ConvertedCopyFolder();
 // The path of the 24-bit copy of a 4-4-4-4 bitmap named `fileName` (an
 // existing copy whose name differs only in case is used).
 QString ConvertedCopyPath(const QString& fileName);
-
-// PrepareTextureBitmap: the loadable picture of the texture file at `path`.
-// - "BM": the file itself; a 4-4-4-4 bitmap is converted once into the user's
-//   cache folder (again when the source's date differs from the copy's) and
-//   the copy moves to the front of the converted-bitmap list.
-// - 65400..65700 bytes without "BM": the FS98 raw texture behind the bytes of
-//   data/header.dat, written as texture.bmp in the user's cache folder (a
-//   texture of fewer than 65536 bytes filled up with 0 bytes).
-// - anything else: text 659 and nothing to show.
-// A call while another runs beeps and is refused.
-PreparedTexture PrepareTextureBitmap(AppState& st, const QString& path);
-
-// The texture dialog's picture of a texture file (what LadeBild shows).
-struct TexturePicture {
-    bool ok = false;
-    // Refused because another preparation runs: the lines were not touched;
-    // the dialog puts "???" for "%1" into the hint it shows.
-    bool refused = false;
-    QImage picture;     // 256 x 256, RGB32; null when not ok
-    QSize loadedSize;   // the bitmap's own size before it was fitted
-    TextureLines lines; // "%1" in the hint replaced by "WxH", or by "???" on failure
-    QString pictureFile;  // file-name part of the picture loaded (for the variant boxes)
-    // Only the hint line changed; the format and folder lines keep what they show.
-    bool onlyHint = false;
-    // Why the picture could not be made (PreparedTexture::error); "" otherwise.
-    QString error;
-};
-
-// Loads the texture file at `path` for the work picture: prepares it, loads
-// the picture, fits a bitmap that is not 256 x 256 (FitTexturePicture) and
-// puts its own size, or "???", into the hint. A path that is not an existing
-// file gives the hint "File does not exist".
-TexturePicture LoadTexturePicture(AppState& st, const QString& path,
-                                  const QColor& background = QColor(240, 240, 240));
 
 // The work picture of a loaded bitmap: a 256 x 256 bitmap as it is; any other
 // size stretched over 256 x 255 pixels of a 256 x 256 picture whose last row

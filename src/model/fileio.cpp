@@ -541,6 +541,14 @@ void RemoveLeftoverTemps(const QString& folder, const QString& fileName)
 
 }  // namespace
 
+bool EnsureFolderOf(const QString& file, QString* error)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QDir().mkpath(folder)) return true;
+    if (error) *error = QStringLiteral("The folder %1 cannot be created").arg(folder);
+    return false;
+}
+
 bool WriteFileAtomic(const QString& pathIn, const QByteArray& data, QString* error)
 {
     const auto fail = [&](const QString& why) {

@@ -101,6 +101,10 @@ QImage LoadPictureFile(const QString& path, const char* format = nullptr);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr,
                    FileStamp* stamp = nullptr);
 
+// Makes the folder of `file`, with its parents, when it is missing; false,
+// with `error` naming the folder, when it cannot be made.
+bool EnsureFolderOf(const QString& file, QString* error = nullptr);
+
 // Writes a whole file atomically: a temporary file in the same folder is
 // written, flushed and synced to the disk, each step checked, then renamed
 // over the target. It reports success only when every byte is on the disk.

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "fileio.h"
+#include "programcontext.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ bool IsProgram(const QFileInfo& info)
 // the program folder after every link is followed, and that is none of the
 // program's own files: not a program (the editor itself, the help finder),
 // not the list, not a data file or anything in data/.
-bool MayInstall(const AppState& st, const QString& source)
+bool MayInstall(const ProgramContext& st, const QString& source)
 {
     const QString root = QFileInfo(st.AppPath).canonicalFilePath();
     const QFileInfo info(source);
@@ -78,7 +79,7 @@ QString FileDate(const QString& path)
 
 }  // namespace
 
-void InstallObjectPictures(AppState& st)
+void InstallObjectPictures(ProgramContext& st)
 {
     const QString list = st.programFile(QStringLiteral("SetupInfo.dat"));
     if (!Fso::FileExists(list)) return;
@@ -110,7 +111,7 @@ void InstallObjectPictures(AppState& st)
     }
 }
 
-void MoveDataFile(AppState& st, const QString& name)
+void MoveDataFile(ProgramContext& st, const QString& name)
 {
     const QString want = st.programFile(name);
     if (!Fso::FileExists(want)) return;
@@ -150,7 +151,7 @@ void MoveDataFile(AppState& st, const QString& name)
     if (!Fso::MoveFile(src, target, &error)) throw RuntimeFailure(error);
 }
 
-void MoveDataFiles(AppState& st)
+void MoveDataFiles(ProgramContext& st)
 {
     const QString data = st.programFile(QStringLiteral("data"));
     if (!Fso::FolderExists(data)) {

@@ -6,7 +6,7 @@
 // (model/document.h). The main window implements it; a test uses a stand-in
 // (tests/support/recording_ui.h). Every service does nothing here, and a
 // message box gives its default answer, so that a core routine runs without
-// any window (AppState::uiRef).
+// any window (ProgramContext::uiRef).
 #pragma once
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shellhelpers.h"
 
-#include "appstate.h"
 #include "convert.h"
 #include "helppages.h"
+#include "programcontext.h"
 
 #include <QDir>
 #include <QUrl>
@@ -14,7 +14,7 @@ QString LinkFailureText()
     return QStringLiteral("Beim aufrufen des Links ist ein unbekannter Fehler aufgetreten. :-(");
 }
 
-void ShowHelpPage(AppState& st, const QString& page)
+void ShowHelpPage(ProgramContext& st, const QString& page)
 {
     const QString folder = HelpFolderOf(st.AppPath);
     const QString path = SafeHelpPagePath(folder, page);
@@ -43,14 +43,14 @@ QUrl LinkUrl(const QString& target)
 
 }  // namespace
 
-void OpenLink(AppState& st, const QString& fileOrAddress)
+void OpenLink(ProgramContext& st, const QString& fileOrAddress)
 {
     const QUrl url = LinkUrl(fileOrAddress);
     if (url.isValid() && st.uiRef().openUrl(url)) return;
     st.uiRef().messageBox(LinkFailureText(), MsgButtons::Ok, MsgIcon::None, QStringLiteral("UVO"));
 }
 
-QString BrowseForFolder(AppState& st, const QString& title)
+QString BrowseForFolder(ProgramContext& st, const QString& title)
 {
     QString folder = st.uiRef().chooseFolder(title);
     if (folder.isEmpty()) return QString();
@@ -58,7 +58,7 @@ QString BrowseForFolder(AppState& st, const QString& title)
     return folder;  // cleanPath keeps "/" for the root and drops any other trailing "/"
 }
 
-QString RangeMessage(const AppState& st, const QString& value, float minimum, float maximum,
+QString RangeMessage(const ProgramContext& st, const QString& value, float minimum, float maximum,
                      const QString& name)
 {
     const Checked<double> v = TextToNumber(value);

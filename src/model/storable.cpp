@@ -1,7 +1,7 @@
 #include "storable.h"
 
-#include "appstate.h"
 #include "fileio.h"
+#include "programcontext.h"
 
 namespace uvo {
 
@@ -10,7 +10,7 @@ constexpr int kTextCharactersLeftOut = 2920;
 constexpr int kTextNameRefused = 2921;
 }  // namespace
 
-bool StorableName(AppState& st, const QString& name)
+bool StorableName(ProgramContext& st, const QString& name)
 {
     const QString bad = Cp1252Unencodable(name);
     if (bad.isEmpty()) return true;
@@ -19,7 +19,7 @@ bool StorableName(AppState& st, const QString& name)
     return false;
 }
 
-void ReportDroppedCharacters(AppState& st, const QString& dropped)
+void ReportDroppedCharacters(ProgramContext& st, const QString& dropped)
 {
     if (dropped.isEmpty()) return;
     st.uiRef().messageBox(st.text(kTextCharactersLeftOut).arg(CharacterList(dropped)), MsgButtons::Ok,

@@ -8,14 +8,14 @@
 
 namespace uvo {
 
-struct AppState;
+struct ProgramContext;
 
 // True when every character of `name` can be stored; otherwise the message
 // that refuses it, naming those characters, was shown (text 2921).
-bool StorableName(AppState& st, const QString& name);
+bool StorableName(ProgramContext& st, const QString& name);
 
 // The message that a typed text lost characters that cannot be stored
 // (text 2920, naming them); nothing when `dropped` is empty.
-void ReportDroppedCharacters(AppState& st, const QString& dropped);
+void ReportDroppedCharacters(ProgramContext& st, const QString& dropped);
 
 }  // namespace uvo

@@ -1,7 +1,7 @@
 #include "texteditor.h"
 
-#include "appstate.h"
 #include "fileio.h"
+#include "programcontext.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -308,7 +308,7 @@ bool FindTextEditor(const QString& file, EditorLaunch& launch, QString& why, con
     return false;
 }
 
-bool OpenInTextEditor(const AppState& st, const QString& file, QString& message, const TextEditorLookup& lookup)
+bool OpenInTextEditor(const ProgramContext& st, const QString& file, QString& message, const TextEditorLookup& lookup)
 {
     EditorLaunch launch;
     QString why;

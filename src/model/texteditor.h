@@ -11,7 +11,7 @@
 
 namespace uvo {
 
-struct AppState;
+struct ProgramContext;
 
 // The keys of a desktop entry's [Desktop Entry] group that starting it needs.
 struct DesktopEntry {
@@ -71,7 +71,7 @@ bool FindTextEditor(const QString& file, EditorLaunch& launch, QString& why,
 // Opens `file` in the text editor, without waiting. False when there is no
 // editor or it could not be started; `message` is then the text to show the
 // user, in the user's language.
-bool OpenInTextEditor(const AppState& st, const QString& file, QString& message,
+bool OpenInTextEditor(const ProgramContext& st, const QString& file, QString& message,
                       const TextEditorLookup& lookup = DefaultTextEditorLookup());
 
 }  // namespace uvo

@@ -1,7 +1,7 @@
 #include "userfiles.h"
 
-#include "appstate.h"
 #include "fileio.h"
+#include "programcontext.h"
 #include "settings.h"
 
 #include <QDir>
@@ -37,12 +37,12 @@ bool IsBareFileName(const QString& name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-QString UsableFolderSetting(const AppState& st, const QString& key)
+QString UsableFolderSetting(const ProgramContext& st, const QString& key)
 {
     const QString folder = WithTrailingSlash(st.setting(key));
     return Fso::UsableFolder(folder) ? folder : QString();
 }
 
-QString ProjectFolderSetting(const AppState& st) { return UsableFolderSetting(st, QStringLiteral("UVO")); }
+QString ProjectFolderSetting(const ProgramContext& st) { return UsableFolderSetting(st, QStringLiteral("UVO")); }
 
 }  // namespace uvo

@@ -11,7 +11,7 @@
 
 namespace uvo {
 
-struct AppState;
+struct ProgramContext;
 
 // The user's cache folder of the program ($XDG_CACHE_HOME/Tarnwick/UVO/), ending in "/".
 QString UserCacheFolder();
@@ -26,10 +26,10 @@ bool IsBareFileName(const QString& name);
 // A folder setting as the program uses it: the stored folder with its final
 // "/" when it is an absolute path to an existing folder (Fso::UsableFolder),
 // else "" (unset, or a folder the program does not use).
-QString UsableFolderSetting(const AppState& st, const QString& key);
+QString UsableFolderSetting(const ProgramContext& st, const QString& key);
 
 // The project folder (the setting UVO), where the project and picture
 // dialogs start: UsableFolderSetting.
-QString ProjectFolderSetting(const AppState& st);
+QString ProjectFolderSetting(const ProgramContext& st);
 
 }  // namespace uvo

@@ -8,16 +8,16 @@
 // dialog stores the side it leaves at every switch and at OK.
 //
 // The window only shows what the texture core (model/texdialog.h,
-// model/bitmaps.h, model/texarea.h) decides: the area chosen on the picture
+// model/texpicture.h, model/texarea.h) decides: the area chosen on the picture
 // with the mouse and the fine-tuning buttons, with the magnifier and the
 // read-outs, the colour page with its palette picture, and the copy of
 // another side's texture or colour (frmTexCopy).
 #pragma once
 
 #include "model/appstate.h"
-#include "model/bitmaps.h"
 #include "model/texarea.h"
 #include "model/texdialog.h"
+#include "model/texpicture.h"
 #include "widgets/captions.h"
 #include "widgets/draglayer.h"
 #include "widgets/formdialog.h"

@@ -3,6 +3,7 @@
 // Every bitmap is generated here.
 #include "model/bitmaps.h"
 #include "model/startup.h"
+#include "model/texpicture.h"
 #include "support/texture_fixture.h"
 
 #include <QBuffer>

@@ -10,6 +10,7 @@
 #include "mainwindow/runeditor.h"
 #include "model/bitmaps.h"
 #include "model/catalog_reader.h"
+#include "model/texpicture.h"
 #include "model/texts.h"
 #include "support/modal.h"
 #include "support/mouse.h"
