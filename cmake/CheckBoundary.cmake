@@ -29,7 +29,7 @@ function(check_folder folder forbidden_regex)
 endfunction()
 
 set(windows "^(mainwindow|dialogs|texture|skimdoc)/")
-foreach(folder model geometry export)
+foreach(folder platform model geometry export windowrules)
   check_folder(${folder} "${windows}|^widgets/|^Q(Widget|Dialog|MainWindow|Application|ScrollBar|CheckBox|Label|PushButton)\\b|^QtWidgets")
 endforeach()
 check_folder(widgets "${windows}")

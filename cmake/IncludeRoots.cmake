@@ -21,6 +21,6 @@ function(uvo_include_root root base)
 endfunction()
 
 # The folders of each layer, from the bottom up.
-set(UVO_CORE_FOLDERS model geometry export)
+set(UVO_CORE_FOLDERS platform model geometry export windowrules)
 set(UVO_WIDGET_FOLDERS widgets)
 set(UVO_WINDOW_FOLDERS mainwindow dialogs texture)

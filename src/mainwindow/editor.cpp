@@ -3,24 +3,24 @@
 #include "editor.h"
 
 #include "assistantflash.h"
-#include "keptlines.h"
 #include "editor_controls.h"
+#include "keptlines.h"
 #include "keypreview.h"
 #include "runeditor.h"
 
 #include "dialogs/frmassist.h"
 #include "dialogs/frmfileprop.h"
 #include "dialogs/frmstart.h"
-#include "model/fileio.h"
-#include "model/hints.h"
-#include "model/scopedflag.h"
-#include "model/startup.h"
-#include "model/texteditor.h"
 #include "model/projectfile.h"
+#include "platform/desktoptexteditor.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
 #include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/translations.h"
 #include "widgets/twips.h"
+#include "windowrules/hints.h"
+#include "windowrules/startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,11 +13,11 @@
 
 #include "geometry/views.h"
 #include "model/appstate.h"
-#include "model/services.h"
-#include "model/viewmouse.h"
+#include "platform/services.h"
 #include "widgets/captions.h"
 #include "widgets/formdialog.h"
 #include "widgets/standarddialogs.h"
+#include "windowrules/viewmouse.h"
 
 #include <QHash>
 #include <QIcon>
@@ -88,7 +88,7 @@ public:
     // Lays out the Dim. panel: its scroll bar and the two frames.
     void conValues_Resize();
     // A key the window sees before the focused control (editor_keys.cpp):
-    // its key code (model/keycommands.h) and shift state; true when the key
+    // its key code (windowrules/keycommands.h) and shift state; true when the key
     // is swallowed.
     bool Form_KeyDown(int keyCode, int shift);
 

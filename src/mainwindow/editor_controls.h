@@ -3,10 +3,10 @@
 // through Editor's accessors.
 #pragma once
 
-#include "viewbox.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/toolbaritems.h"
+#include "widgets/viewbox.h"
 
 #include <QHash>
 #include <QIcon>

@@ -8,10 +8,11 @@
 #include "document.h"
 #include "exportstate.h"
 #include "lamps.h"
-#include "programcontext.h"
 #include "project.h"
 #include "records.h"
 #include "viewstate.h"
+
+#include "platform/programcontext.h"
 
 #include <QString>
 #include <array>

@@ -1,9 +1,9 @@
-#include "texture/frmtexcopy.h"
+#include "frmtexcopy.h"
 
 #include "model/catalog_reader.h"
-#include "model/texdialog.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
+#include "windowrules/texdialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

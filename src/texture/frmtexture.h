@@ -7,20 +7,20 @@
 // stores the recent textures. The side records are the scene's own: the
 // dialog stores the side it leaves at every switch and at OK.
 //
-// The window only shows what the texture core (model/texdialog.h,
-// model/texpicture.h, model/texarea.h) decides: the area chosen on the picture
+// The window only shows what the texture core (windowrules/texdialog.h,
+// windowrules/texpicture.h, windowrules/texarea.h) decides: the area chosen on the picture
 // with the mouse and the fine-tuning buttons, with the magnifier and the
 // read-outs, the colour page with its palette picture, and the copy of
 // another side's texture or colour (frmTexCopy).
 #pragma once
 
 #include "model/appstate.h"
-#include "model/texarea.h"
-#include "model/texdialog.h"
-#include "model/texpicture.h"
 #include "widgets/captions.h"
 #include "widgets/draglayer.h"
 #include "widgets/formdialog.h"
+#include "windowrules/texarea.h"
+#include "windowrules/texdialog.h"
+#include "windowrules/texpicture.h"
 
 #include <QImage>
 #include <QString>

@@ -1,5 +1,5 @@
 // What the hint box lays out of a text.
-#include "model/hints.h"
+#include "windowrules/hints.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "dialogs/frmreport.h"
 #include "export/assistant.h"
 #include "mainwindow/editor.h"
-#include "model/texts.h"
+#include "platform/texts.h"
 
 #include "support/files.h"
 #include "support/modal.h"

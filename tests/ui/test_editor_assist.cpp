@@ -1,7 +1,7 @@
 // The assistant button of the main window opens the assistant on a fresh check list.
 #include "dialogs/frmassist.h"
 #include "mainwindow/editor.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/recording_ui.h"
 
 #include <QApplication>

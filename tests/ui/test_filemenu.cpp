@@ -3,17 +3,17 @@
 // button's flash, driven through the window's own menu items and buttons.
 #include "dialogs/frmassist.h"
 #include "export/assistant.h"
-#include "export/filecommands.h"
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
-#include "model/fileio.h"
 #include "model/objects.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
-#include "model/texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 #include "support/recording_ui.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
+#include "windowrules/filecommands.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,14 +2,14 @@
 // modal run: the thumbnail strip, the side records kept and dropped, the file
 // list, the variant boxes, the kept name of a missing file, the drag of a
 // thumbnail, the recent textures and the close box.
-#include "texture/frmtexture.h"
-#include "texture_dialog.h"
+#include "model/texvariants.h"
+#include "platform/fileio.h"
+#include "platform/userfiles.h"
 #include "support/accessibility.h"
 #include "support/write_faults.h"
-#include "model/fileio.h"
-#include "model/texdialog.h"
-#include "model/texvariants.h"
-#include "model/userfiles.h"
+#include "texture/frmtexture.h"
+#include "texture_dialog.h"
+#include "windowrules/texdialog.h"
 
 #include <QAccessibleActionInterface>
 #include <QDir>

@@ -1,16 +1,16 @@
 // The main window: layout of the view container, captions in both languages,
 // zoom limits, the view scroll bars and the grid timer.
 #include "mainwindow/editor.h"
-#include "mainwindow/viewbox.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
 #include "support/recording_ui.h"
 #include "widgets/changeonset.h"
 #include "widgets/twips.h"
-#include "model/hints.h"
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/settings.h"
-#include "model/startup.h"
-#include "model/texts.h"
+#include "widgets/viewbox.h"
+#include "windowrules/hints.h"
+#include "windowrules/startup.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -6,9 +6,9 @@
 // window's commands do not run, whatever presses them.
 #include "dialogs/frmfileprop.h"
 #include "mainwindow/editor.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
-#include "model/texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 #include "support/editor_window.h"
 #include "support/files.h"
 #include "support/modal.h"

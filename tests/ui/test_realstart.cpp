@@ -7,12 +7,12 @@
 #include "dialogs/frmstart.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "mainwindow/viewbox.h"
-#include "model/hints.h"
 #include "model/records.h"
-#include "model/settings.h"
-#include "model/texts.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
 #include "support/test_app.h"
+#include "widgets/viewbox.h"
+#include "windowrules/hints.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

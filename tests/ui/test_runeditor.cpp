@@ -1,11 +1,11 @@
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "mainwindow/viewbox.h"
-#include "model/settings.h"
-#include "model/startup.h"
 #include "model/projectfile.h"
+#include "platform/settings.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "widgets/viewbox.h"
+#include "windowrules/startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

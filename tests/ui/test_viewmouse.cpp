@@ -6,16 +6,16 @@
 // visibility button and the Help menu. Controls are found by their
 // accessible names, menu items by their captions.
 #include "mainwindow/editor.h"
-#include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
-#include "model/objectedit.h"
 #include "model/objects.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "widgets/changeonset.h"
+#include "widgets/viewbox.h"
+#include "windowrules/objectedit.h"
 
 #include <QAction>
 #include <QApplication>

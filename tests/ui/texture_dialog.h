@@ -8,10 +8,9 @@
 
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "model/bitmaps.h"
 #include "model/catalog_reader.h"
-#include "model/texpicture.h"
-#include "model/texts.h"
+#include "platform/bitmaps.h"
+#include "platform/texts.h"
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/test_app.h"
@@ -20,6 +19,7 @@
 #include "widgets/optiongroup.h"
 #include "widgets/picturebox.h"
 #include "widgets/twips.h"
+#include "windowrules/texpicture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,7 +6,7 @@
 // only wires its controls to them and gives the focus back to the views.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QString>
 #include <array>

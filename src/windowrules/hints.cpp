@@ -1,7 +1,7 @@
 #include "hints.h"
 
-#include "appstate.h"
-#include "fileio.h"
+#include "model/appstate.h"
+#include "platform/fileio.h"
 
 #include <QFile>
 

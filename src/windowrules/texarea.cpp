@@ -1,7 +1,7 @@
 #include "texarea.h"
 
-#include "convert.h"
-#include "texts.h"
+#include "platform/convert.h"
+#include "platform/texts.h"
 
 namespace uvo {
 

@@ -4,7 +4,7 @@
 // (dialogs/frmoptions.h) shows the values and hands them back.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QString>
 #include <array>

@@ -1,13 +1,14 @@
 #include "texdialog.h"
 
-#include "appstate.h"
-#include "convert.h"
-#include "fileio.h"
-#include "recent.h"
 #include "texarea.h"
-#include "texts.h"
-#include "texvariants.h"
-#include "userfiles.h"
+
+#include "model/appstate.h"
+#include "model/recent.h"
+#include "model/texvariants.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "platform/userfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "proptabs.h"
 
-#include "catalog_reader.h"
-#include "convert.h"
-#include "fileio.h"
+#include "model/catalog_reader.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
 
 #include <QFontMetrics>
 #include <QPainter>

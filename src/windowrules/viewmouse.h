@@ -5,7 +5,7 @@
 // and shows what comes back.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QList>
 #include <QPointF>

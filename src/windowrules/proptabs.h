@@ -6,7 +6,7 @@
 // shows what these rules give (mainwindow/editor_tabs.cpp).
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QFont>
 #include <QImage>

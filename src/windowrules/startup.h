@@ -1,7 +1,7 @@
 // Start-up and shut-down of the editor.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,8 +9,8 @@
 // call none of them.
 #pragma once
 
-#include "appstate.h"
-#include "convert.h"
+#include "model/appstate.h"
+#include "platform/convert.h"
 
 #include <QString>
 

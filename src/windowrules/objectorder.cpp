@@ -1,7 +1,7 @@
 #include "objectorder.h"
 
-#include "convert.h"
-#include "objects.h"
+#include "model/objects.h"
+#include "platform/convert.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The string table: every localised text twice, English under n + 1000 and
 // German under n + 4000, n being the relative number the code uses.
-// The rows live in the tab-separated files of src/model/texts/ (one file per
+// The rows live in the tab-separated files of src/platform/texts/ (one file per
 // area of the program): "n<TAB>English<TAB>German", "\n" for a line break;
 // "=n<TAB>text" is an entry without language offset (102, the product name).
 #pragma once

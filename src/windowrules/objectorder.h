@@ -5,7 +5,7 @@
 // The dialog (dialogs/frmobjlist.h) shows them.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QStringList>
 

@@ -1,15 +1,15 @@
 #include "filecommands.h"
 
-#include "assistant.h"
-#include "bglpreview.h"
-#include "macro.h"
+#include "startup.h"
 
-#include "model/fileio.h"
+#include "export/assistant.h"
+#include "export/bglpreview.h"
+#include "export/macro.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
-#include "model/startup.h"
-#include "model/texts.h"
-#include "model/userfiles.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "platform/userfiles.h"
 
 namespace uvo {
 

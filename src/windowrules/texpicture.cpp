@@ -1,12 +1,13 @@
 #include "texpicture.h"
 
-#include "appstate.h"
-#include "bitmaps.h"
-#include "convert.h"
-#include "fileio.h"
-#include "scopedflag.h"
 #include "startup.h"
-#include "userfiles.h"
+
+#include "model/appstate.h"
+#include "platform/bitmaps.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/userfiles.h"
 
 #include <QDateTime>
 #include <QFile>

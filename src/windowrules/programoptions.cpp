@@ -1,8 +1,8 @@
 #include "programoptions.h"
 
-#include "convert.h"
-#include "fileio.h"
-#include "texts.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 
 namespace uvo {
 

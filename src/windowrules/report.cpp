@@ -1,7 +1,7 @@
 #include "report.h"
 
-#include "fileio.h"
-#include "texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,9 @@
 #include "viewmouse.h"
 
-#include "convert.h"
 #include "objectedit.h"
-#include "objects.h"
+
+#include "model/objects.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "texteditor.h"
+#include "desktoptexteditor.h"
 
 #include "fileio.h"
 #include "programcontext.h"

@@ -6,7 +6,7 @@
 // values and hands them back.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QImage>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "objcommands.h"
 
-#include "fileio.h"
-#include "objects.h"
-#include "storable.h"
-#include "texvariants.h"
+#include "model/objects.h"
+#include "model/texvariants.h"
+#include "platform/fileio.h"
+#include "platform/storable.h"
 
 #include <QProcess>
 

@@ -6,8 +6,8 @@
 // settings.
 #pragma once
 
-#include "project.h"
-#include "records.h"
+#include "model/project.h"
+#include "model/records.h"
 
 #include <QImage>
 #include <QString>

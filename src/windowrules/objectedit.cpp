@@ -1,6 +1,6 @@
 #include "objectedit.h"
 
-#include "shellhelpers.h"
+#include "platform/shellhelpers.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,16 +1,16 @@
 #include "startup.h"
 
-#include "bitmaps.h"
-#include "convert.h"
-#include "failure.h"
-#include "fileio.h"
-#include "install.h"
-#include "lamps.h"
-#include "projectfile.h"
-#include "recent.h"
-#include "scopedflag.h"
-#include "texts.h"
-#include "userfiles.h"
+#include "model/lamps.h"
+#include "model/projectfile.h"
+#include "model/recent.h"
+#include "platform/bitmaps.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/install.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
+#include "platform/userfiles.h"
 
 #include <cmath>
 #include <exception>

@@ -1,13 +1,14 @@
 #include "projectsettings.h"
 
-#include "convert.h"
-#include "fileio.h"
 #include "objcommands.h"
-#include "palette.h"
-#include "shellhelpers.h"
-#include "storable.h"
-#include "texts.h"
-#include "userfiles.h"
+
+#include "model/palette.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/shellhelpers.h"
+#include "platform/storable.h"
+#include "platform/texts.h"
+#include "platform/userfiles.h"
 
 #include <cfloat>
 #include <cmath>

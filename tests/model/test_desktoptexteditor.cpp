@@ -1,7 +1,7 @@
 // The desktop's text editor, found through the XDG rules in a folder tree the
 // tests make, and started without a shell.
 #include "model/appstate.h"
-#include "model/texteditor.h"
+#include "platform/desktoptexteditor.h"
 #include "support/files.h"
 
 #include <QDir>

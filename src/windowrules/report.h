@@ -4,7 +4,7 @@
 // the text and hands it back as the user left it.
 #pragma once
 
-#include "appstate.h"
+#include "model/appstate.h"
 
 #include <QByteArray>
 #include <QString>
