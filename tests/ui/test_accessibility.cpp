@@ -14,6 +14,7 @@
 #include "model/lamps.h"
 #include "platform/settings.h"
 #include "support/accessibility.h"
+#include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -89,18 +90,18 @@ struct Windows : ::testing::Test {
     {
         const int type = FindTypeNumber(st.cat, QLatin1String(key));
         ASSERT_GT(type, 0) << key;
-        ed->objectButtons()[type - 1]->click();
+        test::View(ed).objectButtons()[type - 1]->click();
         QApplication::processEvents();
     }
     void choose(const char* item)
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(item)));
+        auto* a = qobject_cast<QAction*>(test::View(ed).item(QString::fromLatin1(item)));
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
     }
     void openTab(int i)
     {
-        ed->BoxTab(i)->click();
+        test::View(ed).BoxTab(i)->click();
         QApplication::processEvents();
     }
 };
@@ -160,7 +161,7 @@ Opener MainWindow(const char* name, const char* type, int tab)
 {
     return {name, [type, tab](Windows& f, const Seen& seen) {
                 f.create(type);
-                EXPECT_FALSE(f.ed->BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
+                EXPECT_FALSE(test::View(f.ed).BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
                 // A tab that opens a dialog is a row of its own; this one fails, and does not wait.
                 test::InModal([&] { f.openTab(tab); },
                               [&](QWidget* w) { EXPECT_EQ(w, nullptr) << "tab " << tab << " opened a dialog"; });
@@ -239,7 +240,7 @@ const Opener kWindows[] = {
      }},
     {"MacroAssistant",
      [](Windows& f, const Seen& seen) {
-         f.ed->butMacroAssist()->click();
+         test::View(f.ed).butMacroAssist()->click();
          for (QWidget* w : QApplication::topLevelWidgets())
              if (w->isVisible() && w->inherits("uvo::frmAssist")) seen(w);
      }},
@@ -259,12 +260,12 @@ const Opener kWindows[] = {
     {"ShapeEditor",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
-         test::InModal([&] { f.ed->BoxTab(4)->click(); }, seen);
+         test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); }, seen);
      }},
     {"ShapeEditorMore",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
-         test::InModal([&] { f.ed->BoxTab(4)->click(); },
+         test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                        [&](QWidget* w) {
                            ASSERT_NE(w, nullptr);
                            static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
@@ -524,7 +525,7 @@ TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
         for (int i = 0; i < 3; ++i) {
             views[i] = Node(test::FindByName(ed.get(), names[i], QAccessible::Canvas));
             ASSERT_NE(views[i], nullptr) << names[i].toStdString();
-            EXPECT_EQ(views[i]->object(), ed->V(i));
+            EXPECT_EQ(views[i]->object(), test::View(ed).V(i));
         }
         EXPECT_EQ(views[0]->text(QAccessible::Description), QString::fromUtf8(one));
         // A second cube; the first one hidden totally; nothing selected.
@@ -538,9 +539,11 @@ TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
         ed->drawViews();
         for (QAccessibleInterface* v : views) EXPECT_EQ(v->text(QAccessible::Description), QString::fromUtf8(none));
         // The scroll bars and maximise buttons say which view they belong to.
-        EXPECT_EQ(Node(ed->scrVh(0))->text(QAccessible::Name), names[0] + (language == 1000 ? ", horizontal" : ", waagrecht"));
-        EXPECT_EQ(Node(ed->scrVv(2))->text(QAccessible::Name), names[2] + (language == 1000 ? ", vertical" : ", senkrecht"));
-        EXPECT_TRUE(Node(ed->butMaxV(1))->text(QAccessible::Name).contains(names[1]));
+        EXPECT_EQ(Node(test::View(ed).scrVh(0))->text(QAccessible::Name),
+                  names[0] + (language == 1000 ? ", horizontal" : ", waagrecht"));
+        EXPECT_EQ(Node(test::View(ed).scrVv(2))->text(QAccessible::Name),
+                  names[2] + (language == 1000 ? ", vertical" : ", senkrecht"));
+        EXPECT_TRUE(Node(test::View(ed).butMaxV(1))->text(QAccessible::Name).contains(names[1]));
     }
 }
 
@@ -558,8 +561,8 @@ TEST_F(Windows, ThePropertyTabsArePageTabsThatTheReaderPresses)
     ASSERT_NE(dim->actionInterface(), nullptr);
     ASSERT_TRUE(dim->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(ed->conValues()->isHidden());
-    EXPECT_TRUE(ed->conProp()->isHidden());
+    EXPECT_FALSE(test::View(ed).conValues()->isHidden());
+    EXPECT_TRUE(test::View(ed).conProp()->isHidden());
     EXPECT_TRUE(dim->state().selected);
     EXPECT_FALSE(pos->state().selected);
 }
@@ -568,9 +571,9 @@ TEST_F(Windows, TheObjectListIsNamedByItsLabelAndSpeaksItsEntry)
 {
     make(1000);
     auto* list = test::FindByName(ed.get(), QStringLiteral("Select object"), QAccessible::ComboBox);
-    EXPECT_EQ(list, static_cast<QObject*>(ed->icbObject()));
+    EXPECT_EQ(list, static_cast<QObject*>(test::View(ed).icbObject()));
     // On Linux a combo box's own name is its entry.
-    EXPECT_EQ(Node(list)->text(QAccessible::Value), ed->icbObject()->currentText());
+    EXPECT_EQ(Node(list)->text(QAccessible::Value), test::View(ed).icbObject()->currentText());
     // A combo box without a label beside it is named by a label that does not show.
     TearDown();
     make(4000);
@@ -611,7 +614,7 @@ TEST_F(Windows, AReadOutSaysWhatItIsAndShowsItsValue)
         OneWindow f;
         f.make(language);
         f.create("custom");
-        test::InModal([&] { f.ed->BoxTab(4)->click(); },
+        test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                       [&](QWidget* w) {
                           ASSERT_NE(w, nullptr);
                           QAccessibleInterface* pointer = Node(test::FindByName(

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "support/editor_test_view.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
 
     frmAssist& win = frmAssist::of(st, ed.get());
     EXPECT_FALSE(win.isVisible());
-    ed->butMacroAssist()->click();
+    test::View(ed).butMacroAssist()->click();
     EXPECT_TRUE(win.isVisible());
     EXPECT_EQ(win.lstMessages->topLevelItemCount(), int(st.assist.items.size()));
     st.ui = nullptr;

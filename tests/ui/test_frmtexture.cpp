@@ -6,6 +6,7 @@
 #include "platform/fileio.h"
 #include "platform/userfiles.h"
 #include "support/accessibility.h"
+#include "support/editor_test_view.h"
 #include "support/write_faults.h"
 #include "texture/frmtexture.h"
 #include "texture_dialog.h"
@@ -854,10 +855,10 @@ TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
         EXPECT_EQ(w.parentWidget(), &editor);
         w.butOK->click();
     });
-    editor.BoxTab(3)->click();
+    test::View(editor).BoxTab(3)->click();
     EXPECT_TRUE(texture.shown());
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(editor.BoxTab(0)->isChecked());
+    EXPECT_TRUE(test::View(editor).BoxTab(0)->isChecked());
     ui.window = nullptr;
     delete FirstUse<frmTexture>::loaded();
 }
