@@ -46,6 +46,9 @@ class ClickLabel;
 class OptionGroup;
 class PictureBox;
 class ShapeBox;
+namespace test {
+class TextureDialogView;
+}
 
 class frmTexture : public FormDialog {
     Q_OBJECT
@@ -77,6 +80,9 @@ public:
     // Prepares the dialog for the selected object (OpenTextureEditor without
     // the modal show): false, after the message, when a texture folder is missing.
     bool prepare();
+
+private:
+    friend class test::TextureDialogView;
 
     // ---- form-level values -------------------------------------------------------
     int CurrentSide = 0;
@@ -180,6 +186,7 @@ public:
 
     DragLayer* drag = nullptr;
 
+public:
     // What the controls hold for the side on show.
     SideControls controls() const;
     // The selected entry of lstFiles, "" when none is selected.

@@ -19,6 +19,7 @@
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
 #include "texture/frmtexture.h"
 #include "widgets/accessible.h"
@@ -120,8 +121,8 @@ void PaintedSide(Windows& f, const Seen& seen, bool colour)
     test::InModal([&] { f.openTab(3); },
                         [&](QWidget* w) {
                             auto* t = static_cast<frmTexture*>(w);
-                            t->chkPaint->click();
-                            if (colour) t->optTexColor[1]->click();
+                            test::View(t).chkPaint->click();
+                            if (colour) test::View(t).optTexColor[1]->click();
                             QApplication::processEvents();
                             seen(w);
                         });
@@ -134,7 +135,7 @@ void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
                   [&](QWidget* w) {
                       ASSERT_NE(w, nullptr);
                       auto* t = static_cast<frmTexture*>(w);
-                      t->chkPaint->click();
+                      test::View(t).chkPaint->click();
                       QApplication::processEvents();
                       then(*t);
                   });
@@ -203,7 +204,7 @@ const Opener kWindows[] = {
     {"TextureDialogFineTuning",
      [](Windows& f, const Seen& seen) {
          OnTexturedSide(f, [&](frmTexture& t) {
-             t.tabBottomRight->setCurrentIndex(1);
+             test::View(t).tabBottomRight->setCurrentIndex(1);
              QApplication::processEvents();
              seen(&t);
          });
@@ -213,8 +214,8 @@ const Opener kWindows[] = {
          OnTexturedSide(f, [&](frmTexture& t) {
              bool shown = false;
              test::WhenShown<frmTexCopy>([&](frmTexCopy& w) { seen(&w); }, &shown);
-             ASSERT_TRUE(t.butTexCopy->isEnabled());
-             t.butTexCopy->click();
+             ASSERT_TRUE(test::View(t).butTexCopy->isEnabled());
+             test::View(t).butTexCopy->click();
              EXPECT_TRUE(shown);
          });
          delete FirstUse<frmTexCopy>::loaded();
@@ -580,7 +581,7 @@ TEST_F(Windows, TheObjectListIsNamedByItsLabelAndSpeaksItsEntry)
     create("cube");
     test::InModal([&] { openTab(3); },
                         [&](QWidget* w) {
-                            static_cast<frmTexture*>(w)->chkPaint->click();
+                            test::View(static_cast<frmTexture*>(w)).chkPaint->click();
                             QApplication::processEvents();
                             auto* pattern = test::FindByName(w, QStringLiteral("Dateimuster"), QAccessible::ComboBox);
                             ASSERT_NE(pattern, nullptr);
@@ -736,8 +737,8 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
                               });
     test::InModal<frmTexture>([&] { openTab(3); },
                               [&](frmTexture& d) {
-                                  d.butOK->setFocus();
-                                  Press(d.butOK, Qt::Key_Return);
+                                  test::View(d).butOK->setFocus();
+                                  Press(test::View(d).butOK, Qt::Key_Return);
                                   EXPECT_FALSE(d.isVisible());
                               });
 }
@@ -770,12 +771,13 @@ TEST_F(Windows, TheColourBarsOfTheTextureDialogTakeTheKeyboard)
         auto* t = static_cast<frmTexture*>(w);
         t->activateWindow();
         for (int i = 0; i < 50 && !t->isActiveWindow(); ++i) QApplication::processEvents();
-        t->optTexColor[1]->setFocus();
-        for (int i = 0; i < 5 && t->focusWidget() != t->scrColor[0]; ++i) Press(t->focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(t->focusWidget(), t->scrColor[0]);
-        const int red = t->scrColor[0]->value();
-        Press(t->scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
-        EXPECT_EQ(t->scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
+        test::View(t).optTexColor[1]->setFocus();
+        for (int i = 0; i < 5 && t->focusWidget() != test::View(t).scrColor[0]; ++i)
+            Press(t->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(t->focusWidget(), test::View(t).scrColor[0]);
+        const int red = test::View(t).scrColor[0]->value();
+        Press(test::View(t).scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(test::View(t).scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
     }, true);
 }
 

@@ -22,6 +22,7 @@
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "support/texture_test_view.h"
 #include "texture/frmtexture.h"
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
@@ -224,7 +225,7 @@ TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
 {
     make();
     create("cube");
-    const test::OnShow<frmTexture> texture([](frmTexture& w) { w.butCancel->click(); });
+    const test::OnShow<frmTexture> texture([](frmTexture& w) { test::View(w).butCancel->click(); });
     openTab(3);
     EXPECT_TRUE(texture.shown()) << ui.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(controls().BoxTab(0)->isChecked());  // back on Pos. afterwards
@@ -889,13 +890,14 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         // Looks.
         {"a side painted in the texture dialog", true, [&] {
              test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) {
-                 w.chkPaint->setValue(1);
-                 w.optTexColor[1]->click();
-                 w.butOK->click();
+                 test::View(w).chkPaint->setValue(1);
+                 test::View(w).optTexColor[1]->click();
+                 test::View(w).butOK->click();
              });
          }},
         {"the texture dialog cancelled", false, [&] {
-             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) { w.butCancel->click(); });
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); },
+                                       [](frmTexture& w) { test::View(w).butCancel->click(); });
          }},
         {"the tabs clicked", false, [&] {
              for (int t : {kTabPos, kTabDim, kTabOptions, kTabGroups, kTabPoints})

@@ -15,6 +15,7 @@
 #include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
+#include "support/texture_test_view.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturebox.h"
@@ -139,9 +140,9 @@ protected:
     }
     static void choose(frmTexture& w, const QString& name)
     {
-        const QList<QListWidgetItem*> found = w.lstFiles->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = test::View(w).lstFiles->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << qPrintable(name);
-        w.lstFiles->setCurrentItem(found[0]);
+        test::View(w).lstFiles->setCurrentItem(found[0]);
     }
 };
 
