@@ -44,6 +44,7 @@ public:
           picPreview(d.picPreview),
           cmbPattern(d.cmbPattern),
           picBild(d.picBild),
+          fraOptions(d.fraOptions),
           chkFlipV(d.chkFlipV),
           chkFlipH(d.chkFlipH),
           chkTrans(d.chkTrans),
@@ -104,6 +105,7 @@ public:
     decltype(frmTexture::picPreview)& picPreview;
     decltype(frmTexture::cmbPattern)& cmbPattern;
     decltype(frmTexture::picBild)& picBild;
+    decltype(frmTexture::fraOptions)& fraOptions;
     decltype(frmTexture::chkFlipV)& chkFlipV;
     decltype(frmTexture::chkFlipH)& chkFlipH;
     decltype(frmTexture::chkTrans)& chkTrans;
