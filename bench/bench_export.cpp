@@ -10,7 +10,7 @@
 // WORKONLY=1 runs the export alone (for profiling it).
 #include "bench_pair.h"
 #include "export/macro.h"
-#include "model/fileio.h"
+#include "platform/fileio.h"
 #include "support/doc_setup.h"
 #include "support/export_fixture.h"
 

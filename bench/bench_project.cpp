@@ -8,8 +8,8 @@
 // prints the times, the baselines' medians and the ratios x_atomic and
 // x_lines. WORKONLY=1 runs the save or open alone (for profiling it).
 #include "bench_pair.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
+#include "platform/fileio.h"
 #include "support/project_fixture.h"
 
 #include <QDir>

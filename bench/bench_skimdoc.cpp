@@ -11,7 +11,7 @@
 // ratios x_search and x_raw. WORKONLY=1 runs the window's search alone (for
 // profiling it).
 #include "bench_pair.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "skimdoc/form1.h"
 #include "skimdoc/search.h"
 

@@ -26,8 +26,8 @@
 
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "model/settings.h"
-#include "model/startup.h"
+#include "platform/settings.h"
+#include "windowrules/startup.h"
 
 #include <benchmark/benchmark.h>
 

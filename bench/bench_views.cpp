@@ -12,7 +12,7 @@
 #include "bench_main.h"
 #include "bench_pair.h"
 #include "geometry/views.h"
-#include "model/convert.h"
+#include "platform/convert.h"
 #include "support/doc_setup.h"
 #include "support/geo_catalog.h"
 

@@ -1,6 +1,6 @@
 // libFuzzer target of the project file readers: any bytes as a project file.
-// Every read must end in "ok", "error" or "import" without a crash, and a
-// read that fails must not leave objects behind.
+// Every read must end as read, import or error without a crash, and a read
+// that fails must not leave objects behind.
 #include "model/projectfile.h"
 #include "support/project_fixture.h"
 
@@ -25,12 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     UiServices ui;
     st.ui = &ui;
     fixture::FillCatalog(st.cat);
-    QString r = OpenProjectFile(st, path);
-    if (r == QLatin1String("import")) r = ImportProjectFile(st, path) ? QStringLiteral("ok") : QStringLiteral("error");
-    if (r != QLatin1String("ok") && r != QLatin1String("error")) std::abort();
-    const int n = ObjectCount(st.scene);
-    if (r == QLatin1String("error") && n != 0) std::abort();
+    OpenResult r = OpenProjectFile(st, path);
+    if (r == OpenResult::Import) r = ImportProjectFile(st, path) ? OpenResult::Read : OpenResult::Error;
+    if (r != OpenResult::Read && r != OpenResult::Error) std::abort();
+    const Scene& scene = st.doc.scene();
+    const int n = ObjectCount(scene);
+    if (r == OpenResult::Error && n != 0) std::abort();
     for (int i = 0; i < n; ++i)
-        if (!st.cat.entryOf(st.scene.Objects[i])) std::abort();
+        if (!st.cat.entryOf(scene.Objects[i])) std::abort();
     return 0;
 }

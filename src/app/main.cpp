@@ -1,6 +1,6 @@
 #include "mainwindow/runeditor.h"
-#include "model/failure.h"
-#include "model/scopedflag.h"
+#include "platform/failure.h"
+#include "platform/scopedflag.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 
 #include "dialoglayout.h"
 
-#include "model/shellhelpers.h"
-#include "model/texts.h"
+#include "platform/shellhelpers.h"
+#include "platform/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 

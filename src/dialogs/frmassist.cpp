@@ -1,7 +1,7 @@
 #include "frmassist.h"
 
 #include "export/assistant.h"
-#include "model/scopedflag.h"
+#include "platform/scopedflag.h"
 #include "widgets/accessible.h"
 #include "widgets/formdialog.h"
 #include "widgets/twips.h"

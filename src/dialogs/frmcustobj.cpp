@@ -3,15 +3,15 @@
 #include "dialoglayout.h"
 
 #include "geometry/custshape.h"
-#include "mainwindow/viewbox.h"
-#include "model/convert.h"
-#include "model/scopedflag.h"
-#include "model/shellhelpers.h"
+#include "platform/convert.h"
+#include "platform/scopedflag.h"
+#include "platform/shellhelpers.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/twips.h"
+#include "widgets/viewbox.h"
 
 #include <QCloseEvent>
 #include <QEvent>

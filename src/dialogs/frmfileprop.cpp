@@ -2,10 +2,10 @@
 
 #include "dialoglayout.h"
 
-#include "model/fileio.h"
-#include "model/scopedflag.h"
-#include "model/shellhelpers.h"
-#include "model/storable.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/shellhelpers.h"
+#include "platform/storable.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"
 #include "widgets/optiongroup.h"

@@ -2,13 +2,13 @@
 // views, the options of API and SCM macros (with the configuration
 // assistant) and the file information of the project header, on four tabs.
 // ShowFileProperties fills it from the project header and shows it modally;
-// OK writes it back. Its rules are in model/projectsettings.h.
+// OK writes it back. Its rules are in windowrules/projectsettings.h.
 #pragma once
 
 #include "model/appstate.h"
-#include "model/projectsettings.h"
 #include "widgets/captions.h"
 #include "widgets/formdialog.h"
+#include "windowrules/projectsettings.h"
 
 #include <array>
 

@@ -2,11 +2,11 @@
 
 #include "dialoglayout.h"
 
-#include "model/objectorder.h"
-#include "model/shellhelpers.h"
+#include "platform/shellhelpers.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"
 #include "widgets/twips.h"
+#include "windowrules/objectorder.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

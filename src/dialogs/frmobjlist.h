@@ -1,7 +1,7 @@
 // The object order list: the objects in the order of their slots, one of
 // which moves up or down at a time, with its custom outline. Its closing, by
 // Close or by the close box, hands the new order to the main window (list,
-// selection, views). Its rules are in model/objectorder.h.
+// selection, views). Its rules are in windowrules/objectorder.h.
 #pragma once
 
 #include "model/appstate.h"

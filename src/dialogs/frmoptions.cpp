@@ -1,12 +1,12 @@
 #include "frmoptions.h"
 
 #include "dialoglayout.h"
-#include "widgets/fitting.h"
 
-#include "model/shellhelpers.h"
-#include "model/storable.h"
+#include "platform/shellhelpers.h"
+#include "platform/storable.h"
 #include "widgets/accessible.h"
 #include "widgets/changeonset.h"
+#include "widgets/fitting.h"
 #include "widgets/optiongroup.h"
 #include "widgets/storablebox.h"
 #include "widgets/twips.h"

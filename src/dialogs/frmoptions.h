@@ -3,13 +3,13 @@
 // special options (which change the moment they are clicked, whatever the
 // dialog's end). Every opening starts from the stored settings (a folder
 // never set shows as not set), OK stores only what the user changed, and OK,
-// Cancel and the close box unload it. Its rules are in model/programoptions.h.
+// Cancel and the close box unload it. Its rules are in windowrules/programoptions.h.
 #pragma once
 
 #include "model/appstate.h"
-#include "model/programoptions.h"
 #include "widgets/captions.h"
 #include "widgets/formdialog.h"
+#include "windowrules/programoptions.h"
 
 #include <array>
 

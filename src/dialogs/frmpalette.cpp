@@ -1,7 +1,7 @@
-#include "dialogs/frmpalette.h"
+#include "frmpalette.h"
 
-#include "model/convert.h"
-#include "model/texts.h"
+#include "platform/convert.h"
+#include "platform/texts.h"
 #include "texture/resources.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"

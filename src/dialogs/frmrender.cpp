@@ -1,7 +1,7 @@
-#include "dialogs/frmrender.h"
+#include "frmrender.h"
 
-#include "model/scopedflag.h"
-#include "model/texts.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
 #include "widgets/fitting.h"

@@ -2,9 +2,9 @@
 
 #include "dialoglayout.h"
 
-#include "model/report.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
+#include "windowrules/report.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The report window: a text report (the Project menu's texture list) in an
 // editable box, which its Save button writes as a text file into the project
 // folder, headed by the project's details when the box below asks for them.
-// Every report loads it afresh. Its file is made by model/report.h.
+// Every report loads it afresh. Its file is made by windowrules/report.h.
 #pragma once
 
 #include "model/appstate.h"

@@ -1,6 +1,6 @@
 #include "frmstart.h"
 
-#include "model/texts.h"
+#include "platform/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
 

@@ -1,6 +1,6 @@
 #include "assistant.h"
 
-#include "model/scopedflag.h"
+#include "platform/scopedflag.h"
 
 namespace uvo {
 

@@ -2,11 +2,12 @@
 
 #include "assistant.h"
 #include "macro.h"
+
 #include "model/appstate.h"
-#include "model/failure.h"
-#include "model/fileio.h"
-#include "model/scopedflag.h"
-#include "model/userfiles.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/userfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

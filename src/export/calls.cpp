@@ -1,7 +1,7 @@
 // Crash boxes, call lines and the four quadrant blocks of the macro body.
 #include "scasm.h"
 
-#include "model/convert.h"
+#include "platform/convert.h"
 
 #include <climits>
 #include <vector>

@@ -1,7 +1,7 @@
 // The ":Lamps" subroutine (lamps and lines) and the macro symbol.
 #include "scasm.h"
 
-#include "model/convert.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 

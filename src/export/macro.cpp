@@ -5,11 +5,11 @@
 #include "scasm.h"
 
 #include "model/catalog_reader.h"
-#include "model/convert.h"
-#include "model/fileio.h"
-#include "model/scopedflag.h"
-#include "model/texts.h"
 #include "model/texvariants.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
 
 #include <QStringList>
 

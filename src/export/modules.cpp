@@ -3,8 +3,9 @@
 #include "scasm.h"
 
 #include "geometry_calls.h"
+
 #include "model/catalog_reader.h"
-#include "model/convert.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,10 @@
 #include "scasm.h"
 
 #include "geometry_calls.h"
+
 #include "model/catalog_reader.h"
-#include "model/convert.h"
 #include "model/texvariants.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 

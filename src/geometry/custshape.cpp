@@ -1,8 +1,9 @@
 #include "custshape.h"
 
-#include "model/convert.h"
-#include "model/texts.h"
 #include "pixels.h"
+
+#include "platform/convert.h"
+#include "platform/texts.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,11 +1,12 @@
 #include "drawing.h"
 
-#include "model/catalog_reader.h"
-#include "model/convert.h"
-#include "model/failure.h"
 #include "points.h"
 #include "round.h"
 #include "views.h"
+
+#include "model/catalog_reader.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <QFont>
 #include <QFontMetrics>

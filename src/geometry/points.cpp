@@ -1,8 +1,9 @@
 #include "points.h"
 
-#include "model/convert.h"
-#include "model/failure.h"
 #include "vecmath.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
-#include "geometry/render.h"
+#include "render.h"
 
-#include "geometry/vecmath.h"
-#include "model/convert.h"
-#include "model/failure.h"
+#include "vecmath.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,10 @@
 #include "round.h"
 
-#include "model/catalog_reader.h"
-#include "model/convert.h"
-#include "model/failure.h"
 #include "vecmath.h"
+
+#include "model/catalog_reader.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <array>
 #include <cmath>

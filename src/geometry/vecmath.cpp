@@ -1,7 +1,7 @@
 #include "vecmath.h"
 
-#include "model/convert.h"
-#include "model/failure.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <cmath>
 

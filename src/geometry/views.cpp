@@ -1,10 +1,11 @@
 #include "views.h"
 
 #include "drawing.h"
-#include "model/convert.h"
-#include "model/fileio.h"
-#include "model/failure.h"
-#include "model/scopedflag.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "zoom.h"
 
-#include "model/convert.h"
+#include "platform/convert.h"
 
 namespace uvo {
 

@@ -1,26 +1,26 @@
-// The main window as the program's UiServices, its events and the accessors
-// of its controls.
+// The main window: its making, its events, its status line and caption, and what it
+// shows when the document tells it what changed.
 #include "editor.h"
 
 #include "assistantflash.h"
-#include "keptlines.h"
 #include "editor_controls.h"
+#include "keptlines.h"
 #include "keypreview.h"
 #include "runeditor.h"
 
 #include "dialogs/frmassist.h"
 #include "dialogs/frmfileprop.h"
 #include "dialogs/frmstart.h"
-#include "model/fileio.h"
-#include "model/hints.h"
-#include "model/scopedflag.h"
-#include "model/startup.h"
-#include "model/texteditor.h"
 #include "model/projectfile.h"
+#include "platform/desktoptexteditor.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
 #include "texture/frmtexture.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/translations.h"
 #include "widgets/twips.h"
+#include "windowrules/hints.h"
+#include "windowrules/startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,60 +195,5 @@ void Editor::showFileProperties(int tab)
     if (c_->conValues->isVisible()) FillValuesPanel(sel);
     if (c_->conEdit->isVisible()) FillEditPanel(sel);
 }
-
-// ---- controls ---------------------------------------------------------------------------
-
-namespace {
-template <typename T, std::size_t N>
-T at(const std::array<T, N>& a, int i)
-{
-    return i >= 0 && i < int(N) ? a[std::size_t(i)] : nullptr;
-}
-}  // namespace
-
-ViewBox* Editor::V(int i) const { return at(c_->V, i); }
-QLabel* Editor::labDesc(int i) const { return at(c_->labDesc, i); }
-QToolButton* Editor::butMaxV(int i) const { return at(c_->butMaxV, i); }
-ChangeOnSetScrollBar* Editor::scrVh(int i) const { return at(c_->scrVh, i); }
-ChangeOnSetScrollBar* Editor::scrVv(int i) const { return at(c_->scrVv, i); }
-QWidget* Editor::conV() const { return c_->conV; }
-QLabel* Editor::labTipOfDay() const { return c_->labTipOfDay; }
-QFrame* Editor::fraTabs() const { return c_->fraTabs; }
-QToolButton* Editor::BoxTab(int i) const { return at(c_->BoxTab, i); }
-QToolButton* Editor::butBoxHelp() const { return c_->butBoxHelp; }
-QFrame* Editor::shpBoxTab() const { return c_->shpBoxTab; }
-QWidget* Editor::conLibrary() const { return c_->conLibrary; }
-QWidget* Editor::conProp() const { return c_->conProp; }
-QWidget* Editor::conValues() const { return c_->conValues; }
-QWidget* Editor::conOptions() const { return c_->conOptions; }
-QWidget* Editor::conEdit() const { return c_->conEdit; }
-QGroupBox* Editor::conPoints() const { return c_->conPoints; }
-QLabel* Editor::labValue(int i) const { return i == 99 ? c_->labValue99 : at(c_->labValue, i); }
-QLineEdit* Editor::txtValue(int i) const { return i == 99 ? c_->txtValue99 : at(c_->txtValue, i); }
-ChangeOnSetScrollBar* Editor::SldValue(int i) const { return i == 99 ? c_->SldValue99 : at(c_->SldValue, i); }
-QLabel* Editor::labValueMeters(int i) const
-{
-    return i == 99 ? c_->labValueMeters99 : at(c_->labValueMeters, i);
-}
-QComboBox* Editor::cmbZBias() const { return c_->cmbZBias; }
-QComboBox* Editor::cmbShading() const { return c_->cmbShading; }
-QWidget* Editor::ToolTop() const { return c_->ToolTop; }
-QWidget* Editor::ToolLeft() const { return c_->ToolLeft; }
-QWidget* Editor::ToolBottom() const { return c_->ToolBottom; }
-QToolBar* Editor::Toolbar1() const { return c_->Toolbar1; }
-QToolBar* Editor::Toolbar2() const { return c_->Toolbar2; }
-QWidget* Editor::TbrObjects() const { return c_->TbrObjects; }
-QList<QToolButton*> Editor::objectButtons() const { return c_->tbrObjectButtons; }
-const QHash<QString, QIcon>& Editor::objectImages() const { return c_->imlObjects; }
-QComboBox* Editor::icbObject() const { return c_->icbObject; }
-ChangeOnSetCheckBox* Editor::chkGrid() const { return c_->chkGrid; }
-ChangeOnSetCheckBox* Editor::Check1() const { return c_->Check1; }
-QPlainTextEdit* Editor::txtHelp() const { return c_->txtHelp; }
-QString Editor::txtHelpTag() const { return c_->txtHelpTag; }
-QPushButton* Editor::but3dPrev() const { return c_->but3dPrev; }
-QPushButton* Editor::butAPI() const { return c_->butAPI; }
-QPushButton* Editor::butSCM() const { return c_->butSCM; }
-QPushButton* Editor::butPreview() const { return c_->butPreview; }
-QPushButton* Editor::butMacroAssist() const { return c_->butMacroAssist; }
 
 }  // namespace uvo

@@ -6,18 +6,20 @@
 //
 // The window is built in the constructor (editor_build.cpp); FormLoad() runs
 // its load once, at the start-up's first use of the window. Places and sizes
-// are in twips (widgets/twips.h). Its controls live in a private structure
-// (editor_controls.h); other code reaches them through the accessors below,
-// named as the controls are, and the menu items by name through item().
+// are in twips (widgets/twips.h). Its controls are its own: they live in a
+// private structure (editor_controls.h) that only the window's files reach.
+// A GUI test finds them by their accessible names, or through the tests' view
+// of the window (test::EditorView, tests/support/editor_test_view.h), which
+// names them as the window's design does.
 #pragma once
 
 #include "geometry/views.h"
 #include "model/appstate.h"
-#include "model/services.h"
-#include "model/viewmouse.h"
+#include "platform/services.h"
 #include "widgets/captions.h"
 #include "widgets/formdialog.h"
 #include "widgets/standarddialogs.h"
+#include "windowrules/viewmouse.h"
 
 #include <QHash>
 #include <QIcon>
@@ -28,28 +30,21 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QToolBar;
-class QToolButton;
 
 namespace uvo {
 
 class AssistantFlash;
 struct DimensionPanel;
 class KeptLines;
-class ChangeOnSetCheckBox;
 class ChangeOnSetScrollBar;
-class ViewBox;
 class frmStart;
-struct EditorControls;
+class EditorControls;
 struct ZoomChange;
+namespace test {
+class EditorView;
+}
 
 class Editor : public QMainWindow {
     Q_OBJECT
@@ -88,7 +83,7 @@ public:
     // Lays out the Dim. panel: its scroll bar and the two frames.
     void conValues_Resize();
     // A key the window sees before the focused control (editor_keys.cpp):
-    // its key code (model/keycommands.h) and shift state; true when the key
+    // its key code (windowrules/keycommands.h) and shift state; true when the key
     // is swallowed.
     bool Form_KeyDown(int keyCode, int shift);
 
@@ -112,67 +107,8 @@ public:
     // from the document. The window runs both when the document says so.
     void drawViews();
     void objectListFill();
-    // How often the views were drawn since the window was made.
-    int drawCount() const { return drawCount_; }
     // The status line's text.
     QString statusText() const;
-    // What the drawing last put into the three views.
-    const ViewCanvas& canvas() const { return canvas_; }
-    // The grid timer (timRaster) and the assistant button's flash (timMacroAssist).
-    QTimer& timRaster() { return timRaster_; }
-    AssistantFlash& assistantFlash() { return *flash_; }
-
-    // ---- the controls -----------------------------------------------------------------
-    // A menu item, tool bar button or control by its name ("mnuSaveAPI",
-    // "mnuZoom(0)", "Toolbar2.zoomin", "labDesc(1)"), and its caption as shown.
-    QObject* item(const QString& name) const;
-    QString captionOf(const QString& name) const;
-    // The controls by their names; a control array by its index (the value
-    // rows also by 99, the design row the load copies).
-    ViewBox* V(int i) const;
-    QLabel* labDesc(int i) const;
-    QToolButton* butMaxV(int i) const;
-    ChangeOnSetScrollBar* scrVh(int i) const;
-    ChangeOnSetScrollBar* scrVv(int i) const;
-    QWidget* conV() const;
-    QLabel* labTipOfDay() const;
-    QFrame* fraTabs() const;
-    QToolButton* BoxTab(int i) const;
-    QToolButton* butBoxHelp() const;
-    QFrame* shpBoxTab() const;
-    QWidget* conLibrary() const;
-    QWidget* conProp() const;
-    QWidget* conValues() const;
-    QWidget* conOptions() const;
-    QWidget* conEdit() const;
-    QGroupBox* conPoints() const;
-    QLabel* labValue(int i) const;
-    QLineEdit* txtValue(int i) const;
-    ChangeOnSetScrollBar* SldValue(int i) const;
-    QLabel* labValueMeters(int i) const;
-    QComboBox* cmbZBias() const;
-    QComboBox* cmbShading() const;
-    QWidget* ToolTop() const;
-    QWidget* ToolLeft() const;
-    QWidget* ToolBottom() const;
-    QToolBar* Toolbar1() const;
-    QToolBar* Toolbar2() const;
-    QWidget* TbrObjects() const;
-    // The object toolbar's buttons, one per usable type in the order of the
-    // type numbers, and the type pictures keyed by TypeKey, plus "group".
-    QList<QToolButton*> objectButtons() const;
-    const QHash<QString, QIcon>& objectImages() const;
-    QComboBox* icbObject() const;
-    ChangeOnSetCheckBox* chkGrid() const;
-    ChangeOnSetCheckBox* Check1() const;
-    QPlainTextEdit* txtHelp() const;
-    // The hint box's tag: the whole text of data/Hints.dat.
-    QString txtHelpTag() const;
-    QPushButton* but3dPrev() const;
-    QPushButton* butAPI() const;
-    QPushButton* butSCM() const;
-    QPushButton* butPreview() const;
-    QPushButton* butMacroAssist() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -181,6 +117,13 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    friend class test::EditorView;
+
+    // A menu item, tool bar button or control by its name ("mnuSaveAPI",
+    // "mnuZoom(0)", "Toolbar2.zoomin", "labDesc(1)"), and its caption as shown.
+    QObject* item(const QString& name) const;
+    QString captionOf(const QString& name) const;
+
     // ---- construction (editor_build.cpp) ----
     void buildControls();
     void buildMenus();
@@ -364,7 +307,7 @@ private:
 
     AppState& st_;
     std::unique_ptr<EditorControls> c_;
-    std::unique_ptr<AssistantFlash> flash_;
+    std::unique_ptr<AssistantFlash> flash_;  // the assistant button's flash (timMacroAssist)
     std::unique_ptr<frmStart> splash_;
     std::unique_ptr<KeptLines> keptLines_;
     QString captionSuffix_;  // kept on every caption (appendCaption)
@@ -372,13 +315,13 @@ private:
     friend class EditorServices;
     std::unique_ptr<UiServices> makeServices();
     std::unique_ptr<UiServices> services_ = makeServices();
-    int drawCount_ = 0;
+    int drawCount_ = 0;  // the views drawn since the window was made
     std::function<double()> timeOfDay_;
-    ViewCanvas canvas_;
+    ViewCanvas canvas_;  // what the drawing last put into the three views
     bool loaded_ = false;
     bool built_ = false;
     bool inResize_ = false;
-    QTimer timRaster_;
+    QTimer timRaster_;  // the grid timer (timRaster)
     CaptionTags captions_;
     QHash<QString, QPointer<QObject>> named_;
     FileDialogMemory fileDialogs_;  // each file dialog's last folder and name

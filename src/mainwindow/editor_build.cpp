@@ -5,11 +5,11 @@
 
 #include "editor_controls.h"
 
-#include "export/filecommands.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
 #include "widgets/toolbaritems.h"
 #include "widgets/twips.h"
+#include "windowrules/filecommands.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,13 @@
-// The main window's controls, named as the window's design names them. Only
-// the main window's own files include this; other code reaches the controls
-// through Editor's accessors.
+// The main window's controls, named as the window's design names them. They
+// are the window's own: only the window (Editor), its side of the channel
+// from the core (EditorServices) and the tests' view of the window
+// (test::EditorView, tests/support/editor_test_view.h) reach them.
 #pragma once
 
-#include "viewbox.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/toolbaritems.h"
+#include "widgets/viewbox.h"
 
 #include <QHash>
 #include <QIcon>
@@ -32,7 +33,17 @@ class QToolButton;
 
 namespace uvo {
 
-struct EditorControls {
+class Editor;
+class EditorServices;
+namespace test {
+class EditorView;
+}
+
+class EditorControls {
+    friend class Editor;
+    friend class EditorServices;
+    friend class test::EditorView;
+
     // Menus (the items' object names are their design names, e.g. "mnuSaveAPI", "mnuZoom(1)").
     QMenu* mnuFile = nullptr;
     QMenu* mnuEdit = nullptr;

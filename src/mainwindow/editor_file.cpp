@@ -1,13 +1,13 @@
 // The main window's side of the File commands (their bodies are the core's,
-// export/filecommands.h): the File menu's opening, the recent items, the
+// windowrules/filecommands.h): the File menu's opening, the recent items, the
 // bottom tool bar's buttons and the assistant button.
 #include "editor.h"
 
 #include "editor_controls.h"
 
 #include "export/assistant.h"
-#include "export/filecommands.h"
 #include "model/recent.h"
+#include "windowrules/filecommands.h"
 
 #include <QAction>
 

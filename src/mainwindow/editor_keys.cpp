@@ -1,13 +1,13 @@
 // The main window's keyboard commands: the window sees every key first
-// (keypreview.h) and runs the command of the key (model/keycommands.h) by
+// (keypreview.h) and runs the command of the key (windowrules/keycommands.h) by
 // setting the bars of the Pos. panel, zooming or deleting. The object list
 // needs no forwarding of its own: its keys reach the window like any other's.
 #include "editor.h"
 
 #include "editor_controls.h"
 
-#include "model/keycommands.h"
-#include "model/scopedflag.h"
+#include "platform/scopedflag.h"
+#include "windowrules/keycommands.h"
 
 namespace uvo {
 

@@ -6,14 +6,14 @@
 #include "objectlist.h"
 
 #include "model/catalog_reader.h"
-#include "model/convert.h"
-#include "model/fileio.h"
-#include "model/hints.h"
-#include "model/scopedflag.h"
-#include "model/texts.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"
 #include "widgets/twips.h"
+#include "windowrules/hints.h"
 
 #include <QApplication>
 #include <QAction>

@@ -1,13 +1,13 @@
 // The mouse in the three views: picking, the drag of the selected object in
 // the top view with its drop marker, the mouse-position label, the hover
 // hint, and the views' popup with its group items and pick list. The rules
-// are the core's (model/viewmouse.h, model/objcommands.h).
+// are the core's (windowrules/viewmouse.h, windowrules/objcommands.h).
 #include "editor.h"
 
 #include "editor_controls.h"
 
-#include "model/objcommands.h"
-#include "model/texts.h"
+#include "platform/texts.h"
+#include "windowrules/objcommands.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The Edit menu, the object buttons of the top tool bar, the group items of
 // the views' popup, the automatisms of the Project menu and the Help menu.
-// The commands themselves are the core's (model/objcommands.h); the window
+// The commands themselves are the core's (windowrules/objcommands.h); the window
 // wires its controls to them and gives the focus back to the south view.
 #include "editor.h"
 
 #include "editor_controls.h"
 
 #include "model/clipboard.h"
-#include "model/objcommands.h"
-#include "model/shellhelpers.h"
 #include "model/texvariants.h"
+#include "platform/shellhelpers.h"
+#include "windowrules/objcommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The controls of the property panels and their handlers: the position and
 // rotation bars of Pos., the point bars of Points, the dimension rows of
 // Dim., the colour, lamp and line controls of Edit and the Options controls.
-// What a control stores is the core's (model/objectedit.h); a handler shows
+// What a control stores is the core's (windowrules/objectedit.h); a handler shows
 // the value beside its control and, unless code is filling the panel
 // (UpdatingControls, SuppressEditEvents), has it stored.
 #include "editor.h"
@@ -10,13 +10,13 @@
 
 #include "dialogs/frmpalette.h"
 #include "model/catalog_reader.h"
-#include "model/objectedit.h"
-#include "model/proptabs.h"
-#include "model/scopedflag.h"
-#include "model/shellhelpers.h"
+#include "platform/scopedflag.h"
+#include "platform/shellhelpers.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
 #include "widgets/twips.h"
+#include "windowrules/objectedit.h"
+#include "windowrules/proptabs.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -10,18 +10,18 @@
 #include "editor_controls.h"
 #include "keptlines.h"
 #include "runeditor.h"
-#include "viewbox.h"
 
 #include "dialogs/frmassist.h"
 #include "dialogs/frmstart.h"
-#include "model/fileio.h"
-#include "model/hints.h"
-#include "model/texteditor.h"
+#include "platform/desktoptexteditor.h"
+#include "platform/fileio.h"
 #include "texture/frmtexture.h"
 #include "widgets/formdialog.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/translations.h"
 #include "widgets/twips.h"
+#include "widgets/viewbox.h"
+#include "windowrules/hints.h"
 
 #include <QApplication>
 #include <QComboBox>

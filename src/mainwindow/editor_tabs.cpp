@@ -1,22 +1,22 @@
 // The property box: the tabs for the selected object's type, the opening of
 // a tab with the fill of its panel, the layout of the Dim. panel, the help
 // popup, the hover hints, and the loading of the Pos. controls when an object
-// is selected. The rules are the core's (model/proptabs.h).
+// is selected. The rules are the core's (windowrules/proptabs.h).
 #include "editor.h"
 
 #include "editor_controls.h"
 
 #include "dialogs/frmcustobj.h"
 #include "model/catalog_reader.h"
-#include "model/fileio.h"
-#include "model/objectedit.h"
 #include "model/objects.h"
-#include "model/proptabs.h"
-#include "model/scopedflag.h"
-#include "model/shellhelpers.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/shellhelpers.h"
 #include "texture/frmtexture.h"
 #include "widgets/fitting.h"
 #include "widgets/twips.h"
+#include "windowrules/objectedit.h"
+#include "windowrules/proptabs.h"
 
 #include <QAction>
 #include <QComboBox>

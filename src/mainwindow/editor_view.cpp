@@ -9,8 +9,8 @@
 
 #include "geometry/viewdescription.h"
 #include "geometry/zoom.h"
-#include "model/convert.h"
-#include "model/scopedflag.h"
+#include "platform/convert.h"
+#include "platform/scopedflag.h"
 
 #include <QAction>
 #include <QComboBox>

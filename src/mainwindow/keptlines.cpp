@@ -1,6 +1,6 @@
 #include "keptlines.h"
 
-#include "viewbox.h"
+#include "widgets/viewbox.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "keypreview.h"
 
-#include "model/keycommands.h"
+#include "windowrules/keycommands.h"
 
 #include <QApplication>
 #include <QKeyEvent>

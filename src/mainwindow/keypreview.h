@@ -1,6 +1,6 @@
 // Key preview: a window sees every key pressed in it before the control that
 // has the focus, and may swallow it. The keys reach it as the key codes of
-// model/keycommands.h, with the shift state (kShiftBit, kCtrlBit, kAltBit).
+// windowrules/keycommands.h, with the shift state (kShiftBit, kCtrlBit, kAltBit).
 #pragma once
 
 #include <QObject>

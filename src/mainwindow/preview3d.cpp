@@ -1,8 +1,8 @@
-#include "mainwindow/preview3d.h"
+#include "preview3d.h"
 
 #include "dialogs/frmrender.h"
 #include "geometry/render.h"
-#include "model/scopedflag.h"
+#include "platform/scopedflag.h"
 #include "widgets/formdialog.h"
 #include "widgets/twips.h"
 

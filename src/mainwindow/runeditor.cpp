@@ -2,8 +2,8 @@
 
 #include "editor.h"
 
-#include "model/settings.h"
-#include "model/startup.h"
+#include "platform/settings.h"
+#include "windowrules/startup.h"
 
 #include <QApplication>
 #include <QList>

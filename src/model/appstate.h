@@ -1,5 +1,7 @@
 // The program-wide state of the editor in one place. The editor owns one
-// instance for its whole run; a test builds its own.
+// instance for its whole run; a test builds its own. Its program folder,
+// language, settings store and channel to the windows are its ProgramContext,
+// which is all that the platform services take.
 #pragma once
 
 #include "catalog.h"
@@ -8,9 +10,9 @@
 #include "lamps.h"
 #include "project.h"
 #include "records.h"
-#include "services.h"
-#include "settings.h"
 #include "viewstate.h"
+
+#include "platform/programcontext.h"
 
 #include <QString>
 #include <array>
@@ -41,13 +43,7 @@ struct GuardFlags {
     bool UpdatingSelGroup = false;
 };
 
-struct AppState {
-    // The program folder (App.Path), without a trailing "/".
-    QString AppPath;
-    int LanguageOffset = 1000;
-    SettingsStore* settings = nullptr;
-    UiServices* ui = nullptr;
-
+struct AppState : ProgramContext {
     // The scene, the project header, the file, the mark and the selection.
     Document doc;
     CatalogState cat;
@@ -76,17 +72,6 @@ struct AppState {
     double CameraDistance = 1000;
     // A project file is being read: no other command may run meanwhile.
     bool ProjectReadBusy = false;
-
-    // Helpers
-    QString text(int n) const;                  // string-table text in the current language
-    QString programFile(const QString& rel) const;  // AppPath + "/" + rel
-    // A setting's text ("" when missing, or without a store), and storing one.
-    QString setting(const QString& key) const;
-    void writeSetting(const QString& key, const QString& value);
-    UiServices& uiRef() { return ui ? *ui : nullUi_; }
-
-private:
-    UiServices nullUi_;
 };
 
 }  // namespace uvo

@@ -1,8 +1,8 @@
 #include "catalog.h"
 
-#include "convert.h"
-#include "failure.h"
-#include "fileio.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "catalog_reader.h"
 
-#include "convert.h"
-#include "fileio.h"
-#include "texts.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,7 +1,8 @@
 #include "clipboard.h"
 
-#include "convert.h"
 #include "objects.h"
+
+#include "platform/convert.h"
 
 namespace uvo {
 

@@ -12,9 +12,10 @@
 // selection alone, or of the file, notifies without marking.
 #pragma once
 
-#include "fileio.h"
 #include "project.h"
 #include "records.h"
+
+#include "platform/fileio.h"
 
 #include <QFlags>
 #include <QString>

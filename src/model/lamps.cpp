@@ -1,10 +1,11 @@
 #include "lamps.h"
 
 #include "appstate.h"
-#include "convert.h"
-#include "failure.h"
-#include "fileio.h"
-#include "texts.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 
 namespace uvo {
 

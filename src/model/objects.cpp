@@ -1,9 +1,10 @@
 #include "objects.h"
 
 #include "catalog_reader.h"
-#include "convert.h"
-#include "scopedflag.h"
-#include "texts.h"
+
+#include "platform/convert.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
 
 namespace uvo {
 

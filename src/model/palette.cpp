@@ -1,8 +1,9 @@
 #include "palette.h"
 
 #include "appstate.h"
-#include "fileio.h"
-#include "userfiles.h"
+
+#include "platform/fileio.h"
+#include "platform/userfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,13 +6,14 @@
 #include "projectfile.h"
 
 #include "catalog_reader.h"
-#include "convert.h"
-#include "failure.h"
-#include "fileio.h"
 #include "objects.h"
 #include "recent.h"
-#include "scopedflag.h"
-#include "texts.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/scopedflag.h"
+#include "platform/texts.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -2,13 +2,14 @@
 // dates and numbers.
 #include "projectfile.h"
 
-#include "convert.h"
-#include "failure.h"
-#include "fileio.h"
 #include "objects.h"
 #include "recent.h"
-#include "texts.h"
-#include "userfiles.h"
+
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "platform/userfiles.h"
 
 #include <QLocale>
 #include <charconv>

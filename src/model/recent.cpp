@@ -1,8 +1,9 @@
 #include "recent.h"
 
-#include "fileio.h"
 #include "projectfile.h"
-#include "texts.h"
+
+#include "platform/fileio.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "texvariants.h"
 
 #include "appstate.h"
-#include "fileio.h"
-#include "userfiles.h"
+
+#include "platform/fileio.h"
+#include "platform/userfiles.h"
 
 #include <QStringList>
 #include <algorithm>

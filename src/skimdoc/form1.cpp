@@ -1,12 +1,13 @@
 #include "form1.h"
 
+#include "search.h"
+
+#include "platform/fileio.h"
+#include "platform/helppages.h"
+#include "platform/scopedflag.h"
+#include "platform/settings.h"
 #include "widgets/accessible.h"
 #include "widgets/twips.h"
-#include "model/fileio.h"
-#include "model/helppages.h"
-#include "model/scopedflag.h"
-#include "model/settings.h"
-#include "search.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,7 +2,8 @@
 // folder from the setting AppPath that the editor writes at every start, and
 // until then searches the help folder beside itself.
 #include "form1.h"
-#include "model/settings.h"
+
+#include "platform/settings.h"
 
 #include <QApplication>
 

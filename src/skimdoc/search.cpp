@@ -1,8 +1,9 @@
 #include "search.h"
 
 #include "htmltext.h"
-#include "model/fileio.h"
-#include "model/helppages.h"
+
+#include "platform/fileio.h"
+#include "platform/helppages.h"
 
 #include <QDir>
 #include <QFile>

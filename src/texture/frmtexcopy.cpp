@@ -1,10 +1,10 @@
-#include "texture/frmtexcopy.h"
+#include "frmtexcopy.h"
 
 #include "model/catalog_reader.h"
-#include "model/texdialog.h"
 #include "widgets/accessible.h"
 #include "widgets/fitting.h"
 #include "widgets/twips.h"
+#include "windowrules/texdialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -7,20 +7,20 @@
 // stores the recent textures. The side records are the scene's own: the
 // dialog stores the side it leaves at every switch and at OK.
 //
-// The window only shows what the texture core (model/texdialog.h,
-// model/bitmaps.h, model/texarea.h) decides: the area chosen on the picture
+// The window only shows what the texture core (windowrules/texdialog.h,
+// windowrules/texpicture.h, windowrules/texarea.h) decides: the area chosen on the picture
 // with the mouse and the fine-tuning buttons, with the magnifier and the
 // read-outs, the colour page with its palette picture, and the copy of
 // another side's texture or colour (frmTexCopy).
 #pragma once
 
 #include "model/appstate.h"
-#include "model/bitmaps.h"
-#include "model/texarea.h"
-#include "model/texdialog.h"
 #include "widgets/captions.h"
 #include "widgets/draglayer.h"
 #include "widgets/formdialog.h"
+#include "windowrules/texarea.h"
+#include "windowrules/texdialog.h"
+#include "windowrules/texpicture.h"
 
 #include <QImage>
 #include <QString>
@@ -46,6 +46,9 @@ class ClickLabel;
 class OptionGroup;
 class PictureBox;
 class ShapeBox;
+namespace test {
+class TextureDialogView;
+}
 
 class frmTexture : public FormDialog {
     Q_OBJECT
@@ -77,6 +80,9 @@ public:
     // Prepares the dialog for the selected object (OpenTextureEditor without
     // the modal show): false, after the message, when a texture folder is missing.
     bool prepare();
+
+private:
+    friend class test::TextureDialogView;
 
     // ---- form-level values -------------------------------------------------------
     int CurrentSide = 0;
@@ -182,6 +188,7 @@ public:
 
     DragLayer* drag = nullptr;
 
+public:
     // What the controls hold for the side on show.
     SideControls controls() const;
     // The selected entry of lstFiles, "" when none is selected.

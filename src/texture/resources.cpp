@@ -1,4 +1,4 @@
-#include "texture/resources.h"
+#include "resources.h"
 
 #include "widgets/draglayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "accessible.h"
 
-#include "model/texts.h"
+#include "platform/texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

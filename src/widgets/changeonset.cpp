@@ -1,7 +1,7 @@
 #include "changeonset.h"
 
-#include "model/failure.h"
-#include "model/scopedflag.h"
+#include "platform/failure.h"
+#include "platform/scopedflag.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -1,6 +1,6 @@
 #include "optiongroup.h"
 
-#include "model/scopedflag.h"
+#include "platform/scopedflag.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

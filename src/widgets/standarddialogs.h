@@ -3,7 +3,7 @@
 // file dialogs with filters written as "Description|*.ext|...".
 #pragma once
 
-#include "model/services.h"
+#include "platform/services.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "storablebox.h"
 
-#include "model/fileio.h"
+#include "platform/fileio.h"
 
 #include <QLineEdit>
 #include <QPointer>

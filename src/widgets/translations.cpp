@@ -1,6 +1,6 @@
 #include "translations.h"
 
-#include "model/texts.h"
+#include "platform/texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #include "twips.h"
 
-#include "model/placement.h"
+#include "windowrules/placement.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,3 +3,5 @@
 #include "export/macro.h"
 #include "geometry/views.h"
 #include "model/appstate.h"
+#include "platform/fileio.h"
+#include "windowrules/startup.h"

@@ -2,12 +2,12 @@
 // texture folder, settings and a scene with every kind of object.
 #pragma once
 
-#include "support/export_fixture.h"
-#include "support/golden.h"
 #include "export/macro.h"
 #include "export/scasm.h"
+#include "support/export_fixture.h"
+#include "support/golden.h"
 
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/recording_ui.h"
 
 #include <QDir>

@@ -4,11 +4,11 @@
 // hold: a writer stores every character of its text or refuses, naming the
 // characters; no "?" ever stands in for one.
 #include "export_test_base.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
-#include "model/report.h"
-#include "support/write_faults.h"
+#include "platform/fileio.h"
 #include "support/recording_ui.h"
+#include "support/write_faults.h"
+#include "windowrules/report.h"
 
 #include <QFileInfo>
 

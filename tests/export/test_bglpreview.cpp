@@ -1,7 +1,7 @@
 #include "export/assistant.h"
 #include "export/bglpreview.h"
 #include "model/appstate.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/files.h"
 #include "support/recording_ui.h"
 

@@ -1,10 +1,10 @@
 // The lamp animation file and the tip of the day.
 #include "model/appstate.h"
-#include "model/failure.h"
-#include "model/fileio.h"
 #include "model/lamps.h"
-#include "model/settings.h"
-#include "model/texts.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
 #include "support/recording_ui.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // carries today's date.
 #include "export/bglpreview.h"
 #include "export_test_base.h"
-#include "model/convert.h"
+#include "platform/convert.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 
 #include "geometry/round.h"
 #include "model/catalog_reader.h"
-#include "model/convert.h"
+#include "platform/convert.h"
 #include "support/recording_ui.h"
 
 #include <QFileInfo>

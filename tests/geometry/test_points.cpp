@@ -2,9 +2,9 @@
 #include "geo_fixture.h"
 #include "geometry/points.h"
 #include "geometry/round.h"
-#include "model/failure.h"
-#include "support/recording_ui.h"
+#include "platform/failure.h"
 #include "support/case_names.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

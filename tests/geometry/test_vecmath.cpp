@@ -1,6 +1,6 @@
 // Turning points, mirroring texture areas and the vector helpers.
 #include "geometry/vecmath.h"
-#include "model/failure.h"
+#include "platform/failure.h"
 #include "support/case_names.h"
 
 #include <gtest/gtest.h>

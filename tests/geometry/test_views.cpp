@@ -4,10 +4,10 @@
 #include "geo_fixture.h"
 #include "geometry/drawing.h"
 #include "geometry/views.h"
-#include "model/failure.h"
 #include "model/objects.h"
-#include "support/recording_ui.h"
+#include "platform/failure.h"
 #include "support/case_names.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

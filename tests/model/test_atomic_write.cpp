@@ -1,7 +1,7 @@
 // The atomic write: every byte on the disk, or the old file as it was; what
 // a killed write left behind goes at the next write of that file. And the
 // readers: regular files only, so that nothing of that name can block them.
-#include "model/fileio.h"
+#include "platform/fileio.h"
 #include "support/write_faults.h"
 
 #include <QFile>

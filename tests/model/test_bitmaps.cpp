@@ -1,9 +1,10 @@
 // Texture bitmaps: the 4-4-4-4 conversion, the FS98 raw textures, the cache of
 // converted copies, the loading of the work picture and the clip painting.
 // Every bitmap is generated here.
-#include "model/bitmaps.h"
-#include "model/startup.h"
+#include "platform/bitmaps.h"
 #include "support/texture_fixture.h"
+#include "windowrules/startup.h"
+#include "windowrules/texpicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The catalogue reader on small catalogues written by the tests, and the
 // shipped catalogue itself.
 #include "model/catalog_reader.h"
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/fileio.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
 #include "support/recording_ui.h"
 
 #include <QDateTime>

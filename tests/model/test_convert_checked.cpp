@@ -1,7 +1,7 @@
 // The checked conversion of numbers read from files and the settings, at the
 // edges of every target type.
-#include "model/convert.h"
-#include "model/failure.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // window: folders and language stored on OK, the credits kept to one line,
 // the special options, the order of the objects and the report's file.
 #include "model/appstate.h"
-#include "model/fileio.h"
-#include "model/objectorder.h"
-#include "model/programoptions.h"
-#include "model/report.h"
-#include "model/texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "windowrules/objectorder.h"
+#include "windowrules/programoptions.h"
+#include "windowrules/report.h"
 
 #include "support/files.h"
 #include "support/recording_ui.h"

@@ -1,9 +1,9 @@
 #include "model/catalog.h"
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/fileio.h"
-#include "model/settings.h"
-#include "model/texts.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
 #include "support/locale_scope.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Which files of the help folder may be opened, and how a page's bytes are
 // read.
-#include "model/helppages.h"
+#include "platform/helppages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // What the hint box lays out of a text, and which hint file it shows.
 #include "model/appstate.h"
-#include "model/hints.h"
-#include "model/texts.h"
+#include "platform/texts.h"
+#include "windowrules/hints.h"
 
 #include <QDir>
 #include <QFile>

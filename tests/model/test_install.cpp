@@ -1,7 +1,7 @@
 // Moving installed pictures and data files into place, in a temporary
 // program folder.
-#include "model/failure.h"
-#include "model/install.h"
+#include "platform/failure.h"
+#include "platform/install.h"
 #include "support/files.h"
 #include "support/recording_ui.h"
 

@@ -1,7 +1,7 @@
 // The keyboard table: which bar a key sets to which value (Shift steps, the
 // keypad, the heading's wrap, the refusals at the ends of the ranges), the
 // zoom and delete keys, Ctrl, F2 and the commands switched off.
-#include "model/keycommands.h"
+#include "windowrules/keycommands.h"
 
 #include "support/case_names.h"
 

@@ -3,11 +3,11 @@
 // scene of the shipped catalogue, a stand-in that answers the questions and
 // a clock the test sets.
 #include "model/catalog_reader.h"
-#include "model/objcommands.h"
 #include "model/objects.h"
-#include "model/viewmouse.h"
 #include "support/recording_ui.h"
 #include "support/shipped_catalog.h"
+#include "windowrules/objcommands.h"
+#include "windowrules/viewmouse.h"
 
 #include <QDir>
 #include <QFile>

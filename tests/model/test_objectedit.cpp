@@ -3,12 +3,12 @@
 // line, colour, lamp, option and point stores, each marking the project
 // modified; and the read-outs beside the controls.
 #include "model/catalog_reader.h"
-#include "model/objectedit.h"
 #include "model/objects.h"
 #include "support/case_names.h"
 #include "support/locale_scope.h"
 #include "support/recording_ui.h"
 #include "support/shipped_catalog.h"
+#include "windowrules/objectedit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The stored window placement within the screen.
-#include "model/placement.h"
+#include "windowrules/placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The project file: golden bytes of the writer, the save command, the reader
 // of the current formats.
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
-#include "model/texts.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 #include "support/case_names.h"
 #include "support/golden.h"
 #include "support/project_fixture.h"

@@ -1,7 +1,7 @@
 // Import of the older project formats: fixtures of the formats 1, 5, 9 and 13,
 // and every format from 1 to 13 written line by line.
 #include "model/projectfile.h"
-#include "model/texts.h"
+#include "platform/texts.h"
 #include "support/project_fixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The reader against damaged files: lines cut, dropped, repeated, swapped and
 // numbers changed to huge, negative and non-numeric values, with a fixed seed.
 // Every file the reader opens saves again, and the save reads back equal.
-#include "model/fileio.h"
 #include "model/projectfile.h"
+#include "platform/fileio.h"
 #include "support/project_fixture.h"
 
 #include <QDir>

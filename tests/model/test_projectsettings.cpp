@@ -3,8 +3,8 @@
 // "Save as default", the picture choice and the configuration assistant.
 #include "model/appstate.h"
 #include "model/projectfile.h"
-#include "model/projectsettings.h"
-#include "model/texts.h"
+#include "platform/texts.h"
+#include "windowrules/projectsettings.h"
 
 #include "support/files.h"
 #include "support/locale_scope.h"

@@ -3,12 +3,12 @@
 // metres read-out, the help popup, the status text and the point stepping.
 #include "model/catalog_reader.h"
 #include "model/objects.h"
-#include "model/proptabs.h"
 #include "support/case_names.h"
 #include "support/locale_scope.h"
 #include "support/recording_ui.h"
 #include "support/shipped_catalog.h"
 #include "support/test_app.h"
+#include "windowrules/proptabs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -8,18 +8,18 @@
 // a failure names its case. The sanitizer build runs the same cases.
 #include "geometry/points.h"
 #include "model/catalog_reader.h"
-#include "model/failure.h"
-#include "model/fileio.h"
-#include "model/hints.h"
-#include "model/install.h"
 #include "model/lamps.h"
 #include "model/objects.h"
-#include "model/placement.h"
-#include "model/settings.h"
-#include "model/startup.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/install.h"
+#include "platform/settings.h"
 #include "support/files.h"
 #include "support/mutate.h"
 #include "support/recording_ui.h"
+#include "windowrules/hints.h"
+#include "windowrules/placement.h"
+#include "windowrules/startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // hand, what it writes back, the merge with what another editor stored
 // meanwhile, and the reasons of a failed write.
 #include "model/recent.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/files.h"
 #include "support/write_faults.h"
 

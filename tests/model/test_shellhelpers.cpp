@@ -1,6 +1,6 @@
 // The help-page, link, folder and range helpers that the windows share.
 #include "model/appstate.h"
-#include "model/shellhelpers.h"
+#include "platform/shellhelpers.h"
 #include "support/recording_ui.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "export/filecommands.h"
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
-#include "model/startup.h"
-#include "model/texts.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
 #include "support/project_fixture.h"
 #include "support/recording_ui.h"
 #include "support/write_faults.h"
+#include "windowrules/filecommands.h"
+#include "windowrules/startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The texture area selection: handles, the move of the whole area, limits,
 // fine tuning, the read-outs and the magnifier's source.
-#include "model/texarea.h"
+#include "windowrules/texarea.h"
 
 #include <gtest/gtest.h>
 

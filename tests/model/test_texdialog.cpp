@@ -2,10 +2,10 @@
 // the store and load of a side, the variant boxes, the copy dialog's text,
 // the colour page and the recent textures.
 #include "model/recent.h"
-#include "model/texarea.h"
-#include "model/texdialog.h"
 #include "model/texvariants.h"
 #include "support/texture_fixture.h"
+#include "windowrules/texarea.h"
+#include "windowrules/texdialog.h"
 
 using namespace uvo;
 using namespace uvo::test;

@@ -1,9 +1,9 @@
 // The fast paths of the number forms, the code page and the line splitting
 // against the general forms they stand in for: the same text, byte and line
 // for every input, so that the files written and read stay as they were.
-#include "model/convert.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
+#include "platform/convert.h"
+#include "platform/fileio.h"
 #include "support/locale_scope.h"
 
 #include <QFile>

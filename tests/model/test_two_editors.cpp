@@ -3,11 +3,11 @@
 // exit; the one that ends last keeps what the other stored.
 #include "model/projectfile.h"
 #include "model/recent.h"
-#include "model/startup.h"
-#include "model/texdialog.h"
 #include "support/files.h"
 #include "support/project_fixture.h"
 #include "support/recording_ui.h"
+#include "windowrules/startup.h"
+#include "windowrules/texdialog.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // settings file whose AppPath names it.
 #pragma once
 
-#include "model/settings.h"
+#include "platform/settings.h"
 
 #include <QByteArray>
 #include <QDir>

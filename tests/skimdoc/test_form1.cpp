@@ -1,7 +1,7 @@
 // The help finder's window: the help folder it searches, the search button,
 // the list filled in batches, the click and double-click handlers, the
 // messages, the layout and closing during a search.
-#include "model/helppages.h"
+#include "platform/helppages.h"
 #include "skimdoc/form1.h"
 #include "skimdoc/search.h"
 #include "skimdoc_fixture.h"

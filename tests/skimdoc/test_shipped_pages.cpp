@@ -3,7 +3,7 @@
 // pages lead somewhere.
 #include "model/appstate.h"
 #include "model/catalog_reader.h"
-#include "model/helppages.h"
+#include "platform/helppages.h"
 #include "skimdoc/htmltext.h"
 #include "skimdoc/search.h"
 

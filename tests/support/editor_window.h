@@ -5,7 +5,7 @@
 #pragma once
 
 #include "mainwindow/editor.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/recording_ui.h"
 
 #include <QApplication>

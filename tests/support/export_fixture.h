@@ -3,10 +3,10 @@
 // Header only, so that the benchmark can use it without GoogleTest.
 #pragma once
 
-#include "model/appstate.h"
 #include "doc_setup.h"
+#include "model/appstate.h"
 #include "model/catalog_reader.h"
-#include "model/fileio.h"
+#include "platform/fileio.h"
 
 #include <QByteArray>
 #include <QDate>

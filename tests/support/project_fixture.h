@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/appstate.h"
-#include "model/fileio.h"
-#include "model/services.h"
+#include "platform/fileio.h"
+#include "platform/services.h"
 #include "support/recording_ui.h"
 
 #include <QDate>

@@ -8,10 +8,10 @@
 // window sees them: the redraws, the list fills and the caption.
 #pragma once
 
-#include "model/document.h"
-#include "model/appstate.h"
 #include "doc_setup.h"
-#include "model/services.h"
+#include "model/appstate.h"
+#include "model/document.h"
+#include "platform/services.h"
 
 #include <QList>
 #include <QString>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "model/appstate.h"
-#include "model/settings.h"
-#include "model/userfiles.h"
+#include "platform/settings.h"
+#include "platform/userfiles.h"
 #include "support/recording_ui.h"
 
 #include <QByteArray>

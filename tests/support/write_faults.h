@@ -3,7 +3,7 @@
 // system) gives. Only the calls are replaced; the routine is the program's.
 #pragma once
 
-#include "model/fileio.h"
+#include "platform/fileio.h"
 #include "support/files.h"
 
 #include <cerrno>

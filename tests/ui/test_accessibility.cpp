@@ -2,24 +2,24 @@
 // name that says what it is, and no two controls of one role side by side
 // share a name. Each window is opened the way the user opens it; a window
 // that later work adds gets one more row in kWindows.
+#include "dialogs/frmcustobj.h"
+#include "dialogs/frmfileprop.h"
+#include "dialogs/frmobjlist.h"
+#include "dialogs/frmoptions.h"
+#include "dialogs/frmpalette.h"
+#include "dialogs/frmreport.h"
+#include "look.h"
 #include "mainwindow/editor.h"
-#include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
-#include "model/objcommands.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/accessibility.h"
-#include "look.h"
+#include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
-#include "dialogs/frmcustobj.h"
-#include "dialogs/frmfileprop.h"
-#include "dialogs/frmobjlist.h"
-#include "dialogs/frmreport.h"
-#include "dialogs/frmoptions.h"
-#include "dialogs/frmpalette.h"
+#include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
 #include "texture/frmtexture.h"
 #include "widgets/accessible.h"
@@ -27,6 +27,8 @@
 #include "widgets/formdialog.h"
 #include "widgets/picturebox.h"
 #include "widgets/standarddialogs.h"
+#include "widgets/viewbox.h"
+#include "windowrules/objcommands.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleImageInterface>
@@ -92,18 +94,18 @@ struct Windows : ::testing::Test {
     {
         const int type = FindTypeNumber(st.cat, QLatin1String(key));
         ASSERT_GT(type, 0) << key;
-        ed->objectButtons()[type - 1]->click();
+        test::View(ed).objectButtons()[type - 1]->click();
         QApplication::processEvents();
     }
     void choose(const char* item)
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(item)));
+        auto* a = qobject_cast<QAction*>(test::View(ed).item(QString::fromLatin1(item)));
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
     }
     void openTab(int i)
     {
-        ed->BoxTab(i)->click();
+        test::View(ed).BoxTab(i)->click();
         QApplication::processEvents();
     }
 };
@@ -122,8 +124,8 @@ void PaintedSide(Windows& f, const Seen& seen, bool colour)
     test::InModal([&] { f.openTab(3); },
                         [&](QWidget* w) {
                             auto* t = static_cast<frmTexture*>(w);
-                            t->chkPaint->click();
-                            if (colour) t->optTexColor[1]->click();
+                            test::View(t).chkPaint->click();
+                            if (colour) test::View(t).optTexColor[1]->click();
                             QApplication::processEvents();
                             seen(w);
                         });
@@ -136,7 +138,7 @@ void OnTexturedSide(Windows& f, const std::function<void(frmTexture&)>& then)
                   [&](QWidget* w) {
                       ASSERT_NE(w, nullptr);
                       auto* t = static_cast<frmTexture*>(w);
-                      t->chkPaint->click();
+                      test::View(t).chkPaint->click();
                       QApplication::processEvents();
                       then(*t);
                   });
@@ -163,7 +165,7 @@ Opener MainWindow(const char* name, const char* type, int tab)
 {
     return {name, [type, tab](Windows& f, const Seen& seen) {
                 f.create(type);
-                EXPECT_FALSE(f.ed->BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
+                EXPECT_FALSE(test::View(f.ed).BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
                 // A tab that opens a dialog is a row of its own; this one fails, and does not wait.
                 test::InModal([&] { f.openTab(tab); },
                               [&](QWidget* w) { EXPECT_EQ(w, nullptr) << "tab " << tab << " opened a dialog"; });
@@ -212,7 +214,7 @@ const Opener kWindows[] = {
     {"TextureDialogFineTuning",
      [](Windows& f, const Seen& seen) {
          OnTexturedSide(f, [&](frmTexture& t) {
-             t.tabBottomRight->setCurrentIndex(1);
+             test::View(t).tabBottomRight->setCurrentIndex(1);
              QApplication::processEvents();
              seen(&t);
          });
@@ -221,11 +223,11 @@ const Opener kWindows[] = {
      [](Windows& f, const Seen& seen) {
          OnTexturedSide(f, [&](frmTexture& t) {
              // The pointer over the bitmap shows the area's preview and read-outs.
-             QMouseEvent move(QEvent::MouseMove, QPointF(100, 80), t.picBild->mapToGlobal(QPoint(100, 80)),
+             QMouseEvent move(QEvent::MouseMove, QPointF(100, 80), test::View(t).picBild->mapToGlobal(QPoint(100, 80)),
                               Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(t.picBild, &move);
+             QCoreApplication::sendEvent(test::View(t).picBild, &move);
              QApplication::processEvents();
-             EXPECT_FALSE(t.fraPreview->isHidden());
+             EXPECT_FALSE(test::View(t).fraPreview->isHidden());
              seen(&t);
          });
      }},
@@ -234,8 +236,8 @@ const Opener kWindows[] = {
          OnTexturedSide(f, [&](frmTexture& t) {
              bool shown = false;
              test::WhenShown<frmTexCopy>([&](frmTexCopy& w) { seen(&w); }, &shown);
-             ASSERT_TRUE(t.butTexCopy->isEnabled());
-             t.butTexCopy->click();
+             ASSERT_TRUE(test::View(t).butTexCopy->isEnabled());
+             test::View(t).butTexCopy->click();
              EXPECT_TRUE(shown);
          });
          delete FirstUse<frmTexCopy>::loaded();
@@ -261,7 +263,7 @@ const Opener kWindows[] = {
      }},
     {"MacroAssistant",
      [](Windows& f, const Seen& seen) {
-         f.ed->butMacroAssist()->click();
+         test::View(f.ed).butMacroAssist()->click();
          for (QWidget* w : QApplication::topLevelWidgets())
              if (w->isVisible() && w->inherits("uvo::frmAssist")) seen(w);
      }},
@@ -281,12 +283,12 @@ const Opener kWindows[] = {
     {"ShapeEditor",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
-         test::InModal([&] { f.ed->BoxTab(4)->click(); }, seen);
+         test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); }, seen);
      }},
     {"ShapeEditorMore",
      [](Windows& f, const Seen& seen) {
          f.create("custom");
-         test::InModal([&] { f.ed->BoxTab(4)->click(); },
+         test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                        [&](QWidget* w) {
                            ASSERT_NE(w, nullptr);
                            static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
@@ -561,7 +563,7 @@ TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
         for (int i = 0; i < 3; ++i) {
             views[i] = Node(test::FindByName(ed.get(), names[i], QAccessible::Canvas));
             ASSERT_NE(views[i], nullptr) << names[i].toStdString();
-            EXPECT_EQ(views[i]->object(), ed->V(i));
+            EXPECT_EQ(views[i]->object(), test::View(ed).V(i));
         }
         EXPECT_EQ(views[0]->text(QAccessible::Description), QString::fromUtf8(one));
         // A second cube; the first one hidden totally; nothing selected.
@@ -575,9 +577,11 @@ TEST(WindowNames, TheViewsTellTheSelectedObjectAndHowManyObjectsShow)
         ed->drawViews();
         for (QAccessibleInterface* v : views) EXPECT_EQ(v->text(QAccessible::Description), QString::fromUtf8(none));
         // The scroll bars and maximise buttons say which view they belong to.
-        EXPECT_EQ(Node(ed->scrVh(0))->text(QAccessible::Name), names[0] + (language == 1000 ? ", horizontal" : ", waagrecht"));
-        EXPECT_EQ(Node(ed->scrVv(2))->text(QAccessible::Name), names[2] + (language == 1000 ? ", vertical" : ", senkrecht"));
-        EXPECT_TRUE(Node(ed->butMaxV(1))->text(QAccessible::Name).contains(names[1]));
+        EXPECT_EQ(Node(test::View(ed).scrVh(0))->text(QAccessible::Name),
+                  names[0] + (language == 1000 ? ", horizontal" : ", waagrecht"));
+        EXPECT_EQ(Node(test::View(ed).scrVv(2))->text(QAccessible::Name),
+                  names[2] + (language == 1000 ? ", vertical" : ", senkrecht"));
+        EXPECT_TRUE(Node(test::View(ed).butMaxV(1))->text(QAccessible::Name).contains(names[1]));
     }
 }
 
@@ -595,8 +599,8 @@ TEST_F(Windows, ThePropertyTabsArePageTabsThatTheReaderPresses)
     ASSERT_NE(dim->actionInterface(), nullptr);
     ASSERT_TRUE(dim->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(ed->conValues()->isHidden());
-    EXPECT_TRUE(ed->conProp()->isHidden());
+    EXPECT_FALSE(test::View(ed).conValues()->isHidden());
+    EXPECT_TRUE(test::View(ed).conProp()->isHidden());
     EXPECT_TRUE(dim->state().selected);
     EXPECT_FALSE(pos->state().selected);
 }
@@ -605,16 +609,16 @@ TEST_F(Windows, TheObjectListIsNamedByItsLabelAndSpeaksItsEntry)
 {
     make(1000);
     auto* list = test::FindByName(ed.get(), QStringLiteral("Select object"), QAccessible::ComboBox);
-    EXPECT_EQ(list, static_cast<QObject*>(ed->icbObject()));
+    EXPECT_EQ(list, static_cast<QObject*>(test::View(ed).icbObject()));
     // On Linux a combo box's own name is its entry.
-    EXPECT_EQ(Node(list)->text(QAccessible::Value), ed->icbObject()->currentText());
+    EXPECT_EQ(Node(list)->text(QAccessible::Value), test::View(ed).icbObject()->currentText());
     // A combo box without a label beside it is named by a label that does not show.
     TearDown();
     make(4000);
     create("cube");
     test::InModal([&] { openTab(3); },
                         [&](QWidget* w) {
-                            static_cast<frmTexture*>(w)->chkPaint->click();
+                            test::View(static_cast<frmTexture*>(w)).chkPaint->click();
                             QApplication::processEvents();
                             auto* pattern = test::FindByName(w, QStringLiteral("Dateimuster"), QAccessible::ComboBox);
                             ASSERT_NE(pattern, nullptr);
@@ -648,7 +652,7 @@ TEST_F(Windows, AReadOutSaysWhatItIsAndShowsItsValue)
         OneWindow f;
         f.make(language);
         f.create("custom");
-        test::InModal([&] { f.ed->BoxTab(4)->click(); },
+        test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                       [&](QWidget* w) {
                           ASSERT_NE(w, nullptr);
                           QAccessibleInterface* pointer = Node(test::FindByName(
@@ -770,8 +774,8 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
                               });
     test::InModal<frmTexture>([&] { openTab(3); },
                               [&](frmTexture& d) {
-                                  d.butOK->setFocus();
-                                  Press(d.butOK, Qt::Key_Return);
+                                  test::View(d).butOK->setFocus();
+                                  Press(test::View(d).butOK, Qt::Key_Return);
                                   EXPECT_FALSE(d.isVisible());
                               });
 }
@@ -804,12 +808,13 @@ TEST_F(Windows, TheColourBarsOfTheTextureDialogTakeTheKeyboard)
         auto* t = static_cast<frmTexture*>(w);
         t->activateWindow();
         for (int i = 0; i < 50 && !t->isActiveWindow(); ++i) QApplication::processEvents();
-        t->optTexColor[1]->setFocus();
-        for (int i = 0; i < 5 && t->focusWidget() != t->scrColor[0]; ++i) Press(t->focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(t->focusWidget(), t->scrColor[0]);
-        const int red = t->scrColor[0]->value();
-        Press(t->scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
-        EXPECT_EQ(t->scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
+        test::View(t).optTexColor[1]->setFocus();
+        for (int i = 0; i < 5 && t->focusWidget() != test::View(t).scrColor[0]; ++i)
+            Press(t->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(t->focusWidget(), test::View(t).scrColor[0]);
+        const int red = test::View(t).scrColor[0]->value();
+        Press(test::View(t).scrColor[0], red < 255 ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(test::View(t).scrColor[0]->value(), red < 255 ? red + 1 : red - 1);
     }, true);
 }
 

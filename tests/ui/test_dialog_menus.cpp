@@ -10,8 +10,9 @@
 #include "dialogs/frmreport.h"
 #include "export/assistant.h"
 #include "mainwindow/editor.h"
-#include "model/texts.h"
+#include "platform/texts.h"
 
+#include "support/editor_test_view.h"
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -66,7 +67,7 @@ protected:
     }
     void choose(const char* name)
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        auto* a = qobject_cast<QAction*>(test::View(ed).item(QString::fromLatin1(name)));
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
@@ -152,7 +153,7 @@ TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
     }
     uvo::test::Choose(st).selection().SelectedObject = 1;
     ed->objectListFill();
-    ASSERT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
+    ASSERT_EQ(test::View(ed).icbObject()->currentText(), QStringLiteral("Cube  2"));
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmObjList*>(w);
         ASSERT_NE(d, nullptr);
@@ -162,7 +163,7 @@ TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Cube  2"));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
-    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  2"));
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), QStringLiteral("Cube  2"));
 }
 
 TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
@@ -173,7 +174,7 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
     o.ObjectName = QStringLiteral("Custom  1");
     uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 5;
     uvo::test::Choose(st).selection().SelectedObject = 0;
-    modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) {
+    modal([&] { test::View(ed).BoxTab(4)->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmCustObj*>(w);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->sldPoints->value(), 5);
@@ -183,7 +184,8 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 7);
     // The Edit tab of another type opens no shape editor.
     o.TypeNo = QStringLiteral("1");
-    modal([&] { ed->BoxTab(4)->click(); }, [&](QWidget* w) { EXPECT_EQ(qobject_cast<frmCustObj*>(w), nullptr); });
+    modal([&] { test::View(ed).BoxTab(4)->click(); },
+          [&](QWidget* w) { EXPECT_EQ(qobject_cast<frmCustObj*>(w), nullptr); });
 }
 
 TEST_F(DialogMenusTest, EveryDialogsHelpButtonOpensItsPage)

@@ -4,8 +4,8 @@
 #include "dialogs/frmobjlist.h"
 #include "dialogs/frmoptions.h"
 #include "dialogs/frmreport.h"
-#include "model/shellhelpers.h"
-#include "model/texts.h"
+#include "platform/shellhelpers.h"
+#include "platform/texts.h"
 #include "widgets/changeonset.h"
 
 #include "support/modal.h"

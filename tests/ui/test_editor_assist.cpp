@@ -1,13 +1,14 @@
 // The assistant button of the main window opens the assistant on a fresh check list.
 #include "dialogs/frmassist.h"
 #include "mainwindow/editor.h"
-#include "model/settings.h"
+#include "platform/settings.h"
 #include "support/recording_ui.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "support/editor_test_view.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
 
     frmAssist& win = frmAssist::of(st, ed.get());
     EXPECT_FALSE(win.isVisible());
-    ed->butMacroAssist()->click();
+    test::View(ed).butMacroAssist()->click();
     EXPECT_TRUE(win.isVisible());
     EXPECT_EQ(win.lstMessages->topLevelItemCount(), int(st.assist.items.size()));
     st.ui = nullptr;

@@ -3,17 +3,18 @@
 // button's flash, driven through the window's own menu items and buttons.
 #include "dialogs/frmassist.h"
 #include "export/assistant.h"
-#include "export/filecommands.h"
 #include "mainwindow/assistantflash.h"
 #include "mainwindow/editor.h"
-#include "model/fileio.h"
 #include "model/objects.h"
 #include "model/projectfile.h"
 #include "model/recent.h"
-#include "model/texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "support/editor_test_view.h"
 #include "support/recording_ui.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
+#include "windowrules/filecommands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -149,7 +150,7 @@ protected:
     // The window's menu item or tool bar button by its name, and choosing it.
     QAction* item(const char* name) const
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        auto* a = qobject_cast<QAction*>(test::View(ed).item(QString::fromLatin1(name)));
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
@@ -320,7 +321,7 @@ TEST_F(FileMenuTest, ARefusedOpenLeavesCaptionFileMarkAndSelectionAsTheyWere)
         EXPECT_TRUE(st.doc.modified());
         EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
         EXPECT_EQ(st.doc.selection().SelectedObject, 1);
-        EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube two"));
+        EXPECT_EQ(test::View(ed).icbObject()->currentText(), QStringLiteral("Cube two"));
     }
 }
 
@@ -446,7 +447,7 @@ TEST_P(ExportTest, RefusedWithText522BeforeTheFirstSave)
     EXPECT_EQ(ui.icons[0], MsgIcon::None);
     EXPECT_TRUE(QDir(Tmp(QStringLiteral("out"))).isEmpty());
     EXPECT_EQ(st.exp.LastMacroFile, QString());
-    EXPECT_FALSE(ed->assistantFlash().timer().isActive());
+    EXPECT_FALSE(test::View(ed).assistantFlash().timer().isActive());
 }
 
 TEST_P(ExportTest, WrittenToTheFolderOfItsSettingOnceSaved)
@@ -487,7 +488,7 @@ TEST_P(ExportTest, WithItsFolderNotSetTheMessageNamesTheSettingAndWhereToSetIt)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tower") + QString::fromLatin1(c.extension)));
     EXPECT_EQ(st.exp.LastMacroFile, QString());
     EXPECT_FALSE(st.assist.items.isEmpty());
-    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+    EXPECT_TRUE(test::View(ed).assistantFlash().timer().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportTest,
@@ -645,7 +646,7 @@ TEST_F(GermanFileMenuTest, AnExportWithItsFolderNotSetNamesTheSettingInGerman)
 
 TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
 {
-    QToolBar* bar = ed->Toolbar1();
+    QToolBar* bar = test::View(ed).Toolbar1();
     ASSERT_EQ(bar->actions().size(), 3);
     const QStringList keys{"new", "open", "save"};
     const QStringList tips{"New File", "Open File", "Save File"};
@@ -674,11 +675,11 @@ TEST_F(FileMenuTest, Toolbar1ButtonsRunNewOpenSave)
 
 TEST_F(FileMenuTest, FlashGoesNormalGreenNormalGreenNormal)
 {
-    QPushButton* assist = ed->butMacroAssist();
-    QPalette p = ed->but3dPrev()->palette();
+    QPushButton* assist = test::View(ed).butMacroAssist();
+    QPalette p = test::View(ed).but3dPrev()->palette();
     p.setColor(QPalette::Button, QColor(10, 20, 30));
-    ed->but3dPrev()->setPalette(p);
-    AssistantFlash& flash = ed->assistantFlash();
+    test::View(ed).but3dPrev()->setPalette(p);
+    AssistantFlash& flash = test::View(ed).assistantFlash();
     QTimer& t = flash.timer();
     EXPECT_FALSE(t.isActive());
     EXPECT_EQ(t.interval(), 500);
@@ -716,12 +717,12 @@ TEST_F(FileMenuTest, ExportWithFindingsStartsTheFlashAndWithoutLeavesItAlone)
     choose("mnuSaveAPI");
     ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
     EXPECT_TRUE(st.assist.items.isEmpty());
-    EXPECT_FALSE(ed->assistantFlash().timer().isActive());
+    EXPECT_FALSE(test::View(ed).assistantFlash().timer().isActive());
 
     uvo::test::Setup(st).project().DesignerName.clear();  // the checks ask for the designer's name
     choose("mnuSaveAPI");
     EXPECT_FALSE(st.assist.items.isEmpty());
-    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+    EXPECT_TRUE(test::View(ed).assistantFlash().timer().isActive());
 }
 
 // After a CityBuilder export the assistant checks for FS2000 and later,
@@ -740,9 +741,9 @@ TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvises
     }
     choose("shortcutSaveCityBuilder");
     ASSERT_TRUE(Fso::FileExists(st.exp.LastMacroFile));
-    EXPECT_TRUE(ed->assistantFlash().timer().isActive());
+    EXPECT_TRUE(test::View(ed).assistantFlash().timer().isActive());
 
-    ed->butMacroAssist()->click();
+    test::View(ed).butMacroAssist()->click();
     frmAssist& w = frmAssist::of(st, ed.get());
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
@@ -801,6 +802,6 @@ TEST_F(FileMenuTest, PointerOverToolbar1ShowsItsHint)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(ed->Toolbar1(), &move);
+    QCoreApplication::sendEvent(test::View(ed).Toolbar1(), &move);
     EXPECT_EQ(ui.lastHint, Text(503, st.LanguageOffset));
 }

@@ -3,11 +3,11 @@
 // buttons, the result and the window rectangle kept in the settings.
 #include "dialogs/frmcustobj.h"
 #include "geometry/custshape.h"
-#include "mainwindow/viewbox.h"
-#include "model/convert.h"
 #include "model/projectfile.h"
+#include "platform/convert.h"
 #include "widgets/changeonset.h"
 #include "widgets/twips.h"
+#include "widgets/viewbox.h"
 
 #include "support/files.h"
 #include "support/modal.h"

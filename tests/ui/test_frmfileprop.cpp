@@ -2,11 +2,11 @@
 // scale slider's text, the corrections of its boxes, OK and Cancel, "Save as
 // default", the picture chooser and the configuration assistant's ticks.
 #include "dialogs/frmfileprop.h"
-#include "model/texts.h"
+#include "platform/texts.h"
 
-#include "support/modal.h"
 #include "support/files.h"
 #include "support/locale_scope.h"
+#include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/state_test.h"
 #include "support/test_app.h"

@@ -2,14 +2,16 @@
 // modal run: the thumbnail strip, the side records kept and dropped, the file
 // list, the variant boxes, the kept name of a missing file, the drag of a
 // thumbnail, the recent textures and the close box.
+#include "model/texvariants.h"
+#include "platform/fileio.h"
+#include "platform/userfiles.h"
+#include "support/accessibility.h"
+#include "support/editor_test_view.h"
+#include "support/texture_test_view.h"
+#include "support/write_faults.h"
 #include "texture/frmtexture.h"
 #include "texture_dialog.h"
-#include "support/accessibility.h"
-#include "support/write_faults.h"
-#include "model/fileio.h"
-#include "model/texdialog.h"
-#include "model/texvariants.h"
-#include "model/userfiles.h"
+#include "windowrules/texdialog.h"
 
 #include <QAccessibleActionInterface>
 #include <QDir>
@@ -48,49 +50,49 @@ TEST_F(TextureDialog, ThumbnailsOfA37SideObjectAndTheStripBar)
         EXPECT_EQ(w.windowTitle(), "Textures: [Tower]");
         const double tpp = Twips::perPixelX();
         const double strip = 60 + 36 * (795 + 5 * tpp) + 795 + 5 * tpp;
-        EXPECT_NEAR(Twips::width(w.InnerTex), strip, 0.5);
-        EXPECT_NEAR(Twips::width(w.ConTex), 9495, 0.5);
-        EXPECT_TRUE(w.ScrTex->isEnabled());
-        EXPECT_NEAR(w.ScrTex->max(), strip - 9495, 1);
+        EXPECT_NEAR(Twips::width(View(w).InnerTex), strip, 0.5);
+        EXPECT_NEAR(Twips::width(View(w).ConTex), 9495, 0.5);
+        EXPECT_TRUE(View(w).ScrTex->isEnabled());
+        EXPECT_NEAR(View(w).ScrTex->max(), strip - 9495, 1);
         // The bar moves the strip.
-        w.ScrTex->setValue(w.ScrTex->max());
-        EXPECT_NEAR(Twips::left(w.InnerTex), -w.ScrTex->max(), 0.5);
+        View(w).ScrTex->setValue(View(w).ScrTex->max());
+        EXPECT_NEAR(Twips::left(View(w).InnerTex), -View(w).ScrTex->max(), 0.5);
 
         for (int k = 0; k < 37; ++k) {
-            EXPECT_FALSE(w.ImgTex[k]->isHidden()) << k;
-            EXPECT_EQ(w.labTex[k]->text(), QStringLiteral("Side %1").arg(k));
-            EXPECT_EQ(w.ImgTex[k]->accessibleName(), QStringLiteral("Side %1").arg(k));
+            EXPECT_FALSE(View(w).ImgTex[k]->isHidden()) << k;
+            EXPECT_EQ(View(w).labTex[k]->text(), QStringLiteral("Side %1").arg(k));
+            EXPECT_EQ(View(w).ImgTex[k]->accessibleName(), QStringLiteral("Side %1").arg(k));
         }
-        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));  // side 0 shows its own bitmap
-        EXPECT_TRUE(AllOf(w.ImgTex[2]->picture(), kBlue));
-        EXPECT_TRUE(AllOf(w.ImgTex[3]->picture(), kYellow));
-        EXPECT_TRUE(AllOf(w.ImgTex[6]->picture(), kGreen));
-        EXPECT_FALSE(w.ImgTex[4]->hasPicture());
-        EXPECT_EQ(w.ImgTex[4]->background(), QColor(10, 20, 30));
+        EXPECT_TRUE(AllOf(View(w).ImgTex[0]->picture(), kRed));  // side 0 shows its own bitmap
+        EXPECT_TRUE(AllOf(View(w).ImgTex[2]->picture(), kBlue));
+        EXPECT_TRUE(AllOf(View(w).ImgTex[3]->picture(), kYellow));
+        EXPECT_TRUE(AllOf(View(w).ImgTex[6]->picture(), kGreen));
+        EXPECT_FALSE(View(w).ImgTex[4]->hasPicture());
+        EXPECT_EQ(View(w).ImgTex[4]->background(), QColor(10, 20, 30));
         const QImage none = frmTexture::TransparentIcon();
-        EXPECT_EQ(w.ImgTex[1]->picture(), none);  // not painted
-        EXPECT_EQ(w.ImgTex[5]->picture(), none);  // in no texture folder
+        EXPECT_EQ(View(w).ImgTex[1]->picture(), none);  // not painted
+        EXPECT_EQ(View(w).ImgTex[5]->picture(), none);  // in no texture folder
         // Side 0 is on show, framed, its label underlined.
-        EXPECT_EQ(w.CurrentSide, 0);
-        EXPECT_TRUE(w.labTex[0]->font().underline());
-        EXPECT_FALSE(w.labTex[1]->font().underline());
+        EXPECT_EQ(View(w).CurrentSide, 0);
+        EXPECT_TRUE(View(w).labTex[0]->font().underline());
+        EXPECT_FALSE(View(w).labTex[1]->font().underline());
         // The frame, 4 pixels wide, lies over the thumbnail's edge.
-        EXPECT_EQ(w.shpTexSel->geometry(), w.ImgTex[0]->geometry());
+        EXPECT_EQ(View(w).shpTexSel->geometry(), View(w).ImgTex[0]->geometry());
         EXPECT_EQ(selectedFile(w), "a.bmp");
-        EXPECT_EQ(w.labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
-        EXPECT_EQ(w.labBitmapFormat->text(), "24-bit Bitmap");
-        EXPECT_EQ(w.labTexturePath->text(), tex0(""));
-        w.butCancel->click();
+        EXPECT_EQ(View(w).labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
+        EXPECT_EQ(View(w).labBitmapFormat->text(), "24-bit Bitmap");
+        EXPECT_EQ(View(w).labTexturePath->text(), tex0(""));
+        View(w).butCancel->click();
     }));
 
     // One side: one thumbnail and no bar.
     object(1);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_FALSE(w.ImgTex[0]->isHidden());
-        EXPECT_TRUE(w.ImgTex[1]->isHidden());
-        EXPECT_FALSE(w.ScrTex->isEnabled());
-        EXPECT_EQ(Twips::left(w.InnerTex), 0);
-        w.butCancel->click();
+        EXPECT_FALSE(View(w).ImgTex[0]->isHidden());
+        EXPECT_TRUE(View(w).ImgTex[1]->isHidden());
+        EXPECT_FALSE(View(w).ScrTex->isEnabled());
+        EXPECT_EQ(Twips::left(View(w).InnerTex), 0);
+        View(w).butCancel->click();
     }));
 }
 
@@ -101,7 +103,7 @@ TEST_F(TextureDialog, AMissingTextureFolderIsReportedAndNoDialogShown)
     object(6);
     settings->remove("texture0");
     settings->remove("texture1");
-    EXPECT_TRUE(open([](frmTexture& w) { w.butCancel->click(); }));
+    EXPECT_TRUE(open([](frmTexture& w) { View(w).butCancel->click(); }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 
     settings->write("texture0", path("gone") + "/");
@@ -146,20 +148,20 @@ TEST_F(TextureDialog, ABitmapWhoseNameAProjectCannotHoldIsRefused)
     ObjectRecord& o = object(2);
     paint(o.Sides[0], "a.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.lstFiles->findItems(QStringLiteral("Łódź.bmp"), Qt::MatchExactly).size(), 1);
+        EXPECT_EQ(View(w).lstFiles->findItems(QStringLiteral("Łódź.bmp"), Qt::MatchExactly).size(), 1);
         choose(w, QStringLiteral("Łódź.bmp"));
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0], QStringLiteral("Łódź.bmp cannot be used: its name holds the characters Ł (U+0141), ź (U+017A), "
                                                  "which project files and macros cannot store (they hold only the characters "
                                                  "of Windows-1252). Please rename it or choose another one."));
         EXPECT_EQ(selectedFile(w), "a.bmp");
-        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
+        EXPECT_TRUE(AllOf(View(w).picBildPicture, kRed));
         // An unpainted side gets no name from it either.
-        click(w.ImgTex[1]);
-        w.chkPaint->setValue(1);
+        click(View(w).ImgTex[1]);
+        View(w).chkPaint->setValue(1);
         choose(w, QStringLiteral("Łódź.bmp"));
         EXPECT_EQ(ui.messages.size(), 2);
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "a.bmp");
     EXPECT_NE(sideOf(1).TextureFile, QStringLiteral("Łódź.bmp"));
@@ -180,8 +182,8 @@ TEST_F(TextureDialog, AConvertedPictureThatCannotBeWrittenSaysWhy)
         ASSERT_TRUE(open([&](frmTexture& w) {
             ScopedWriteFault full(WriteFault::ShortWrite);
             choose(w, QString::fromLatin1(file));
-            EXPECT_TRUE(w.picBild->isHidden());
-            w.butCancel->click();
+            EXPECT_TRUE(View(w).picBild->isHidden());
+            View(w).butCancel->click();
         }));
         ASSERT_EQ(ui.messages.size(), 1);
         const QString picture = QString::fromLatin1(file) == QLatin1String("d.r8")
@@ -195,8 +197,8 @@ TEST_F(TextureDialog, AConvertedPictureThatCannotBeWrittenSaysWhy)
     ui.messages.clear();
     ASSERT_TRUE(open([&](frmTexture& w) {
         choose(w, QStringLiteral("fs2k.bmp"));
-        EXPECT_EQ(w.picBildPicture, Bmp4444{}.expected());
-        w.butCancel->click();
+        EXPECT_EQ(View(w).picBildPicture, Bmp4444{}.expected());
+        View(w).butCancel->click();
     }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 }
@@ -207,14 +209,14 @@ TEST_F(TextureDialog, TheCubeOfTheCatalogueGetsItsSideNames)
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(w.windowTitle(), "Textures: [Cube  1]");
         const QStringList names{"South", "East", "North", "West", "Top", "Bottom"};
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(w.labTex[k]->text(), names[k]);
-        EXPECT_TRUE(w.ImgTex[6]->isHidden());
-        EXPECT_FALSE(w.ScrTex->isEnabled());
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(View(w).labTex[k]->text(), names[k]);
+        EXPECT_TRUE(View(w).ImgTex[6]->isHidden());
+        EXPECT_FALSE(View(w).ScrTex->isEnabled());
         // Side 0 is not painted: only the introduction shows.
-        EXPECT_EQ(w.chkPaint->value(), 0);
-        EXPECT_TRUE(w.conTexturWahl->isHidden());
-        EXPECT_TRUE(w.optTexColor[0]->isHidden());
-        w.butCancel->click();
+        EXPECT_EQ(View(w).chkPaint->value(), 0);
+        EXPECT_TRUE(View(w).conTexturWahl->isHidden());
+        EXPECT_TRUE(View(w).optTexColor[0]->isHidden());
+        View(w).butCancel->click();
     }));
 }
 
@@ -229,16 +231,16 @@ TEST_F(TextureDialog, TheKeyboardAndAScreenReaderChooseASideByItsName)
         ASSERT_NE(east->actionInterface(), nullptr);
         ASSERT_TRUE(east->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         east->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(w.CurrentSide, 1);
-        EXPECT_TRUE(w.labTex[1]->font().underline());
+        EXPECT_EQ(View(w).CurrentSide, 1);
+        EXPECT_TRUE(View(w).labTex[1]->font().underline());
         // Tab reaches a side name; Space and Enter choose it.
-        EXPECT_EQ(w.labTex[3]->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        EXPECT_EQ(View(w).labTex[3]->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         for (const auto& [key, side] : {std::pair{Qt::Key_Space, 3}, std::pair{Qt::Key_Return, 4}}) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(w.labTex[side], &press);
-            EXPECT_EQ(w.CurrentSide, side);
+            QApplication::sendEvent(View(w).labTex[side], &press);
+            EXPECT_EQ(View(w).CurrentSide, side);
         }
-        w.butCancel->click();
+        View(w).butCancel->click();
     }));
 }
 
@@ -248,19 +250,19 @@ TEST_F(TextureDialog, EditsOfALeftSideStayCancelDropsOnlyTheSideOnShow)
 {
     object(6);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[3]);
-        EXPECT_EQ(w.CurrentSide, 3);
-        w.chkPaint->setValue(1);
+        click(View(w).ImgTex[3]);
+        EXPECT_EQ(View(w).CurrentSide, 3);
+        View(w).chkPaint->setValue(1);
         choose(w, "b.bmp");
-        w.chkTrans->setValue(1);
-        w.area.X1 = 10;
-        w.area.Y2 = 99;
-        click(w.labTex[4]);  // leaving side 3 stores it
-        EXPECT_EQ(w.CurrentSide, 4);
-        w.chkPaint->setValue(1);
-        w.texColor->select(1);
-        w.scrColor[0]->setValue(200);
-        w.butCancel->click();
+        View(w).chkTrans->setValue(1);
+        View(w).area.X1 = 10;
+        View(w).area.Y2 = 99;
+        click(View(w).labTex[4]);  // leaving side 3 stores it
+        EXPECT_EQ(View(w).CurrentSide, 4);
+        View(w).chkPaint->setValue(1);
+        View(w).texColor->select(1);
+        View(w).scrColor[0]->setValue(200);
+        View(w).butCancel->click();
     }));
     const SideRecord& s3 = sideOf(3);
     EXPECT_EQ(s3.TextureFile, "b.bmp");
@@ -274,12 +276,12 @@ TEST_F(TextureDialog, EditsOfALeftSideStayCancelDropsOnlyTheSideOnShow)
 
     // OK stores the side on show.
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[4]);
-        w.chkPaint->setValue(1);
-        w.texColor->select(1);
-        w.scrColor[0]->setValue(120);
-        EXPECT_EQ(w.ImgTex[4]->background(), QColor(120, 0, 0));
-        w.butOK->click();
+        click(View(w).ImgTex[4]);
+        View(w).chkPaint->setValue(1);
+        View(w).texColor->select(1);
+        View(w).scrColor[0]->setValue(120);
+        EXPECT_EQ(View(w).ImgTex[4]->background(), QColor(120, 0, 0));
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(4).TextureFile, "*");
     EXPECT_EQ(sideOf(4).Red, 120);
@@ -291,16 +293,16 @@ TEST_F(TextureDialog, PaintingAnUnpaintedSideStartsFromThePreviousSide)
     paint(o.Sides[0], "c.bmp", 16, 32, 143, 95);
     o.Sides[0].FlipV = true;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.chkFlipV->value(), 1);
-        click(w.ImgTex[1]);
-        EXPECT_EQ(w.chkPaint->value(), 0);
-        EXPECT_TRUE(w.conTexturWahl->isHidden());
-        EXPECT_EQ(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
-        w.chkPaint->setValue(1);
-        EXPECT_FALSE(w.conTexturWahl->isHidden());
-        EXPECT_EQ(w.texColor->selected(), 0);
-        EXPECT_NE(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
-        w.butOK->click();
+        EXPECT_EQ(View(w).chkFlipV->value(), 1);
+        click(View(w).ImgTex[1]);
+        EXPECT_EQ(View(w).chkPaint->value(), 0);
+        EXPECT_TRUE(View(w).conTexturWahl->isHidden());
+        EXPECT_EQ(View(w).ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        View(w).chkPaint->setValue(1);
+        EXPECT_FALSE(View(w).conTexturWahl->isHidden());
+        EXPECT_EQ(View(w).texColor->selected(), 0);
+        EXPECT_NE(View(w).ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        View(w).butOK->click();
     }));
     const SideRecord& s = sideOf(1);
     EXPECT_EQ(s.TextureFile, "c.bmp");
@@ -315,9 +317,9 @@ TEST_F(TextureDialog, PaintingASideAtTheNextOpeningShowsTheFileStillChosen)
 {
     ObjectRecord& o = object(2);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.chkPaint->setValue(1);
+        View(w).chkPaint->setValue(1);
         choose(w, "a.bmp");
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(o.Sides[0].TextureFile, "a.bmp");
     ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
@@ -327,13 +329,13 @@ TEST_F(TextureDialog, PaintingASideAtTheNextOpeningShowsTheFileStillChosen)
     uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(selectedFile(w), "a.bmp");
-        EXPECT_TRUE(w.picBildPicture.isNull());
-        w.chkPaint->setValue(1);
-        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
-        EXPECT_FALSE(w.picBild->isHidden());
-        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));
-        EXPECT_EQ(w.labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
-        w.butOK->click();
+        EXPECT_TRUE(View(w).picBildPicture.isNull());
+        View(w).chkPaint->setValue(1);
+        EXPECT_TRUE(AllOf(View(w).picBildPicture, kRed));
+        EXPECT_FALSE(View(w).picBild->isHidden());
+        EXPECT_TRUE(AllOf(View(w).ImgTex[0]->picture(), kRed));
+        EXPECT_EQ(View(w).labHinweis->text(), "FS2000 texture: a.bmp ( 256x256 ) ");
+        View(w).butOK->click();
     }));
     EXPECT_EQ(other.Sides[0].TextureFile, "a.bmp");
 }
@@ -343,14 +345,14 @@ TEST_F(TextureDialog, FlipsMirrorThePictureShownNotTheOneKept)
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "c.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        const QImage kept = w.picBildPicture;
-        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kGreen));
-        w.chkFlipH->setValue(1);
-        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kYellow));
-        EXPECT_EQ(w.picBildPicture, kept);
-        EXPECT_EQ(w.area.X1, 0);
-        EXPECT_EQ(w.area.X2, 128);
-        w.butCancel->click();
+        const QImage kept = View(w).picBildPicture;
+        EXPECT_EQ(QColor(View(w).picBild->picture().pixel(0, 0)), QColor(kGreen));
+        View(w).chkFlipH->setValue(1);
+        EXPECT_EQ(QColor(View(w).picBild->picture().pixel(0, 0)), QColor(kYellow));
+        EXPECT_EQ(View(w).picBildPicture, kept);
+        EXPECT_EQ(View(w).area.X1, 0);
+        EXPECT_EQ(View(w).area.X2, 128);
+        View(w).butCancel->click();
     }));
 }
 
@@ -360,21 +362,21 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
     paint(o.Sides[0], "a.bmp");
     paint(o.Sides[1], "Lost.bmp", 5, 6, 70, 80);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[1]);
-        EXPECT_EQ(w.labHinweis->text(), "File Lost.bmp not found");
+        click(View(w).ImgTex[1]);
+        EXPECT_EQ(View(w).labHinweis->text(), "File Lost.bmp not found");
         EXPECT_EQ(selectedFile(w), "");           // a.bmp does not stand for it
-        EXPECT_TRUE(w.picBild->isHidden());
-        EXPECT_EQ(w.ImgTex[1]->picture(), frmTexture::TransparentIcon());
-        click(w.ImgTex[0]);                       // stores side 1
+        EXPECT_TRUE(View(w).picBild->isHidden());
+        EXPECT_EQ(View(w).ImgTex[1]->picture(), frmTexture::TransparentIcon());
+        click(View(w).ImgTex[0]);                       // stores side 1
     }));
     EXPECT_EQ(sideOf(1).TextureFile, "Lost.bmp");
     EXPECT_EQ(sideOf(1).X2, 70);
 
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[1]);
+        click(View(w).ImgTex[1]);
         choose(w, "b.bmp");
-        EXPECT_FALSE(w.picBild->isHidden());
-        w.butOK->click();
+        EXPECT_FALSE(View(w).picBild->isHidden());
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(1).TextureFile, "b.bmp");
 
@@ -382,9 +384,9 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
     // next opening does not give it that name.
     sideOf(1).TextureFile = "Lost.bmp";
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[1]);
+        click(View(w).ImgTex[1]);
         EXPECT_EQ(selectedFile(w), "");
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     ObjectRecord& other = uvo::test::Setup(st).scene().Objects[1];
     other = st.doc.scene().Objects[0];
@@ -392,9 +394,9 @@ TEST_F(TextureDialog, AMissingFileKeepsItsNameUntilAnotherIsChosen)
     other.Sides[0].TextureFile.clear();
     uvo::test::Choose(st).selection().SelectedObject = 1;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.chkPaint->value(), 0);
-        w.chkPaint->setValue(1);
-        w.butOK->click();
+        EXPECT_EQ(View(w).chkPaint->value(), 0);
+        View(w).chkPaint->setValue(1);
+        View(w).butOK->click();
     }));
     EXPECT_NE(other.Sides[0].TextureFile, "Lost.bmp");
     EXPECT_EQ(sideOf(1).TextureFile, "Lost.bmp");
@@ -411,12 +413,12 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
 
     uvo::test::Setup(st).project().UseLoadBitmap = false;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.labFS2k->text(), "FS2000 (deactivated)");
-        for (ChangeOnSetCheckBox* b : w.chkFs2k) {
+        EXPECT_EQ(View(w).labFS2k->text(), "FS2000 (deactivated)");
+        for (ChangeOnSetCheckBox* b : View(w).chkFs2k) {
             EXPECT_FALSE(b->isEnabled());
             EXPECT_EQ(b->value(), 0);
         }
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_FALSE(sideOf(0).WinterTex);  // storing cleared the flags
     EXPECT_FALSE(sideOf(0).FallTex);
@@ -425,16 +427,16 @@ TEST_F(TextureDialog, VariantBoxesFollowLoadBitmapAndTheVariantFiles)
     sideOf(0).FallTex = true;
     uvo::test::Setup(st).project().UseLoadBitmap = true;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.labFS2k->text(), "FS2000");
+        EXPECT_EQ(View(w).labFS2k->text(), "FS2000");
         // Boxes in the order winter, fall, spring, night.
-        EXPECT_TRUE(w.chkFs2k[0]->isEnabled());
-        EXPECT_FALSE(w.chkFs2k[1]->isEnabled());
-        EXPECT_TRUE(w.chkFs2k[2]->isEnabled());
-        EXPECT_FALSE(w.chkFs2k[3]->isEnabled());
-        EXPECT_EQ(w.chkFs2k[0]->value(), 1);
-        EXPECT_EQ(w.chkFs2k[1]->value(), 1);  // kept while disabled
-        w.chkFs2k[2]->setValue(1);
-        w.butOK->click();
+        EXPECT_TRUE(View(w).chkFs2k[0]->isEnabled());
+        EXPECT_FALSE(View(w).chkFs2k[1]->isEnabled());
+        EXPECT_TRUE(View(w).chkFs2k[2]->isEnabled());
+        EXPECT_FALSE(View(w).chkFs2k[3]->isEnabled());
+        EXPECT_EQ(View(w).chkFs2k[0]->value(), 1);
+        EXPECT_EQ(View(w).chkFs2k[1]->value(), 1);  // kept while disabled
+        View(w).chkFs2k[2]->setValue(1);
+        View(w).butOK->click();
     }));
     EXPECT_TRUE(sideOf(0).WinterTex);
     EXPECT_TRUE(sideOf(0).FallTex);
@@ -451,10 +453,10 @@ TEST_F(TextureDialog, ANameInBothFoldersIsListedOnceAndLoadedFromTheProgramFolde
     paint(o.Sides[0], "a.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
         QStringList listed;
-        for (int i = 0; i < w.lstFiles->count(); ++i) listed << w.lstFiles->item(i)->text();
+        for (int i = 0; i < View(w).lstFiles->count(); ++i) listed << View(w).lstFiles->item(i)->text();
         EXPECT_EQ(listed, QStringList({"a.bmp", "b.bmp", "c.bmp", "d.r8"}));
-        EXPECT_TRUE(AllOf(w.picBildPicture, kRed));
-        w.butCancel->click();
+        EXPECT_TRUE(AllOf(View(w).picBildPicture, kRed));
+        View(w).butCancel->click();
     }));
 }
 
@@ -464,23 +466,23 @@ TEST_F(TextureDialog, SearchFileWidensThePatternAndRawTexturesShowThroughTheHead
     paint(o.Sides[0], "a.bmp");
     paint(o.Sides[1], "D.R8");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.cmbPattern->setEditText("*.bmp");
-        EXPECT_EQ(w.lstFiles->count(), 3);
+        View(w).cmbPattern->setEditText("*.bmp");
+        EXPECT_EQ(View(w).lstFiles->count(), 3);
         EXPECT_EQ(selectedFile(w), "a.bmp");  // the side's file stays chosen
-        click(w.ImgTex[1]);
-        EXPECT_EQ(w.cmbPattern->currentText(), "*.*");
-        EXPECT_EQ(w.lstFiles->count(), 4);
+        click(View(w).ImgTex[1]);
+        EXPECT_EQ(View(w).cmbPattern->currentText(), "*.*");
+        EXPECT_EQ(View(w).lstFiles->count(), 4);
         EXPECT_EQ(selectedFile(w), "d.r8");
-        EXPECT_EQ(w.labHinweis->text(), "FS98 texture: d.r8 ( 256x256 ) ");
-        EXPECT_FALSE(w.picBild->isHidden());
+        EXPECT_EQ(View(w).labHinweis->text(), "FS98 texture: d.r8 ( 256x256 ) ");
+        EXPECT_FALSE(View(w).picBild->isHidden());
 
         // A file of no known kind.
         Write(tex0("notes.txt"), "hello");
-        w.cmbPattern->setEditText("*.txt");
+        View(w).cmbPattern->setEditText("*.txt");
         choose(w, "notes.txt");
-        EXPECT_EQ(w.labHinweis->text(), "UVO can't read this file format");
-        EXPECT_TRUE(w.picBild->isHidden());
-        w.butCancel->click();
+        EXPECT_EQ(View(w).labHinweis->text(), "UVO can't read this file format");
+        EXPECT_TRUE(View(w).picBild->isHidden());
+        View(w).butCancel->click();
     }));
 }
 
@@ -493,7 +495,7 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
         void setConversionProgress(const QString& text) override
         {
             RecordingUi::setConversionProgress(text);
-            if (frmTexture* w = FirstUse<frmTexture>::loaded()) seen << w->labBitmapFormat->text();
+            if (frmTexture* w = FirstUse<frmTexture>::loaded()) seen << View(w).labBitmapFormat->text();
         }
         QStringList seen;
     } progress;
@@ -504,9 +506,9 @@ TEST_F(TextureDialog, AConversionShowsItsProgressInTheFormatLine)
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "fs2k.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.labBitmapFormat->text(), "16-bit 444 (with transparency channel) Bitmap");
-        EXPECT_EQ(w.picBildPicture, Bmp4444{}.expected());
-        w.butCancel->click();
+        EXPECT_EQ(View(w).labBitmapFormat->text(), "16-bit 444 (with transparency channel) Bitmap");
+        EXPECT_EQ(View(w).picBildPicture, Bmp4444{}.expected());
+        View(w).butCancel->click();
     }));
     st.ui = &ui;
     ui.watch(st.doc);
@@ -524,26 +526,26 @@ TEST_F(TextureDialog, DroppingSide0OnSide2CopiesItsStoredRecord)
     o.Sides[0].FlipV = true;
     o.Sides[0].Alpha = 9;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        DragLayer& d = *w.drag;
-        w.area.X2 = 50;  // an edit after the last store is not part of the copy
+        DragLayer& d = *View(w).drag;
+        View(w).area.X2 = 50;  // an edit after the last store is not part of the copy
         // The current side's thumbnail starts a drag and reports no click.
-        mouse(w.ImgTex[0], QEvent::MouseButtonPress, w.ImgTex[0], Qt::LeftButton);
+        mouse(View(w).ImgTex[0], QEvent::MouseButtonPress, View(w).ImgTex[0], Qt::LeftButton);
         ASSERT_TRUE(d.dragging());
         EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage().size(), QSize(32, 32));
-        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
-        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragcopy");
-        mouse(w.ImgTex[0], QEvent::MouseMove, w.labTex[3], Qt::LeftButton);  // leaves side 2
-        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragno");
-        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
-        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragcopy");
-        mouse(w.ImgTex[0], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
+        mouse(View(w).ImgTex[0], QEvent::MouseMove, View(w).ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(View(w).ImgTex[0]), "dragcopy");
+        mouse(View(w).ImgTex[0], QEvent::MouseMove, View(w).labTex[3], Qt::LeftButton);  // leaves side 2
+        EXPECT_EQ(d.dragIconName(View(w).ImgTex[0]), "dragno");
+        mouse(View(w).ImgTex[0], QEvent::MouseMove, View(w).ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(View(w).ImgTex[0]), "dragcopy");
+        mouse(View(w).ImgTex[0], QEvent::MouseButtonRelease, View(w).ImgTex[2], Qt::NoButton);
         EXPECT_FALSE(d.dragging());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(w.CurrentSide, 2);
-        EXPECT_EQ(w.chkPaint->value(), 1);
+        EXPECT_EQ(View(w).CurrentSide, 2);
+        EXPECT_EQ(View(w).chkPaint->value(), 1);
         EXPECT_EQ(selectedFile(w), "a.bmp");
-        EXPECT_TRUE(AllOf(w.ImgTex[2]->picture(), kRed));
-        w.butCancel->click();
+        EXPECT_TRUE(AllOf(View(w).ImgTex[2]->picture(), kRed));
+        View(w).butCancel->click();
     }));
     const SideRecord& s2 = sideOf(2);
     EXPECT_EQ(s2.SideName, "Side 2");
@@ -560,30 +562,30 @@ TEST_F(TextureDialog, AnUnpaintedSideOrItsOwnThumbnailTakesNoDrop)
     ObjectRecord& o = object(3);
     paint(o.Sides[2], "b.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        DragLayer& d = *w.drag;
+        DragLayer& d = *View(w).drag;
         // Side 0 is not painted: "dragno" everywhere, and the drop changes nothing.
-        mouse(w.ImgTex[0], QEvent::MouseButtonPress, w.ImgTex[0], Qt::LeftButton);
-        mouse(w.ImgTex[0], QEvent::MouseMove, w.ImgTex[2], Qt::LeftButton);
-        EXPECT_EQ(d.dragIconName(w.ImgTex[0]), "dragno");
-        mouse(w.ImgTex[0], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
-        EXPECT_EQ(w.CurrentSide, 0);
+        mouse(View(w).ImgTex[0], QEvent::MouseButtonPress, View(w).ImgTex[0], Qt::LeftButton);
+        mouse(View(w).ImgTex[0], QEvent::MouseMove, View(w).ImgTex[2], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(View(w).ImgTex[0]), "dragno");
+        mouse(View(w).ImgTex[0], QEvent::MouseButtonRelease, View(w).ImgTex[2], Qt::NoButton);
+        EXPECT_EQ(View(w).CurrentSide, 0);
         // Dropped on its own thumbnail, and released over no thumbnail.
-        click(w.ImgTex[2]);
-        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
-        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.ImgTex[2], Qt::NoButton);
-        EXPECT_EQ(w.CurrentSide, 2);
-        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
-        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.butHelp, Qt::NoButton);
-        EXPECT_EQ(w.CurrentSide, 2);
+        click(View(w).ImgTex[2]);
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonPress, View(w).ImgTex[2], Qt::LeftButton);
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonRelease, View(w).ImgTex[2], Qt::NoButton);
+        EXPECT_EQ(View(w).CurrentSide, 2);
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonPress, View(w).ImgTex[2], Qt::LeftButton);
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonRelease, View(w).butHelp, Qt::NoButton);
+        EXPECT_EQ(View(w).CurrentSide, 2);
         // Esc ends a drag without a drop, and leaves the dialog open.
-        mouse(w.ImgTex[2], QEvent::MouseButtonPress, w.ImgTex[2], Qt::LeftButton);
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonPress, View(w).ImgTex[2], Qt::LeftButton);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.ImgTex[2], &esc);
+        QCoreApplication::sendEvent(View(w).ImgTex[2], &esc);
         EXPECT_FALSE(d.dragging());
         EXPECT_TRUE(w.isVisible());
-        mouse(w.ImgTex[2], QEvent::MouseButtonRelease, w.ImgTex[0], Qt::NoButton);
-        EXPECT_EQ(w.CurrentSide, 2);
-        w.butCancel->click();
+        mouse(View(w).ImgTex[2], QEvent::MouseButtonRelease, View(w).ImgTex[0], Qt::NoButton);
+        EXPECT_EQ(View(w).CurrentSide, 2);
+        View(w).butCancel->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "");
     EXPECT_EQ(sideOf(1).TextureFile, "");
@@ -599,18 +601,18 @@ TEST_F(TextureDialog, RecentTexturesMenuAndTheCloseBoxWritesThemAtOnce)
     ObjectRecord& o = object(2);
     paint(o.Sides[0], "a.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_TRUE(w.mnuTFile[0]->isVisible());
-        EXPECT_EQ(w.mnuTFile[0]->text(), "&1 - c.bmp");
-        EXPECT_FALSE(w.mnuTFile[1]->isVisible());
-        EXPECT_EQ(w.mnuTFile[2]->text(), "&3 - b.bmp");
-        EXPECT_EQ(w.mnuCancel->text(), "Cancel");
-        w.mnuTFile[2]->trigger();
+        EXPECT_TRUE(View(w).mnuTFile[0]->isVisible());
+        EXPECT_EQ(View(w).mnuTFile[0]->text(), "&1 - c.bmp");
+        EXPECT_FALSE(View(w).mnuTFile[1]->isVisible());
+        EXPECT_EQ(View(w).mnuTFile[2]->text(), "&3 - b.bmp");
+        EXPECT_EQ(View(w).mnuCancel->text(), "Cancel");
+        View(w).mnuTFile[2]->trigger();
         EXPECT_EQ(selectedFile(w), "b.bmp");
-        EXPECT_TRUE(AllOf(w.picBildPicture, kBlue));
-        w.area.X1 = 7;
-        click(w.ImgTex[1]);  // stores side 0 with b.bmp, which goes to the top
-        emit w.mnuRecentTex->aboutToShow();
-        EXPECT_EQ(w.mnuTFile[0]->text(), "&1 - b.bmp");
+        EXPECT_TRUE(AllOf(View(w).picBildPicture, kBlue));
+        View(w).area.X1 = 7;
+        click(View(w).ImgTex[1]);  // stores side 0 with b.bmp, which goes to the top
+        emit View(w).mnuRecentTex->aboutToShow();
+        EXPECT_EQ(View(w).mnuTFile[0]->text(), "&1 - b.bmp");
         w.close();
     }));
     EXPECT_EQ(settings->read("RecentTex0"), "b.bmp");
@@ -622,18 +624,18 @@ TEST_F(TextureDialog, RecentTexturesMenuAndTheCloseBoxWritesThemAtOnce)
 
     // The next opening loads the dialog anew: the area starts at (0, 0)-(200, 150).
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[1]);
-        EXPECT_EQ(w.area.X1, 7);  // side 0's area was loaded and is kept for the unpainted side
-        w.butCancel->click();
+        click(View(w).ImgTex[1]);
+        EXPECT_EQ(View(w).area.X1, 7);  // side 0's area was loaded and is kept for the unpainted side
+        View(w).butCancel->click();
     }));
     sideOf(0).TextureFile.clear();
     delete FirstUse<frmTexture>::loaded();
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.area.X1, 0);
-        EXPECT_EQ(w.area.Y1, 0);
-        EXPECT_EQ(w.area.X2, 200);
-        EXPECT_EQ(w.area.Y2, 150);
-        w.butCancel->click();
+        EXPECT_EQ(View(w).area.X1, 0);
+        EXPECT_EQ(View(w).area.Y1, 0);
+        EXPECT_EQ(View(w).area.X2, 200);
+        EXPECT_EQ(View(w).area.Y2, 150);
+        View(w).butCancel->click();
     }));
 }
 
@@ -645,7 +647,7 @@ TEST_F(TextureDialog, TheExitUnloadsALoadedDialogWhichStoresTheRecentTextures)
 
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "c.bmp");
-    ASSERT_TRUE(open([&](frmTexture& w) { w.butOK->click(); }));
+    ASSERT_TRUE(open([&](frmTexture& w) { View(w).butOK->click(); }));
     ASSERT_NE(FirstUse<frmTexture>::loaded(), nullptr);  // hidden, kept
     EXPECT_FALSE(settings->contains("RecentTex0"));
     UnloadWindows(nullptr);
@@ -661,24 +663,24 @@ TEST_F(TextureDialog, EscIsCancelAndThePreviewClosesOverTheFileList)
     ASSERT_TRUE(open([&](frmTexture& w) {
         // The restored list reaches from its top down to the pattern box (its
         // design height, 3540 + 120 - 400 twips, would reach 20 twips into it).
-        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.cmbPattern->y());
-        EXPECT_LE(Twips::height(w.lstFiles), 3540 + 120 - 400);
-        EXPECT_TRUE(w.fraPreview->isHidden());
-        EXPECT_FALSE(w.Timer1.isActive());  // the load stopped the preview timer
-        w.chkPaint->setValue(1);
+        EXPECT_EQ(View(w).lstFiles->y() + View(w).lstFiles->height(), View(w).cmbPattern->y());
+        EXPECT_LE(Twips::height(View(w).lstFiles), 3540 + 120 - 400);
+        EXPECT_TRUE(View(w).fraPreview->isHidden());
+        EXPECT_FALSE(View(w).Timer1.isActive());  // the load stopped the preview timer
+        View(w).chkPaint->setValue(1);
         // The preview as the area selection shows it.
-        w.fraPreview->show();
-        w.picPreview->show();
-        Twips::resize(w.lstFiles, Twips::width(w.lstFiles), 1480);
-        w.Timer1.start();
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w.lstFiles->viewport()->mapToGlobal(QPoint(5, 5)),
+        View(w).fraPreview->show();
+        View(w).picPreview->show();
+        Twips::resize(View(w).lstFiles, Twips::width(View(w).lstFiles), 1480);
+        View(w).Timer1.start();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), View(w).lstFiles->viewport()->mapToGlobal(QPoint(5, 5)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.lstFiles->viewport(), &move);
-        EXPECT_TRUE(w.fraPreview->isHidden());
-        EXPECT_TRUE(w.picPreview->isHidden());
-        EXPECT_FALSE(w.Timer1.isActive());
-        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.cmbPattern->y());
-        EXPECT_EQ(w.labPoint[6]->text(), "-");
+        QCoreApplication::sendEvent(View(w).lstFiles->viewport(), &move);
+        EXPECT_TRUE(View(w).fraPreview->isHidden());
+        EXPECT_TRUE(View(w).picPreview->isHidden());
+        EXPECT_FALSE(View(w).Timer1.isActive());
+        EXPECT_EQ(View(w).lstFiles->y() + View(w).lstFiles->height(), View(w).cmbPattern->y());
+        EXPECT_EQ(View(w).labPoint[6]->text(), "-");
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&w, &esc);
         EXPECT_FALSE(w.isVisible());
@@ -691,15 +693,15 @@ TEST_F(TextureDialog, HelpOpensTheTexturePageOrSaysItIsMissing)
 {
     object(1);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.butHelp->click();
+        View(w).butHelp->click();
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].endsWith("/help/texture.htm not found!"));
         QDir().mkpath(path("program/help"));
         Write(path("program/help/texture.htm"), "<html></html>");
-        w.butHelp->click();
+        View(w).butHelp->click();
         ASSERT_EQ(ui.urls.size(), 1);
         EXPECT_EQ(QFileInfo(ui.urls[0].toLocalFile()).fileName(), "texture.htm");
-        w.butCancel->click();
+        View(w).butCancel->click();
     }));
 }
 
@@ -710,11 +712,11 @@ TEST_F(TextureDialog, CaptionsInBothLanguagesAndANameForEveryControl)
         st.LanguageOffset = offset;
         delete FirstUse<frmTexture>::loaded();
         ASSERT_TRUE(open([&](frmTexture& w) {
-            EXPECT_EQ(w.chkPaint->text(), Text(601, offset));
-            EXPECT_EQ(w.butTexCopy->text(), Text(606, offset));
-            EXPECT_EQ(w.fraPath->title(), Text(602, offset));
-            EXPECT_EQ(w.tabBottomRight->tabText(1), Text(755, offset));
-            EXPECT_EQ(w.labIntro->text(), Text(700, offset));
+            EXPECT_EQ(View(w).chkPaint->text(), Text(601, offset));
+            EXPECT_EQ(View(w).butTexCopy->text(), Text(606, offset));
+            EXPECT_EQ(View(w).fraPath->title(), Text(602, offset));
+            EXPECT_EQ(View(w).tabBottomRight->tabText(1), Text(755, offset));
+            EXPECT_EQ(View(w).labIntro->text(), Text(700, offset));
             EXPECT_EQ(w.windowTitle(), Text(600, offset) + " [Tower]");
             for (QWidget* c : w.findChildren<QWidget*>()) {
                 const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c)
@@ -724,16 +726,18 @@ TEST_F(TextureDialog, CaptionsInBothLanguagesAndANameForEveryControl)
                 for (QWidget* p = c->parentWidget(); p && p != &w; p = p->parentWidget())
                     part = part || qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QComboBox*>(p)
                            || qobject_cast<QTabBar*>(p);
-                const bool swatch = std::find(w.ShpColor.begin(), w.ShpColor.end(), c) != w.ShpColor.end();
-                const bool unusedSide = std::find(w.ImgTex.begin() + 1, w.ImgTex.end(), c) != w.ImgTex.end();
+                const auto& swatches = View(w).ShpColor;
+                const auto& sides = View(w).ImgTex;
+                const bool swatch = std::find(swatches.begin(), swatches.end(), c) != swatches.end();
+                const bool unusedSide = std::find(sides.begin() + 1, sides.end(), c) != sides.end();
                 if (!control || part || swatch || unusedSide) continue;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
                 ASSERT_NE(a, nullptr);
                 EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
                     << c->metaObject()->className() << " " << c->objectName().toStdString();
             }
-            for (int i = 0; i < 2; ++i) EXPECT_FALSE(w.tabBottomRight->tabText(i).isEmpty());
-            w.butCancel->click();
+            for (int i = 0; i < 2; ++i) EXPECT_FALSE(View(w).tabBottomRight->tabText(i).isEmpty());
+            View(w).butCancel->click();
         }));
     }
 }
@@ -743,17 +747,17 @@ TEST_F(TextureDialog, TheTabsSwitchTheOptionAndFineTuningPages)
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "a.bmp");
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_TRUE(w.fraFineT->isHidden());
-        w.tabBottomRight->setCurrentIndex(1);
-        EXPECT_FALSE(w.fraFineT->isHidden());
-        w.tabBottomRight->setCurrentIndex(0);
-        EXPECT_TRUE(w.fraFineT->isHidden());
+        EXPECT_TRUE(View(w).fraFineT->isHidden());
+        View(w).tabBottomRight->setCurrentIndex(1);
+        EXPECT_FALSE(View(w).fraFineT->isHidden());
+        View(w).tabBottomRight->setCurrentIndex(0);
+        EXPECT_TRUE(View(w).fraFineT->isHidden());
         // The colour option lays the colour page over the texture controls.
-        w.texColor->select(1);
-        EXPECT_FALSE(w.conFarbWahl->isHidden());
-        w.texColor->select(0);
-        EXPECT_TRUE(w.conFarbWahl->isHidden());
-        w.butCancel->click();
+        View(w).texColor->select(1);
+        EXPECT_FALSE(View(w).conFarbWahl->isHidden());
+        View(w).texColor->select(0);
+        EXPECT_TRUE(View(w).conFarbWahl->isHidden());
+        View(w).butCancel->click();
     }));
 }
 
@@ -768,40 +772,41 @@ TEST_F(TextureDialog, ControlsUnderAnotherPageAreNotReportedAsShowing)
         return a && !a->state().invisible && c->isVisible();
     };
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_EQ(w.chkPaint->value(), 0);
-        EXPECT_TRUE(showing(w.labIntro));
-        EXPECT_FALSE(showing(w.lstFiles));
-        w.chkPaint->setValue(1);
-        EXPECT_FALSE(showing(w.labIntro));
-        EXPECT_TRUE(showing(w.lstFiles));
+        EXPECT_EQ(View(w).chkPaint->value(), 0);
+        EXPECT_TRUE(showing(View(w).labIntro));
+        EXPECT_FALSE(showing(View(w).lstFiles));
+        View(w).chkPaint->setValue(1);
+        EXPECT_FALSE(showing(View(w).labIntro));
+        EXPECT_TRUE(showing(View(w).lstFiles));
 
-        w.texColor->select(1);
-        for (QWidget* covered : {static_cast<QWidget*>(w.lstFiles), static_cast<QWidget*>(w.cmbPattern),
-                                 static_cast<QWidget*>(w.picBild), static_cast<QWidget*>(w.chkFlipH),
-                                 static_cast<QWidget*>(w.chkFs2k[0]), static_cast<QWidget*>(w.tabBottomRight)})
+        View(w).texColor->select(1);
+        for (QWidget* covered : {static_cast<QWidget*>(View(w).lstFiles), static_cast<QWidget*>(View(w).cmbPattern),
+                                 static_cast<QWidget*>(View(w).picBild), static_cast<QWidget*>(View(w).chkFlipH),
+                                 static_cast<QWidget*>(View(w).chkFs2k[0]),
+                                 static_cast<QWidget*>(View(w).tabBottomRight)})
             EXPECT_FALSE(showing(covered)) << covered->metaObject()->className();
-        EXPECT_TRUE(showing(w.scrColor[0]));
-        EXPECT_TRUE(showing(w.PicPalette));
+        EXPECT_TRUE(showing(View(w).scrColor[0]));
+        EXPECT_TRUE(showing(View(w).PicPalette));
 
         // Back to the texture page, on the fine-tuning tab: its page shows again.
-        w.texColor->select(0);
-        w.tabBottomRight->setCurrentIndex(1);
-        EXPECT_TRUE(showing(w.lstFiles));
-        EXPECT_TRUE(showing(w.butFineT[0]));
-        EXPECT_FALSE(showing(w.scrColor[0]));
-        w.texColor->select(1);
-        EXPECT_FALSE(showing(w.butFineT[0]));
-        w.texColor->select(0);
-        EXPECT_TRUE(showing(w.butFineT[0]));
+        View(w).texColor->select(0);
+        View(w).tabBottomRight->setCurrentIndex(1);
+        EXPECT_TRUE(showing(View(w).lstFiles));
+        EXPECT_TRUE(showing(View(w).butFineT[0]));
+        EXPECT_FALSE(showing(View(w).scrColor[0]));
+        View(w).texColor->select(1);
+        EXPECT_FALSE(showing(View(w).butFineT[0]));
+        View(w).texColor->select(0);
+        EXPECT_TRUE(showing(View(w).butFineT[0]));
 
         // A textured side loaded after a colour side shows its texture controls.
-        w.texColor->select(1);
-        click(w.ImgTex[1]);
-        EXPECT_EQ(w.texColor->selected(), 0);
-        EXPECT_TRUE(showing(w.lstFiles));
-        EXPECT_TRUE(showing(w.picBild));
-        EXPECT_FALSE(showing(w.labIntro));
-        w.butCancel->click();
+        View(w).texColor->select(1);
+        click(View(w).ImgTex[1]);
+        EXPECT_EQ(View(w).texColor->selected(), 0);
+        EXPECT_TRUE(showing(View(w).lstFiles));
+        EXPECT_TRUE(showing(View(w).picBild));
+        EXPECT_FALSE(showing(View(w).labIntro));
+        View(w).butCancel->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "*");
 }
@@ -814,32 +819,32 @@ TEST_F(TextureDialog, APatternThatHidesTheChosenFileKeepsItForTheSide)
     paint(o.Sides[0], "a.bmp", 10, 20, 100, 120);
     ASSERT_TRUE(open([&](frmTexture& w) {
         EXPECT_EQ(selectedFile(w), "a.bmp");
-        w.cmbPattern->setEditText("*.r8");
-        EXPECT_EQ(w.lstFiles->count(), 1);
+        View(w).cmbPattern->setEditText("*.r8");
+        EXPECT_EQ(View(w).lstFiles->count(), 1);
         EXPECT_EQ(selectedFile(w), "");
-        EXPECT_FALSE(w.picBild->isHidden());  // the picture stays on show
-        w.chkFlipH->setValue(1);              // and is drawn again mirrored
-        EXPECT_FALSE(w.picBild->isHidden());
-        EXPECT_EQ(QColor(w.picBild->picture().pixel(0, 0)), QColor(kRed));
-        click(w.ImgTex[1]);  // leaving side 0 stores it
+        EXPECT_FALSE(View(w).picBild->isHidden());  // the picture stays on show
+        View(w).chkFlipH->setValue(1);              // and is drawn again mirrored
+        EXPECT_FALSE(View(w).picBild->isHidden());
+        EXPECT_EQ(QColor(View(w).picBild->picture().pixel(0, 0)), QColor(kRed));
+        click(View(w).ImgTex[1]);  // leaving side 0 stores it
         EXPECT_EQ(sideOf(0).TextureFile, "a.bmp");
         EXPECT_TRUE(sideOf(0).FlipH);
         EXPECT_EQ(sideOf(0).X2, 100);
 
-        click(w.ImgTex[0]);  // widens the pattern and chooses a.bmp again
-        EXPECT_EQ(w.cmbPattern->currentText(), "*.*");
+        click(View(w).ImgTex[0]);  // widens the pattern and chooses a.bmp again
+        EXPECT_EQ(View(w).cmbPattern->currentText(), "*.*");
         EXPECT_EQ(selectedFile(w), "a.bmp");
 
         // Narrowed, then widened by hand: the file is chosen again.
-        w.cmbPattern->setEditText("*.r8");
+        View(w).cmbPattern->setEditText("*.r8");
         EXPECT_EQ(selectedFile(w), "");
-        w.cmbPattern->setEditText("*.bmp");
+        View(w).cmbPattern->setEditText("*.bmp");
         EXPECT_EQ(selectedFile(w), "a.bmp");
 
         // Another file picked under a narrow pattern replaces it.
-        w.cmbPattern->setEditText("*.r8");
+        View(w).cmbPattern->setEditText("*.r8");
         choose(w, "d.r8");
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "d.r8");
 }
@@ -854,12 +859,12 @@ TEST_F(TextureDialog, TheTextureTabOfTheMainWindowOpensTheDialog)
     const test::OnShow<frmTexture> texture([&](frmTexture& w) {
         ++opened;
         EXPECT_EQ(w.parentWidget(), &editor);
-        w.butOK->click();
+        View(w).butOK->click();
     });
-    editor.BoxTab(3)->click();
+    View(editor).BoxTab(3)->click();
     EXPECT_TRUE(texture.shown());
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(editor.BoxTab(0)->isChecked());
+    EXPECT_TRUE(View(editor).BoxTab(0)->isChecked());
     ui.window = nullptr;
     delete FirstUse<frmTexture>::loaded();
 }

@@ -5,6 +5,7 @@
 #include "texture_dialog.h"
 
 #include "support/find_named.h"
+#include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
 
 #include <QEventLoop>
@@ -22,9 +23,9 @@ protected:
     // The mouse over the picture at (x, y) of the picture, with `held` pressed.
     static void over(frmTexture& w, double x, double y, Qt::MouseButtons held = Qt::NoButton)
     {
-        const QPointF at = QPointF(x, y) + w.picBild->contentsRect().topLeft();
-        QMouseEvent e(QEvent::MouseMove, at, w.picBild->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.picBild, &e);
+        const QPointF at = QPointF(x, y) + View(w).picBild->contentsRect().topLeft();
+        QMouseEvent e(QEvent::MouseMove, at, View(w).picBild->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(View(w).picBild, &e);
     }
     static void button(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButton which,
                        Qt::MouseButtons held)
@@ -37,25 +38,25 @@ protected:
     static void dragOver(frmTexture& w, double x0, double y0, double x1, double y1)
     {
         over(w, x0, y0);
-        const QPointF at = QPointF(x0, y0) + w.picBild->contentsRect().topLeft();
-        button(w.picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        const QPointF at = QPointF(x0, y0) + View(w).picBild->contentsRect().topLeft();
+        button(View(w).picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         over(w, x1, y1, Qt::LeftButton);
-        const QPointF end = QPointF(x1, y1) + w.picBild->contentsRect().topLeft();
-        button(w.picBild, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+        const QPointF end = QPointF(x1, y1) + View(w).picBild->contentsRect().topLeft();
+        button(View(w).picBild, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
     }
-    static void areaIs(const frmTexture& w, double x1, double y1, double x2, double y2)
+    static void areaIs(frmTexture& w, double x1, double y1, double x2, double y2)
     {
-        EXPECT_EQ(w.area.X1, x1);
-        EXPECT_EQ(w.area.Y1, y1);
-        EXPECT_EQ(w.area.X2, x2);
-        EXPECT_EQ(w.area.Y2, y2);
+        EXPECT_EQ(View(w).area.X1, x1);
+        EXPECT_EQ(View(w).area.Y1, y1);
+        EXPECT_EQ(View(w).area.X2, x2);
+        EXPECT_EQ(View(w).area.Y2, y2);
     }
     static void setArea(frmTexture& w, double x1, double y1, double x2, double y2)
     {
-        w.area.X1 = x1;
-        w.area.Y1 = y1;
-        w.area.X2 = x2;
-        w.area.Y2 = y2;
+        View(w).area.X1 = x1;
+        View(w).area.Y1 = y1;
+        View(w).area.X2 = x2;
+        View(w).area.Y2 = y2;
         w.FangpunkteAusrichten();
     }
     // The control of the dialog that has this accessible name.
@@ -81,36 +82,37 @@ TEST_F(TextureArea, HandlesFollowTheLeftButtonWithinTheirLimits)
     ASSERT_TRUE(open([&](frmTexture& w) {
         // Resting on handle 0 picks it; the read-outs show the area.
         over(w, 16, 32);
-        EXPECT_EQ(w.area.DragMode, 0);
-        EXPECT_EQ(w.picBild->cursor().shape(), Qt::SizeFDiagCursor);
+        EXPECT_EQ(View(w).area.DragMode, 0);
+        EXPECT_EQ(View(w).picBild->cursor().shape(), Qt::SizeFDiagCursor);
         const QString values[6] = {"16", "32", "143", "95", "127", "63"};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(w.labPoint[i]->text(), values[i]) << i;
-        EXPECT_EQ(w.labPoint[6]->text(), "16");
-        EXPECT_EQ(w.labFineTPos->text(), "X1: 016      X2: 143\r\nY1: 032      Y2: 095\r\nWidth: 127\r\nHeight: 063\r\n");
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(View(w).labPoint[i]->text(), values[i]) << i;
+        EXPECT_EQ(View(w).labPoint[6]->text(), "16");
+        EXPECT_EQ(View(w).labFineTPos->text(),
+                  "X1: 016      X2: 143\r\nY1: 032      Y2: 095\r\nWidth: 127\r\nHeight: 063\r\n");
 
         // Dragged to the right beyond X2 it stops one pixel before it; the
         // handles hide while the button is held.
-        const QPointF at = QPointF(16, 32) + w.picBild->contentsRect().topLeft();
-        button(w.picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        const QPointF at = QPointF(16, 32) + View(w).picBild->contentsRect().topLeft();
+        button(View(w).picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         over(w, 200, 40, Qt::LeftButton);
         areaIs(w, 142, 40, 143, 95);
-        EXPECT_FALSE(w.area.HandlesVisible);
-        EXPECT_TRUE(w.labFineTPos->text().contains("Width: 001"));
+        EXPECT_FALSE(View(w).area.HandlesVisible);
+        EXPECT_TRUE(View(w).labFineTPos->text().contains("Width: 001"));
         // Out of the picture to the left and top it stops at 0.
         over(w, -30, -30, Qt::LeftButton);
         areaIs(w, 0, 0, 143, 95);
-        button(w.picBild, QEvent::MouseButtonRelease, QPointF(-30, -30), Qt::LeftButton, Qt::NoButton);
+        button(View(w).picBild, QEvent::MouseButtonRelease, QPointF(-30, -30), Qt::LeftButton, Qt::NoButton);
         over(w, 60, 60);
-        EXPECT_TRUE(w.area.HandlesVisible);
+        EXPECT_TRUE(View(w).area.HandlesVisible);
 
         // Handle 2 out of the picture to the right and bottom gives 255.
         dragOver(w, 143, 95, 400, 300);
         areaIs(w, 0, 0, 255, 255);
         // Handle 1 and handle 3 pick with the other diagonal cursor.
         over(w, 255, 0);
-        EXPECT_EQ(w.area.DragMode, 1);
-        EXPECT_EQ(w.picBild->cursor().shape(), Qt::SizeBDiagCursor);
-        w.butCancel->click();
+        EXPECT_EQ(View(w).area.DragMode, 1);
+        EXPECT_EQ(View(w).picBild->cursor().shape(), Qt::SizeBDiagCursor);
+        View(w).butCancel->click();
     }));
 }
 
@@ -120,40 +122,40 @@ TEST_F(TextureArea, TheWholeAreaMovesAndStopsAtTheEdgeWithItsSizeKept)
     paint(o.Sides[0], "c.bmp", 40, 50, 120, 90);
     ASSERT_TRUE(open([&](frmTexture& w) {
         over(w, 80, 70);
-        EXPECT_EQ(w.area.DragMode, kAreaDragWhole);
-        EXPECT_EQ(w.picBild->cursor().shape(), Qt::SizeAllCursor);
-        const QPointF at = QPointF(80, 70) + w.picBild->contentsRect().topLeft();
-        button(w.picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(View(w).area.DragMode, kAreaDragWhole);
+        EXPECT_EQ(View(w).picBild->cursor().shape(), Qt::SizeAllCursor);
+        const QPointF at = QPointF(80, 70) + View(w).picBild->contentsRect().topLeft();
+        button(View(w).picBild, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         over(w, 10, 75, Qt::LeftButton);  // 70 to the left: it stops after 40
         areaIs(w, 0, 55, 80, 95);
         over(w, 30, 75, Qt::LeftButton);  // the pointer has not come back to where it stopped
         areaIs(w, 0, 55, 80, 95);
         over(w, 45, 75, Qt::LeftButton);  // 5 beyond that point
         areaIs(w, 5, 55, 85, 95);
-        button(w.picBild, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        button(View(w).picBild, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 
         // The left and top border pixels are not inside; the right and bottom ones are.
         over(w, 5, 75);
-        EXPECT_EQ(w.area.DragMode, kAreaDragNone);
-        EXPECT_EQ(w.picBild->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(View(w).area.DragMode, kAreaDragNone);
+        EXPECT_EQ(View(w).picBild->cursor().shape(), Qt::ArrowCursor);
         over(w, 85, 75);
-        EXPECT_EQ(w.area.DragMode, kAreaDragWhole);
+        EXPECT_EQ(View(w).area.DragMode, kAreaDragWhole);
         over(w, 40, 55);
-        EXPECT_EQ(w.area.DragMode, kAreaDragNone);
+        EXPECT_EQ(View(w).area.DragMode, kAreaDragNone);
         over(w, 40, 95);
-        EXPECT_EQ(w.area.DragMode, kAreaDragWhole);
+        EXPECT_EQ(View(w).area.DragMode, kAreaDragWhole);
 
         // The right button drags nothing, and the handles stay.
         over(w, 40, 75);
         over(w, 200, 200, Qt::RightButton);
         areaIs(w, 5, 55, 85, 95);
-        EXPECT_TRUE(w.area.HandlesVisible);
+        EXPECT_TRUE(View(w).area.HandlesVisible);
         // A left drag that starts outside changes nothing but hides the handles.
         over(w, 200, 200);
         over(w, 10, 10, Qt::LeftButton);
         areaIs(w, 5, 55, 85, 95);
-        EXPECT_FALSE(w.area.HandlesVisible);
-        w.butOK->click();
+        EXPECT_FALSE(View(w).area.HandlesVisible);
+        View(w).butOK->click();
     }));
     const SideRecord& s = sideOf(0);
     EXPECT_EQ(s.X1, 5);
@@ -168,46 +170,46 @@ TEST_F(TextureArea, AMovePreviewsTheAreaMagnifiesAndTheReleasePaintsTheThumbnail
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "q.bmp", 0, 0, 255, 255);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_TRUE(w.fraPreview->isHidden());
+        EXPECT_TRUE(View(w).fraPreview->isHidden());
         // Handle 2 dragged to the middle: the area is the red quarter.
         dragOver(w, 255, 255, 127, 127);
         areaIs(w, 0, 0, 127, 127);
-        EXPECT_FALSE(w.fraPreview->isHidden());
-        EXPECT_FALSE(w.picPreview->isHidden());
-        EXPECT_FALSE(w.picZoom->isHidden());
+        EXPECT_FALSE(View(w).fraPreview->isHidden());
+        EXPECT_FALSE(View(w).picPreview->isHidden());
+        EXPECT_FALSE(View(w).picZoom->isHidden());
         // The shortened list ends where the preview begins (its design height,
         // 200 twips less than the preview's top, would reach 100 twips into it).
-        EXPECT_EQ(w.lstFiles->y() + w.lstFiles->height(), w.picPreview->y());
-        EXPECT_TRUE(w.fraOptions->isHidden());  // beneath the preview page, out of Tab's reach
-        EXPECT_TRUE(w.Timer1.isActive());
-        EXPECT_TRUE(AllOf(w.picPreview->picture(), kRed));
-        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kRed));
+        EXPECT_EQ(View(w).lstFiles->y() + View(w).lstFiles->height(), View(w).picPreview->y());
+        EXPECT_TRUE(View(w).fraOptions->isHidden());  // beneath the preview page, out of Tab's reach
+        EXPECT_TRUE(View(w).Timer1.isActive());
+        EXPECT_TRUE(AllOf(View(w).picPreview->picture(), kRed));
+        EXPECT_TRUE(AllOf(View(w).ImgTex[0]->picture(), kRed));
         // The magnifier shows the dialog around the pointer at twice the size:
         // its middle is the picture's pixel under the pointer.
         over(w, 60, 200);
-        const QImage zoom = w.picZoom->picture();
-        ASSERT_EQ(zoom.size(), w.picZoom->contentsRect().size());
+        const QImage zoom = View(w).picZoom->picture();
+        ASSERT_EQ(zoom.size(), View(w).picZoom->contentsRect().size());
         EXPECT_EQ(QColor(zoom.pixel(zoom.width() / 2 + 4, zoom.height() / 2 + 4)), QColor(kBlue));
         // Mirrored left to right, the preview shows what lies in the rectangle on screen.
-        w.chkFlipH->setValue(1);
+        View(w).chkFlipH->setValue(1);
         over(w, 60, 60);
-        EXPECT_TRUE(AllOf(w.picPreview->picture(), kGreen));
+        EXPECT_TRUE(AllOf(View(w).picPreview->picture(), kGreen));
         // The timer takes the previews away again and the pointer read-out goes.
         w.Timer1_Timer();
-        EXPECT_TRUE(w.fraPreview->isHidden());
-        EXPECT_EQ(w.labPoint[6]->text(), "-");
-        w.butCancel->click();
+        EXPECT_TRUE(View(w).fraPreview->isHidden());
+        EXPECT_EQ(View(w).labPoint[6]->text(), "-");
+        View(w).butCancel->click();
     }));
 
     // Without the magnifier feature the box shows but stays empty.
     st.opts.NoBltFeature = true;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.picZoom->clearPicture();
+        View(w).picZoom->clearPicture();
         over(w, 60, 60);
-        EXPECT_FALSE(w.picZoom->isHidden());
-        EXPECT_FALSE(w.picZoom->hasPicture());
-        EXPECT_EQ(w.picZoom->background(), QColor(64, 64, 64));
-        w.butCancel->click();
+        EXPECT_FALSE(View(w).picZoom->isHidden());
+        EXPECT_FALSE(View(w).picZoom->hasPicture());
+        EXPECT_EQ(View(w).picZoom->background(), QColor(64, 64, 64));
+        View(w).butCancel->click();
     }));
 }
 
@@ -218,9 +220,9 @@ TEST_F(TextureArea, AnEmptyRangeIsShownAndStoredOnePixelHigh)
     paint(o.Sides[1], "c.bmp", 60, 20, 30, 80);  // X2 below X1: corrected as Y is
     ASSERT_TRUE(open([&](frmTexture& w) {
         areaIs(w, 10, 99, 50, 100);
-        click(w.ImgTex[1]);
+        click(View(w).ImgTex[1]);
         areaIs(w, 29, 20, 30, 80);
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).Y1, 99);
     EXPECT_EQ(sideOf(0).Y2, 100);
@@ -234,8 +236,8 @@ TEST_F(TextureArea, FineTuningButtonsStepOneEdgeAndStopAtTheLimits)
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "c.bmp", 0, 10, 255, 20);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.tabBottomRight->setCurrentIndex(1);
-        ASSERT_FALSE(w.fraFineT->isHidden());
+        View(w).tabBottomRight->setCurrentIndex(1);
+        ASSERT_FALSE(View(w).fraFineT->isHidden());
         struct Case {
             const char* name;
             double x1, y1, x2, y2;
@@ -256,13 +258,14 @@ TEST_F(TextureArea, FineTuningButtonsStepOneEdgeAndStopAtTheLimits)
             click(b);
             areaIs(w, c.x1, c.y1, c.x2, c.y2);
         }
-        EXPECT_EQ(w.labFineTPos->text(), "X1: 001      X2: 254\r\nY1: 010      Y2: 020\r\nWidth: 253\r\nHeight: 010\r\n");
-        EXPECT_TRUE(w.Timer1.isActive());
+        EXPECT_EQ(View(w).labFineTPos->text(),
+                  "X1: 001      X2: 254\r\nY1: 010      Y2: 020\r\nWidth: 253\r\nHeight: 010\r\n");
+        EXPECT_TRUE(View(w).Timer1.isActive());
         // A left edge one pixel before the right one moves no further.
         setArea(w, 99, 10, 100, 20);
         click(named<QPushButton>(w, "Left edge one pixel to the right"));
         areaIs(w, 99, 10, 100, 20);
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).X1, 99);
 }
@@ -272,7 +275,7 @@ TEST_F(TextureArea, AHeldButtonRepeatsAfterASecondUntilTheDialogHides)
     ObjectRecord& o = object(1);
     paint(o.Sides[0], "c.bmp", 0, 0, 100, 100);
     ASSERT_TRUE(open([&](frmTexture& w) {
-        w.tabBottomRight->setCurrentIndex(1);
+        View(w).tabBottomRight->setCurrentIndex(1);
         QPushButton* right = named<QPushButton>(w, "Right edge one pixel to the right");
         ASSERT_NE(right, nullptr);
         const QPointF mid = QRectF(right->rect()).center();
@@ -280,23 +283,23 @@ TEST_F(TextureArea, AHeldButtonRepeatsAfterASecondUntilTheDialogHides)
         button(right, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
         wait(200);
         button(right, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
-        EXPECT_EQ(w.area.X2, 101);
-        EXPECT_FALSE(w.FineTuneHeld);
+        EXPECT_EQ(View(w).area.X2, 101);
+        EXPECT_FALSE(View(w).FineTuneHeld);
 
         // Held with the right button: steps after the first second, without a release click.
         button(right, QEvent::MouseButtonPress, mid, Qt::RightButton, Qt::RightButton);
-        EXPECT_TRUE(w.FineTuneHeld);
+        EXPECT_TRUE(View(w).FineTuneHeld);
         wait(600);
-        EXPECT_EQ(w.area.X2, 101);
+        EXPECT_EQ(View(w).area.X2, 101);
         wait(800);
-        const double held = w.area.X2;
+        const double held = View(w).area.X2;
         EXPECT_GT(held, 102);
         // The dialog hides while the button is still held: the repeat ends.
         w.hide();
-        EXPECT_FALSE(w.FineTuneHeld);
-        EXPECT_FALSE(w.fineTuneRepeat.isActive());
+        EXPECT_FALSE(View(w).FineTuneHeld);
+        EXPECT_FALSE(View(w).fineTuneRepeat.isActive());
         wait(150);
-        EXPECT_EQ(w.area.X2, held);
+        EXPECT_EQ(View(w).area.X2, held);
     }));
 }
 
@@ -307,37 +310,37 @@ TEST_F(TextureArea, APalettePickSetsTheBarsAndTheThumbnail)
     ObjectRecord& o = object(2);
     o.Sides[1].TextureFile = "*";
     ASSERT_TRUE(open([&](frmTexture& w) {
-        click(w.ImgTex[1]);
-        ASSERT_FALSE(w.conFarbWahl->isHidden());
-        QImage pal = w.PicPalette->picture();
+        click(View(w).ImgTex[1]);
+        ASSERT_FALSE(View(w).conFarbWahl->isHidden());
+        QImage pal = View(w).PicPalette->picture();
         pal.setPixel(20, 30, qRgb(128, 96, 96));
-        w.PicPalette->setPicture(pal);
+        View(w).PicPalette->setPicture(pal);
         // Moving over the palette only shows the colour under the pointer.
-        QMouseEvent move(QEvent::MouseMove, QPointF(20, 30), w.PicPalette->mapToGlobal(QPointF(20, 30)),
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 30), View(w).PicPalette->mapToGlobal(QPointF(20, 30)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.PicPalette, &move);
-        EXPECT_EQ(w.ShpColor[4]->background(), QColor(128, 96, 96));
-        EXPECT_EQ(w.scrColor[0]->value(), 0);
+        QCoreApplication::sendEvent(View(w).PicPalette, &move);
+        EXPECT_EQ(View(w).ShpColor[4]->background(), QColor(128, 96, 96));
+        EXPECT_EQ(View(w).scrColor[0]->value(), 0);
         // A right click picks it as a left click does.
-        button(w.PicPalette, QEvent::MouseButtonPress, QPointF(20, 30), Qt::RightButton, Qt::RightButton);
-        EXPECT_EQ(w.scrColor[0]->value(), 128);
-        EXPECT_EQ(w.scrColor[1]->value(), 96);
-        EXPECT_EQ(w.scrColor[2]->value(), 96);
-        EXPECT_EQ(w.LabColR->text(), "R 128");
-        EXPECT_EQ(w.LabColG->text(), "G 96");
-        EXPECT_EQ(w.LabColB->text(), "B 96");
-        EXPECT_EQ(w.ShpColor[3]->background(), QColor(128, 96, 96));
-        EXPECT_EQ(w.ImgTex[1]->background(), QColor(128, 96, 96));
+        button(View(w).PicPalette, QEvent::MouseButtonPress, QPointF(20, 30), Qt::RightButton, Qt::RightButton);
+        EXPECT_EQ(View(w).scrColor[0]->value(), 128);
+        EXPECT_EQ(View(w).scrColor[1]->value(), 96);
+        EXPECT_EQ(View(w).scrColor[2]->value(), 96);
+        EXPECT_EQ(View(w).LabColR->text(), "R 128");
+        EXPECT_EQ(View(w).LabColG->text(), "G 96");
+        EXPECT_EQ(View(w).LabColB->text(), "B 96");
+        EXPECT_EQ(View(w).ShpColor[3]->background(), QColor(128, 96, 96));
+        EXPECT_EQ(View(w).ImgTex[1]->background(), QColor(128, 96, 96));
         // Outside the picture (the button held on it) nothing is taken.
-        button(w.PicPalette, QEvent::MouseButtonPress, QPointF(300, 30), Qt::LeftButton, Qt::LeftButton);
-        EXPECT_EQ(w.scrColor[0]->value(), 128);
+        button(View(w).PicPalette, QEvent::MouseButtonPress, QPointF(300, 30), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(View(w).scrColor[0]->value(), 128);
 
         // The hidden transparency bar's read-out.
-        w.scrAlpha->setValue(128);
-        EXPECT_EQ(w.labAlpha[0]->text(), "Transparence: 50%");
-        w.scrAlpha->setValue(0);
-        EXPECT_EQ(w.labAlpha[0]->text(), "Transparence: opaque");
-        w.butOK->click();
+        View(w).scrAlpha->setValue(128);
+        EXPECT_EQ(View(w).labAlpha[0]->text(), "Transparence: 50%");
+        View(w).scrAlpha->setValue(0);
+        EXPECT_EQ(View(w).labAlpha[0]->text(), "Transparence: opaque");
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(1).Red, 128);
     EXPECT_EQ(sideOf(1).Blue, 96);
@@ -355,7 +358,7 @@ TEST_F(TextureArea, CopyingAColourOntoTheSideOnShowAndOkOnlyForAnotherSide)
     o.Sides[1].Blue = 30;
     bool copyShown = false;
     ASSERT_TRUE(open([&](frmTexture& w) {
-        EXPECT_TRUE(w.butTexCopy->isEnabled());
+        EXPECT_TRUE(View(w).butTexCopy->isEnabled());
         test::WhenShown<frmTexCopy>(
             [&](frmTexCopy& c) {
                 EXPECT_EQ(c.windowTitle(), "Copy texture from...");
@@ -373,16 +376,16 @@ TEST_F(TextureArea, CopyingAColourOntoTheSideOnShowAndOkOnlyForAnotherSide)
                 c.butOK->click();
             },
             &copyShown);
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         EXPECT_TRUE(copyShown);
         // The colour page with the copied colour, not yet stored.
-        EXPECT_EQ(w.texColor->selected(), 1);
-        EXPECT_FALSE(w.conFarbWahl->isHidden());
-        EXPECT_EQ(w.scrColor[0]->value(), 10);
-        EXPECT_EQ(w.scrColor[2]->value(), 30);
-        EXPECT_EQ(w.ImgTex[0]->background(), QColor(10, 20, 30));
+        EXPECT_EQ(View(w).texColor->selected(), 1);
+        EXPECT_FALSE(View(w).conFarbWahl->isHidden());
+        EXPECT_EQ(View(w).scrColor[0]->value(), 10);
+        EXPECT_EQ(View(w).scrColor[2]->value(), 30);
+        EXPECT_EQ(View(w).ImgTex[0]->background(), QColor(10, 20, 30));
         EXPECT_EQ(sideOf(0).TextureFile, "c.bmp");
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "*");
     EXPECT_EQ(sideOf(0).Green, 20);
@@ -402,16 +405,16 @@ TEST_F(TextureArea, CopyingATextureTakesFileAreaFlipsAndFlags)
             c.lstTextur->setCurrentRow(1);
             c.butOK->click();
         });
-        w.butTexCopy->click();
-        EXPECT_EQ(w.texColor->selected(), 0);
-        EXPECT_TRUE(w.conFarbWahl->isHidden());
+        View(w).butTexCopy->click();
+        EXPECT_EQ(View(w).texColor->selected(), 0);
+        EXPECT_TRUE(View(w).conFarbWahl->isHidden());
         EXPECT_EQ(selectedFile(w), "q.bmp");
         areaIs(w, 128, 0, 255, 127);
-        EXPECT_EQ(w.chkFlipV->value(), 1);
-        EXPECT_EQ(w.chkTrans->value(), 1);
+        EXPECT_EQ(View(w).chkFlipV->value(), 1);
+        EXPECT_EQ(View(w).chkTrans->value(), 1);
         // Mirrored top to bottom the area shows the yellow quarter.
-        EXPECT_TRUE(AllOf(w.ImgTex[0]->picture(), kYellow));
-        w.butOK->click();
+        EXPECT_TRUE(AllOf(View(w).ImgTex[0]->picture(), kYellow));
+        View(w).butOK->click();
     }));
     const SideRecord& s = sideOf(0);
     EXPECT_EQ(s.TextureFile, "q.bmp");
@@ -435,7 +438,7 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
             c.lstTextur->setCurrentRow(1);
             c.butCancel->click();
         });
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         unchanged();
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
@@ -444,14 +447,14 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
             EXPECT_FALSE(c.isVisible());
             EXPECT_EQ(c.Tag, "False");
         });
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         unchanged();
         EXPECT_NE(FirstUse<frmTexCopy>::loaded(), nullptr);  // kept, hidden
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
             c.lstTextur->setCurrentRow(1);
             c.close();
         });
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         unchanged();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FirstUse<frmTexCopy>::loaded(), nullptr);  // the close box unloaded it
@@ -464,9 +467,9 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
                 c.butCancel->click();
             },
             &shown);
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         EXPECT_TRUE(shown);
-        w.butCancel->click();
+        View(w).butCancel->click();
     }));
 }
 
@@ -486,7 +489,7 @@ TEST_F(TextureArea, TheCopyDialogOpensInTheMiddleAndAgainWhereTheUserLeftIt)
             QApplication::processEvents();
             c.butCancel->click();
         });
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         for (int round = 0; round < 2; ++round) {
             bool shown = false;
             test::WhenShown<frmTexCopy>(
@@ -495,10 +498,10 @@ TEST_F(TextureArea, TheCopyDialogOpensInTheMiddleAndAgainWhereTheUserLeftIt)
                     c.butCancel->click();
                 },
                 &shown);
-            w.butTexCopy->click();
+            View(w).butTexCopy->click();
             EXPECT_TRUE(shown);
         }
-        w.butCancel->click();
+        View(w).butCancel->click();
     }));
 }
 
@@ -513,12 +516,12 @@ TEST_F(TextureArea, ACopiedTextureInNoFolderKeepsItsNameAndTheExitUnloadsTheCopy
             c.lstTextur->setCurrentRow(1);
             c.butOK->click();
         });
-        w.butTexCopy->click();
+        View(w).butTexCopy->click();
         // No other file stands for it.
         EXPECT_EQ(selectedFile(w), "");
-        EXPECT_EQ(w.labHinweis->text(), "File Lost.bmp not found");
+        EXPECT_EQ(View(w).labHinweis->text(), "File Lost.bmp not found");
         areaIs(w, 5, 6, 70, 80);
-        w.butOK->click();
+        View(w).butOK->click();
     }));
     EXPECT_EQ(sideOf(0).TextureFile, "Lost.bmp");
     EXPECT_EQ(sideOf(0).X2, 70);

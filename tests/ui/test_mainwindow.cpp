@@ -1,16 +1,16 @@
 // The main window: layout of the view container, captions in both languages,
 // zoom limits, the view scroll bars and the grid timer.
 #include "mainwindow/editor.h"
-#include "mainwindow/viewbox.h"
+#include "platform/convert.h"
+#include "platform/failure.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
 #include "support/recording_ui.h"
 #include "widgets/changeonset.h"
 #include "widgets/twips.h"
-#include "model/hints.h"
-#include "model/convert.h"
-#include "model/failure.h"
-#include "model/settings.h"
-#include "model/startup.h"
-#include "model/texts.h"
+#include "widgets/viewbox.h"
+#include "windowrules/hints.h"
+#include "windowrules/startup.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "support/editor_test_view.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ struct EditorFixture : ::testing::Test {
     test::RecordingUi ui;
     std::unique_ptr<Editor> ed;
 
+    // The window's controls, by the names of its design.
+    test::EditorView controls() const { return test::View(ed); }
+
     void make(int languageOffset = 1000)
     {
         EnsureApp();
@@ -67,13 +71,13 @@ struct EditorFixture : ::testing::Test {
     // A menu item or tool bar button chosen, a menu opened, the pointer moved over a control.
     void choose(const char* name) const
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(name)));
+        auto* a = qobject_cast<QAction*>(controls().item(QString::fromLatin1(name)));
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
     void open(const char* menu) const
     {
-        auto* a = qobject_cast<QAction*>(ed->item(QString::fromLatin1(menu)));
+        auto* a = qobject_cast<QAction*>(controls().item(QString::fromLatin1(menu)));
         ASSERT_TRUE(a && a->menu()) << menu;
         emit a->menu()->aboutToShow();
     }
@@ -83,7 +87,7 @@ struct EditorFixture : ::testing::Test {
                          Qt::NoModifier);
         QCoreApplication::sendEvent(w, &move);
     }
-    QAction* action(const QString& name) const { return qobject_cast<QAction*>(ed->item(name)); }
+    QAction* action(const QString& name) const { return qobject_cast<QAction*>(controls().item(name)); }
     // The grids drawn so far (each drawing shows the grid's scale in the
     // status line) and the views that show a grid now.
     int gridDraws() const
@@ -93,7 +97,8 @@ struct EditorFixture : ::testing::Test {
     }
     std::array<bool, 3> shownGrids() const
     {
-        return {!ed->canvas().grid[0].isNull(), !ed->canvas().grid[1].isNull(), !ed->canvas().grid[2].isNull()};
+        const ViewCanvas& canvas = controls().canvas();
+        return {!canvas.grid[0].isNull(), !canvas.grid[1].isNull(), !canvas.grid[2].isNull()};
     }
     void TearDown() override
     {
@@ -103,7 +108,7 @@ struct EditorFixture : ::testing::Test {
     // Places the view container at a size in twips (its resize lays it out).
     void container(double w, double h)
     {
-        Twips::place(ed->conV(), Twips::left(ed->conV()), Twips::top(ed->conV()), w, h);
+        Twips::place(controls().conV(), Twips::left(controls().conV()), Twips::top(controls().conV()), w, h);
         QApplication::processEvents();
     }
     static void expectRect(const QWidget* w, double l, double t, double wd, double ht)
@@ -125,29 +130,30 @@ TEST_F(EditorFixture, ArrangeViewsPlacesTheQuartersForSeveralSizes)
         SCOPED_TRACE(W);
         container(W, H);
         const double Wv = W / 2 - 195, Hv = H / 2 - 240 - 195;
-        expectRect(ed->V(1), 0, 240, Wv, Hv);
-        expectRect(ed->V(0), W / 2, 240, Wv, Hv);
-        expectRect(ed->V(2), W / 2, H / 2 + 240, Wv, Hv);
+        expectRect(controls().V(1), 0, 240, Wv, Hv);
+        expectRect(controls().V(0), W / 2, 240, Wv, Hv);
+        expectRect(controls().V(2), W / 2, H / 2 + 240, Wv, Hv);
         for (int i = 0; i < 3; ++i) {
-            const QRectF v = Twips::rect(ed->V(i));
-            expectRect(ed->scrVv(i), v.right(), v.top(), 195, v.height());
-            expectRect(ed->scrVh(i), v.left(), v.bottom(), v.width(), 195);
-            expectRect(ed->butMaxV(i), v.right() - 255, v.top() - 240, 255, 240);
-            EXPECT_NEAR(Twips::left(ed->labDesc(i)), v.left(), 0.01);
-            EXPECT_NEAR(Twips::top(ed->labDesc(i)) + Twips::height(ed->labDesc(i)), v.top(), 0.01);
-            EXPECT_FALSE(ed->butMaxV(i)->isEnabled());
+            const QRectF v = Twips::rect(controls().V(i));
+            expectRect(controls().scrVv(i), v.right(), v.top(), 195, v.height());
+            expectRect(controls().scrVh(i), v.left(), v.bottom(), v.width(), 195);
+            expectRect(controls().butMaxV(i), v.right() - 255, v.top() - 240, 255, 240);
+            EXPECT_NEAR(Twips::left(controls().labDesc(i)), v.left(), 0.01);
+            EXPECT_NEAR(Twips::top(controls().labDesc(i)) + Twips::height(controls().labDesc(i)), v.top(), 0.01);
+            EXPECT_FALSE(controls().butMaxV(i)->isEnabled());
         }
         // The tab strip starts at the middle, the panels 375 twips below it.
         const double P = std::floor(W / 2);
         const double T = double(RoundHalfEven(H / 2 + 375));
-        expectRect(ed->fraTabs(), 0, H / 2, P, 375);
-        for (QWidget* w : std::initializer_list<QWidget*>{ed->conProp(), ed->conValues(), ed->conOptions(),
-                                                           ed->conEdit(), ed->conPoints()})
+        expectRect(controls().fraTabs(), 0, H / 2, P, 375);
+        for (QWidget* w : std::initializer_list<QWidget*>{controls().conProp(), controls().conValues(),
+                                                           controls().conOptions(), controls().conEdit(),
+                                                           controls().conPoints()})
             expectRect(w, 0, T, P, double(RoundHalfEven(H - T)));
-        EXPECT_NEAR(Twips::left(ed->butBoxHelp()), P - 375 - 30, 0.01);
-        EXPECT_NEAR(Twips::top(ed->butBoxHelp()), 30, 0.01);
-        EXPECT_NEAR(Twips::width(ed->shpBoxTab()), P, 0.01);
-        EXPECT_TRUE(ed->conLibrary()->isHidden());
+        EXPECT_NEAR(Twips::left(controls().butBoxHelp()), P - 375 - 30, 0.01);
+        EXPECT_NEAR(Twips::top(controls().butBoxHelp()), 30, 0.01);
+        EXPECT_NEAR(Twips::width(controls().shpBoxTab()), P, 0.01);
+        EXPECT_TRUE(controls().conLibrary()->isHidden());
     }
 }
 
@@ -155,21 +161,21 @@ TEST_F(EditorFixture, ATooSmallContainerBeepsAndKeepsThePlaces)
 {
     make();
     container(9000, 6000);
-    const QRectF before = Twips::rect(ed->V(0));
+    const QRectF before = Twips::rect(controls().V(0));
     container(300, 300);
-    EXPECT_EQ(Twips::rect(ed->V(0)), before);
+    EXPECT_EQ(Twips::rect(controls().V(0)), before);
 }
 
 TEST_F(EditorFixture, TheTipLabelCoversTheEastView)
 {
     make();
     container(12390, 8000);
-    EXPECT_EQ(ed->labTipOfDay()->geometry(), QRect(0, 0, ed->V(1)->width(), ed->V(1)->height()));
+    EXPECT_EQ(controls().labTipOfDay()->geometry(), QRect(0, 0, controls().V(1)->width(), controls().V(1)->height()));
     // The empty scene shows the tip.
     ed->services().setTipOfDay(QStringLiteral("Tips and hints"));
     ed->drawViews();
-    EXPECT_FALSE(ed->labTipOfDay()->isHidden());
-    EXPECT_EQ(ed->labTipOfDay()->text(), QStringLiteral("Tips and hints"));
+    EXPECT_FALSE(controls().labTipOfDay()->isHidden());
+    EXPECT_EQ(controls().labTipOfDay()->text(), QStringLiteral("Tips and hints"));
 }
 
 TEST_F(EditorFixture, TheWindowKeepsItsMinimumSize)
@@ -188,54 +194,54 @@ TEST_F(EditorFixture, TheViewContainerFillsTheWindowBetweenTheToolBars)
     ed->show();
     ed->resize(900, 700);
     QApplication::processEvents();
-    const QRectF c = Twips::rect(ed->conV());
-    EXPECT_NEAR(c.left(), Twips::left(ed->ToolLeft()) + Twips::width(ed->ToolLeft()), 0.01);
-    EXPECT_NEAR(c.top(), Twips::top(ed->ToolTop()) + Twips::height(ed->ToolTop()), 0.01);
-    EXPECT_NEAR(c.bottom(), Twips::top(ed->ToolBottom()), 0.01);
-    EXPECT_EQ(ed->conV()->geometry().right() + 1, ed->centralWidget()->width());
+    const QRectF c = Twips::rect(controls().conV());
+    EXPECT_NEAR(c.left(), Twips::left(controls().ToolLeft()) + Twips::width(controls().ToolLeft()), 0.01);
+    EXPECT_NEAR(c.top(), Twips::top(controls().ToolTop()) + Twips::height(controls().ToolTop()), 0.01);
+    EXPECT_NEAR(c.bottom(), Twips::top(controls().ToolBottom()), 0.01);
+    EXPECT_EQ(controls().conV()->geometry().right() + 1, ed->centralWidget()->width());
 }
 
 TEST_F(EditorFixture, ValueRowsStandEvenlyBelowTheTemplate)
 {
     make();
-    const double T = Twips::top(ed->txtValue(99)), H = Twips::height(ed->txtValue(99));
+    const double T = Twips::top(controls().txtValue(99)), H = Twips::height(controls().txtValue(99));
     for (int i = 0; i < 12; ++i) {
-        const double top = Twips::top(ed->txtValue(i));
+        const double top = Twips::top(controls().txtValue(i));
         EXPECT_NEAR(top, T + i * H * 1.1, 0.01);
-        EXPECT_NEAR(Twips::top(ed->SldValue(i)) - top, Twips::top(ed->SldValue(99)) - T, 0.01);
-        EXPECT_NEAR(Twips::top(ed->labValue(i)) - top, Twips::top(ed->labValue(99)) - T, 0.01);
-        EXPECT_NEAR(Twips::top(ed->labValueMeters(i)), Twips::top(ed->labValue(i)), 0.01);
-        EXPECT_TRUE(ed->labValueMeters(i)->text().isEmpty());
+        EXPECT_NEAR(Twips::top(controls().SldValue(i)) - top, Twips::top(controls().SldValue(99)) - T, 0.01);
+        EXPECT_NEAR(Twips::top(controls().labValue(i)) - top, Twips::top(controls().labValue(99)) - T, 0.01);
+        EXPECT_NEAR(Twips::top(controls().labValueMeters(i)), Twips::top(controls().labValue(i)), 0.01);
+        EXPECT_TRUE(controls().labValueMeters(i)->text().isEmpty());
     }
 }
 
 TEST_F(EditorFixture, LoadMakesThePopupItemsAndHidesTheHiddenItems)
 {
     make();
-    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuGroupList(0)")), QStringLiteral("Group 0"));
-    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuGroupList(79)")), QStringLiteral("Group 79"));
-    EXPECT_EQ(ed->item(QStringLiteral("mnuGroupList(80)")), nullptr);
-    EXPECT_EQ(ed->captionOf(QStringLiteral("mnuSelectObject(80)")), QStringLiteral("Select Object 80"));
-    EXPECT_NE(ed->item(QStringLiteral("mnuPopupHelp(10)")), nullptr);
+    EXPECT_EQ(controls().captionOf(QStringLiteral("mnuGroupList(0)")), QStringLiteral("Group 0"));
+    EXPECT_EQ(controls().captionOf(QStringLiteral("mnuGroupList(79)")), QStringLiteral("Group 79"));
+    EXPECT_EQ(controls().item(QStringLiteral("mnuGroupList(80)")), nullptr);
+    EXPECT_EQ(controls().captionOf(QStringLiteral("mnuSelectObject(80)")), QStringLiteral("Select Object 80"));
+    EXPECT_NE(controls().item(QStringLiteral("mnuPopupHelp(10)")), nullptr);
     for (const char* n : {"mnuSaveCityBuilder", "mnuDebug2", "mnuAutomatism(0)", "mnuSaveAPIFS2k",
                           "mnuLibrary", "mnuProp", "mnuDebugging", "mnuSelectObject(99)"})
-        EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QString::fromLatin1(n)))->isVisible()) << n;
+        EXPECT_FALSE(qobject_cast<QAction*>(controls().item(QString::fromLatin1(n)))->isVisible()) << n;
     // The popups are not in the menu bar.
     for (QAction* a : ed->menuBar()->actions()) {
-        EXPECT_NE(a, qobject_cast<QMenu*>(ed->item(QStringLiteral("mnuPopupA")))->menuAction());
-        EXPECT_NE(a, qobject_cast<QMenu*>(ed->item(QStringLiteral("mnuPopupB")))->menuAction());
+        EXPECT_NE(a, qobject_cast<QMenu*>(controls().item(QStringLiteral("mnuPopupA")))->menuAction());
+        EXPECT_NE(a, qobject_cast<QMenu*>(controls().item(QStringLiteral("mnuPopupB")))->menuAction());
     }
-    EXPECT_EQ(ed->cmbZBias()->count(), 16);
-    EXPECT_EQ(ed->cmbZBias()->itemText(15), QStringLiteral("15 extremly high"));
-    EXPECT_EQ(ed->cmbShading()->itemText(2), QStringLiteral("Illuminated (no shading)"));
+    EXPECT_EQ(controls().cmbZBias()->count(), 16);
+    EXPECT_EQ(controls().cmbZBias()->itemText(15), QStringLiteral("15 extremly high"));
+    EXPECT_EQ(controls().cmbShading()->itemText(2), QStringLiteral("Illuminated (no shading)"));
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 1.5);
     EXPECT_EQ(ed->windowTitle(), QStringLiteral("Kestrova ") + VersionText());
     // No catalogue in the program folder: the user was told, no toolbar buttons.
-    EXPECT_TRUE(ed->objectButtons().isEmpty());
+    EXPECT_TRUE(controls().objectButtons().isEmpty());
     EXPECT_FALSE(ui.messages.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/uvoobj.dat"))));
     // No hint file: the hint box stays empty.
-    EXPECT_TRUE(ed->txtHelp()->toPlainText().isEmpty());
+    EXPECT_TRUE(controls().txtHelp()->toPlainText().isEmpty());
 }
 
 TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
@@ -246,7 +252,7 @@ TEST_F(EditorFixture, TheHintFileFillsTheHintBox)
     f.write("Use the grid.\r\nGr\xfc\xdf" "e");
     f.close();
     make();
-    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
+    EXPECT_EQ(controls().txtHelp()->toPlainText(), QStringLiteral("Use the grid.\nGrüße"));
 }
 
 TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
@@ -266,15 +272,15 @@ TEST(EditorCatalogue, TheObjectToolbarHasOneButtonPerType)
     ui.watch(st.doc);
     ed.FormLoad();
     ASSERT_GT(st.cat.ObjTypeCount, 0);
-    ASSERT_EQ(ed.objectButtons().size(), st.cat.ObjTypeCount);
+    ASSERT_EQ(test::View(ed).objectButtons().size(), st.cat.ObjTypeCount);
     for (int k = 0; k < st.cat.ObjTypeCount; ++k) {
-        EXPECT_EQ(ed.objectButtons()[k]->toolTip(), st.cat.Catalog[k].ToolTip);
-        EXPECT_TRUE(ed.objectImages().contains(st.cat.Catalog[k].TypeKey));
+        EXPECT_EQ(test::View(ed).objectButtons()[k]->toolTip(), st.cat.Catalog[k].ToolTip);
+        EXPECT_TRUE(test::View(ed).objectImages().contains(st.cat.Catalog[k].TypeKey));
     }
-    EXPECT_TRUE(ed.objectImages().contains(QStringLiteral("group")));
+    EXPECT_TRUE(test::View(ed).objectImages().contains(QStringLiteral("group")));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
     // The empty scene: the list says so and is disabled.
-    EXPECT_FALSE(ed.icbObject()->isEnabled());
+    EXPECT_FALSE(test::View(ed).icbObject()->isEnabled());
     st.ui = nullptr;
 }
 
@@ -381,11 +387,11 @@ TEST_F(EditorFixture, LanguageSetsTheEnglishCaptions)
 {
     make(1000);
     for (const CaptionRow& r : kCaptions)
-        EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.english)) << r.control;
-    EXPECT_EQ(ed->butAPI()->toolTip(), QStringLiteral("Create API"));
-    EXPECT_EQ(ed->butSCM()->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
-    EXPECT_EQ(ed->but3dPrev()->toolTip(), QStringLiteral("3d Preview"));
-    EXPECT_EQ(ed->butPreview()->toolTip(), QStringLiteral("Preview (FS2000)"));
+        EXPECT_EQ(controls().captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.english)) << r.control;
+    EXPECT_EQ(controls().butAPI()->toolTip(), QStringLiteral("Create API"));
+    EXPECT_EQ(controls().butSCM()->toolTip(), QStringLiteral("Create ASD Macro (SCM)"));
+    EXPECT_EQ(controls().but3dPrev()->toolTip(), QStringLiteral("3d Preview"));
+    EXPECT_EQ(controls().butPreview()->toolTip(), QStringLiteral("Preview (FS2000)"));
     EXPECT_EQ(ProductName(), QStringLiteral("Kestrova"));
 }
 
@@ -393,9 +399,9 @@ TEST_F(EditorFixture, LanguageSetsTheGermanCaptions)
 {
     make(4000);
     for (const CaptionRow& r : kCaptions)
-        EXPECT_EQ(ed->captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.german)) << r.control;
-    EXPECT_EQ(ed->butAPI()->toolTip(), QStringLiteral("Erstelle API"));
-    EXPECT_EQ(ed->cmbShading()->itemText(0), QStringLiteral("Harte Schattierung"));
+        EXPECT_EQ(controls().captionOf(QString::fromLatin1(r.control)), QString::fromUtf8(r.german)) << r.control;
+    EXPECT_EQ(controls().butAPI()->toolTip(), QStringLiteral("Erstelle API"));
+    EXPECT_EQ(controls().cmbShading()->itemText(0), QStringLiteral("Harte Schattierung"));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Kestrova UVO - Editor für Szenerieobjekte"));  // the load's notice
 }
 
@@ -440,11 +446,11 @@ TEST_F(EditorFixture, ZoomRecomputesTheOffsetsAndRedrawsOnce)
 {
     make();
     container(12390, 8000);   // views 400 px wide at 15 twips per pixel
-    const int w = ed->V(0)->scaleWidth();
-    ed->scrVh(0)->setValue(100);
-    const int before = ed->drawCount();
+    const int w = controls().V(0)->scaleWidth();
+    controls().scrVh(0)->setValue(100);
+    const int before = controls().drawCount();
     ed->Zoom(2.0);
-    EXPECT_EQ(ed->drawCount(), before + 1);
+    EXPECT_EQ(controls().drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH[0], Int16(RoundHalfEven(-100 + (w / 2.0) / 2.0)));
     EXPECT_FALSE(st.guard.UpdatingControls);
 }
@@ -461,9 +467,9 @@ TEST_F(EditorFixture, ZoomMenuAndToolbarCommands)
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 5);
     choose("Toolbar2.zoomOut");
     EXPECT_DOUBLE_EQ(st.view.ZoomFactor, 4.5);
-    ed->scrVh(1)->setValue(50);
+    controls().scrVh(1)->setValue(50);
     choose("Toolbar2.center");
-    EXPECT_EQ(ed->scrVh(1)->value(), 0);
+    EXPECT_EQ(controls().scrVh(1)->value(), 0);
 }
 
 // ---- scroll bars ----------------------------------------------------------------
@@ -472,38 +478,38 @@ TEST_F(EditorFixture, ScrollBarsMoveTheViewOffsets)
 {
     make();
     container(12390, 8000);
-    ASSERT_EQ(ed->V(0)->scaleWidth(), 400);
+    ASSERT_EQ(controls().V(0)->scaleWidth(), 400);
     st.view.ZoomFactor = 2;
-    ed->scrVh(0)->setValue(100);
+    controls().scrVh(0)->setValue(100);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    ed->scrVv(0)->setValue(600);
+    controls().scrVv(0)->setValue(600);
     EXPECT_EQ(st.view.ViewOffsetV[0], 600);
-    const int h2 = ed->V(2)->scaleHeight();
-    ed->scrVv(2)->setValue(-40);
+    const int h2 = controls().V(2)->scaleHeight();
+    controls().scrVv(2)->setValue(-40);
     EXPECT_EQ(st.view.ViewOffsetV[2], Int16(RoundHalfEven(40 + (h2 / 2.0) / 2.0)));
     // A zoom of 0 leaves the offsets and the redraw still runs.
     st.view.ZoomFactor = 0;
-    const int before = ed->drawCount();
-    ed->scrVh(0)->setValue(200);
+    const int before = controls().drawCount();
+    controls().scrVh(0)->setValue(200);
     EXPECT_EQ(st.view.ViewOffsetH[0], 0);
-    EXPECT_EQ(ed->drawCount(), before + 1);
+    EXPECT_EQ(controls().drawCount(), before + 1);
 }
 
 TEST_F(EditorFixture, SideBarsAreInvertedAndFollowThe3DSwitch)
 {
     make();
-    EXPECT_EQ(ed->scrVv(0)->min(), 600);
-    EXPECT_EQ(ed->scrVv(0)->max(), 0);
-    EXPECT_THROW(ed->scrVv(0)->setValue(-10), RuntimeFailure);
+    EXPECT_EQ(controls().scrVv(0)->min(), 600);
+    EXPECT_EQ(controls().scrVv(0)->max(), 0);
+    EXPECT_THROW(controls().scrVv(0)->setValue(-10), RuntimeFailure);
     choose("mnuView3D");
     EXPECT_TRUE(st.view.View3D);
-    EXPECT_EQ(ed->scrVv(1)->max(), -600);
-    ed->scrVv(1)->setValue(-300);
+    EXPECT_EQ(controls().scrVv(1)->max(), -600);
+    controls().scrVv(1)->setValue(-300);
     EXPECT_EQ(st.view.ViewOffsetV[1], -300);
     choose("mnuView3D");
     EXPECT_FALSE(st.view.View3D);
     // The bar below the ground line comes back to 0 and its handler ran.
-    EXPECT_EQ(ed->scrVv(1)->value(), 0);
+    EXPECT_EQ(controls().scrVv(1)->value(), 0);
     EXPECT_EQ(st.view.ViewOffsetV[1], 0);
 }
 
@@ -511,18 +517,18 @@ TEST_F(EditorFixture, ResetViewScrollRedrawsOnce)
 {
     make();
     container(12390, 8000);
-    for (ChangeOnSetScrollBar* b : {ed->scrVh(0), ed->scrVh(2), ed->scrVv(2)}) b->setValue(20);
-    int before = ed->drawCount();
+    for (ChangeOnSetScrollBar* b : {controls().scrVh(0), controls().scrVh(2), controls().scrVv(2)}) b->setValue(20);
+    int before = controls().drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ed->drawCount(), before + 1);
+    EXPECT_EQ(controls().drawCount(), before + 1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ed->scrVh(i)->value(), 0);
-        EXPECT_EQ(ed->scrVv(i)->value(), 0);
+        EXPECT_EQ(controls().scrVh(i)->value(), 0);
+        EXPECT_EQ(controls().scrVv(i)->value(), 0);
     }
     const auto offsets = st.view.ViewOffsetH;
-    before = ed->drawCount();
+    before = controls().drawCount();
     ed->ResetViewScroll();
-    EXPECT_EQ(ed->drawCount(), before + 1);
+    EXPECT_EQ(controls().drawCount(), before + 1);
     EXPECT_EQ(st.view.ViewOffsetH, offsets);
 }
 
@@ -538,14 +544,14 @@ TEST_F(EditorFixture, ViewMenuSwitches)
     choose("mnuvMittelpunkt");
     EXPECT_TRUE(st.view.ShowOrigin);
     open("mnuView");
-    EXPECT_FALSE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjPoints")))->isChecked());
-    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewObjNames")))->isChecked());
-    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuvMittelpunkt")))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAction*>(controls().item(QStringLiteral("mnuViewObjPoints")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAction*>(controls().item(QStringLiteral("mnuViewObjNames")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAction*>(controls().item(QStringLiteral("mnuvMittelpunkt")))->isChecked());
     choose("mnuViewGrid");
-    EXPECT_EQ(ed->chkGrid()->value(), 1);
+    EXPECT_EQ(controls().chkGrid()->value(), 1);
     EXPECT_TRUE(st.view.GridVisible);
     open("mnuView");
-    EXPECT_TRUE(qobject_cast<QAction*>(ed->item(QStringLiteral("mnuViewGrid")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAction*>(controls().item(QStringLiteral("mnuViewGrid")))->isChecked());
     ed->setStatusText(QStringLiteral("Grid: Scale 1:10 "));
     choose("mnuViewGrid");
     EXPECT_FALSE(st.view.GridVisible);
@@ -576,22 +582,22 @@ TEST_F(EditorFixture, GridTimerDrawsOnceAfterSeveralZooms)
 {
     make();
     WaitMs(300);   // the tick after the load
-    EXPECT_FALSE(ed->timRaster().isActive());
-    ed->chkGrid()->setValue(1);
+    EXPECT_FALSE(controls().timRaster().isActive());
+    controls().chkGrid()->setValue(1);
     const int grids = gridDraws();
     for (int k = 0; k < 5; ++k) {
         ed->Zoom(QStringLiteral("+"));
         EXPECT_EQ(ed->statusText(), QStringLiteral("Grid: Waiting..."));
-        EXPECT_TRUE(ed->timRaster().isActive());
+        EXPECT_TRUE(controls().timRaster().isActive());
     }
     EXPECT_EQ(gridDraws(), grids);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{false, false, false}));
-    const int before = ed->drawCount();
+    const int before = controls().drawCount();
     WaitMs(400);
     EXPECT_EQ(gridDraws(), grids + 3);
     EXPECT_EQ(shownGrids(), (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(ed->drawCount(), before + 1);
-    EXPECT_FALSE(ed->timRaster().isActive());
+    EXPECT_EQ(controls().drawCount(), before + 1);
+    EXPECT_FALSE(controls().timRaster().isActive());
 }
 
 TEST_F(EditorFixture, WithoutGridAZoomStartsNoTimer)
@@ -599,7 +605,7 @@ TEST_F(EditorFixture, WithoutGridAZoomStartsNoTimer)
     make();
     WaitMs(300);
     ed->Zoom(QStringLiteral("+"));
-    EXPECT_FALSE(ed->timRaster().isActive());
+    EXPECT_FALSE(controls().timRaster().isActive());
 }
 
 TEST_F(EditorFixture, ObjectVisibilityItems)
@@ -625,9 +631,9 @@ TEST_F(EditorFixture, ObjectVisibilityItems)
 TEST_F(EditorFixture, ObjectListAndHintBoxDesign)
 {
     make();
-    EXPECT_EQ(ed->icbObject()->toolTip(), QStringLiteral("Select object"));
-    EXPECT_TRUE(ed->txtHelp()->isReadOnly());
-    EXPECT_EQ(ed->txtHelp()->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(controls().icbObject()->toolTip(), QStringLiteral("Select object"));
+    EXPECT_TRUE(controls().txtHelp()->isReadOnly());
+    EXPECT_EQ(controls().txtHelp()->frameShape(), QFrame::NoFrame);
 }
 
 // ---- services for the start-up --------------------------------------------------------------
@@ -670,10 +676,10 @@ TEST_F(EditorFixture, ExitItemTakesTheExitPath)
 TEST_F(EditorFixture, HoverHintsOfTheToolBars)
 {
     make();
-    pointerOver(ed->Toolbar2());
-    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
-    pointerOver(ed->TbrObjects());
-    EXPECT_EQ(ed->txtHelp()->toPlainText(), st.text(501));
+    pointerOver(controls().Toolbar2());
+    EXPECT_EQ(controls().txtHelp()->toPlainText(), QStringLiteral("Use the magnifying glass to zoom in and out."));
+    pointerOver(controls().TbrObjects());
+    EXPECT_EQ(controls().txtHelp()->toPlainText(), st.text(501));
 }
 
 TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
@@ -684,14 +690,14 @@ TEST_F(EditorFixture, HintFileWithAMillionCharacterLineIsShownCut)
     f.write(QByteArray(1000000, 'w') + "\r\nWelcome to UVO.\r\n");
     f.close();
     make();
-    const QStringList shown = ed->txtHelp()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList shown = controls().txtHelp()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(shown[0], QString(kHintLineLimit, QLatin1Char('w')) + QChar(0x2026));
     EXPECT_EQ(shown[1], QStringLiteral("Welcome to UVO."));
-    EXPECT_EQ(ed->txtHelpTag().size(), 1000000 + 19);  // the tag keeps the whole text
+    EXPECT_EQ(controls().txtHelpTag().size(), 1000000 + 19);  // the tag keeps the whole text
 
     ed->services().setHintText(QString(300000, QLatin1Char('h')));
-    EXPECT_EQ(ed->txtHelp()->toPlainText().size(), kHintLineLimit + 1);
+    EXPECT_EQ(controls().txtHelp()->toPlainText().size(), kHintLineLimit + 1);
 }
 
 // The tool bars' pictures are the program's own, not the desktop's icon theme.
@@ -708,19 +714,19 @@ TEST_F(EditorFixture, TheToolBarPicturesComeFromTheProgram)
     };
     for (const char* key : {"new", "open", "save"}) {
         const QString n = QStringLiteral("Toolbar1.") + QLatin1String(key);
-        auto* a = qobject_cast<QAction*>(ed->item(n));
+        auto* a = qobject_cast<QAction*>(controls().item(n));
         ASSERT_NE(a, nullptr) << key;
         expectOwn(a->icon(), key, n);
     }
     // The object buttons beside the object list.
     for (const auto& [button, key] : {std::pair{"butPrev", "prev"}, std::pair{"butNext", "next"},
                                       std::pair{"butDel", "delete"}, std::pair{"butDuplicate", "duplicate"}}) {
-        auto* b = qobject_cast<QToolButton*>(ed->item(QLatin1String(button)));
+        auto* b = qobject_cast<QToolButton*>(controls().item(QLatin1String(button)));
         ASSERT_NE(b, nullptr) << button;
         expectOwn(b->icon(), key, QLatin1String(button));
     }
     for (const char* key : {"zoomin", "zoomOut", "zoom1-1", "center"}) {
-        auto* a = qobject_cast<QAction*>(ed->item(QStringLiteral("Toolbar2.") + QLatin1String(key)));
+        auto* a = qobject_cast<QAction*>(controls().item(QStringLiteral("Toolbar2.") + QLatin1String(key)));
         ASSERT_NE(a, nullptr) << key;
         EXPECT_FALSE(a->icon().isNull()) << key;
         EXPECT_EQ(a->icon().availableSizes(), QList<QSize>{QSize(20, 20)}) << key;
@@ -779,10 +785,10 @@ TEST_F(EditorFixture, PlacementInTwips)
     ed->services().setMainWindowLeft(1e9);
     EXPECT_EQ(ed->x() + ed->width(), avail.x() + avail.width());
     ed->services().fadeStep(100);
-    EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 100));
+    EXPECT_EQ(controls().V(0)->backColor(), QColor(0, 0, 100));
     ed->services().endFade();
-    EXPECT_EQ(ed->V(0)->backColor(), QColor(0, 0, 192));
-    EXPECT_EQ(ed->V(2)->backColor(), QColor(0, 0, 192));
+    EXPECT_EQ(controls().V(0)->backColor(), QColor(0, 0, 192));
+    EXPECT_EQ(controls().V(2)->backColor(), QColor(0, 0, 192));
 }
 
 }  // namespace

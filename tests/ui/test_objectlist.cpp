@@ -1,11 +1,11 @@
 // The object list and the object toolbar.
 #include "mainwindow/objectlist.h"
-#include "model/texts.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include "support/test_app.h"
 #include "support/recording_ui.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 

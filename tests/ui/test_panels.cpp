@@ -7,28 +7,30 @@
 // their accessible names, as a screen reader finds them.
 #include "dialogs/frmcustobj.h"
 #include "dialogs/frmfileprop.h"
+#include "dialogs/frmpalette.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/objectlist.h"
-#include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
 #include "model/lamps.h"
-#include "model/objcommands.h"
-#include "model/proptabs.h"
 #include "model/objects.h"
 #include "model/recent.h"
-#include "model/settings.h"
-#include "export/filecommands.h"
+#include "platform/settings.h"
+#include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
-#include "dialogs/frmpalette.h"
+#include "support/texture_test_view.h"
 #include "texture/frmtexture.h"
-#include "widgets/formdialog.h"
 #include "widgets/changeonset.h"
+#include "widgets/formdialog.h"
 #include "widgets/twips.h"
+#include "widgets/viewbox.h"
+#include "windowrules/filecommands.h"
+#include "windowrules/objcommands.h"
+#include "windowrules/proptabs.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -78,6 +80,9 @@ struct Panels : ::testing::Test {
     PanelUi ui;
     std::unique_ptr<Editor> ed;
 
+    // The window's controls, by the names of its design.
+    test::EditorView controls() const { return test::View(ed); }
+
     void make(int languageOffset = 1000)
     {
         test::EnsureApp<QApplication>();
@@ -99,7 +104,7 @@ struct Panels : ::testing::Test {
     {
         const int type = FindTypeNumber(st.cat, QLatin1String(key));
         EXPECT_GT(type, 0) << key;
-        ed->objectButtons()[type - 1]->click();
+        controls().objectButtons()[type - 1]->click();
         return st.doc.selection().SelectedObject;
     }
     ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
@@ -114,12 +119,12 @@ struct Panels : ::testing::Test {
     template <typename T = QWidget>
     T* item(const char* n)
     {
-        T* w = qobject_cast<T*>(ed->item(QString::fromLatin1(n)));
+        T* w = qobject_cast<T*>(controls().item(QString::fromLatin1(n)));
         EXPECT_NE(w, nullptr) << n;
         return w;
     }
     ChangeOnSetScrollBar* bar(const char* n) { return item<ChangeOnSetScrollBar>(n); }
-    void openTab(int i) { ed->BoxTab(i)->click(); }
+    void openTab(int i) { controls().BoxTab(i)->click(); }
     // A key pressed as the keyboard gives it: to the window, which hands it
     // to the control with the focus.
     void press(int key, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = QString())
@@ -146,7 +151,7 @@ struct Panels : ::testing::Test {
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &move);
     }
-    QString hint() const { return ed->txtHelp()->toPlainText(); }
+    QString hint() const { return controls().txtHelp()->toPlainText(); }
 };
 
 // ---- the tabs ------------------------------------------------------------------------
@@ -155,7 +160,7 @@ TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
 {
     make();
     // No object: no tab, no panel.
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ed->BoxTab(i)->isHidden()) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(controls().BoxTab(i)->isHidden()) << i;
     const struct {
         const char* key;
         std::vector<int> tabs;
@@ -167,13 +172,14 @@ TEST_F(Panels, EachTypeShowsItsTabsSideBySideAndOpensPos)
         for (int i = 0; i < 7; ++i) {
             const auto at = std::find(c.tabs.begin(), c.tabs.end(), i);
             const bool shown = at != c.tabs.end();
-            EXPECT_EQ(!ed->BoxTab(i)->isHidden(), shown) << c.key << " tab " << i;
+            EXPECT_EQ(!controls().BoxTab(i)->isHidden(), shown) << c.key << " tab " << i;
             if (shown) {
-                EXPECT_EQ(Twips::left(ed->BoxTab(i)), 120 + 882 * (at - c.tabs.begin())) << c.key << " tab " << i;
+                EXPECT_EQ(Twips::left(controls().BoxTab(i)), 120 + 882 * (at - c.tabs.begin()))
+                    << c.key << " tab " << i;
             }
         }
-        EXPECT_TRUE(ed->BoxTab(0)->isChecked()) << c.key;
-        EXPECT_FALSE(ed->conProp()->isHidden()) << c.key;
+        EXPECT_TRUE(controls().BoxTab(0)->isChecked()) << c.key;
+        EXPECT_FALSE(controls().conProp()->isHidden()) << c.key;
         EXPECT_EQ(ed->statusText(), QStringLiteral("Selected object: ") + obj(st.doc.selection().SelectedObject).ObjectName);
     }
 }
@@ -183,18 +189,18 @@ TEST_F(Panels, TheOpenTabStaysOpenForTheNextObjectWhenItsTypeHasIt)
     make();
     create("cube");
     openTab(1);
-    EXPECT_FALSE(ed->conValues()->isHidden());
+    EXPECT_FALSE(controls().conValues()->isHidden());
     create("cylinder");  // has Dim.: its rows are shown
-    EXPECT_TRUE(ed->BoxTab(1)->isChecked());
-    EXPECT_FALSE(ed->txtValue(5)->isHidden());
+    EXPECT_TRUE(controls().BoxTab(1)->isChecked());
+    EXPECT_FALSE(controls().txtValue(5)->isHidden());
     create("lamp");  // has none: Pos.
-    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
-    EXPECT_TRUE(ed->conValues()->isHidden());
+    EXPECT_TRUE(controls().BoxTab(0)->isChecked());
+    EXPECT_TRUE(controls().conValues()->isHidden());
     openTab(4);
-    EXPECT_FALSE(ed->conEdit()->isHidden());
+    EXPECT_FALSE(controls().conEdit()->isHidden());
     create("custom");  // its Edit tab is the shape editor: Pos.
-    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
-    EXPECT_TRUE(ed->conEdit()->isHidden());
+    EXPECT_TRUE(controls().BoxTab(0)->isChecked());
+    EXPECT_TRUE(controls().conEdit()->isHidden());
 }
 
 TEST_F(Panels, TiltBarsOnlyForRoundTypesAndTheStatusNamesTheGroup)
@@ -219,15 +225,15 @@ TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
 {
     make();
     create("cube");
-    const test::OnShow<frmTexture> texture([](frmTexture& w) { w.butCancel->click(); });
+    const test::OnShow<frmTexture> texture([](frmTexture& w) { test::View(w).butCancel->click(); });
     openTab(3);
     EXPECT_TRUE(texture.shown()) << ui.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(ed->BoxTab(0)->isChecked());  // back on Pos. afterwards
-    EXPECT_FALSE(ed->conProp()->isHidden());
+    EXPECT_TRUE(controls().BoxTab(0)->isChecked());  // back on Pos. afterwards
+    EXPECT_FALSE(controls().conProp()->isHidden());
     create("custom");
     test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { d.butCancel->click(); });
-    EXPECT_TRUE(ed->BoxTab(0)->isChecked());
-    EXPECT_FALSE(ed->conProp()->isHidden());
+    EXPECT_TRUE(controls().BoxTab(0)->isChecked());
+    EXPECT_FALSE(controls().conProp()->isHidden());
     delete FirstUse<frmTexture>::loaded();
     delete FirstUse<frmCustObj>::loaded();
 }
@@ -239,7 +245,7 @@ TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
     make();
     const int s = create("cube");
     openTab(1);
-    ASSERT_FALSE(ed->conValues()->isHidden());
+    ASSERT_FALSE(controls().conValues()->isHidden());
     auto* length = named<QLineEdit>(QStringLiteral("Length (east-west)"));
     auto* slider = named<ChangeOnSetScrollBar>(QStringLiteral("Length (east-west) slider"));
     auto* metres = named<QLabel>(QStringLiteral("Length (east-west) in metres"));
@@ -250,8 +256,8 @@ TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
     EXPECT_EQ(slider->max(), 1500);
     EXPECT_EQ(metres->text(), QStringLiteral("10 m"));
     EXPECT_NE(named<QLineEdit>(QStringLiteral("Height")), nullptr);
-    EXPECT_TRUE(ed->txtValue(3)->isHidden());
-    EXPECT_TRUE(ed->SldValue(3)->isHidden());
+    EXPECT_TRUE(controls().txtValue(3)->isHidden());
+    EXPECT_TRUE(controls().SldValue(3)->isHidden());
     EXPECT_TRUE(named<QPlainTextEdit>(QStringLiteral("Information text"))
                     ->toPlainText()
                     .startsWith(QStringLiteral("Cube:  A box standing on the ground")));
@@ -276,7 +282,7 @@ TEST_F(Panels, CubeShowsThreeNamedRowsThatTheUserWorks)
     EXPECT_EQ(ed->statusText(), QStringLiteral("Overflow! Unvalid value. Stored value is 2000"));
     length->setText(QStringLiteral("12x"));
     EXPECT_EQ(obj(s).Dims[1], 2000);
-    focus(ed->V(0));
+    focus(controls().V(0));
     EXPECT_TRUE(st.guard.KeyboardActive);
 }
 
@@ -285,15 +291,15 @@ TEST_F(Panels, CylinderHasSixRowsTheSixthLimitedToTheSegments)
     make();
     create("cylinder");
     openTab(1);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(ed->txtValue(i)->isHidden()) << i;
-    EXPECT_TRUE(ed->txtValue(6)->isHidden());
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(controls().txtValue(i)->isHidden()) << i;
+    EXPECT_TRUE(controls().txtValue(6)->isHidden());
     auto* segments = named<ChangeOnSetScrollBar>(QStringLiteral("Number of segments (4 to 16) slider"));
     ASSERT_NE(segments, nullptr);
     EXPECT_EQ(segments->min(), 4);
     EXPECT_EQ(segments->max(), 16);
-    EXPECT_EQ(ed->labValueMeters(5)->text(), QStringLiteral("-"));
-    EXPECT_EQ(ed->SldValue(4)->max(), 1500);
-    EXPECT_TRUE(ed->labValueMeters(4)->text().endsWith(QStringLiteral(" m")));
+    EXPECT_EQ(controls().labValueMeters(5)->text(), QStringLiteral("-"));
+    EXPECT_EQ(controls().SldValue(4)->max(), 1500);
+    EXPECT_TRUE(controls().labValueMeters(4)->text().endsWith(QStringLiteral(" m")));
 }
 
 // The longest row labels ("Bottom diameter (north-south)", "Number of
@@ -307,13 +313,13 @@ TEST_F(Panels, EveryRowLabelIsShownWholeWithTheColumnsAligned)
             create(type);
             openTab(1);
             QApplication::processEvents();
-            for (int i = 0; i < 12 && !ed->txtValue(i)->isHidden(); ++i) {
-                QLabel* l = ed->labValue(i);
+            for (int i = 0; i < 12 && !controls().txtValue(i)->isHidden(); ++i) {
+                QLabel* l = controls().labValue(i);
                 EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << type << " " << l->text().toStdString();
-                EXPECT_LE(l->geometry().right(), ed->txtValue(i)->geometry().left()) << type << " row " << i;
-                EXPECT_EQ(ed->txtValue(i)->x(), ed->txtValue(0)->x()) << type << " row " << i;
-                EXPECT_EQ(ed->SldValue(i)->x(), ed->SldValue(0)->x()) << type << " row " << i;
-                EXPECT_EQ(ed->labValueMeters(i)->x(), ed->labValueMeters(0)->x()) << type << " row " << i;
+                EXPECT_LE(l->geometry().right(), controls().txtValue(i)->geometry().left()) << type << " row " << i;
+                EXPECT_EQ(controls().txtValue(i)->x(), controls().txtValue(0)->x()) << type << " row " << i;
+                EXPECT_EQ(controls().SldValue(i)->x(), controls().SldValue(0)->x()) << type << " row " << i;
+                EXPECT_EQ(controls().labValueMeters(i)->x(), controls().labValueMeters(0)->x()) << type << " row " << i;
             }
         }
         TearDown();
@@ -329,8 +335,8 @@ TEST_F(Panels, NewProjectLeavesNoTabsOrPanelsOfTheOldObject)
     // A new project opens the project settings; the user closes them.
     test::InModal([&] { item<QAction>("mnuNew")->trigger(); }, [](QWidget*) {});
     QApplication::processEvents();
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ed->BoxTab(i)->isHidden()) << i;
-    EXPECT_TRUE(ed->txtValue(0)->isHidden() || !ed->txtValue(0)->isVisibleTo(ed.get()));
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(controls().BoxTab(i)->isHidden()) << i;
+    EXPECT_TRUE(controls().txtValue(0)->isHidden() || !controls().txtValue(0)->isVisibleTo(ed.get()));
 }
 
 TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
@@ -339,7 +345,7 @@ TEST_F(Panels, ATypeWithoutDimensionsOpensNoPanel)
     const int s = create("cube");
     obj(s).DimCount = 0;
     openTab(1);
-    EXPECT_TRUE(ed->conValues()->isHidden());
+    EXPECT_TRUE(controls().conValues()->isHidden());
 }
 
 TEST_F(Panels, TheDimTabWithoutItsTextsSaysSoAndStillShowsTheRows)
@@ -355,8 +361,8 @@ TEST_F(Panels, TheDimTabWithoutItsTextsSaysSoAndStillShowsTheRows)
     ui.messages.clear();
     openTab(1);
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Error - uvobjstrings.dat - Object Information not found")});
-    EXPECT_FALSE(ed->conValues()->isHidden());
-    EXPECT_FALSE(ed->txtValue(0)->isHidden());
+    EXPECT_FALSE(controls().conValues()->isHidden());
+    EXPECT_FALSE(controls().txtValue(0)->isHidden());
     EXPECT_FALSE(st.guard.UpdatingControls);
 }
 
@@ -365,7 +371,7 @@ TEST_F(Panels, TheDimPanelScrollsWhenItsFramesAreTallerThanItself)
     make();
     create("ecube");  // nine rows
     openTab(1);
-    QWidget* panel = ed->conValues();
+    QWidget* panel = controls().conValues();
     auto* scroll = bar("scrBoxValues");
     auto* rows = item<QGroupBox>("fraValues");
     auto* info = item<QGroupBox>("fraValuesInfo");
@@ -472,7 +478,7 @@ TEST_F(Panels, ARefusedOpenLeavesTheShownObjectTheOneThatMoves)
     item<QAction>("mnuOpen")->trigger();
     EXPECT_TRUE(ui.messages.contains(QStringLiteral("This is not a Kestrova File")));
     EXPECT_EQ(named<QLabel>(QStringLiteral("Cube  2"))->text(), obj(second).ObjectName);
-    ed->V(0)->setFocus();
+    controls().V(0)->setFocus();
     press(Qt::Key_Right);
     EXPECT_EQ(obj(second).X, 1);
     EXPECT_EQ(obj(first).X, 300);
@@ -523,7 +529,7 @@ TEST_F(Panels, ArrowKeysMoveTheCubeUnlessATextBoxHasTheFocus)
 {
     make();
     const int s = create("cube");
-    ASSERT_TRUE(ed->V(0)->hasFocus());  // the tab gave it the focus
+    ASSERT_TRUE(controls().V(0)->hasFocus());  // the tab gave it the focus
     press(Qt::Key_Right);
     EXPECT_EQ(obj(s).X, 1);
     press(Qt::Key_Right, Qt::ShiftModifier);
@@ -573,8 +579,8 @@ TEST_F(Panels, ArrowKeysMoveTheCubeUnlessATextBoxHasTheFocus)
     EXPECT_EQ(box->cursorPosition(), 1);  // swallowed
 
     // The object list passes its keys on as well.
-    focus(ed->icbObject());
-    ASSERT_TRUE(ed->icbObject()->hasFocus());
+    focus(controls().icbObject());
+    ASSERT_TRUE(controls().icbObject()->hasFocus());
     press(Qt::Key_Left);
     EXPECT_EQ(obj(s).X, 1496);
 }
@@ -635,11 +641,11 @@ TEST_F(Panels, ValuesBeyondTheControlsAreShownAtTheirEndsAndNotStored)
     EXPECT_EQ(bar("scrObjZ")->value(), 0);
     EXPECT_EQ(bar("scrObjRotate")->value(), 359);
     openTab(2);
-    EXPECT_EQ(ed->cmbZBias()->currentIndex(), 15);
-    EXPECT_EQ(ed->cmbShading()->currentIndex(), 2);
+    EXPECT_EQ(controls().cmbZBias()->currentIndex(), 15);
+    EXPECT_EQ(controls().cmbShading()->currentIndex(), 2);
     openTab(1);
-    EXPECT_EQ(ed->SldValue(0)->value(), 1500);
-    EXPECT_EQ(ed->txtValue(0)->text(), QStringLiteral("1600"));
+    EXPECT_EQ(controls().SldValue(0)->value(), 1500);
+    EXPECT_EQ(controls().txtValue(0)->text(), QStringLiteral("1600"));
     openTab(0);
     EXPECT_EQ(o.X, 2000);
     EXPECT_EQ(o.Z, -5);
@@ -775,7 +781,7 @@ TEST_F(Panels, PointsTabStepsThroughTheOutlineAndMovesAPoint)
     make();
     const int s = create("custom");
     openTab(6);
-    EXPECT_FALSE(ed->conPoints()->isHidden());
+    EXPECT_FALSE(controls().conPoints()->isHidden());
     EXPECT_EQ(st.view.PointIndex, 0);
     auto* caption = item<QLabel>("labPoints(4)");
     EXPECT_EQ(caption->text(), QStringLiteral("Base 1"));
@@ -812,8 +818,9 @@ TEST_F(Panels, EveryKindOfEditMarksTheProjectAndTheExitAsks)
     } edits[] = {
         {"position", none, [&] { step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepAdd); }},
         {"rotation", none, [&] { step(bar("scrObjRotate"), QAbstractSlider::SliderSingleStepAdd); }},
-        {"dimension slider", [&] { openTab(1); }, [&] { step(ed->SldValue(0), QAbstractSlider::SliderSingleStepAdd); }},
-        {"dimension typed", none, [&] { ed->txtValue(1)->setText(QStringLiteral("77")); }},
+        {"dimension slider", [&] { openTab(1); },
+         [&] { step(controls().SldValue(0), QAbstractSlider::SliderSingleStepAdd); }},
+        {"dimension typed", none, [&] { controls().txtValue(1)->setText(QStringLiteral("77")); }},
         {"option", [&] { openTab(2); }, [&] { item<QCheckBox>("chkRotateToAircraft")->click(); }},
         {"lamp colour", [&] { create("lamp"); openTab(4); },
          [&] { step(bar("scrLamp(2)"), QAbstractSlider::SliderSingleStepAdd); }},
@@ -864,7 +871,7 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
     } cases[] = {
         // Changes.
         {"the position bar", true, [&] { step(bar("ScrObjX"), QAbstractSlider::SliderSingleStepAdd); }},
-        {"a dimension typed", true, [&] { openTab(1); ed->txtValue(0)->setText(QStringLiteral("33")); }},
+        {"a dimension typed", true, [&] { openTab(1); controls().txtValue(0)->setText(QStringLiteral("33")); }},
         {"an option", true, [&] { openTab(2); item<QCheckBox>("chkCrash")->click(); }},
         {"the project settings' description", true,
          [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[0]->setText(QStringLiteral("Hangars")); w.butOK->click(); }); }},
@@ -883,20 +890,21 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         // Looks.
         {"a side painted in the texture dialog", true, [&] {
              test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) {
-                 w.chkPaint->setValue(1);
-                 w.optTexColor[1]->click();
-                 w.butOK->click();
+                 test::View(w).chkPaint->setValue(1);
+                 test::View(w).optTexColor[1]->click();
+                 test::View(w).butOK->click();
              });
          }},
         {"the texture dialog cancelled", false, [&] {
-             test::InModal<frmTexture>([&] { openTab(kTabTexture); }, [](frmTexture& w) { w.butCancel->click(); });
+             test::InModal<frmTexture>([&] { openTab(kTabTexture); },
+                                       [](frmTexture& w) { test::View(w).butCancel->click(); });
          }},
         {"the tabs clicked", false, [&] {
              for (int t : {kTabPos, kTabDim, kTabOptions, kTabGroups, kTabPoints})
-                 if (ed->BoxTab(t)->isVisible()) openTab(t);
+                 if (controls().BoxTab(t)->isVisible()) openTab(t);
          }},
         {"an object chosen in the list", false, [&] {
-             QComboBox* list = ed->icbObject();
+             QComboBox* list = controls().icbObject();
              list->setCurrentIndex(list->findText(QStringLiteral("Cube  2")));
              emit list->activated(list->currentIndex());
          }},
@@ -960,11 +968,11 @@ TEST_F(Panels, HelpPopupShowsThePagesOfTheShownTabsAndOpensOne)
 {
     make();
     const int beeps = ui.beeps;
-    ed->butBoxHelp()->click();  // no object
+    controls().butBoxHelp()->click();  // no object
     EXPECT_EQ(ui.beeps, beeps + 1);
     create("lamp");
     openTab(4);
-    ed->butBoxHelp()->click();
+    controls().butBoxHelp()->click();
     auto* popup = item<QMenu>("mnuPopupB");
     ASSERT_TRUE(popup->isVisible());
     QStringList shown;
@@ -980,7 +988,7 @@ TEST_F(Panels, HelpPopupShowsThePagesOfTheShownTabsAndOpensOne)
     EXPECT_TRUE(ui.urls.last().toLocalFile().endsWith(QStringLiteral("/help/pos.htm")));
     create("cube");
     openTab(1);
-    ed->butBoxHelp()->click();
+    controls().butBoxHelp()->click();
     EXPECT_EQ(popup->defaultAction()->text(), QStringLiteral("About this object type - Cube"));
     popup->hide();
     item<QAction>("mnuPopupHelp(1)")->trigger();
@@ -993,15 +1001,15 @@ TEST_F(Panels, HoverHintsInBothLanguages)
         make(offset);
         create("cube");
         const bool de = offset == 4000;
-        pointerOver(ed->BoxTab(1));
+        pointerOver(controls().BoxTab(1));
         EXPECT_EQ(hint(), de ? QStringLiteral("Objektdimensionen (Parameter)") : QStringLiteral("Object dimenstions (parameter)"));
-        pointerOver(ed->BoxTab(5));
+        pointerOver(controls().BoxTab(5));
         EXPECT_EQ(hint(), QString());
-        pointerOver(ed->Check1());
+        pointerOver(controls().Check1());
         EXPECT_EQ(hint(), st.text(507));
-        pointerOver(ed->chkGrid());
+        pointerOver(controls().chkGrid());
         EXPECT_EQ(hint(), de ? QStringLiteral("Raster ein- und ausschalten") : QStringLiteral("Activate and deactivate grid"));
-        pointerOver(ed->conProp());
+        pointerOver(controls().conProp());
         EXPECT_EQ(hint(), st.text(515));
         TearDown();
     }
@@ -1016,7 +1024,7 @@ TEST_F(Panels, GermanCaptionsNamesAndStatus)
     EXPECT_NE(named<ChangeOnSetScrollBar>(QStringLiteral("Y ( - Süden / + Norden) Schieberegler")), nullptr);
     EXPECT_NE(named<QLabel>(QStringLiteral("Z (Höhe) Wert")), nullptr);
     openTab(1);
-    const QString first = ed->labValue(0)->text();
+    const QString first = controls().labValue(0)->text();
     EXPECT_FALSE(first.isEmpty());
     EXPECT_NE(named<ChangeOnSetScrollBar>(first + QStringLiteral(" Schieberegler")), nullptr);
     EXPECT_NE(named<QLabel>(first + QStringLiteral(" in Metern")), nullptr);

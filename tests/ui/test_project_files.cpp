@@ -6,9 +6,10 @@
 // window's commands do not run, whatever presses them.
 #include "dialogs/frmfileprop.h"
 #include "mainwindow/editor.h"
-#include "model/fileio.h"
 #include "model/projectfile.h"
-#include "model/texts.h"
+#include "platform/fileio.h"
+#include "platform/texts.h"
+#include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/files.h"
 #include "support/modal.h"
@@ -135,7 +136,7 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
     const QByteArray mapBytes = test::FileBytes(map);
 
     // View > Background image...: the project settings on their picture tab.
-    test::InModal([&] { qobject_cast<QAction*>(ed->item(QStringLiteral("mnuBackGroundBMP")))->trigger(); },
+    test::InModal([&] { qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuBackGroundBMP")))->trigger(); },
                   [&](QWidget* w) {
                       auto* settingsDialog = qobject_cast<frmFileProp*>(w);
                       ASSERT_NE(settingsDialog, nullptr);
@@ -177,7 +178,7 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
     // A new project: Ctrl+S proposes the project name this dialog was given
     // last, and Enter, Enter does not replace that project.
     QApplication::processEvents();
-    test::InModal([&] { qobject_cast<QAction*>(ed->item(QStringLiteral("mnuNew")))->trigger(); },
+    test::InModal([&] { qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuNew")))->trigger(); },
                   [&](QWidget* w) { w->close(); });  // the project settings that New opens
     AddCube(*ed);
     QString asked;
@@ -224,7 +225,7 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     // The first editor makes the project; the second opens it.
     AddCube(*ed);
     ui.saveAnswer = path;
-    qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSaveAs")))->trigger();
+    qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuSaveAs")))->trigger();
     ASSERT_EQ(st.doc.currentFile(), path);
     ASSERT_TRUE(test::FileBytes(path).startsWith("UV"));
     ASSERT_EQ(uvo::test::ResultName(OpenProjectFile(other, path)), QStringLiteral("ok"));
@@ -232,7 +233,7 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
 
     // The first editor goes on and saves: it wrote that file last.
     AddCube(*ed);
-    qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSave")))->trigger();
+    qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuSave")))->trigger();
     EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
     const QByteArray first = test::FileBytes(path);
     EXPECT_EQ(ObjectCount(st.doc.scene()), 2);
@@ -240,7 +241,7 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     // The second editor's save asks; No keeps the first editor's project.
     AddCube(*second);
     AddCube(*second);
-    qobject_cast<QAction*>(second->item(QStringLiteral("mnuSave")))->trigger();
+    qobject_cast<QAction*>(test::View(second).item(QStringLiteral("mnuSave")))->trigger();
     ASSERT_EQ(questions, QStringList{other.text(2937).arg(path)});
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("The project file ") + path + QStringLiteral(" was changed on disk")));
     EXPECT_EQ(test::FileBytes(path), first);
@@ -249,14 +250,14 @@ TEST_F(ProjectFilesTest, TwoEditorsOnOneProjectTheSecondSaveAsks)
     // Yes replaces it; now the first editor is the one to be asked.
     questions.clear();
     answer = MsgResult::Yes;
-    qobject_cast<QAction*>(second->item(QStringLiteral("mnuSave")))->trigger();
+    qobject_cast<QAction*>(test::View(second).item(QStringLiteral("mnuSave")))->trigger();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_NE(test::FileBytes(path), first);
     EXPECT_FALSE(other.doc.modified());
     questions.clear();
     answer = MsgResult::No;
     AddCube(*ed);
-    qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSave")))->trigger();
+    qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuSave")))->trigger();
     EXPECT_EQ(questions, QStringList{st.text(2937).arg(path)});
 }
 
@@ -275,7 +276,7 @@ TEST_F(ProjectFilesTest, NoCommandOfTheWindowRunsWhileAModalDialogIsOpen)
     } counting;
     ed = window(st, settings, counting, QStringLiteral("one"));
     AddCube(*ed);
-    auto* saveAction = qobject_cast<QAction*>(ed->item(QStringLiteral("Toolbar1.save")));
+    auto* saveAction = qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("Toolbar1.save")));
     ASSERT_NE(saveAction, nullptr);
     QWidget* saveButton = ed->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->widgetForAction(saveAction);
     ASSERT_NE(saveButton, nullptr);
@@ -284,13 +285,13 @@ TEST_F(ProjectFilesTest, NoCommandOfTheWindowRunsWhileAModalDialogIsOpen)
     ASSERT_NE(a11y->actionInterface(), nullptr);
     const int objects = ObjectCount(st.doc.scene());
 
-    test::InModal([&] { qobject_cast<QAction*>(ed->item(QStringLiteral("mnuFileInfo")))->trigger(); },
+    test::InModal([&] { qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuFileInfo")))->trigger(); },
                   [&](QWidget* w) {
                       ASSERT_NE(qobject_cast<frmFileProp*>(w), nullptr);
                       a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                       RunLoopFor(300);
-                      qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSave")))->trigger();
-                      qobject_cast<QAction*>(ed->item(QStringLiteral("mnuSaveAs")))->trigger();
+                      qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuSave")))->trigger();
+                      qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuSaveAs")))->trigger();
                       ed->findChild<QToolButton*>(QStringLiteral("TbrObjects.cube"))->click();
                       ed->findChild<QToolButton*>(QStringLiteral("butDuplicate"))->click();
                       EXPECT_EQ(counting.saves, 0);

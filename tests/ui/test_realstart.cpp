@@ -7,12 +7,13 @@
 #include "dialogs/frmstart.h"
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "mainwindow/viewbox.h"
-#include "model/hints.h"
 #include "model/records.h"
-#include "model/settings.h"
-#include "model/texts.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
+#include "support/editor_test_view.h"
 #include "support/test_app.h"
+#include "widgets/viewbox.h"
+#include "windowrules/hints.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -179,7 +180,8 @@ struct EditorRun {
                 // (and keeps its watch) while the test and the exit run.
                 QTimer::singleShot(0, ed, [this, ed] {
                     if (afterStart) afterStart(*ed);
-                    if (auto* exit = qobject_cast<QAction*>(ed->item(QStringLiteral("mnuEnd")))) exit->trigger();
+                    if (auto* exit = qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuEnd"))))
+                        exit->trigger();
                 });
             }
         });
@@ -274,7 +276,7 @@ TEST(RealStart, TheFirstStartAfterInstallationMakesTheDataFolderAndSaysSo)
     ASSERT_TRUE(data.removeRecursively());
     EditorRun run = RunOn(p);
     int types = 0;
-    run.afterStart = [&](Editor& ed) { types = int(ed.objectButtons().size()); };
+    run.afterStart = [&](Editor& ed) { types = int(test::View(ed).objectButtons().size()); };
     EXPECT_EQ(run.go(), 0);
     ASSERT_EQ(run.boxes.size(), 1);  // no overwrite question: nothing to replace
     EXPECT_EQ(run.boxes[0].text, p.file(QStringLiteral("data")));
@@ -387,7 +389,9 @@ TEST(RealStart, ClosingTheMainWindowWhileTheSplashShowsEndsTheProgram)
                                QCoreApplication::sendEvent(ed.windowHandle(), &close);
                            }},
                           {"through File > Exit",
-                           [](Editor& ed) { qobject_cast<QAction*>(ed.item(QStringLiteral("mnuEnd")))->trigger(); }}};
+                           [](Editor& ed) {
+                               qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuEnd")))->trigger();
+                           }}};
     for (const Close& way : ways) {
         SCOPED_TRACE(way.how);
         ProgramFolder p;
@@ -426,7 +430,7 @@ TEST(RealStart, TheBltSwitchesKeepTheirCaptionAfterTheStart)
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
         });
         closeDialog.start();
-        qobject_cast<QAction*>(ed.item(QStringLiteral("mnuNew")))->trigger();
+        qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuNew")))->trigger();
         afterNew = ed.windowTitle();
     };
     EXPECT_EQ(off.go(), 0);
@@ -450,14 +454,14 @@ TEST(RealStart, TheNotFoundLinesStayInTheViewsUntilTheUsersFirstClick)
     bool gridTimerDone = false;
     run.afterStart = [&](Editor& ed) {
         RunLoop(2000);  // the grid timer of the load has long fired and redrawn the views
-        gridTimerDone = !ed.timRaster().isActive();
-        for (int v = 0; v < 3; ++v) printed[v] = PrintedPixels(ed.V(v));
+        gridTimerDone = !test::View(ed).timRaster().isActive();
+        for (int v = 0; v < 3; ++v) printed[v] = PrintedPixels(test::View(ed).V(v));
         // The user's first click; the redraw it causes clears the lines.
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), ed.V(2)->mapToGlobal(QPointF(5, 5)),
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), test::View(ed).V(2)->mapToGlobal(QPointF(5, 5)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ed.V(2), &press);
-        qobject_cast<QAction*>(ed.item(QStringLiteral("mnuZoom(0)")))->trigger();
-        for (int v = 0; v < 3; ++v) afterClick[v] = PrintedPixels(ed.V(v));
+        QApplication::sendEvent(test::View(ed).V(2), &press);
+        qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuZoom(0)")))->trigger();
+        for (int v = 0; v < 3; ++v) afterClick[v] = PrintedPixels(test::View(ed).V(v));
     };
     EXPECT_EQ(run.go(), 0);
     EXPECT_TRUE(gridTimerDone);
@@ -489,8 +493,8 @@ TEST(RealStart, TheStartsHintIsReadableAfterTheStartUp)
         int objects = 0;
         run.afterStart = [&](Editor& ed) {
             RunLoop(300);
-            hint = ed.txtHelp()->toPlainText();
-            tag = ed.txtHelpTag();
+            hint = test::View(ed).txtHelp()->toPlainText();
+            tag = test::View(ed).txtHelpTag();
             objects = ObjectCount(ed.state().doc.scene());
         };
         EXPECT_EQ(run.go(), 0);
@@ -601,8 +605,8 @@ TEST(RealStart, AGermanStartShowsItsSplashCreditItsTipAndItsHintInGerman)
     QString tip, hint;
     EditorRun run = RunOn(p);
     run.afterStart = [&](Editor& ed) {
-        tip = ed.labTipOfDay()->text();
-        hint = ed.txtHelp()->toPlainText();
+        tip = test::View(ed).labTipOfDay()->text();
+        hint = test::View(ed).txtHelp()->toPlainText();
     };
     EXPECT_EQ(run.go(), 0);
     qApp->removeEventFilter(&watch);
@@ -656,7 +660,7 @@ TEST(RealStart, TheFirstPreviewLiesWithinTheScreenOverTheMainWindow)
             w->hide();
         });
         watch.start();
-        qobject_cast<QAction*>(ed.item(QStringLiteral("mnuPreview3d")))->trigger();
+        qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuPreview3d")))->trigger();
     };
     EXPECT_EQ(run.go(), 0);
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();

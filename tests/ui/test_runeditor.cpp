@@ -1,11 +1,12 @@
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "mainwindow/viewbox.h"
-#include "model/settings.h"
-#include "model/startup.h"
 #include "model/projectfile.h"
+#include "platform/settings.h"
+#include "support/editor_test_view.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
+#include "widgets/viewbox.h"
+#include "windowrules/startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -104,7 +105,7 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
         EXPECT_EQ(uvo::RunMain(st, args), uvo::StartResult::Done) << ui.messages.join('|').toStdString();
         QApplication::processEvents();
         if (then) then(st, ed);
-        const QImage picture = ed.V(1)->picture().copy();
+        const QImage picture = uvo::test::View(ed).V(1)->picture().copy();
         st.ui = nullptr;
         return picture;
     };
@@ -116,7 +117,7 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
               plain);
     EXPECT_EQ(viewAfterStart({QStringLiteral("/nowhere/x.uvo")},
                              [](uvo::AppState& st, uvo::Editor& ed) {
-                                 QWidget* view = ed.V(0);
+                                 QWidget* view = uvo::test::View(ed).V(0);
                                  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)),
                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
                                  QApplication::sendEvent(view, &press);

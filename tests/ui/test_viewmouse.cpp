@@ -6,16 +6,17 @@
 // visibility button and the Help menu. Controls are found by their
 // accessible names, menu items by their captions.
 #include "mainwindow/editor.h"
-#include "mainwindow/viewbox.h"
 #include "model/catalog_reader.h"
-#include "model/objectedit.h"
 #include "model/objects.h"
-#include "model/settings.h"
+#include "platform/settings.h"
+#include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/find_named.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "widgets/changeonset.h"
+#include "widgets/viewbox.h"
+#include "windowrules/objectedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ struct ViewMouse : ::testing::Test {
     ObjectRecord& obj(int slot) { return uvo::test::Setup(st).scene().Objects[size_t(slot)]; }
     int create(const char* key = "cube")
     {
-        ed->objectButtons()[FindTypeNumber(st.cat, QLatin1String(key)) - 1]->click();
+        test::View(ed).objectButtons()[FindTypeNumber(st.cat, QLatin1String(key)) - 1]->click();
         return st.doc.selection().SelectedObject;
     }
     // Objects placed and drawn, as the redraw leaves their markers.
@@ -99,7 +100,7 @@ struct ViewMouse : ::testing::Test {
     void mouse(int view, QEvent::Type type, Qt::MouseButton button, QPointF at,
                Qt::MouseButtons held = Qt::NoButton)
     {
-        ViewBox* v = ed->V(view);
+        ViewBox* v = test::View(ed).V(view);
         if (type == QEvent::MouseButtonPress) held |= button;
         QMouseEvent e(type, at, v->mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(v, &e);
@@ -162,7 +163,7 @@ TEST_F(ViewMouse, AMarkerFourPixelsAwayIsMissedAndThreeAndAHalfHit)
     }
     click(2, m + QPointF(3.5, -3.5));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
-    EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), obj(0).ObjectName);
 }
 
 TEST_F(ViewMouse, APickInEachView)
@@ -188,7 +189,7 @@ TEST_F(ViewMouse, TheHoverHintAndThePointersPositionInTheTopView)
     obj(0).ObjectName = QStringLiteral("Shed");
     mouse(2, QEvent::MouseMove, Qt::NoButton, marker(2, 0) + QPointF(1, 1));
     EXPECT_EQ(ed->statusText(), QStringLiteral("Click to select object 1 - 'Shed'"));
-    auto* pos = qobject_cast<QLabel*>(ed->item(QStringLiteral("labMousePos")));
+    auto* pos = qobject_cast<QLabel*>(test::View(ed).item(QStringLiteral("labMousePos")));
     const double z = st.view.ZoomFactor;
     const QPointF p(250, 100);
     mouse(2, QEvent::MouseMove, Qt::NoButton, p);
@@ -206,7 +207,7 @@ TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePoi
     create();
     place(0, -300, 0);
     ASSERT_EQ(st.doc.selection().SelectedObject, 1);
-    auto* dropMarker = qobject_cast<QLabel*>(ed->item(QStringLiteral("shpVDrag(2)")));
+    auto* dropMarker = qobject_cast<QLabel*>(test::View(ed).item(QStringLiteral("shpVDrag(2)")));
     ASSERT_NE(dropMarker, nullptr);
     const QPointF m = marker(2, 1);
     const QPointF to = m + QPointF(60, -45);
@@ -237,8 +238,8 @@ TEST_F(ViewMouse, ADragShorterThanHalfASecondMovesNothingALongerOneDropsAtThePoi
     EXPECT_EQ(obj(1).X, int(std::lrint(to.x() / z - st.view.ViewOffsetH[2])));
     EXPECT_EQ(obj(1).Y, int(std::lrint(-(to.y() / z - st.view.ViewOffsetV[2]))));
     EXPECT_NE(obj(1).X, 0);
-    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjX")))->value(), obj(1).X);
-    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("ScrObjY")))->value(), obj(1).Y);
+    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(test::View(ed).item(QStringLiteral("ScrObjX")))->value(), obj(1).X);
+    EXPECT_EQ(qobject_cast<ChangeOnSetScrollBar*>(test::View(ed).item(QStringLiteral("ScrObjY")))->value(), obj(1).Y);
     EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(obj(0).X, -300);
     // The marker follows the object at the next redraw.
@@ -260,7 +261,7 @@ TEST_F(ViewMouse, ThePopupListsTheObjectsUnderTheSelectedMarkerByNameAndNumber)
         itemNamed(m, QStringLiteral("Select object Cube  8 [8]"))->trigger();
     });
     EXPECT_EQ(st.doc.selection().SelectedObject, 7);
-    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Cube  8"));
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), QStringLiteral("Cube  8"));
     // A right click on another object's marker or on free space opens nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -293,7 +294,7 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
     EXPECT_EQ(obj(1).Group, 0);
     EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Group of Cube  2"));
     EXPECT_TRUE(st.doc.modified());
-    auto* wholeGroup = qobject_cast<ChangeOnSetCheckBox*>(ed->item(QStringLiteral("chkSelGroup")));
+    auto* wholeGroup = qobject_cast<ChangeOnSetCheckBox*>(test::View(ed).item(QStringLiteral("chkSelGroup")));
     EXPECT_TRUE(wholeGroup->isEnabled());  // the toggle follows the new group
 
     click(2, marker(2, 0));
@@ -319,7 +320,7 @@ TEST_F(ViewMouse, TheGroupItemsOfThePopupGroupTheObjectsAndMarkTheProject)
     EXPECT_EQ(obj(0).Group, -1);
     EXPECT_TRUE(st.doc.modified());
     EXPECT_FALSE(wholeGroup->isEnabled());
-    EXPECT_EQ(ed->icbObject()->currentText(), obj(0).ObjectName);
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), obj(0).ObjectName);
 }
 
 TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDeletesIt)
@@ -347,7 +348,7 @@ TEST_F(ViewMouse, ThePopupDisintegratesTheGroupInGroupModeAndTheDeleteButtonDele
     EXPECT_EQ(obj(0).X, -200);
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     EXPECT_TRUE(st.doc.modified());
-    EXPECT_EQ(ed->focusWidget(), ed->V(0));
+    EXPECT_EQ(ed->focusWidget(), test::View(ed).V(0));
 }
 
 // A group chosen in the object list is selected in group mode while the
@@ -361,7 +362,7 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
     obj(0).Group = obj(1).Group = 0;
     RefreshGroups(st);
     ed->objectListFill();
-    QComboBox* list = ed->icbObject();
+    QComboBox* list = test::View(ed).icbObject();
     const int entry = list->findText(st.doc.scene().Groups[0].GroupName);
     ASSERT_GE(entry, 0);
     list->setCurrentIndex(entry);
@@ -370,7 +371,7 @@ TEST_F(ViewMouse, TheRightClickShowsTheGroupModeItLeaves)
     const int sel = st.doc.selection().SelectedObject;
     auto* wholeGroup = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
     ASSERT_TRUE(wholeGroup->isChecked());
-    auto* label = qobject_cast<QLabel*>(ed->item(QStringLiteral("labObjectName")));
+    auto* label = qobject_cast<QLabel*>(test::View(ed).item(QStringLiteral("labObjectName")));
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Group: ")));
 
@@ -391,7 +392,7 @@ TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
     ASSERT_EQ(st.doc.selection().SelectedObject, 3);
     QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(named<QToolButton>(QStringLiteral("Delete")), &over);
-    EXPECT_EQ(ed->txtHelp()->toPlainText(), QStringLiteral("Delete object"));
+    EXPECT_EQ(test::View(ed).txtHelp()->toPlainText(), QStringLiteral("Delete object"));
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
     named<QToolButton>(QStringLiteral("Delete"))->click();
     EXPECT_EQ(ObjectCount(st.doc.scene()), 4);
@@ -400,7 +401,7 @@ TEST_F(ViewMouse, DeleteFromTheToolBarSelectsThePreviousSlotAlsoAfterNo)
     named<QToolButton>(QStringLiteral("Delete"))->click();
     EXPECT_EQ(ObjectCount(st.doc.scene()), 3);
     EXPECT_EQ(st.doc.selection().SelectedObject, 1);
-    EXPECT_EQ(ed->icbObject()->currentText(), obj(1).ObjectName);
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), obj(1).ObjectName);
     named<QToolButton>(QStringLiteral("Previous object"))->click();
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
     named<QToolButton>(QStringLiteral("Previous object"))->click();
@@ -427,8 +428,8 @@ TEST_F(ViewMouse, TheRenameButtonRenamesTheObjectOrInGroupModeItsGroup)
     named<QToolButton>(QStringLiteral("Rename"))->click();
     EXPECT_EQ(st.doc.scene().Groups[0].GroupName, QStringLiteral("Hangar"));
     EXPECT_EQ(obj(1).ObjectName, QStringLiteral("Tower"));
-    EXPECT_EQ(ed->icbObject()->currentText(), QStringLiteral("Hangar"));
-    EXPECT_EQ(ed->focusWidget(), ed->V(0));
+    EXPECT_EQ(test::View(ed).icbObject()->currentText(), QStringLiteral("Hangar"));
+    EXPECT_EQ(ed->focusWidget(), test::View(ed).V(0));
 }
 
 TEST_F(ViewMouse, TheConvertSubmenuTurnsACubeIntoAnExtendedCube)
@@ -477,8 +478,8 @@ TEST_F(ViewMouse, TheVisibilityButtonOpensItsMenuBelowIt)
 TEST_F(ViewMouse, GroupModeAfterRemoveOrDisintegrateShowsCheckedAndUncheckingEndsIt)
 {
     auto* toggle = named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"));
-    auto* heading = qobject_cast<ChangeOnSetScrollBar*>(ed->item(QStringLiteral("scrObjRotate")));
-    auto* headingText = qobject_cast<QLabel*>(ed->item(QStringLiteral("labObjRotate")));
+    auto* heading = qobject_cast<ChangeOnSetScrollBar*>(test::View(ed).item(QStringLiteral("scrObjRotate")));
+    auto* headingText = qobject_cast<QLabel*>(test::View(ed).item(QStringLiteral("labObjRotate")));
     ASSERT_NE(heading, nullptr);
     ASSERT_NE(headingText, nullptr);
     ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
@@ -558,7 +559,9 @@ TEST_F(ViewMouse, AHiddenObjectIsNeitherPickedNorHoveredNorDraggedAtItsLastMarke
     place(1, 200, 0);
     click(2, marker(2, 0));
     ASSERT_EQ(st.doc.selection().SelectedObject, 0);
-    auto visibility = [&](int i) { return qobject_cast<QAction*>(ed->item(QStringLiteral("mnuObjVisible(%1)").arg(i))); };
+    auto visibility = [&](int i) {
+        return qobject_cast<QAction*>(test::View(ed).item(QStringLiteral("mnuObjVisible(%1)").arg(i)));
+    };
     ASSERT_EQ(visibility(2)->text(), QStringLiteral("Object totally invisible"));
     visibility(2)->trigger();
     named<QToolButton>(QStringLiteral("Next object"))->click();
@@ -643,7 +646,7 @@ TEST_F(ViewMouse, TheProjectMenuActivatesTheTextureVariantsWithItsProgressBar)
     EXPECT_FALSE(obj(0).Sides[0].WinterTex);
     EXPECT_TRUE(st.doc.modified());
     EXPECT_EQ(ed->statusText(), QStringLiteral("Done"));
-    EXPECT_TRUE(qobject_cast<QWidget*>(ed->item(QStringLiteral("Progbar")))->isHidden());
+    EXPECT_TRUE(qobject_cast<QWidget*>(test::View(ed).item(QStringLiteral("Progbar")))->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

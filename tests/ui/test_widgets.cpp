@@ -3,7 +3,8 @@
 // reports on release, twips are kept as placed and windows read back their
 // places; option buttons, the dialogs' lifetime and result, accessible names
 // and the file filters.
-#include "model/texts.h"
+#include "platform/failure.h"
+#include "platform/texts.h"
 #include "widgets/accessible.h"
 #include "widgets/captions.h"
 #include "widgets/changeonset.h"
@@ -12,7 +13,6 @@
 #include "widgets/optiongroup.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/twips.h"
-#include "model/failure.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,17 +8,19 @@
 
 #include "mainwindow/editor.h"
 #include "mainwindow/runeditor.h"
-#include "model/bitmaps.h"
 #include "model/catalog_reader.h"
-#include "model/texts.h"
+#include "platform/bitmaps.h"
+#include "platform/texts.h"
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
+#include "support/texture_test_view.h"
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturebox.h"
 #include "widgets/twips.h"
+#include "windowrules/texpicture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -138,9 +140,9 @@ protected:
     }
     static void choose(frmTexture& w, const QString& name)
     {
-        const QList<QListWidgetItem*> found = w.lstFiles->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = test::View(w).lstFiles->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << qPrintable(name);
-        w.lstFiles->setCurrentItem(found[0]);
+        test::View(w).lstFiles->setCurrentItem(found[0]);
     }
 };
 
