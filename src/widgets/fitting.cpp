@@ -33,6 +33,12 @@ QStyleOptionGroupBox GroupOption(const QGroupBox* box)
 
 }  // namespace
 
+QRect GroupBoxPart(const QGroupBox* box, QStyle::SubControl part)
+{
+    const QStyleOptionGroupBox o = GroupOption(box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &o, part, box);
+}
+
 void TallEnough(QWidget* w)
 {
     if (w->sizeHint().height() > w->height()) w->resize(w->width(), w->sizeHint().height());
@@ -178,9 +184,7 @@ void MoveDown(const QList<QWidget*>& widgets, int px)
 int BelowTitle(const QGroupBox* box)
 {
     if (box->title().isEmpty()) return 1;
-    const QStyleOptionGroupBox o = GroupOption(box);
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, box);
-    return label.bottom() + 2;
+    return GroupBoxPart(box, QStyle::SC_GroupBoxLabel).bottom() + 2;
 }
 
 int ClearTitle(QGroupBox* box)
@@ -208,8 +212,7 @@ int HoldContents(QWidget* container)
     // A group box's contents end inside its border line.
     int borderRight = 0, borderBottom = 0;
     if (auto* g = qobject_cast<QGroupBox*>(container)) {
-        const QStyleOptionGroupBox o = GroupOption(g);
-        const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, g);
+        const QRect frame = GroupBoxPart(g, QStyle::SC_GroupBoxFrame);
         borderRight = g->width() - frame.right();
         borderBottom = g->height() - frame.bottom();
     }

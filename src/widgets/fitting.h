@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
+#include <QStyle>
 
 class QAbstractButton;
 class QGroupBox;
@@ -98,6 +100,9 @@ int BelowTitle(const QGroupBox* box);
 // topmost contents begin above BelowTitle, all its contents move down by as
 // much. Returns how far they moved.
 int ClearTitle(QGroupBox* box);
+// Where the style draws a part of a group box (its border line, its title),
+// in the box's own coordinates.
+QRect GroupBoxPart(const QGroupBox* box, QStyle::SubControl part);
 
 // A container made as large as its showing contents need: where one of them
 // reaches past its bottom (inside a group box's border line) or its right

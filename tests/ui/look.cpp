@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "widgets/fitting.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -16,7 +18,6 @@
 #include <QAbstractScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -105,16 +106,8 @@ bool Opaque(const QWidget* w) { return w->autoFillBackground() || w->testAttribu
 QRect Room(const QWidget* parent)
 {
     if (auto* g = qobject_cast<const QGroupBox*>(parent)) {
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = g->alignment();
-        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
-        if (g->isFlat()) o.features |= QStyleOptionFrame::Flat;
-        const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, g);
-        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const QRect frame = fit::GroupBoxPart(g, QStyle::SC_GroupBoxFrame);
+        const QRect label = fit::GroupBoxPart(g, QStyle::SC_GroupBoxLabel);
         QRect room = frame.adjusted(1, 1, -1, -1);
         if (!g->title().isEmpty()) room.setTop(std::max(room.top(), label.bottom() + 1));
         return room;
@@ -197,14 +190,7 @@ QString CaptionFault(const QWidget* w)
     }
     if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         if (g->title().isEmpty()) return {};
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = g->alignment();
-        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
-        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const QRect label = fit::GroupBoxPart(g, QStyle::SC_GroupBoxLabel);
         if (!g->rect().contains(label))
             return QStringLiteral("title \"%1\" at %2 outside %3").arg(g->title(), Rect(label), Rect(g->rect()));
         if (TextWidth(fm, g->title()) > label.width())
