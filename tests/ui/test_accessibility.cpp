@@ -18,6 +18,7 @@
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/test_app.h"
 #include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
@@ -787,14 +788,15 @@ TEST_F(Windows, TabLeavesTheReportBox)
     make(1000);
     test::InModal<frmReport>([&] { choose("mnuAutomatism(1)"); },
                              [&](frmReport& d) {
-                                 const QString report = d.txtReport->toPlainText();
+                                 const auto v = test::View(d);
+                                 const QString report = v.txtReport->toPlainText();
                                  d.activateWindow();
                                  for (int i = 0; i < 50 && !d.isActiveWindow(); ++i) QApplication::processEvents();
-                                 d.txtReport->setFocus();
-                                 ASSERT_TRUE(d.txtReport->hasFocus());
-                                 Press(d.txtReport, Qt::Key_Tab);
-                                 EXPECT_EQ(d.focusWidget(), d.butSave);
-                                 EXPECT_EQ(d.txtReport->toPlainText(), report);
+                                 v.txtReport->setFocus();
+                                 ASSERT_TRUE(v.txtReport->hasFocus());
+                                 Press(v.txtReport, Qt::Key_Tab);
+                                 EXPECT_EQ(d.focusWidget(), v.butSave);
+                                 EXPECT_EQ(v.txtReport->toPlainText(), report);
                              });
 }
 

@@ -16,6 +16,7 @@
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
 
@@ -135,7 +136,8 @@ TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
     modal([&] { choose("mnuAutomatism(1)"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmReport*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->txtReport->toPlainText(), QStringLiteral("roof.bmp\n"));  // each entry followed by CR LF
+        // each entry followed by CR LF
+        EXPECT_EQ(test::View(d).txtReport->toPlainText(), QStringLiteral("roof.bmp\n"));
     });
     // The hidden "Scale up" item and the activation pass open no dialog here.
     modal([&] { choose("mnuAutomatism(0)"); }, [&](QWidget* w) { EXPECT_EQ(w, nullptr); });

@@ -8,8 +8,10 @@
 #include "platform/texts.h"
 #include "widgets/changeonset.h"
 
+#include "support/about_test_view.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
 
@@ -348,25 +350,26 @@ TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
     settings->write(QStringLiteral("UVO"), tmp.filePath(QStringLiteral("proj/")));
     ui.answer = QStringLiteral("list.txt");
     run<frmReport>([&] { ShowReport(st, &owner, QStringLiteral("a.bmp\r\nb.bmp")); }, [&](frmReport& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Report"));
-        EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
-        EXPECT_TRUE(w.chkFileInfos->isChecked());
-        EXPECT_EQ(w.butSave->text(), QStringLiteral("&Save"));
-        EXPECT_GE(w.chkFileInfos->width(), w.chkFileInfos->sizeHint().width());
-        EXPECT_LE(w.chkFileInfos->x() + w.chkFileInfos->width(), w.fraReport->width());
-        EXPECT_GT(w.chkFileInfos->x(), w.butSave->x() + w.butSave->width());
-        w.txtReport->appendPlainText(QStringLiteral("c.bmp"));
-        w.chkFileInfos->setChecked(false);
-        w.butSave->click();
+        EXPECT_EQ(v.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
+        EXPECT_TRUE(v.chkFileInfos->isChecked());
+        EXPECT_EQ(v.butSave->text(), QStringLiteral("&Save"));
+        EXPECT_GE(v.chkFileInfos->width(), v.chkFileInfos->sizeHint().width());
+        EXPECT_LE(v.chkFileInfos->x() + v.chkFileInfos->width(), v.fraReport->width());
+        EXPECT_GT(v.chkFileInfos->x(), v.butSave->x() + v.butSave->width());
+        v.txtReport->appendPlainText(QStringLiteral("c.bmp"));
+        v.chkFileInfos->setChecked(false);
+        v.butSave->click();
         EXPECT_TRUE(w.isVisible());
-        w.butClose->click();
+        v.butClose->click();
     });
     QFile f(tmp.filePath(QStringLiteral("proj/list.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a.bmp\r\nb.bmp\r\nc.bmp\r\n"));
     // Each report loads the window afresh: the box is checked again.
     run<frmReport>([&] { ShowReport(st, &owner, QString()); },
-                   [&](frmReport& w) { EXPECT_TRUE(w.chkFileInfos->isChecked()); });
+                   [&](frmReport& w) { EXPECT_TRUE(test::View(w).chkFileInfos->isChecked()); });
 }
 
 // ---- about ----
@@ -374,19 +377,20 @@ TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
 TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
 {
     run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("About UVO"));
-        EXPECT_EQ(w.labVersion->text(), VersionText());
-        EXPECT_EQ(w.labText[0]->text(), st.text(631));
-        EXPECT_EQ(w.labText[3]->text(), st.text(632));
-        EXPECT_FALSE(w.Image1->pixmap().isNull());
-        EXPECT_EQ(w.Command1->text(), QStringLiteral("Close"));
-        EXPECT_EQ(w.labLink[0]->text(), AboutHomePage());
-        EXPECT_EQ(w.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
-        EXPECT_EQ(w.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
-        EXPECT_EQ(w.Image1->accessibleName(), st.text(2808));
-        w.labLink[0]->click();
-        w.labLink[3]->click();
-        w.Command1->click();
+        EXPECT_EQ(v.labVersion->text(), VersionText());
+        EXPECT_EQ(v.labText[0]->text(), st.text(631));
+        EXPECT_EQ(v.labText[3]->text(), st.text(632));
+        EXPECT_FALSE(v.Image1->pixmap().isNull());
+        EXPECT_EQ(v.Command1->text(), QStringLiteral("Close"));
+        EXPECT_EQ(v.labLink[0]->text(), AboutHomePage());
+        EXPECT_EQ(v.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
+        EXPECT_EQ(v.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
+        EXPECT_EQ(v.Image1->accessibleName(), st.text(2808));
+        v.labLink[0]->click();
+        v.labLink[3]->click();
+        v.Command1->click();
     });
     ASSERT_EQ(ui.urls.size(), 2);
     EXPECT_EQ(ui.urls[0], QUrl(QStringLiteral("https://uvo.example.org/")));
@@ -394,7 +398,7 @@ TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
     EXPECT_TRUE(ui.messages.isEmpty());
     // A link the desktop will not open gives the link opener's message.
     ui.urlAnswer = false;
-    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) { w.labLink[0]->click(); });
+    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) { test::View(w).labLink[0]->click(); });
     EXPECT_EQ(ui.messages, QStringList{LinkFailureText()});
 }
 
@@ -403,8 +407,9 @@ TEST_F(DialogsTest, TheDialogsInGerman)
     st.LanguageOffset = kGermanOffset;
     run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Über UVO"));
-        EXPECT_EQ(w.Command1->text(), QStringLiteral("Schliessen"));
-        EXPECT_EQ(w.labText[1]->text(), QStringLiteral("Freeware von Tarnwick"));  // the credit line is ours
+        EXPECT_EQ(test::View(w).Command1->text(), QStringLiteral("Schliessen"));
+        // the credit line is ours
+        EXPECT_EQ(test::View(w).labText[1]->text(), QStringLiteral("Freeware von Tarnwick"));
     });
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         const char* labels[] = {"Source file path (*.uvo)",    "Szeneriepfad (*.bgl)",
