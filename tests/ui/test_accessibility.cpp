@@ -17,6 +17,7 @@
 #include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
 #include "support/recording_ui.h"
 #include "support/report_test_view.h"
 #include "support/test_app.h"
@@ -767,11 +768,12 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("typed, then Enter"));
     test::InModal<frmObjList>([&] { choose("mnuObjOrder"); },
                               [&](frmObjList& d) {
-                                  d.lstOrder->setCurrentRow(1);
-                                  d.butUp->setFocus();
-                                  Press(d.butUp, Qt::Key_Return);
+                                  const auto v = test::View(d);
+                                  v.lstOrder->setCurrentRow(1);
+                                  v.butUp->setFocus();
+                                  Press(v.butUp, Qt::Key_Return);
                                   EXPECT_TRUE(d.isVisible());
-                                  EXPECT_EQ(d.lstOrder->currentRow(), 0);
+                                  EXPECT_EQ(v.lstOrder->currentRow(), 0);
                               });
     test::InModal<frmTexture>([&] { openTab(3); },
                               [&](frmTexture& d) {

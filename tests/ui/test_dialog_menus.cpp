@@ -14,7 +14,9 @@
 
 #include "support/editor_test_view.h"
 #include "support/files.h"
+#include "support/assist_test_view.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
 #include "support/recording_ui.h"
 #include "support/report_test_view.h"
 #include "support/state_test.h"
@@ -110,7 +112,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     frmAssist& assist = frmAssist::of(st, ed.get());
     assist.lstMessages_ItemClick(0);
     ASSERT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
-    modal([&] { assist.optDoIt[1]->click(); }, [&](QWidget* w) {
+    modal([&] { test::View(assist).optDoIt[1]->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmFileProp*>(w);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->TabStrip1->currentIndex(), 2);
@@ -129,7 +131,7 @@ TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmObjList*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->lstOrder->count(), 1);
+        EXPECT_EQ(test::View(d).lstOrder->count(), 1);
     });
     modal([&] { choose("mnuOptions"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmOptions*>(w), nullptr); });
     modal([&] { choose("mnuAbout"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmAbout*>(w), nullptr); });
@@ -159,9 +161,10 @@ TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmObjList*>(w);
         ASSERT_NE(d, nullptr);
-        d->lstOrder->setCurrentRow(1);
-        d->butUp->click();
-        d->butClose->click();
+        const auto v = test::View(d);
+        v.lstOrder->setCurrentRow(1);
+        v.butUp->click();
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Cube  2"));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);

@@ -10,6 +10,7 @@
 
 #include "support/about_test_view.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
 #include "support/recording_ui.h"
 #include "support/report_test_view.h"
 #include "support/state_test.h"
@@ -258,23 +259,24 @@ TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)
     uvo::test::Setup(st).scene().CustomShapes[1].PointCount = 6;
     uvo::test::Choose(st).selection().SelectedObject = 2;
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Object list"));
-        EXPECT_EQ(w.labInfo->text(), st.text(530));
-        ASSERT_EQ(w.lstOrder->count(), 3);
-        EXPECT_EQ(w.lstOrder->currentRow(), -1);
-        EXPECT_TRUE(w.butUp->isEnabled());  // as designed until a row is highlighted
-        w.lstOrder->setCurrentRow(1);
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
-        w.butUp->click();
-        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
-        EXPECT_EQ(w.lstOrder->item(1)->text(), QStringLiteral("A"));
-        EXPECT_EQ(w.lstOrder->currentRow(), 0);
-        EXPECT_FALSE(w.butUp->isEnabled());
-        EXPECT_TRUE(w.butDown->isEnabled());
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
+        EXPECT_EQ(v.labInfo->text(), st.text(530));
+        ASSERT_EQ(v.lstOrder->count(), 3);
+        EXPECT_EQ(v.lstOrder->currentRow(), -1);
+        EXPECT_TRUE(v.butUp->isEnabled());  // as designed until a row is highlighted
+        v.lstOrder->setCurrentRow(1);
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        v.butUp->click();
+        EXPECT_EQ(v.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_EQ(v.lstOrder->item(1)->text(), QStringLiteral("A"));
+        EXPECT_EQ(v.lstOrder->currentRow(), 0);
+        EXPECT_FALSE(v.butUp->isEnabled());
+        EXPECT_TRUE(v.butDown->isEnabled());
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
         EXPECT_EQ(st.doc.selection().SelectedObject, 2);
         EXPECT_EQ(ui.listFills, 0);  // the main window follows at the close
-        w.butClose->click();
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 6);  // the outline moved along
@@ -294,8 +296,8 @@ TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
         ui.listFills = ui.draws = 0;
         uvo::test::Choose(st).selection().SelectedObject = 1;
         run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-            w.lstOrder->setCurrentRow(0);
-            w.butDown->click();
+            test::View(w).lstOrder->setCurrentRow(0);
+            test::View(w).butDown->click();
             end(w);
         });
         EXPECT_EQ(ui.listFills, 1);
@@ -313,16 +315,17 @@ TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
     addObject(QStringLiteral("A"));
     addObject(QStringLiteral("B"));
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        w.lstOrder->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the focus's current row
-        EXPECT_EQ(w.ObjInfoList->count(), 0);
-        w.lstOrder->item(1)->setSelected(true);
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
-        EXPECT_TRUE(w.butUp->isEnabled());
-        EXPECT_FALSE(w.butDown->isEnabled());
-        w.butUp->click();
-        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
-        EXPECT_TRUE(w.lstOrder->item(0)->isSelected());
-        w.butClose->click();
+        const auto v = test::View(w);
+        v.lstOrder->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the focus's current row
+        EXPECT_EQ(v.ObjInfoList->count(), 0);
+        v.lstOrder->item(1)->setSelected(true);
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        EXPECT_TRUE(v.butUp->isEnabled());
+        EXPECT_FALSE(v.butDown->isEnabled());
+        v.butUp->click();
+        EXPECT_EQ(v.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_TRUE(v.lstOrder->item(0)->isSelected());
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
@@ -331,10 +334,11 @@ TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
 TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
 {
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        EXPECT_EQ(w.lstOrder->count(), 0);
-        w.butUp->click();
-        w.butDown->click();
-        w.butClose->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.lstOrder->count(), 0);
+        v.butUp->click();
+        v.butDown->click();
+        v.butClose->click();
     });
     EXPECT_EQ(ui.draws, 1);
     EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
@@ -423,7 +427,7 @@ TEST_F(DialogsTest, TheDialogsInGerman)
     });
     addObject(QStringLiteral("A"));
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        EXPECT_EQ(w.butUp->text(), QStringLiteral("Nach &oben"));
+        EXPECT_EQ(test::View(w).butUp->text(), QStringLiteral("Nach &oben"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Objektauflistung"));
     });
 }
