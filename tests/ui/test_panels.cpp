@@ -20,6 +20,7 @@
 #include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/modal.h"
+#include "support/palette_test_view.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "support/texture_test_view.h"
@@ -705,18 +706,19 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
         const auto onPalette = [](const std::function<void(frmPalette&)>& steps) { test::WhenShown<frmPalette>(steps); };
         onPalette([](frmPalette& p) {
-            EXPECT_EQ(p.scrColor[0]->value(), 255);
-            EXPECT_EQ(p.scrColor[1]->value(), 128);
-            EXPECT_EQ(p.scrColor[2]->value(), 0);
-            p.scrColor[2]->setValue(64);
-            p.butOK->click();
+            const auto v = test::View(p);
+            EXPECT_EQ(v.scrColor[0]->value(), 255);
+            EXPECT_EQ(v.scrColor[1]->value(), 128);
+            EXPECT_EQ(v.scrColor[2]->value(), 0);
+            v.scrColor[2]->setValue(64);
+            v.butOK->click();
         });
         named<QPushButton>(QStringLiteral("Palette"))->click();
         EXPECT_EQ(obj(lamp).Dims[3], 64);
         EXPECT_EQ(named<QLabel>(QStringLiteral("Blue value"))->text(), QStringLiteral("B 64"));
         onPalette([](frmPalette& p) {
-            p.scrColor[0]->setValue(1);
-            p.butCancel->click();
+            test::View(p).scrColor[0]->setValue(1);
+            test::View(p).butCancel->click();
         });
         named<QPushButton>(QStringLiteral("Palette"))->click();
         EXPECT_EQ(obj(lamp).Dims[1], 255);
