@@ -18,6 +18,7 @@
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/objlist_test_view.h"
+#include "support/options_test_view.h"
 #include "support/recording_ui.h"
 #include "support/report_test_view.h"
 #include "support/test_app.h"
@@ -153,12 +154,12 @@ void OptionsPage(Windows& f, const Seen& seen, int tab)
                   [&](QWidget* w) {
                       ASSERT_NE(w, nullptr);
                       auto* o = static_cast<frmOptions*>(w);
-                      if (tab >= 0) o->tbsOptions->setCurrentIndex(tab);
-                      else o->butSpecialOptions->click();
+                      if (tab >= 0) test::View(o).tbsOptions->setCurrentIndex(tab);
+                      else test::View(o).butSpecialOptions->click();
                       QApplication::processEvents();
                       seen(w);
                       // Esc goes back from the special options to the tabs.
-                      if (tab < 0) o->butSpecialOptionsBack->click();
+                      if (tab < 0) test::View(o).butSpecialOptionsBack->click();
                   });
 }
 

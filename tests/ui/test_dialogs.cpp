@@ -11,6 +11,7 @@
 #include "support/about_test_view.h"
 #include "support/modal.h"
 #include "support/objlist_test_view.h"
+#include "support/options_test_view.h"
 #include "support/recording_ui.h"
 #include "support/report_test_view.h"
 #include "support/state_test.h"
@@ -74,14 +75,15 @@ protected:
     }
 
     // Every folder label shows its whole text within the frame, left of its box.
-    static void ExpectWholeFolderLabels(const frmOptions& w)
+    static void ExpectWholeFolderLabels(frmOptions& w)
     {
+        const auto v = test::View(w);
         for (int i = 0; i < 7; ++i) {
-            const QLabel* l = w.labPath[i];
+            const QLabel* l = v.labPath[i];
             EXPECT_GE(l->x(), 0) << i;
             EXPECT_GE(l->width(), l->sizeHint().width()) << i;
-            EXPECT_LT(l->x() + l->width(), w.txtPath[i]->x() + 1) << i;
-            EXPECT_EQ(w.txtPath[i]->x() + w.txtPath[i]->width(), w.txtPath[0]->x() + w.txtPath[0]->width()) << i;
+            EXPECT_LT(l->x() + l->width(), v.txtPath[i]->x() + 1) << i;
+            EXPECT_EQ(v.txtPath[i]->x() + v.txtPath[i]->width(), v.txtPath[0]->x() + v.txtPath[0]->width()) << i;
         }
     }
 
@@ -98,21 +100,22 @@ protected:
 TEST_F(DialogsTest, OptionsWithNoSettingsShowTheFoldersNotSetAndOkWithoutAChangeStoresNothing)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));
-        EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Paths"));
+        EXPECT_EQ(v.tbsOptions->tabText(1), QStringLiteral("Paths"));
         for (int i = 0; i < 7; ++i) {
-            EXPECT_TRUE(w.txtPath[i]->text().isEmpty()) << i;
-            EXPECT_EQ(w.txtPath[i]->placeholderText(), QStringLiteral("not set")) << i;
-            EXPECT_EQ(w.labPath[i]->buddy(), w.txtPath[i]);
+            EXPECT_TRUE(v.txtPath[i]->text().isEmpty()) << i;
+            EXPECT_EQ(v.txtPath[i]->placeholderText(), QStringLiteral("not set")) << i;
+            EXPECT_EQ(v.labPath[i]->buddy(), v.txtPath[i]);
         }
-        EXPECT_EQ(w.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
-        EXPECT_EQ(w.butPath[0]->accessibleName(), QStringLiteral("Choose a folder for: UVO source file path (*.uvo)"));
-        EXPECT_TRUE(w.optGenLang[0]->isChecked());
-        EXPECT_TRUE(w.labLangDesc[1]->isVisible());
-        EXPECT_FALSE(w.labLangDesc[0]->isVisible());
-        EXPECT_TRUE(w.fraGeneral->isVisible());
+        EXPECT_EQ(v.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
+        EXPECT_EQ(v.butPath[0]->accessibleName(), QStringLiteral("Choose a folder for: UVO source file path (*.uvo)"));
+        EXPECT_TRUE(v.optGenLang[0]->isChecked());
+        EXPECT_TRUE(v.labLangDesc[1]->isVisible());
+        EXPECT_FALSE(v.labLangDesc[0]->isVisible());
+        EXPECT_TRUE(v.fraGeneral->isVisible());
         ExpectWholeFolderLabels(w);
-        w.butOK->click();
+        v.butOK->click();
     });
     for (const char* k : {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Credits", "Language",
                           "OptBigToolbar"})
@@ -120,8 +123,8 @@ TEST_F(DialogsTest, OptionsWithNoSettingsShowTheFoldersNotSetAndOkWithoutAChange
     EXPECT_EQ(FirstUse<frmOptions>::loaded(), nullptr);
     // Set by the user, a folder is stored with its final "/".
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtPath[2]->setText(QStringLiteral("/out/api"));
-        w.butOK->click();
+        test::View(w).txtPath[2]->setText(QStringLiteral("/out/api"));
+        test::View(w).butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("API")), QStringLiteral("/out/api/"));
     for (const char* k : {"UVO", "BGL", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Language"})
@@ -133,15 +136,16 @@ TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
     settings->write(QStringLiteral("SCASM"), QStringLiteral("/opt/scasm/"));
     ui.folderAnswer = QStringLiteral("/sim/texture");
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.optGenLang[1]->click();
-        EXPECT_TRUE(w.labLangDesc[0]->isVisible());
-        EXPECT_FALSE(w.labLangDesc[1]->isVisible());
-        w.butPath[5]->click();
-        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture"));
+        const auto v = test::View(w);
+        v.optGenLang[1]->click();
+        EXPECT_TRUE(v.labLangDesc[0]->isVisible());
+        EXPECT_FALSE(v.labLangDesc[1]->isVisible());
+        v.butPath[5]->click();
+        EXPECT_EQ(v.txtPath[5]->text(), QStringLiteral("/sim/texture"));
         EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
-        EXPECT_EQ(w.txtPath[6]->text(), QStringLiteral("/opt/scasm/"));
-        w.txtPath[6]->clear();
-        w.butOK->click();
+        EXPECT_EQ(v.txtPath[6]->text(), QStringLiteral("/opt/scasm/"));
+        v.txtPath[6]->clear();
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
     EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/sim/texture/"));
@@ -150,8 +154,8 @@ TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
     EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QString());  // emptied: not set, not the root folder
     // The next opening starts from the stored settings and the language running now.
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture/"));
-        EXPECT_TRUE(w.optGenLang[0]->isChecked());
+        EXPECT_EQ(test::View(w).txtPath[5]->text(), QStringLiteral("/sim/texture/"));
+        EXPECT_TRUE(test::View(w).optGenLang[0]->isChecked());
     });
 }
 
@@ -160,27 +164,28 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
     st.opts.NoBltFeature = false;
     st.opts.MacroSymbolAllPoints = true;
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtPath[0]->setText(QStringLiteral("/elsewhere"));
-        w.txtCredits->setText(QStringLiteral("me"));
-        w.butSpecialOptions->click();
-        EXPECT_TRUE(w.fraSpecialOptions->isVisible());
-        EXPECT_FALSE(w.chkSpecialOptions[2]->isChecked());
-        EXPECT_TRUE(w.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
+        const auto v = test::View(w);
+        v.txtPath[0]->setText(QStringLiteral("/elsewhere"));
+        v.txtCredits->setText(QStringLiteral("me"));
+        v.butSpecialOptions->click();
+        EXPECT_TRUE(v.fraSpecialOptions->isVisible());
+        EXPECT_FALSE(v.chkSpecialOptions[2]->isChecked());
+        EXPECT_TRUE(v.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
         // Only the frame's title is bold italic; every caption shows whole.
-        for (QCheckBox* c : w.chkSpecialOptions) {
+        for (QCheckBox* c : v.chkSpecialOptions) {
             EXPECT_FALSE(c->font().italic() || c->font().bold()) << c->text().toStdString();
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
         }
-        EXPECT_LE(w.labSpecialOptions[1]->x() + w.labSpecialOptions[1]->sizeHint().width(), w.cmbSpecialOptions1->x());
-        EXPECT_EQ(w.imgSpecialOptions->accessibleName(), QStringLiteral("Caution"));
-        w.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
-        w.chkSpecialOptions[1]->click();                      // "Use only ground points"
-        w.cmbSpecialOptions1->setCurrentIndex(1);
+        EXPECT_LE(v.labSpecialOptions[1]->x() + v.labSpecialOptions[1]->sizeHint().width(), v.cmbSpecialOptions1->x());
+        EXPECT_EQ(v.imgSpecialOptions->accessibleName(), QStringLiteral("Caution"));
+        v.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
+        v.chkSpecialOptions[1]->click();                      // "Use only ground points"
+        v.cmbSpecialOptions1->setCurrentIndex(1);
         EXPECT_TRUE(st.opts.NoBltFeature);
         esc(&w);  // back from the special options
-        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
+        EXPECT_FALSE(v.fraSpecialOptions->isVisible());
         EXPECT_TRUE(w.isVisible());
-        w.butCancel->click();
+        v.butCancel->click();
     });
     EXPECT_TRUE(st.opts.NoBltFeature);
     EXPECT_FALSE(st.opts.MacroSymbolAllPoints);
@@ -194,33 +199,35 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
 TEST_F(DialogsTest, TheSpecialOptionsLeaveNoCoveredControlWithinReach)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.butSpecialOptions->click();
+        const auto v = test::View(w);
+        v.butSpecialOptions->click();
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus) continue;
-            EXPECT_TRUE(w.fraSpecialOptions->isAncestorOf(c)) << c->accessibleName().toStdString();
+            EXPECT_TRUE(v.fraSpecialOptions->isAncestorOf(c)) << c->accessibleName().toStdString();
         }
-        EXPECT_FALSE(w.butOK->isVisible());
-        EXPECT_FALSE(w.tbsOptions->isVisible());
-        w.butSpecialOptionsBack->click();
-        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
-        EXPECT_TRUE(w.tbsOptions->isVisible());
-        EXPECT_TRUE(w.fraGeneral->isVisible());
-        EXPECT_FALSE(w.fraPaths->isVisible());
-        EXPECT_TRUE(w.butOK->isVisible());
-        EXPECT_TRUE(w.butSpecialOptions->hasFocus() || !w.isActiveWindow());
-        w.butOK->click();
+        EXPECT_FALSE(v.butOK->isVisible());
+        EXPECT_FALSE(v.tbsOptions->isVisible());
+        v.butSpecialOptionsBack->click();
+        EXPECT_FALSE(v.fraSpecialOptions->isVisible());
+        EXPECT_TRUE(v.tbsOptions->isVisible());
+        EXPECT_TRUE(v.fraGeneral->isVisible());
+        EXPECT_FALSE(v.fraPaths->isVisible());
+        EXPECT_TRUE(v.butOK->isVisible());
+        EXPECT_TRUE(v.butSpecialOptions->hasFocus() || !w.isActiveWindow());
+        v.butOK->click();
     });
 }
 
 TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        EXPECT_EQ(w.Label2->buddy(), w.txtCredits);
-        w.txtCredits->insert(QStringLiteral("Kim Lee\r\nkim@example.org\t"));
-        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("Kim Leekim@example.org"));
-        w.txtCredits->setText(QString(90, QLatin1Char('x')));
-        EXPECT_EQ(w.txtCredits->text().size(), 80);
-        w.butOK->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.Label2->buddy(), v.txtCredits);
+        v.txtCredits->insert(QStringLiteral("Kim Lee\r\nkim@example.org\t"));
+        EXPECT_EQ(v.txtCredits->text(), QStringLiteral("Kim Leekim@example.org"));
+        v.txtCredits->setText(QString(90, QLatin1Char('x')));
+        EXPECT_EQ(v.txtCredits->text().size(), 80);
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Credits")), QString(80, QLatin1Char('x')));
 }
@@ -231,20 +238,21 @@ TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
 TEST_F(DialogsTest, TheCreditsDropWhatAProjectCannotHoldAndSaySo)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtCredits->setFocus();
+        const auto v = test::View(w);
+        v.txtCredits->setFocus();
         for (const QChar c : QStringLiteral("Łukasz Ż.")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w.txtCredits, &press);
+            QCoreApplication::sendEvent(v.txtCredits, &press);
         }
-        w.txtCredits->insert(QStringLiteral(", Łódź – „Ü“"));
-        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("ukasz ., ód – „Ü“"));
+        v.txtCredits->insert(QStringLiteral(", Łódź – „Ü“"));
+        EXPECT_EQ(v.txtCredits->text(), QStringLiteral("ukasz ., ód – „Ü“"));
         EXPECT_TRUE(ui.messages.isEmpty());  // said once the typing is done
         QApplication::processEvents();
         EXPECT_EQ(ui.messages, (QStringList{st.text(2920).arg(QStringLiteral("Ł (U+0141)")),
                                             st.text(2920).arg(QStringLiteral("Ż (U+017B)")),
                                             st.text(2920).arg(QStringLiteral("Ł (U+0141), ź (U+017A)"))}));
         EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The characters Ł (U+0141) cannot be stored in project files")));
-        w.butOK->click();
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Credits")), QStringLiteral("ukasz ., ód – „Ü“"));
 }
@@ -420,9 +428,9 @@ TEST_F(DialogsTest, TheDialogsInGerman)
                                 "API Makro Verzeichnis (*.api)", "ASD Makro Verzeichnis (*.scm)",
                                 "Citybuilder OBJ Dateien (*.obj)", "Texturen (\\texture)",
                                 "SCASM Pfad (scasm.exe)"};
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(w.labPath[i]->text(), QString::fromUtf8(labels[i]));
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(test::View(w).labPath[i]->text(), QString::fromUtf8(labels[i]));
         ExpectWholeFolderLabels(w);
-        EXPECT_TRUE(w.optGenLang[1]->isChecked());
+        EXPECT_TRUE(test::View(w).optGenLang[1]->isChecked());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));  // fixed in both languages
     });
     addObject(QStringLiteral("A"));
