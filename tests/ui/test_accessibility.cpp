@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "support/accessibility.h"
 #include "support/editor_test_view.h"
+#include "support/custobj_test_view.h"
 #include "support/editor_window.h"
 #include "support/modal.h"
 #include "support/objlist_test_view.h"
@@ -294,7 +295,7 @@ const Opener kWindows[] = {
          test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                        [&](QWidget* w) {
                            ASSERT_NE(w, nullptr);
-                           static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
+                           test::View(static_cast<frmCustObj*>(w)).TabStrip1->setCurrentIndex(1);
                            QApplication::processEvents();
                            seen(w);
                        });

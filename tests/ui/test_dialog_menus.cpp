@@ -12,6 +12,7 @@
 #include "mainwindow/editor.h"
 #include "platform/texts.h"
 
+#include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/files.h"
 #include "support/assist_test_view.h"
@@ -182,9 +183,9 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
     modal([&] { test::View(ed).BoxTab(4)->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmCustObj*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->sldPoints->value(), 5);
-        d->sldPoints->setValue(7);
-        d->butOK->click();
+        EXPECT_EQ(test::View(d).sldPoints->value(), 5);
+        test::View(d).sldPoints->setValue(7);
+        test::View(d).butOK->click();
     });
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 7);
     // The Edit tab of another type opens no shape editor.

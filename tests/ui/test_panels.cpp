@@ -15,6 +15,7 @@
 #include "model/objects.h"
 #include "model/recent.h"
 #include "platform/settings.h"
+#include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/editor_window.h"
 #include "support/find_named.h"
@@ -232,7 +233,7 @@ TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
     EXPECT_TRUE(controls().BoxTab(0)->isChecked());  // back on Pos. afterwards
     EXPECT_FALSE(controls().conProp()->isHidden());
     create("custom");
-    test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { d.butCancel->click(); });
+    test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { test::View(d).butCancel->click(); });
     EXPECT_TRUE(controls().BoxTab(0)->isChecked());
     EXPECT_FALSE(controls().conProp()->isHidden());
     delete FirstUse<frmTexture>::loaded();
