@@ -17,6 +17,7 @@
 #include "support/editor_test_view.h"
 #include "support/custobj_test_view.h"
 #include "support/editor_window.h"
+#include "support/fileprop_test_view.h"
 #include "support/modal.h"
 #include "support/objlist_test_view.h"
 #include "support/options_test_view.h"
@@ -748,11 +749,11 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     const QString description = st.doc.project().MacroDescription;
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
-                                   QLineEdit* box = d.txtFileInfo[0];
+                                   QLineEdit* box = test::View(d).txtFileInfo[0];
                                    ASSERT_NE(box, nullptr);
                                    box->setText(QStringLiteral("typed, then cancelled"));
-                                   d.butCancel->setFocus();
-                                   Press(d.butCancel, Qt::Key_Return);
+                                   test::View(d).butCancel->setFocus();
+                                   Press(test::View(d).butCancel, Qt::Key_Return);
                                    EXPECT_FALSE(d.isVisible());
                                    EXPECT_EQ(d.Tag, QString());
                                });
@@ -760,7 +761,7 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     // Enter in a box still takes the default button, OK.
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
-                                   QLineEdit* box = d.txtFileInfo[0];
+                                   QLineEdit* box = test::View(d).txtFileInfo[0];
                                    ASSERT_NE(box, nullptr);
                                    box->setText(QStringLiteral("typed, then Enter"));
                                    box->setFocus();

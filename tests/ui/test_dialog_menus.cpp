@@ -14,6 +14,7 @@
 
 #include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
+#include "support/fileprop_test_view.h"
 #include "support/files.h"
 #include "support/assist_test_view.h"
 #include "support/modal.h"
@@ -94,7 +95,7 @@ TEST_F(DialogMenusTest, TheProjectAndViewItemsOpenTheProjectSettingsOnTheirTabs)
         modal([&] { choose(item); }, [&](QWidget* w) {
             auto* d = qobject_cast<frmFileProp*>(w);
             ASSERT_NE(d, nullptr) << item;
-            EXPECT_EQ(d->TabStrip1->currentIndex(), tab) << item;
+            EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), tab) << item;
             EXPECT_EQ(d->parentWidget(), ed.get());
         });
 }
@@ -104,7 +105,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     modal([&] { choose("mnuNew"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmFileProp*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->TabStrip1->currentIndex(), 0);
+        EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), 0);
     });
     // FS2000 without LoadBitmap: the entry's second fix opens the macro settings.
     st.opts.PrefFSVersion = 2;
@@ -116,7 +117,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     modal([&] { test::View(assist).optDoIt[1]->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmFileProp*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->TabStrip1->currentIndex(), 2);
+        EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), 2);
     });
     assist.hide();
 }

@@ -18,6 +18,7 @@
 #include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/editor_window.h"
+#include "support/fileprop_test_view.h"
 #include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/modal.h"
@@ -442,9 +443,10 @@ TEST_F(Panels, TheReadOutsInMetresFollowTheScaleOfTheProjectSettings)
     EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -12.5 m"));
     const auto settingsAtScale = [&](int exponent) {
         test::InModal<frmFileProp>([&] { ed->showFileProperties(0); }, [&](frmFileProp& d) {
-            d.optScale[1]->click();
-            d.sldScale->setValue(exponent);
-            d.butOK->click();
+            const auto v = test::View(d);
+            v.optScale[1]->click();
+            v.sldScale->setValue(exponent);
+            v.butOK->click();
         });
     };
     settingsAtScale(13);
@@ -877,9 +879,9 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         {"a dimension typed", true, [&] { openTab(1); controls().txtValue(0)->setText(QStringLiteral("33")); }},
         {"an option", true, [&] { openTab(2); item<QCheckBox>("chkCrash")->click(); }},
         {"the project settings' description", true,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[0]->setText(QStringLiteral("Hangars")); w.butOK->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).txtFileInfo[0]->setText(QStringLiteral("Hangars")); test::View(w).butOK->click(); }); }},
         {"the project settings' scale", true,
-         [&] { projectSettings(1, [](frmFileProp& w) { w.sldScale->setValue(w.sldScale->value() + 1); w.butOK->click(); }); }},
+         [&] { projectSettings(1, [](frmFileProp& w) { test::View(w).sldScale->setValue(test::View(w).sldScale->value() + 1); test::View(w).butOK->click(); }); }},
         {"a rename", true, [&] { ui.typed = QStringLiteral("Hall"); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
         {"a duplicate", true, [&] { item<QAction>("mnuDuplicateObject")->trigger(); }},
         {"a delete answered Yes", true, [&] { answerAll(MsgResult::Yes); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
@@ -914,9 +916,9 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         {"the group toggle", false, [&] { named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click(); }},
         {"an object hidden", false, [&] { item<QAction>("mnuObjVisible(2)")->trigger(); item<QAction>("mnuObjVisible(3)")->trigger(); }},
         {"the project settings cancelled after typing", false,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[1]->setText(QStringLiteral("x")); w.butCancel->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).txtFileInfo[1]->setText(QStringLiteral("x")); test::View(w).butCancel->click(); }); }},
         {"the project settings' OK without a change", false,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.butOK->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).butOK->click(); }); }},
         {"a rename cancelled", false, [&] { ui.typed = QStringLiteral(""); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
         {"a delete answered No", false, [&] { answerAll(MsgResult::No); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
     };
