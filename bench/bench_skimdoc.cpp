@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "skimdoc/form1.h"
 #include "skimdoc/search.h"
+#include "support/skimdoc_test_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,14 +92,14 @@ void BM_SearchInTheWindow(benchmark::State& state)
     Form1 w(settings);
     w.show();
     QApplication::processEvents();
-    w.txtSearch->setText(kWord);
+    test::View(w).txtSearch->setText(kWord);
 
     qsizetype listed = 0;
     // The search as the user waits for it: until its hits are painted.
     const auto work = [&] {
         w.butSearch_Click();
         QApplication::processEvents();
-        listed = w.lstResult->topLevelItemCount();
+        listed = test::View(w).lstResult->topLevelItemCount();
     };
     qsizetype hits = -1;
     std::vector<uvo::bench::Baseline> baselines;

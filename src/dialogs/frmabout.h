@@ -1,6 +1,8 @@
 // The about box: the product picture, the program's version, a few words,
 // the acknowledgements, a credit line and two links (the product's home page
-// and its mail address), opened with the desktop's default programs.
+// and its mail address), opened with the desktop's default programs. Its
+// controls are its own; a GUI test reaches them through the tests' view of the
+// box (tests/support/about_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -13,6 +15,10 @@ class QLabel;
 class QPushButton;
 
 namespace uvo {
+
+namespace test {
+class AboutBoxView;
+}
 
 // Shows the about box modally (Help > About); every opening loads it afresh.
 void ShowAbout(AppState& st, QWidget* owner);
@@ -30,6 +36,9 @@ public:
     void Command1_Click();
     void labLink_Click(int index);
 
+private:
+    friend class test::AboutBoxView;
+
     QLabel* Image1 = nullptr;
     std::array<QLabel*, 4> labText{};
     QLabel* labVersion = nullptr;
@@ -37,7 +46,6 @@ public:
     std::array<QPushButton*, 4> labLink{};
     QPushButton* Command1 = nullptr;
 
-private:
     AppState& st_;
     CaptionTags captions_;
 };

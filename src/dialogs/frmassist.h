@@ -2,6 +2,8 @@
 // and warnings, the text of the chosen entry and its two fix buttons.
 // A modeless tool window owned by the main window; closing only hides it.
 // The list itself is built by RunAssistantChecks (export/assistant.h).
+// Its controls are its own; a GUI test reaches them through the tests' view
+// of the window (tests/support/assist_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -15,6 +17,10 @@ class QPushButton;
 class QTreeWidget;
 
 namespace uvo {
+
+namespace test {
+class AssistantView;
+}
 
 class frmAssist : public QWidget {
     Q_OBJECT
@@ -36,14 +42,15 @@ public:
     void optDoIt_Click(int index);
     void butClose_Click();
 
-    // Controls (tests read them).
+private:
+    friend class test::AssistantView;
+
     QComboBox* cmbVersion = nullptr;
     QTreeWidget* lstMessages = nullptr;
     std::array<QLabel*, 3> labMacro{};
     std::array<QPushButton*, 2> optDoIt{};
     QPushButton* butClose = nullptr;
 
-private:
     void fillList();
     void showChosenEntry();  // the chosen entry's text and fix buttons
     bool filling_ = false;  // the list is being filled or set from code

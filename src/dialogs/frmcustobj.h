@@ -5,7 +5,9 @@
 // other, four move all corners of the edited ring by one unit. It works on
 // the work copy AppState::CustEditBuffer; EditCustomShape fills that copy
 // from the selected object and takes it back on OK. The box's rules are in
-// geometry/custshape.h.
+// geometry/custshape.h. Its controls and its zoom, chosen corner and drag are
+// its own; a GUI test reaches them through the tests' view of the dialog
+// (tests/support/custobj_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -26,6 +28,10 @@ class QToolButton;
 class QRadioButton;
 
 namespace uvo {
+
+namespace test {
+class ShapeEditorView;
+}
 
 class ChangeOnSetScrollBar;
 class OptionGroup;
@@ -61,12 +67,41 @@ public:
     // range's end and stored only when the designer changes that control.
     void LoadFromBuffer();
 
+    // ---- handlers ----
+    void sldPoints_Change();
+    void optTopBase_Click(int index);
+    void scrPx_Change(int k);
+    void scrPy_Change(int k);
+    void txtPx_Change(int k);
+    void txtPy_Change(int k);
+    void scrHeight_Change();
+    void txtHeight_Change();
+    void butCopyBT_Click(int index);
+    void butMoveAll_Click(int index);
+    void TabStrip1_Click();
+    void butOK_Click();
+    void butCancel_Click();
+    void butHelp_Click();
+    void scrZoom_Change();
+    void row_GotFocus(int k);
+    void V_MouseDown(double x, double y);
+    void V_MouseMove(double x, double y);
+    void V_MouseUp(double x, double y);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void reject() override;  // Esc: Cancel
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    friend class test::ShapeEditorView;
+
     // ---- form state ----
     double CustZoom = 2;
     int SelPoint = 0;
     bool PointDragging = false;
 
-    // ---- controls (tests and the opener read them) ----
+    // ---- controls ----
     ViewBox* V = nullptr;
     QWidget* fraControls = nullptr;
     QLabel* labZoom = nullptr;
@@ -101,33 +136,6 @@ public:
     QLabel* labMoveAll = nullptr;
     std::array<QToolButton*, 4> butMoveAll{};
 
-    // ---- handlers ----
-    void sldPoints_Change();
-    void optTopBase_Click(int index);
-    void scrPx_Change(int k);
-    void scrPy_Change(int k);
-    void txtPx_Change(int k);
-    void txtPy_Change(int k);
-    void scrHeight_Change();
-    void txtHeight_Change();
-    void butCopyBT_Click(int index);
-    void butMoveAll_Click(int index);
-    void TabStrip1_Click();
-    void butOK_Click();
-    void butCancel_Click();
-    void butHelp_Click();
-    void scrZoom_Change();
-    void row_GotFocus(int k);
-    void V_MouseDown(double x, double y);
-    void V_MouseMove(double x, double y);
-    void V_MouseUp(double x, double y);
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void reject() override;  // Esc: Cancel
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
     void buildControls();
     void placePointRows();
     void FormResize();

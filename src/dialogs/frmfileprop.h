@@ -2,7 +2,10 @@
 // views, the options of API and SCM macros (with the configuration
 // assistant) and the file information of the project header, on four tabs.
 // ShowFileProperties fills it from the project header and shows it modally;
-// OK writes it back. Its rules are in windowrules/projectsettings.h.
+// OK writes it back. Its rules are in windowrules/projectsettings.h. Its
+// controls and the background picture of the opening are its own; a GUI test
+// reaches them through the tests' view of the dialog
+// (tests/support/fileprop_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -24,6 +27,10 @@ class QTabBar;
 
 namespace uvo {
 
+namespace test {
+class ProjectSettingsView;
+}
+
 class OptionGroup;
 
 // Fills the project settings dialog from the project header, opens it on tab
@@ -38,9 +45,6 @@ public:
     frmFileProp(AppState& st, QWidget* owner);
     AppState& state() const { return st_; }
     static frmFileProp& of(AppState& st, QWidget* owner);
-
-    // The background picture of this opening.
-    QString tmpBackGroundImageFileName;
 
     // The controls from the form (the opening) and the form from the controls.
     void fill(const ProjectSettingsForm& f);
@@ -64,6 +68,15 @@ public:
     void butPath_Click(int index);
     void butFileInfo_Click();
     void butAssistant_Click();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    friend class test::ProjectSettingsView;
+
+    // The background picture of this opening.
+    QString tmpBackGroundImageFileName;
 
     // ---- controls ----
     QTabBar* TabStrip1 = nullptr;
@@ -112,10 +125,6 @@ public:
     QPushButton* butPath3 = nullptr;
     QPushButton* butFileInfo = nullptr;
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
     void buildScaleTab();
     void buildBackgroundTab();
     void buildMacroTab();

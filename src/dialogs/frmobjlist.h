@@ -1,7 +1,9 @@
 // The object order list: the objects in the order of their slots, one of
 // which moves up or down at a time, with its custom outline. Its closing, by
 // Close or by the close box, hands the new order to the main window (list,
-// selection, views). Its rules are in windowrules/objectorder.h.
+// selection, views). Its rules are in windowrules/objectorder.h. Its
+// controls are its own; a GUI test reaches them through the tests' view of
+// the list (tests/support/objlist_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -14,6 +16,10 @@ class QListWidget;
 class QPushButton;
 
 namespace uvo {
+
+namespace test {
+class ObjectOrderView;
+}
 
 // Makes the list, fills it and shows it modally (Project > Object list).
 void ShowObjectList(AppState& st, QWidget* owner);
@@ -35,6 +41,13 @@ public:
     void butHelp_Click();
     void butClose_Click();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;  // the close box acts as Close
+    void reject() override;                    // so does Esc
+
+private:
+    friend class test::ObjectOrderView;
+
     // ---- controls ----
     QLabel* labInfo = nullptr;
     QListWidget* lstOrder = nullptr;
@@ -46,11 +59,6 @@ public:
     QPushButton* butHelp = nullptr;
     QPushButton* butClose = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;  // the close box acts as Close
-    void reject() override;                    // so does Esc
-
-private:
     // The highlighted (selected) row; -1 when none.
     int highlighted() const;
     void moveHighlighted(int by);

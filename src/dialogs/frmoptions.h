@@ -4,6 +4,8 @@
 // dialog's end). Every opening starts from the stored settings (a folder
 // never set shows as not set), OK stores only what the user changed, and OK,
 // Cancel and the close box unload it. Its rules are in windowrules/programoptions.h.
+// Its controls are its own; a GUI test reaches them through the tests' view of
+// the dialog (tests/support/options_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -22,6 +24,10 @@ class QRadioButton;
 class QTabBar;
 
 namespace uvo {
+
+namespace test {
+class OptionsDialogView;
+}
 
 class ChangeOnSetCheckBox;
 class OptionGroup;
@@ -51,6 +57,12 @@ public:
     void chkSpecialOptions_Click(int index);
     void cmbSpecialOptions_Click(int index);
 
+protected:
+    void reject() override;  // Esc: back from the special options, else Cancel
+
+private:
+    friend class test::OptionsDialogView;
+
     // ---- controls ----
     QTabBar* tbsOptions = nullptr;
     QPushButton* butHelp = nullptr;
@@ -78,10 +90,6 @@ public:
     std::array<ChangeOnSetCheckBox*, kSpecialOptionBoxes> chkSpecialOptions{};
     QPushButton* butSpecialOptionsBack = nullptr;
 
-protected:
-    void reject() override;  // Esc: back from the special options, else Cancel
-
-private:
     void buildGeneral();
     void buildPaths();
     void placePathRows();

@@ -180,6 +180,13 @@ void frmPalette::scrColor_Change(int index)
     swatch->setBackground(QColor(r, g, b));
 }
 
+void frmPalette::setMixedColour(const RGBBytes& colour)
+{
+    scrColor[0]->setValue(colour.Red);
+    scrColor[1]->setValue(colour.Green);
+    scrColor[2]->setValue(colour.Blue);
+}
+
 // A typed number within 0..255 moves its bar; anything else is left as typed.
 void frmPalette::txtColor_Change(int index)
 {
@@ -260,9 +267,7 @@ bool ShowPalette(AppState& st, QWidget* owner, const RGBBytes& start)
     if (frmPalette* w = FirstUse<frmPalette>::loaded(); w && &w->state() != &st) delete w;
     frmPalette& w = FirstUse<frmPalette>::of(owner, [&] { return new frmPalette(st, owner); });
     w.Tag.clear();
-    w.scrColor[0]->setValue(start.Red);
-    w.scrColor[1]->setValue(start.Green);
-    w.scrColor[2]->setValue(start.Blue);
+    w.setMixedColour(start);
     return !w.showModal(w.Tag).isEmpty();
 }
 

@@ -7,7 +7,9 @@
 // hide it, the close box unloads it. The cells are stored in the user's
 // palette file whenever one changes, at the close box and at the program's
 // exit, so a colour added is never lost. Its result is its Tag ("ok" after
-// OK) and the colour in AppState::PaletteResult.
+// OK) and the colour in AppState::PaletteResult. Its controls are its own; a
+// GUI test reaches them through the tests' view of the dialog
+// (tests/support/palette_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -23,6 +25,10 @@ class QLabel;
 class QPushButton;
 
 namespace uvo {
+
+namespace test {
+class PaletteDialogView;
+}
 
 class ChangeOnSetScrollBar;
 class ChangeOnSetTextBox;
@@ -40,6 +46,17 @@ public:
 
     // The cells as the dialog holds them.
     const PaletteCells& cells() const { return cells_; }
+    // The bars set to `colour`; their numbers, read-outs and the mixed colour
+    // follow.
+    void setMixedColour(const RGBBytes& colour);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class test::PaletteDialogView;
 
     QGroupBox* fraColor = nullptr;
     std::array<ChangeOnSetScrollBar*, 3> scrColor{};
@@ -55,12 +72,6 @@ public:
     QPushButton* butCancel = nullptr;
     DragLayer* drag = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void build();
     void Form_Load();
     void Form_Unload();

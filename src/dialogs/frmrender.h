@@ -1,6 +1,8 @@
 // The 3D preview window: shows the shaded preview of the polygon list and
 // turns it in 15-degree steps, zooms, shifts the image and switches between
-// solid and transparent drawing.
+// solid and transparent drawing. Its controls, its settings and its count of
+// renders are its own; a GUI test reaches them through the tests' view of the
+// window (tests/support/render_test_view.h).
 #pragma once
 
 #include "geometry/render.h"
@@ -18,6 +20,10 @@ class QPushButton;
 class QScrollBar;
 
 namespace uvo {
+
+namespace test {
+class PreviewWindowView;
+}
 
 class OptionGroup;
 
@@ -53,8 +59,13 @@ public:
     // Renders the list with the window's zoom, shift and drawing mode.
     void Render();
     AppState& state() const { return st_; }
-    RenderSettings& settings() { return rs_; }
-    int renderCount() const { return renderCount_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    friend class test::PreviewWindowView;
 
     PreviewPicture* V = nullptr;
     QScrollBar* scrViewH = nullptr;
@@ -74,11 +85,6 @@ public:
     QLabel* labAxis[3] = {nullptr, nullptr, nullptr};
     QLabel* labNote = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent*) override;
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
     void Form_KeyDown(int key);
     void scrRot_Change(QScrollBar* bar, std::int16_t RenderSettings::*step);
     void scrZoom_Change();
@@ -90,7 +96,7 @@ private:
     AppState& st_;
     RenderSettings rs_;
     bool rotating_ = false;   // a rotation bar is being set back: its change returns at once
-    int renderCount_ = 0;
+    int renderCount_ = 0;  // how often Render ran
 };
 
 }  // namespace uvo

@@ -17,8 +17,7 @@ namespace uvo {
 void ShowReport(AppState& st, QWidget* owner, const QString& text)
 {
     auto* w = new frmReport(st, owner);
-    QString shown = text;
-    w->txtReport->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    w->setReport(text);
     ShowAndUnload(w);
 }
 
@@ -60,6 +59,12 @@ frmReport::frmReport(AppState& st, QWidget* owner)
         chkFileInfos->setGeometry(left, chkFileInfos->y(), fraReport->width() - 2 - left, chkFileInfos->height());
     }
     SetToolTipName(txtReport, st_.text(589));
+}
+
+void frmReport::setReport(const QString& text)
+{
+    QString shown = text;
+    txtReport->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void frmReport::butSave_Click() { SaveReport(st_, txtReport->toPlainText(), chkFileInfos->isChecked()); }

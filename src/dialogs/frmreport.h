@@ -2,6 +2,8 @@
 // editable box, which its Save button writes as a text file into the project
 // folder, headed by the project's details when the box below asks for them.
 // Every report loads it afresh. Its file is made by windowrules/report.h.
+// Its controls are its own; a GUI test reaches them through the tests' view
+// of the window (tests/support/report_test_view.h).
 #pragma once
 
 #include "model/appstate.h"
@@ -15,6 +17,10 @@ class QPushButton;
 
 namespace uvo {
 
+namespace test {
+class ReportWindowView;
+}
+
 // Shows `text` in the report window, modally, until it is closed.
 void ShowReport(AppState& st, QWidget* owner, const QString& text);
 
@@ -24,8 +30,14 @@ public:
     frmReport(AppState& st, QWidget* owner);
     AppState& state() const { return st_; }
 
+    // The report shown in the box; its CR LF line ends become line breaks.
+    void setReport(const QString& text);
+
     void butSave_Click();
     void butClose_Click();
+
+private:
+    friend class test::ReportWindowView;
 
     QGroupBox* fraReport = nullptr;
     QPlainTextEdit* txtReport = nullptr;
@@ -33,7 +45,6 @@ public:
     QCheckBox* chkFileInfos = nullptr;
     QPushButton* butClose = nullptr;
 
-private:
     AppState& st_;
     CaptionTags captions_;
 };

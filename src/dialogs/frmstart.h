@@ -1,4 +1,6 @@
-// The splash window shown while the editor starts.
+// The splash window shown while the editor starts. Its labels are its own; a
+// GUI test reaches them through the tests' view of the window
+// (tests/support/start_test_view.h).
 #pragma once
 
 #include <QWidget>
@@ -7,13 +9,14 @@ class QLabel;
 
 namespace uvo {
 
+namespace test {
+class StartWindowView;
+}
+
 class frmStart : public QWidget {
     Q_OBJECT
 public:
     explicit frmStart(QWidget* owner = nullptr);
-    QLabel* labVersion = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* labInfo = nullptr;
 
     // The credit line under the picture.
     void setCredit(const QString& text);
@@ -25,6 +28,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    friend class test::StartWindowView;
+
+    QLabel* labVersion = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* labInfo = nullptr;
     bool painted_ = false;
 };
 

@@ -2,7 +2,9 @@
 // pages whose text contains the search text and a status label. While a
 // search runs, the list and the label are brought up to date at most once per
 // kUpdateIntervalMs and at its end. Closing the window ends the program, also
-// during a search.
+// during a search. Its controls, its message box and its clock are its own; a
+// test reaches them through the tests' view of the window
+// (tests/support/skimdoc_test_view.h).
 #pragma once
 
 #include <QImage>
@@ -21,6 +23,10 @@ class SettingsStore;
 }
 
 namespace uvo::skimdoc {
+
+namespace test {
+class Form1View;
+}
 
 // How often a running search shows its new hits and its progress.
 inline constexpr qint64 kUpdateIntervalMs = 100;
@@ -74,24 +80,25 @@ public:
     // The folder of the last search that found its folder ("" before).
     QString listedFolder() const { return dateien_; }
 
-    // A message box with an OK button and no icon; tests replace it.
-    std::function<void(const QString& text, const QString& title)> messageBox;
-    // Milliseconds of a steady clock, which times the updates of a running
-    // search; tests replace it.
-    std::function<qint64()> clock;
-
-    // Controls (tests read them).
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* butSearch = nullptr;
-    QTreeWidget* lstResult = nullptr;
-    QLabel* labSearch = nullptr;
-
 protected:
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
 private:
+    friend class test::Form1View;
+
+    // A message box with an OK button and no icon; tests replace it.
+    std::function<void(const QString& text, const QString& title)> messageBox;
+    // Milliseconds of a steady clock, which times the updates of a running
+    // search; tests replace it.
+    std::function<qint64()> clock;
+
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* butSearch = nullptr;
+    QTreeWidget* lstResult = nullptr;
+    QLabel* labSearch = nullptr;
+
     void setStatus(const QString& text);
 
     const SettingsStore& settings_;

@@ -84,6 +84,25 @@ void frmTexCopy::Form_Load()
     captions_.apply(st_.LanguageOffset);
 }
 
+void frmTexCopy::listScene(int editedSide)
+{
+    {
+        const QSignalBlocker quiet(cmbObject);
+        cmbObject->clear();
+        for (int slot = 0; slot < kObjectSlots && SlotInUse(st_.doc.scene(), slot); ++slot) {
+            cmbObject->addItem(st_.doc.scene().Objects[size_t(slot)].ObjectName);
+            LoadSideNames(st_, slot);
+        }
+        cmbObject->setCurrentIndex(st_.doc.selection().SelectedObject);
+    }
+    cmbObject_Click();
+    butOK->setEnabled(true);
+    st_.TexDialogSide = Int16(editedSide);
+    lstTextur_Click();
+}
+
+TexCopySource frmTexCopy::chosen() const { return {cmbObject->currentIndex(), lstTextur->currentRow()}; }
+
 void frmTexCopy::cmbObject_Click()
 {
     butOK->setEnabled(true);
@@ -141,24 +160,12 @@ std::optional<TexCopySource> ChooseTextureToCopy(AppState& st, QWidget* owner, i
 {
     if (frmTexCopy* w = FirstUse<frmTexCopy>::loaded(); w && &w->state() != &st) delete w;
     frmTexCopy& w = FirstUse<frmTexCopy>::of(owner, [&] { return new frmTexCopy(st, owner); });
-    {
-        const QSignalBlocker quiet(w.cmbObject);
-        w.cmbObject->clear();
-        for (int slot = 0; slot < kObjectSlots && SlotInUse(st.doc.scene(), slot); ++slot) {
-            w.cmbObject->addItem(st.doc.scene().Objects[size_t(slot)].ObjectName);
-            LoadSideNames(st, slot);
-        }
-        w.cmbObject->setCurrentIndex(st.doc.selection().SelectedObject);
-    }
-    w.cmbObject_Click();
-    w.butOK->setEnabled(true);
-    st.TexDialogSide = Int16(editedSide);
-    w.lstTextur_Click();
+    w.listScene(editedSide);
 
     QPointer<frmTexCopy> alive(&w);
     const QString tag = w.showModal(QStringLiteral("0"));
     if (!ReadsAsTrue(tag) || !alive) return std::nullopt;
-    const TexCopySource chosen{w.cmbObject->currentIndex(), w.lstTextur->currentRow()};
+    const TexCopySource chosen = w.chosen();
     if (!SlotInUse(st.doc.scene(), chosen.object) || chosen.side < 0 || chosen.side >= kMaxSides) return std::nullopt;
     return chosen;
 }

@@ -4,6 +4,7 @@
 #include "skimdoc/form1.h"
 #include "skimdoc_fixture.h"
 #include "support/accessibility.h"
+#include "support/skimdoc_test_view.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TEST(SkimdocAccessibility, EveryControlHasANameBeforeAndAfterASearch)
     folder.page(QStringLiteral("cube.html"), "<html><title>The cube</title><body>A cube has six sides.</body></html>");
     const auto settings = folder.settings();
     uvo::skimdoc::Form1 w(*settings);
-    w.messageBox = [](const QString&, const QString&) {};
+    uvo::skimdoc::test::View(w).messageBox = [](const QString&, const QString&) {};
     w.show();
     QApplication::processEvents();
     const auto expectNamed = [&] {

@@ -5,6 +5,7 @@
 #include "skimdoc/form1.h"
 #include "skimdoc/search.h"
 #include "skimdoc_fixture.h"
+#include "support/skimdoc_test_view.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -47,23 +48,24 @@ struct Window {
         App();
         settings = folder.settings(withAppPath);
         w = std::make_unique<Form1>(*settings, ownFolder);
-        w->messageBox = [this](const QString& text, const QString& title) {
+        view().messageBox = [this](const QString& text, const QString& title) {
             messages << title + QLatin1Char('|') + text;
         };
     }
+    test::Form1View view() const { return test::View(*w); }
     QStringList rows() const
     {
         QStringList r;
-        for (int i = 0; i < w->lstResult->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* it = w->lstResult->topLevelItem(i);
+        for (int i = 0; i < view().lstResult->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = view().lstResult->topLevelItem(i);
             r << it->text(0) + QLatin1Char('|') + it->text(1);
         }
         return r;
     }
     void search(const QString& text)
     {
-        w->txtSearch->setText(text);
-        w->butSearch->click();
+        view().txtSearch->setText(text);
+        view().butSearch->click();
     }
 };
 
@@ -72,17 +74,17 @@ TEST(Form1, StartsWithItsCaptionControlsAndCredit)
     Window x;
     EXPECT_EQ(x.w->windowTitle(), QStringLiteral("Search in help files"));
     EXPECT_FALSE(x.w->windowIcon().isNull());
-    EXPECT_EQ(x.w->butSearch->text(), QStringLiteral("Search"));
-    EXPECT_TRUE(x.w->butSearch->isDefault());
-    EXPECT_EQ(x.w->lstResult->columnCount(), 2);
-    EXPECT_EQ(x.w->lstResult->headerItem()->text(0), QStringLiteral("Filename"));
-    EXPECT_EQ(x.w->lstResult->headerItem()->text(1), QStringLiteral("Title"));
-    EXPECT_EQ(x.w->lstResult->topLevelItemCount(), 0);
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Skimdoc, the help finder of UVO"));
+    EXPECT_EQ(x.view().butSearch->text(), QStringLiteral("Search"));
+    EXPECT_TRUE(x.view().butSearch->isDefault());
+    EXPECT_EQ(x.view().lstResult->columnCount(), 2);
+    EXPECT_EQ(x.view().lstResult->headerItem()->text(0), QStringLiteral("Filename"));
+    EXPECT_EQ(x.view().lstResult->headerItem()->text(1), QStringLiteral("Title"));
+    EXPECT_EQ(x.view().lstResult->topLevelItemCount(), 0);
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Skimdoc, the help finder of UVO"));
     // Every control can be found by name.
-    EXPECT_FALSE(x.w->txtSearch->accessibleName().isEmpty());
-    EXPECT_FALSE(x.w->lstResult->accessibleName().isEmpty());
-    EXPECT_EQ(x.w->butSearch->accessibleName(), QStringLiteral("Search"));
+    EXPECT_FALSE(x.view().txtSearch->accessibleName().isEmpty());
+    EXPECT_FALSE(x.view().lstResult->accessibleName().isEmpty());
+    EXPECT_EQ(x.view().butSearch->accessibleName(), QStringLiteral("Search"));
 }
 
 TEST(Form1, MissingFolderIsReportedAndTheListKept)
@@ -136,10 +138,10 @@ TEST(Form1, StartedBeforeTheEditorEverRanItListsTheShippedPages)
     const QStringList shipped = ListHelpPages(uvo::HelpFolderOf(program));
     ASSERT_GE(shipped.size(), 22);
     QStringList files;
-    for (int i = 0; i < x.w->lstResult->topLevelItemCount(); ++i) files << x.w->lstResult->topLevelItem(i)->text(0);
+    for (int i = 0; i < x.view().lstResult->topLevelItemCount(); ++i) files << x.view().lstResult->topLevelItem(i)->text(0);
     EXPECT_EQ(files, shipped);
     EXPECT_TRUE(x.messages.isEmpty());
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: %1").arg(shipped.size()));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: %1").arg(shipped.size()));
 }
 
 TEST(Form1, TheListAndTheLabelAreUpdatedInBatches)
@@ -154,11 +156,11 @@ TEST(Form1, TheListAndTheLabelAreUpdatedInBatches)
     for (int i = 0; i < 6; ++i) x.folder.page(QStringLiteral("p%1.htm").arg(i), "<title>p</title>texture");
     std::vector<Seen> seen;
     qint64 now = 0, step = 0;
-    x.w->clock = [&] {
-        seen.push_back({x.w->lstResult->topLevelItemCount(), x.w->labSearch->text()});
+    x.view().clock = [&] {
+        seen.push_back({x.view().lstResult->topLevelItemCount(), x.view().labSearch->text()});
         return now += step;
     };
-    const QString credit = x.w->labSearch->text();
+    const QString credit = x.view().labSearch->text();
 
     // A search quicker than the interval shows its hits once, at its end.
     x.search(QStringLiteral("texture"));
@@ -168,14 +170,14 @@ TEST(Form1, TheListAndTheLabelAreUpdatedInBatches)
         EXPECT_EQ(s.label, credit);
     }
     EXPECT_EQ(x.rows().size(), 6);
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 6"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 6"));
 
     // The next one keeps the old hits until it has something to show.
     seen.clear();
     x.search(QStringLiteral("nothing matches this"));
     for (const Seen& s : seen) EXPECT_EQ(s.rows, 6);
     EXPECT_TRUE(x.rows().isEmpty());
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 0"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 0"));
 
     // A slow one (a whole interval per page) shows each page's hit after it.
     seen.clear();
@@ -189,7 +191,7 @@ TEST(Form1, TheListAndTheLabelAreUpdatedInBatches)
         EXPECT_EQ(seen[i].label, QString::fromLatin1(labels[i])) << i;
     }
     EXPECT_EQ(x.rows().size(), 6);
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 6"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 6"));
 }
 
 TEST(Form1, SearchFillsTheListAndASecondSearchReplacesIt)
@@ -200,17 +202,17 @@ TEST(Form1, SearchFillsTheListAndASecondSearchReplacesIt)
     x.folder.page("wall.htm", "<title>walls</title>Textures on both faces.");
     x.search(QStringLiteral("TEXTURE"));
     EXPECT_EQ(x.rows(), (QStringList{"cube.htm|cubes", "wall.htm|walls"}));
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 2"));
-    EXPECT_EQ(x.w->lstResult->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("wall.htm"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 2"));
+    EXPECT_EQ(x.view().lstResult->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("wall.htm"));
 
     x.search(QStringLiteral("light"));
     EXPECT_EQ(x.rows(), QStringList{QStringLiteral("lamp.htm|lamps")});
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 1"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 1"));
 
     // Enter in the search box runs the default button.
-    x.w->txtSearch->setText(QStringLiteral("box"));
+    x.view().txtSearch->setText(QStringLiteral("box"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(x.w->txtSearch, &enter);
+    QApplication::sendEvent(x.view().txtSearch, &enter);
     EXPECT_EQ(x.rows(), QStringList{QStringLiteral("cube.htm|cubes")});
 }
 
@@ -224,25 +226,25 @@ TEST(Form1, ClickShowsTheHintAndDoubleClickOpensThePage)
 
     x.folder.page("cube.htm", "<title>cubes</title>texture");
     x.search(QStringLiteral("texture"));
-    x.w->lstResult->setCurrentItem(x.w->lstResult->topLevelItem(0));
+    x.view().lstResult->setCurrentItem(x.view().lstResult->topLevelItem(0));
     x.w->lstResult_Click();
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Double click opens the help page"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Double click opens the help page"));
     x.w->lstResult_DblClick();
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QFileInfo(x.folder.help + "cube.htm").canonicalFilePath()));
     EXPECT_TRUE(x.messages.isEmpty());
 
     // Enter on a hit of the list opens it too, and searches nothing.
-    x.w->txtSearch->setText(QStringLiteral("nothing of that"));
-    x.w->lstResult->setFocus();
+    x.view().txtSearch->setText(QStringLiteral("nothing of that"));
+    x.view().lstResult->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(x.w->lstResult, &enter);
+    QApplication::sendEvent(x.view().lstResult, &enter);
     ASSERT_EQ(opened.urls.size(), 2);
     EXPECT_EQ(opened.urls[1], opened.urls[0]);
     EXPECT_EQ(x.rows(), QStringList{QStringLiteral("cube.htm|cubes")});
     // On a list without a current hit Enter searches, as everywhere else.
-    x.w->lstResult->setCurrentItem(nullptr);
-    QApplication::sendEvent(x.w->lstResult, &enter);
+    x.view().lstResult->setCurrentItem(nullptr);
+    QApplication::sendEvent(x.view().lstResult, &enter);
     EXPECT_TRUE(x.rows().isEmpty());
     EXPECT_EQ(opened.urls.size(), 2);
 }
@@ -262,9 +264,9 @@ TEST(Form1, OnlyPagesInsideTheHelpFolderAreOpened)
     QFile(outside).open(QIODevice::WriteOnly);
     for (const QString& key : {QStringLiteral("x.htm.exe"), QStringLiteral("../outside.htm"), outside,
                                QStringLiteral("gone.htm")}) {
-        auto* item = new QTreeWidgetItem(x.w->lstResult, {key, QStringLiteral("?")});
+        auto* item = new QTreeWidgetItem(x.view().lstResult, {key, QStringLiteral("?")});
         item->setData(0, Qt::UserRole, key);
-        x.w->lstResult->setCurrentItem(item);
+        x.view().lstResult->setCurrentItem(item);
         x.w->lstResult_DblClick();
     }
     EXPECT_TRUE(opened.urls.isEmpty());
@@ -273,7 +275,7 @@ TEST(Form1, OnlyPagesInsideTheHelpFolderAreOpened)
     // A page replaced by a link to a file outside the folder.
     ASSERT_TRUE(QFile::remove(x.folder.help + QStringLiteral("a.htm")));
     ASSERT_TRUE(QFile::link(outside, x.folder.help + QStringLiteral("a.htm")));
-    x.w->lstResult->setCurrentItem(x.w->lstResult->topLevelItem(0));
+    x.view().lstResult->setCurrentItem(x.view().lstResult->topLevelItem(0));
     x.w->lstResult_DblClick();
     EXPECT_TRUE(opened.urls.isEmpty());
 }
@@ -304,7 +306,7 @@ TEST(Form1, SearchDuringASearchIsIgnored)
     EXPECT_EQ(nested, 1);
     EXPECT_FALSE(x.w->searching());
     EXPECT_EQ(x.rows().size(), 6);  // every page once
-    EXPECT_EQ(x.w->labSearch->text(), QStringLiteral("Found: 6"));
+    EXPECT_EQ(x.view().labSearch->text(), QStringLiteral("Found: 6"));
 }
 
 TEST(Form1, ClosingDuringASearchEndsTheProgram)
@@ -313,8 +315,8 @@ TEST(Form1, ClosingDuringASearchEndsTheProgram)
     for (int i = 0; i < 50; ++i)
         x.folder.page(QStringLiteral("p%1.htm").arg(i, 2, 10, QLatin1Char('0')), "<title>p</title>texture");
     x.w->show();
-    x.w->txtSearch->setText(QStringLiteral("texture"));
-    QTimer::singleShot(0, x.w.get(), [&] { x.w->butSearch->click(); });
+    x.view().txtSearch->setText(QStringLiteral("texture"));
+    QTimer::singleShot(0, x.w.get(), [&] { x.view().butSearch->click(); });
     // Closed while the search runs (from its event pump).
     QTimer::singleShot(0, x.w.get(), [&] {
         EXPECT_TRUE(x.w->searching());
@@ -330,7 +332,7 @@ TEST(Form1, ClosingDuringASearchEndsTheProgram)
     EXPECT_FALSE(x.w->isVisible());
     EXPECT_FALSE(x.w->searching());
     EXPECT_LT(x.rows().size(), 50);  // the search stopped
-    EXPECT_FALSE(x.w->labSearch->text().startsWith(QStringLiteral("Found")));
+    EXPECT_FALSE(x.view().labSearch->text().startsWith(QStringLiteral("Found")));
 }
 
 struct LayoutCase {
@@ -362,16 +364,16 @@ TEST(Form1, ResizingKeepsTheControlsInTheWindow)
     Window x;
     x.w->show();
     x.w->resize(600, 500);
-    const QRect list = x.w->lstResult->geometry();
+    const QRect list = x.view().lstResult->geometry();
     EXPECT_EQ(list.left(), 0);
     EXPECT_NEAR(list.right() + 1, 600, 1);
-    EXPECT_NEAR(x.w->butSearch->geometry().right() + 1, 600, 1);
-    EXPECT_LT(x.w->txtSearch->geometry().right(), x.w->butSearch->geometry().left());
-    EXPECT_GT(x.w->labSearch->geometry().top(), list.bottom());
-    EXPECT_LE(x.w->labSearch->geometry().bottom(), 500);
+    EXPECT_NEAR(x.view().butSearch->geometry().right() + 1, 600, 1);
+    EXPECT_LT(x.view().txtSearch->geometry().right(), x.view().butSearch->geometry().left());
+    EXPECT_GT(x.view().labSearch->geometry().top(), list.bottom());
+    EXPECT_LE(x.view().labSearch->geometry().bottom(), 500);
     x.w->resize(20, 10);  // smaller than the fixed parts: nothing negative
-    EXPECT_GE(x.w->lstResult->width(), 0);
-    EXPECT_GE(x.w->txtSearch->width(), 0);
+    EXPECT_GE(x.view().lstResult->width(), 0);
+    EXPECT_GE(x.view().txtSearch->width(), 0);
 }
 
 TEST(Form1, FindsTheHelpFolderInASettingsFileTheEditorSavedBesideLinesTypedByHand)
@@ -394,12 +396,12 @@ TEST(Form1, FindsTheHelpFolderInASettingsFileTheEditorSavedBesideLinesTypedByHan
     uvo::SettingsStore settings(ini);  // as the help finder reads it at its start
     Form1 w(settings);
     QStringList messages;
-    w.messageBox = [&](const QString& text, const QString&) { messages << text; };
-    w.txtSearch->setText(QStringLiteral("texture"));
-    w.butSearch->click();
+    test::View(w).messageBox = [&](const QString& text, const QString&) { messages << text; };
+    test::View(w).txtSearch->setText(QStringLiteral("texture"));
+    test::View(w).butSearch->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
-    ASSERT_EQ(w.lstResult->topLevelItemCount(), 1);
-    EXPECT_EQ(w.lstResult->topLevelItem(0)->text(0), QStringLiteral("a.htm"));
+    ASSERT_EQ(test::View(w).lstResult->topLevelItemCount(), 1);
+    EXPECT_EQ(test::View(w).lstResult->topLevelItem(0)->text(0), QStringLiteral("a.htm"));
 }
 
 }  // namespace

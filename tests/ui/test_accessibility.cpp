@@ -15,9 +15,14 @@
 #include "platform/settings.h"
 #include "support/accessibility.h"
 #include "support/editor_test_view.h"
+#include "support/custobj_test_view.h"
 #include "support/editor_window.h"
+#include "support/fileprop_test_view.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
+#include "support/options_test_view.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/test_app.h"
 #include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
@@ -151,12 +156,12 @@ void OptionsPage(Windows& f, const Seen& seen, int tab)
                   [&](QWidget* w) {
                       ASSERT_NE(w, nullptr);
                       auto* o = static_cast<frmOptions*>(w);
-                      if (tab >= 0) o->tbsOptions->setCurrentIndex(tab);
-                      else o->butSpecialOptions->click();
+                      if (tab >= 0) test::View(o).tbsOptions->setCurrentIndex(tab);
+                      else test::View(o).butSpecialOptions->click();
                       QApplication::processEvents();
                       seen(w);
                       // Esc goes back from the special options to the tabs.
-                      if (tab < 0) o->butSpecialOptionsBack->click();
+                      if (tab < 0) test::View(o).butSpecialOptionsBack->click();
                   });
 }
 
@@ -291,7 +296,7 @@ const Opener kWindows[] = {
          test::InModal([&] { test::View(f.ed).BoxTab(4)->click(); },
                        [&](QWidget* w) {
                            ASSERT_NE(w, nullptr);
-                           static_cast<frmCustObj*>(w)->TabStrip1->setCurrentIndex(1);
+                           test::View(static_cast<frmCustObj*>(w)).TabStrip1->setCurrentIndex(1);
                            QApplication::processEvents();
                            seen(w);
                        });
@@ -744,11 +749,11 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     const QString description = st.doc.project().MacroDescription;
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
-                                   QLineEdit* box = d.txtFileInfo[0];
+                                   QLineEdit* box = test::View(d).txtFileInfo[0];
                                    ASSERT_NE(box, nullptr);
                                    box->setText(QStringLiteral("typed, then cancelled"));
-                                   d.butCancel->setFocus();
-                                   Press(d.butCancel, Qt::Key_Return);
+                                   test::View(d).butCancel->setFocus();
+                                   Press(test::View(d).butCancel, Qt::Key_Return);
                                    EXPECT_FALSE(d.isVisible());
                                    EXPECT_EQ(d.Tag, QString());
                                });
@@ -756,7 +761,7 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     // Enter in a box still takes the default button, OK.
     test::InModal<frmFileProp>([&] { choose("mnuFileInfo"); },
                                [&](frmFileProp& d) {
-                                   QLineEdit* box = d.txtFileInfo[0];
+                                   QLineEdit* box = test::View(d).txtFileInfo[0];
                                    ASSERT_NE(box, nullptr);
                                    box->setText(QStringLiteral("typed, then Enter"));
                                    box->setFocus();
@@ -766,11 +771,12 @@ TEST_F(Windows, EnterPressesTheButtonThatHasTheFocus)
     EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("typed, then Enter"));
     test::InModal<frmObjList>([&] { choose("mnuObjOrder"); },
                               [&](frmObjList& d) {
-                                  d.lstOrder->setCurrentRow(1);
-                                  d.butUp->setFocus();
-                                  Press(d.butUp, Qt::Key_Return);
+                                  const auto v = test::View(d);
+                                  v.lstOrder->setCurrentRow(1);
+                                  v.butUp->setFocus();
+                                  Press(v.butUp, Qt::Key_Return);
                                   EXPECT_TRUE(d.isVisible());
-                                  EXPECT_EQ(d.lstOrder->currentRow(), 0);
+                                  EXPECT_EQ(v.lstOrder->currentRow(), 0);
                               });
     test::InModal<frmTexture>([&] { openTab(3); },
                               [&](frmTexture& d) {
@@ -787,14 +793,15 @@ TEST_F(Windows, TabLeavesTheReportBox)
     make(1000);
     test::InModal<frmReport>([&] { choose("mnuAutomatism(1)"); },
                              [&](frmReport& d) {
-                                 const QString report = d.txtReport->toPlainText();
+                                 const auto v = test::View(d);
+                                 const QString report = v.txtReport->toPlainText();
                                  d.activateWindow();
                                  for (int i = 0; i < 50 && !d.isActiveWindow(); ++i) QApplication::processEvents();
-                                 d.txtReport->setFocus();
-                                 ASSERT_TRUE(d.txtReport->hasFocus());
-                                 Press(d.txtReport, Qt::Key_Tab);
-                                 EXPECT_EQ(d.focusWidget(), d.butSave);
-                                 EXPECT_EQ(d.txtReport->toPlainText(), report);
+                                 v.txtReport->setFocus();
+                                 ASSERT_TRUE(v.txtReport->hasFocus());
+                                 Press(v.txtReport, Qt::Key_Tab);
+                                 EXPECT_EQ(d.focusWidget(), v.butSave);
+                                 EXPECT_EQ(v.txtReport->toPlainText(), report);
                              });
 }
 

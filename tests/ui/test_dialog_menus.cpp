@@ -12,10 +12,15 @@
 #include "mainwindow/editor.h"
 #include "platform/texts.h"
 
+#include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
+#include "support/fileprop_test_view.h"
 #include "support/files.h"
+#include "support/assist_test_view.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
 
@@ -90,7 +95,7 @@ TEST_F(DialogMenusTest, TheProjectAndViewItemsOpenTheProjectSettingsOnTheirTabs)
         modal([&] { choose(item); }, [&](QWidget* w) {
             auto* d = qobject_cast<frmFileProp*>(w);
             ASSERT_NE(d, nullptr) << item;
-            EXPECT_EQ(d->TabStrip1->currentIndex(), tab) << item;
+            EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), tab) << item;
             EXPECT_EQ(d->parentWidget(), ed.get());
         });
 }
@@ -100,7 +105,7 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     modal([&] { choose("mnuNew"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmFileProp*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->TabStrip1->currentIndex(), 0);
+        EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), 0);
     });
     // FS2000 without LoadBitmap: the entry's second fix opens the macro settings.
     st.opts.PrefFSVersion = 2;
@@ -109,10 +114,10 @@ TEST_F(DialogMenusTest, NewAndAnAssistantFixOpenTheProjectSettingsToo)
     frmAssist& assist = frmAssist::of(st, ed.get());
     assist.lstMessages_ItemClick(0);
     ASSERT_EQ(st.assist.clickedKey, QStringLiteral("FS2kLoadBitmap"));
-    modal([&] { assist.optDoIt[1]->click(); }, [&](QWidget* w) {
+    modal([&] { test::View(assist).optDoIt[1]->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmFileProp*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->TabStrip1->currentIndex(), 2);
+        EXPECT_EQ(test::View(d).TabStrip1->currentIndex(), 2);
     });
     assist.hide();
 }
@@ -128,14 +133,15 @@ TEST_F(DialogMenusTest, TheOtherItemsOpenTheirDialogs)
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmObjList*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->lstOrder->count(), 1);
+        EXPECT_EQ(test::View(d).lstOrder->count(), 1);
     });
     modal([&] { choose("mnuOptions"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmOptions*>(w), nullptr); });
     modal([&] { choose("mnuAbout"); }, [&](QWidget* w) { EXPECT_NE(qobject_cast<frmAbout*>(w), nullptr); });
     modal([&] { choose("mnuAutomatism(1)"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmReport*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->txtReport->toPlainText(), QStringLiteral("roof.bmp\n"));  // each entry followed by CR LF
+        // each entry followed by CR LF
+        EXPECT_EQ(test::View(d).txtReport->toPlainText(), QStringLiteral("roof.bmp\n"));
     });
     // The hidden "Scale up" item and the activation pass open no dialog here.
     modal([&] { choose("mnuAutomatism(0)"); }, [&](QWidget* w) { EXPECT_EQ(w, nullptr); });
@@ -157,9 +163,10 @@ TEST_F(DialogMenusTest, AfterTheOrderListTheMainWindowsListShowsTheMovedObject)
     modal([&] { choose("mnuObjOrder"); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmObjList*>(w);
         ASSERT_NE(d, nullptr);
-        d->lstOrder->setCurrentRow(1);
-        d->butUp->click();
-        d->butClose->click();
+        const auto v = test::View(d);
+        v.lstOrder->setCurrentRow(1);
+        v.butUp->click();
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("Cube  2"));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
@@ -177,9 +184,9 @@ TEST_F(DialogMenusTest, TheEditTabOfACustomPrismOpensTheShapeEditor)
     modal([&] { test::View(ed).BoxTab(4)->click(); }, [&](QWidget* w) {
         auto* d = qobject_cast<frmCustObj*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->sldPoints->value(), 5);
-        d->sldPoints->setValue(7);
-        d->butOK->click();
+        EXPECT_EQ(test::View(d).sldPoints->value(), 5);
+        test::View(d).sldPoints->setValue(7);
+        test::View(d).butOK->click();
     });
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 7);
     // The Edit tab of another type opens no shape editor.

@@ -8,8 +8,12 @@
 #include "platform/texts.h"
 #include "widgets/changeonset.h"
 
+#include "support/about_test_view.h"
 #include "support/modal.h"
+#include "support/objlist_test_view.h"
+#include "support/options_test_view.h"
 #include "support/recording_ui.h"
+#include "support/report_test_view.h"
 #include "support/state_test.h"
 #include "support/test_app.h"
 
@@ -71,14 +75,15 @@ protected:
     }
 
     // Every folder label shows its whole text within the frame, left of its box.
-    static void ExpectWholeFolderLabels(const frmOptions& w)
+    static void ExpectWholeFolderLabels(frmOptions& w)
     {
+        const auto v = test::View(w);
         for (int i = 0; i < 7; ++i) {
-            const QLabel* l = w.labPath[i];
+            const QLabel* l = v.labPath[i];
             EXPECT_GE(l->x(), 0) << i;
             EXPECT_GE(l->width(), l->sizeHint().width()) << i;
-            EXPECT_LT(l->x() + l->width(), w.txtPath[i]->x() + 1) << i;
-            EXPECT_EQ(w.txtPath[i]->x() + w.txtPath[i]->width(), w.txtPath[0]->x() + w.txtPath[0]->width()) << i;
+            EXPECT_LT(l->x() + l->width(), v.txtPath[i]->x() + 1) << i;
+            EXPECT_EQ(v.txtPath[i]->x() + v.txtPath[i]->width(), v.txtPath[0]->x() + v.txtPath[0]->width()) << i;
         }
     }
 
@@ -95,21 +100,22 @@ protected:
 TEST_F(DialogsTest, OptionsWithNoSettingsShowTheFoldersNotSetAndOkWithoutAChangeStoresNothing)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));
-        EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Paths"));
+        EXPECT_EQ(v.tbsOptions->tabText(1), QStringLiteral("Paths"));
         for (int i = 0; i < 7; ++i) {
-            EXPECT_TRUE(w.txtPath[i]->text().isEmpty()) << i;
-            EXPECT_EQ(w.txtPath[i]->placeholderText(), QStringLiteral("not set")) << i;
-            EXPECT_EQ(w.labPath[i]->buddy(), w.txtPath[i]);
+            EXPECT_TRUE(v.txtPath[i]->text().isEmpty()) << i;
+            EXPECT_EQ(v.txtPath[i]->placeholderText(), QStringLiteral("not set")) << i;
+            EXPECT_EQ(v.labPath[i]->buddy(), v.txtPath[i]);
         }
-        EXPECT_EQ(w.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
-        EXPECT_EQ(w.butPath[0]->accessibleName(), QStringLiteral("Choose a folder for: UVO source file path (*.uvo)"));
-        EXPECT_TRUE(w.optGenLang[0]->isChecked());
-        EXPECT_TRUE(w.labLangDesc[1]->isVisible());
-        EXPECT_FALSE(w.labLangDesc[0]->isVisible());
-        EXPECT_TRUE(w.fraGeneral->isVisible());
+        EXPECT_EQ(v.labPath[5]->text(), QStringLiteral("FS Texture path (\\texture)"));
+        EXPECT_EQ(v.butPath[0]->accessibleName(), QStringLiteral("Choose a folder for: UVO source file path (*.uvo)"));
+        EXPECT_TRUE(v.optGenLang[0]->isChecked());
+        EXPECT_TRUE(v.labLangDesc[1]->isVisible());
+        EXPECT_FALSE(v.labLangDesc[0]->isVisible());
+        EXPECT_TRUE(v.fraGeneral->isVisible());
         ExpectWholeFolderLabels(w);
-        w.butOK->click();
+        v.butOK->click();
     });
     for (const char* k : {"UVO", "BGL", "API", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Credits", "Language",
                           "OptBigToolbar"})
@@ -117,8 +123,8 @@ TEST_F(DialogsTest, OptionsWithNoSettingsShowTheFoldersNotSetAndOkWithoutAChange
     EXPECT_EQ(FirstUse<frmOptions>::loaded(), nullptr);
     // Set by the user, a folder is stored with its final "/".
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtPath[2]->setText(QStringLiteral("/out/api"));
-        w.butOK->click();
+        test::View(w).txtPath[2]->setText(QStringLiteral("/out/api"));
+        test::View(w).butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("API")), QStringLiteral("/out/api/"));
     for (const char* k : {"UVO", "BGL", "SCM", "CityBuilderOBJ", "texture0", "SCASM", "Language"})
@@ -130,15 +136,16 @@ TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
     settings->write(QStringLiteral("SCASM"), QStringLiteral("/opt/scasm/"));
     ui.folderAnswer = QStringLiteral("/sim/texture");
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.optGenLang[1]->click();
-        EXPECT_TRUE(w.labLangDesc[0]->isVisible());
-        EXPECT_FALSE(w.labLangDesc[1]->isVisible());
-        w.butPath[5]->click();
-        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture"));
+        const auto v = test::View(w);
+        v.optGenLang[1]->click();
+        EXPECT_TRUE(v.labLangDesc[0]->isVisible());
+        EXPECT_FALSE(v.labLangDesc[1]->isVisible());
+        v.butPath[5]->click();
+        EXPECT_EQ(v.txtPath[5]->text(), QStringLiteral("/sim/texture"));
         EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
-        EXPECT_EQ(w.txtPath[6]->text(), QStringLiteral("/opt/scasm/"));
-        w.txtPath[6]->clear();
-        w.butOK->click();
+        EXPECT_EQ(v.txtPath[6]->text(), QStringLiteral("/opt/scasm/"));
+        v.txtPath[6]->clear();
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Language")), QStringLiteral("4000"));
     EXPECT_EQ(settings->read(QStringLiteral("texture0")), QStringLiteral("/sim/texture/"));
@@ -147,8 +154,8 @@ TEST_F(DialogsTest, GermanAndOkStores4000AndTheFolderButtonFillsItsRow)
     EXPECT_EQ(settings->read(QStringLiteral("SCASM")), QString());  // emptied: not set, not the root folder
     // The next opening starts from the stored settings and the language running now.
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        EXPECT_EQ(w.txtPath[5]->text(), QStringLiteral("/sim/texture/"));
-        EXPECT_TRUE(w.optGenLang[0]->isChecked());
+        EXPECT_EQ(test::View(w).txtPath[5]->text(), QStringLiteral("/sim/texture/"));
+        EXPECT_TRUE(test::View(w).optGenLang[0]->isChecked());
     });
 }
 
@@ -157,27 +164,28 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
     st.opts.NoBltFeature = false;
     st.opts.MacroSymbolAllPoints = true;
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtPath[0]->setText(QStringLiteral("/elsewhere"));
-        w.txtCredits->setText(QStringLiteral("me"));
-        w.butSpecialOptions->click();
-        EXPECT_TRUE(w.fraSpecialOptions->isVisible());
-        EXPECT_FALSE(w.chkSpecialOptions[2]->isChecked());
-        EXPECT_TRUE(w.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
+        const auto v = test::View(w);
+        v.txtPath[0]->setText(QStringLiteral("/elsewhere"));
+        v.txtCredits->setText(QStringLiteral("me"));
+        v.butSpecialOptions->click();
+        EXPECT_TRUE(v.fraSpecialOptions->isVisible());
+        EXPECT_FALSE(v.chkSpecialOptions[2]->isChecked());
+        EXPECT_TRUE(v.chkSpecialOptions[3]->isChecked());  // MinimizeMacroCode is on at every start
         // Only the frame's title is bold italic; every caption shows whole.
-        for (QCheckBox* c : w.chkSpecialOptions) {
+        for (QCheckBox* c : v.chkSpecialOptions) {
             EXPECT_FALSE(c->font().italic() || c->font().bold()) << c->text().toStdString();
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
         }
-        EXPECT_LE(w.labSpecialOptions[1]->x() + w.labSpecialOptions[1]->sizeHint().width(), w.cmbSpecialOptions1->x());
-        EXPECT_EQ(w.imgSpecialOptions->accessibleName(), QStringLiteral("Caution"));
-        w.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
-        w.chkSpecialOptions[1]->click();                      // "Use only ground points"
-        w.cmbSpecialOptions1->setCurrentIndex(1);
+        EXPECT_LE(v.labSpecialOptions[1]->x() + v.labSpecialOptions[1]->sizeHint().width(), v.cmbSpecialOptions1->x());
+        EXPECT_EQ(v.imgSpecialOptions->accessibleName(), QStringLiteral("Caution"));
+        v.chkSpecialOptions[2]->click();                      // "No BitBlt in texture selection"
+        v.chkSpecialOptions[1]->click();                      // "Use only ground points"
+        v.cmbSpecialOptions1->setCurrentIndex(1);
         EXPECT_TRUE(st.opts.NoBltFeature);
         esc(&w);  // back from the special options
-        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
+        EXPECT_FALSE(v.fraSpecialOptions->isVisible());
         EXPECT_TRUE(w.isVisible());
-        w.butCancel->click();
+        v.butCancel->click();
     });
     EXPECT_TRUE(st.opts.NoBltFeature);
     EXPECT_FALSE(st.opts.MacroSymbolAllPoints);
@@ -191,33 +199,35 @@ TEST_F(DialogsTest, CancelStoresNothingButTheSpecialOptionsStayAsClicked)
 TEST_F(DialogsTest, TheSpecialOptionsLeaveNoCoveredControlWithinReach)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.butSpecialOptions->click();
+        const auto v = test::View(w);
+        v.butSpecialOptions->click();
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus) continue;
-            EXPECT_TRUE(w.fraSpecialOptions->isAncestorOf(c)) << c->accessibleName().toStdString();
+            EXPECT_TRUE(v.fraSpecialOptions->isAncestorOf(c)) << c->accessibleName().toStdString();
         }
-        EXPECT_FALSE(w.butOK->isVisible());
-        EXPECT_FALSE(w.tbsOptions->isVisible());
-        w.butSpecialOptionsBack->click();
-        EXPECT_FALSE(w.fraSpecialOptions->isVisible());
-        EXPECT_TRUE(w.tbsOptions->isVisible());
-        EXPECT_TRUE(w.fraGeneral->isVisible());
-        EXPECT_FALSE(w.fraPaths->isVisible());
-        EXPECT_TRUE(w.butOK->isVisible());
-        EXPECT_TRUE(w.butSpecialOptions->hasFocus() || !w.isActiveWindow());
-        w.butOK->click();
+        EXPECT_FALSE(v.butOK->isVisible());
+        EXPECT_FALSE(v.tbsOptions->isVisible());
+        v.butSpecialOptionsBack->click();
+        EXPECT_FALSE(v.fraSpecialOptions->isVisible());
+        EXPECT_TRUE(v.tbsOptions->isVisible());
+        EXPECT_TRUE(v.fraGeneral->isVisible());
+        EXPECT_FALSE(v.fraPaths->isVisible());
+        EXPECT_TRUE(v.butOK->isVisible());
+        EXPECT_TRUE(v.butSpecialOptions->hasFocus() || !w.isActiveWindow());
+        v.butOK->click();
     });
 }
 
 TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        EXPECT_EQ(w.Label2->buddy(), w.txtCredits);
-        w.txtCredits->insert(QStringLiteral("Kim Lee\r\nkim@example.org\t"));
-        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("Kim Leekim@example.org"));
-        w.txtCredits->setText(QString(90, QLatin1Char('x')));
-        EXPECT_EQ(w.txtCredits->text().size(), 80);
-        w.butOK->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.Label2->buddy(), v.txtCredits);
+        v.txtCredits->insert(QStringLiteral("Kim Lee\r\nkim@example.org\t"));
+        EXPECT_EQ(v.txtCredits->text(), QStringLiteral("Kim Leekim@example.org"));
+        v.txtCredits->setText(QString(90, QLatin1Char('x')));
+        EXPECT_EQ(v.txtCredits->text().size(), 80);
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Credits")), QString(80, QLatin1Char('x')));
 }
@@ -228,20 +238,21 @@ TEST_F(DialogsTest, TheCreditsLoseLineBreaksAlsoWhenPasted)
 TEST_F(DialogsTest, TheCreditsDropWhatAProjectCannotHoldAndSaySo)
 {
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
-        w.txtCredits->setFocus();
+        const auto v = test::View(w);
+        v.txtCredits->setFocus();
         for (const QChar c : QStringLiteral("Łukasz Ż.")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w.txtCredits, &press);
+            QCoreApplication::sendEvent(v.txtCredits, &press);
         }
-        w.txtCredits->insert(QStringLiteral(", Łódź – „Ü“"));
-        EXPECT_EQ(w.txtCredits->text(), QStringLiteral("ukasz ., ód – „Ü“"));
+        v.txtCredits->insert(QStringLiteral(", Łódź – „Ü“"));
+        EXPECT_EQ(v.txtCredits->text(), QStringLiteral("ukasz ., ód – „Ü“"));
         EXPECT_TRUE(ui.messages.isEmpty());  // said once the typing is done
         QApplication::processEvents();
         EXPECT_EQ(ui.messages, (QStringList{st.text(2920).arg(QStringLiteral("Ł (U+0141)")),
                                             st.text(2920).arg(QStringLiteral("Ż (U+017B)")),
                                             st.text(2920).arg(QStringLiteral("Ł (U+0141), ź (U+017A)"))}));
         EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("The characters Ł (U+0141) cannot be stored in project files")));
-        w.butOK->click();
+        v.butOK->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("Credits")), QStringLiteral("ukasz ., ód – „Ü“"));
 }
@@ -256,23 +267,24 @@ TEST_F(DialogsTest, UpOnTheSecondOfThreeObjectsAndClose)
     uvo::test::Setup(st).scene().CustomShapes[1].PointCount = 6;
     uvo::test::Choose(st).selection().SelectedObject = 2;
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Object list"));
-        EXPECT_EQ(w.labInfo->text(), st.text(530));
-        ASSERT_EQ(w.lstOrder->count(), 3);
-        EXPECT_EQ(w.lstOrder->currentRow(), -1);
-        EXPECT_TRUE(w.butUp->isEnabled());  // as designed until a row is highlighted
-        w.lstOrder->setCurrentRow(1);
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
-        w.butUp->click();
-        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
-        EXPECT_EQ(w.lstOrder->item(1)->text(), QStringLiteral("A"));
-        EXPECT_EQ(w.lstOrder->currentRow(), 0);
-        EXPECT_FALSE(w.butUp->isEnabled());
-        EXPECT_TRUE(w.butDown->isEnabled());
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
+        EXPECT_EQ(v.labInfo->text(), st.text(530));
+        ASSERT_EQ(v.lstOrder->count(), 3);
+        EXPECT_EQ(v.lstOrder->currentRow(), -1);
+        EXPECT_TRUE(v.butUp->isEnabled());  // as designed until a row is highlighted
+        v.lstOrder->setCurrentRow(1);
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        v.butUp->click();
+        EXPECT_EQ(v.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_EQ(v.lstOrder->item(1)->text(), QStringLiteral("A"));
+        EXPECT_EQ(v.lstOrder->currentRow(), 0);
+        EXPECT_FALSE(v.butUp->isEnabled());
+        EXPECT_TRUE(v.butDown->isEnabled());
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("1. B"));
         EXPECT_EQ(st.doc.selection().SelectedObject, 2);
         EXPECT_EQ(ui.listFills, 0);  // the main window follows at the close
-        w.butClose->click();
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 6);  // the outline moved along
@@ -292,8 +304,8 @@ TEST_F(DialogsTest, TheCloseBoxAndEscRefreshTheMainWindowToo)
         ui.listFills = ui.draws = 0;
         uvo::test::Choose(st).selection().SelectedObject = 1;
         run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-            w.lstOrder->setCurrentRow(0);
-            w.butDown->click();
+            test::View(w).lstOrder->setCurrentRow(0);
+            test::View(w).butDown->click();
             end(w);
         });
         EXPECT_EQ(ui.listFills, 1);
@@ -311,16 +323,17 @@ TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
     addObject(QStringLiteral("A"));
     addObject(QStringLiteral("B"));
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        w.lstOrder->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the focus's current row
-        EXPECT_EQ(w.ObjInfoList->count(), 0);
-        w.lstOrder->item(1)->setSelected(true);
-        EXPECT_EQ(w.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
-        EXPECT_TRUE(w.butUp->isEnabled());
-        EXPECT_FALSE(w.butDown->isEnabled());
-        w.butUp->click();
-        EXPECT_EQ(w.lstOrder->item(0)->text(), QStringLiteral("B"));
-        EXPECT_TRUE(w.lstOrder->item(0)->isSelected());
-        w.butClose->click();
+        const auto v = test::View(w);
+        v.lstOrder->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // the focus's current row
+        EXPECT_EQ(v.ObjInfoList->count(), 0);
+        v.lstOrder->item(1)->setSelected(true);
+        EXPECT_EQ(v.ObjInfoList->item(0)->text(), QStringLiteral("2. B"));
+        EXPECT_TRUE(v.butUp->isEnabled());
+        EXPECT_FALSE(v.butDown->isEnabled());
+        v.butUp->click();
+        EXPECT_EQ(v.lstOrder->item(0)->text(), QStringLiteral("B"));
+        EXPECT_TRUE(v.lstOrder->item(0)->isSelected());
+        v.butClose->click();
     });
     EXPECT_EQ(st.doc.scene().Objects[0].ObjectName, QStringLiteral("B"));
     EXPECT_EQ(st.doc.selection().SelectedObject, 0);
@@ -329,10 +342,11 @@ TEST_F(DialogsTest, TheSelectedRowIsTheHighlightedOneHoweverItWasSelected)
 TEST_F(DialogsTest, WithoutObjectsTheListIsEmptyAndTheButtonsDoNothing)
 {
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        EXPECT_EQ(w.lstOrder->count(), 0);
-        w.butUp->click();
-        w.butDown->click();
-        w.butClose->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.lstOrder->count(), 0);
+        v.butUp->click();
+        v.butDown->click();
+        v.butClose->click();
     });
     EXPECT_EQ(ui.draws, 1);
     EXPECT_FALSE(st.doc.scene().Objects[0].InUse);
@@ -348,25 +362,26 @@ TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
     settings->write(QStringLiteral("UVO"), tmp.filePath(QStringLiteral("proj/")));
     ui.answer = QStringLiteral("list.txt");
     run<frmReport>([&] { ShowReport(st, &owner, QStringLiteral("a.bmp\r\nb.bmp")); }, [&](frmReport& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Report"));
-        EXPECT_EQ(w.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
-        EXPECT_TRUE(w.chkFileInfos->isChecked());
-        EXPECT_EQ(w.butSave->text(), QStringLiteral("&Save"));
-        EXPECT_GE(w.chkFileInfos->width(), w.chkFileInfos->sizeHint().width());
-        EXPECT_LE(w.chkFileInfos->x() + w.chkFileInfos->width(), w.fraReport->width());
-        EXPECT_GT(w.chkFileInfos->x(), w.butSave->x() + w.butSave->width());
-        w.txtReport->appendPlainText(QStringLiteral("c.bmp"));
-        w.chkFileInfos->setChecked(false);
-        w.butSave->click();
+        EXPECT_EQ(v.txtReport->toPlainText(), QStringLiteral("a.bmp\nb.bmp"));
+        EXPECT_TRUE(v.chkFileInfos->isChecked());
+        EXPECT_EQ(v.butSave->text(), QStringLiteral("&Save"));
+        EXPECT_GE(v.chkFileInfos->width(), v.chkFileInfos->sizeHint().width());
+        EXPECT_LE(v.chkFileInfos->x() + v.chkFileInfos->width(), v.fraReport->width());
+        EXPECT_GT(v.chkFileInfos->x(), v.butSave->x() + v.butSave->width());
+        v.txtReport->appendPlainText(QStringLiteral("c.bmp"));
+        v.chkFileInfos->setChecked(false);
+        v.butSave->click();
         EXPECT_TRUE(w.isVisible());
-        w.butClose->click();
+        v.butClose->click();
     });
     QFile f(tmp.filePath(QStringLiteral("proj/list.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a.bmp\r\nb.bmp\r\nc.bmp\r\n"));
     // Each report loads the window afresh: the box is checked again.
     run<frmReport>([&] { ShowReport(st, &owner, QString()); },
-                   [&](frmReport& w) { EXPECT_TRUE(w.chkFileInfos->isChecked()); });
+                   [&](frmReport& w) { EXPECT_TRUE(test::View(w).chkFileInfos->isChecked()); });
 }
 
 // ---- about ----
@@ -374,19 +389,20 @@ TEST_F(DialogsTest, TheReportShowsItsTextAndSavesWhatTheBoxHolds)
 TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
 {
     run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
+        const auto v = test::View(w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("About UVO"));
-        EXPECT_EQ(w.labVersion->text(), VersionText());
-        EXPECT_EQ(w.labText[0]->text(), st.text(631));
-        EXPECT_EQ(w.labText[3]->text(), st.text(632));
-        EXPECT_FALSE(w.Image1->pixmap().isNull());
-        EXPECT_EQ(w.Command1->text(), QStringLiteral("Close"));
-        EXPECT_EQ(w.labLink[0]->text(), AboutHomePage());
-        EXPECT_EQ(w.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
-        EXPECT_EQ(w.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
-        EXPECT_EQ(w.Image1->accessibleName(), st.text(2808));
-        w.labLink[0]->click();
-        w.labLink[3]->click();
-        w.Command1->click();
+        EXPECT_EQ(v.labVersion->text(), VersionText());
+        EXPECT_EQ(v.labText[0]->text(), st.text(631));
+        EXPECT_EQ(v.labText[3]->text(), st.text(632));
+        EXPECT_FALSE(v.Image1->pixmap().isNull());
+        EXPECT_EQ(v.Command1->text(), QStringLiteral("Close"));
+        EXPECT_EQ(v.labLink[0]->text(), AboutHomePage());
+        EXPECT_EQ(v.labLink[3]->toolTip(), QStringLiteral("mailto:uvo-support@tarnwick.example"));
+        EXPECT_EQ(v.labLink[0]->cursor().shape(), Qt::UpArrowCursor);
+        EXPECT_EQ(v.Image1->accessibleName(), st.text(2808));
+        v.labLink[0]->click();
+        v.labLink[3]->click();
+        v.Command1->click();
     });
     ASSERT_EQ(ui.urls.size(), 2);
     EXPECT_EQ(ui.urls[0], QUrl(QStringLiteral("https://uvo.example.org/")));
@@ -394,7 +410,7 @@ TEST_F(DialogsTest, TheAboutBoxShowsTheVersionAndOpensItsLinks)
     EXPECT_TRUE(ui.messages.isEmpty());
     // A link the desktop will not open gives the link opener's message.
     ui.urlAnswer = false;
-    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) { w.labLink[0]->click(); });
+    run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) { test::View(w).labLink[0]->click(); });
     EXPECT_EQ(ui.messages, QStringList{LinkFailureText()});
 }
 
@@ -403,22 +419,23 @@ TEST_F(DialogsTest, TheDialogsInGerman)
     st.LanguageOffset = kGermanOffset;
     run<frmAbout>([&] { ShowAbout(st, &owner); }, [&](frmAbout& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Über UVO"));
-        EXPECT_EQ(w.Command1->text(), QStringLiteral("Schliessen"));
-        EXPECT_EQ(w.labText[1]->text(), QStringLiteral("Freeware von Tarnwick"));  // the credit line is ours
+        EXPECT_EQ(test::View(w).Command1->text(), QStringLiteral("Schliessen"));
+        // the credit line is ours
+        EXPECT_EQ(test::View(w).labText[1]->text(), QStringLiteral("Freeware von Tarnwick"));
     });
     run<frmOptions>([&] { ShowOptions(st, &owner); }, [&](frmOptions& w) {
         const char* labels[] = {"Source file path (*.uvo)",    "Szeneriepfad (*.bgl)",
                                 "API Makro Verzeichnis (*.api)", "ASD Makro Verzeichnis (*.scm)",
                                 "Citybuilder OBJ Dateien (*.obj)", "Texturen (\\texture)",
                                 "SCASM Pfad (scasm.exe)"};
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(w.labPath[i]->text(), QString::fromUtf8(labels[i]));
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(test::View(w).labPath[i]->text(), QString::fromUtf8(labels[i]));
         ExpectWholeFolderLabels(w);
-        EXPECT_TRUE(w.optGenLang[1]->isChecked());
+        EXPECT_TRUE(test::View(w).optGenLang[1]->isChecked());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("UVO Options"));  // fixed in both languages
     });
     addObject(QStringLiteral("A"));
     run<frmObjList>([&] { ShowObjectList(st, &owner); }, [&](frmObjList& w) {
-        EXPECT_EQ(w.butUp->text(), QStringLiteral("Nach &oben"));
+        EXPECT_EQ(test::View(w).butUp->text(), QStringLiteral("Nach &oben"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Objektauflistung"));
     });
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "support/assist_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/test_app.h"
 
@@ -37,7 +38,7 @@ TEST(EditorAssistant, ButtonShowsTheAssistantWithTheChecksOfTheScene)
     EXPECT_FALSE(win.isVisible());
     test::View(ed).butMacroAssist()->click();
     EXPECT_TRUE(win.isVisible());
-    EXPECT_EQ(win.lstMessages->topLevelItemCount(), int(st.assist.items.size()));
+    EXPECT_EQ(test::View(win).lstMessages->topLevelItemCount(), int(st.assist.items.size()));
     st.ui = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "model/recent.h"
 #include "platform/fileio.h"
 #include "platform/texts.h"
+#include "support/assist_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/recording_ui.h"
 #include "support/state_test.h"
@@ -745,29 +746,30 @@ TEST_F(FileMenuTest, TheAssistantAfterACityBuilderExportShowsTheVersionItAdvises
 
     test::View(ed).butMacroAssist()->click();
     frmAssist& w = frmAssist::of(st, ed.get());
+    const auto v = test::View(w);
     ASSERT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    EXPECT_EQ(v.cmbVersion->currentText(), QStringLiteral("FS2000"));
     // The list is the advice for the version shown.
     AssistInputs shown = AssistInputsFromState(st);
-    shown.version = w.cmbVersion->currentData().toInt();
+    shown.version = v.cmbVersion->currentData().toInt();
     const QList<AssistantItem> advice = AssistantChecks(shown);
-    ASSERT_EQ(w.lstMessages->topLevelItemCount(), int(advice.size()));
+    ASSERT_EQ(v.lstMessages->topLevelItemCount(), int(advice.size()));
     for (int i = 0; i < int(advice.size()); ++i)
-        EXPECT_EQ(w.lstMessages->topLevelItem(i)->text(0), advice[i].message) << i;
+        EXPECT_EQ(v.lstMessages->topLevelItem(i)->text(0), advice[i].message) << i;
     EXPECT_EQ(advice.first().key, QStringLiteral("FS2kLoadBitmap"));
     // The first message is chosen and shown whole.
-    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
-    EXPECT_TRUE(w.lstMessages->topLevelItem(0)->isSelected());
-    EXPECT_EQ(w.labMacro[1]->text(), advice.first().message);
-    EXPECT_TRUE(w.optDoIt[0]->isVisible());
-    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
-    EXPECT_TRUE(w.optDoIt[1]->isVisible());
-    EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
+    EXPECT_EQ(v.lstMessages->currentItem(), v.lstMessages->topLevelItem(0));
+    EXPECT_TRUE(v.lstMessages->topLevelItem(0)->isSelected());
+    EXPECT_EQ(v.labMacro[1]->text(), advice.first().message);
+    EXPECT_TRUE(v.optDoIt[0]->isVisible());
+    EXPECT_EQ(v.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
+    EXPECT_TRUE(v.optDoIt[1]->isVisible());
+    EXPECT_EQ(v.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
     // Its fix acts on it.
-    w.optDoIt[0]->click();
+    v.optDoIt[0]->click();
     EXPECT_TRUE(st.doc.project().UseLoadBitmap);
     EXPECT_EQ(st.opts.PrefFSVersion, 0);  // the designer's choice is what is stored
-    w.butClose->click();
+    v.butClose->click();
 }
 
 TEST_F(FileMenuTest, CommandsWaitForARunningProjectRead)

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTreeWidget>
-#include "support/test_app.h"
+#include "support/assist_test_view.h"
 #include "support/recording_ui.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ protected:
     WindowUi ui;
     QWidget owner;
     frmAssist w{st, &owner};
+    const test::AssistantView v = test::View(w);
 };
 
 }  // namespace
@@ -64,40 +66,40 @@ TEST_F(FrmAssist, ListClickFixAndVersion)
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());  // a fixed window
-    EXPECT_EQ(w.labMacro[0]->text(), QStringLiteral("Tips, hints and warnings"));
-    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
-    ASSERT_EQ(w.lstMessages->topLevelItemCount(), 1);
+    EXPECT_EQ(v.labMacro[0]->text(), QStringLiteral("Tips, hints and warnings"));
+    EXPECT_EQ(v.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    ASSERT_EQ(v.lstMessages->topLevelItemCount(), 1);
     // The first entry is selected and shown with its text and fixes.
-    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
-    EXPECT_FALSE(w.optDoIt[0]->isHidden());
+    EXPECT_EQ(v.lstMessages->currentItem(), v.lstMessages->topLevelItem(0));
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_FALSE(v.optDoIt[0]->isHidden());
 
     w.lstMessages_ItemClick(0);
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
-    EXPECT_FALSE(w.optDoIt[0]->isHidden());
-    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
-    EXPECT_EQ(w.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_FALSE(v.optDoIt[0]->isHidden());
+    EXPECT_EQ(v.optDoIt[0]->text(), QStringLiteral("Activate LoadBitmap"));
+    EXPECT_EQ(v.optDoIt[1]->text(), QStringLiteral("Open Project Settings"));
 
-    w.optDoIt[0]->click();
+    v.optDoIt[0]->click();
     EXPECT_TRUE(st.doc.project().UseLoadBitmap);
-    EXPECT_EQ(w.lstMessages->topLevelItemCount(), 0);
-    EXPECT_TRUE(w.optDoIt[0]->isHidden());
-    EXPECT_TRUE(w.optDoIt[1]->isHidden());
-    EXPECT_TRUE(w.labMacro[1]->text().isEmpty());
+    EXPECT_EQ(v.lstMessages->topLevelItemCount(), 0);
+    EXPECT_TRUE(v.optDoIt[0]->isHidden());
+    EXPECT_TRUE(v.optDoIt[1]->isHidden());
+    EXPECT_TRUE(v.labMacro[1]->text().isEmpty());
 
     // The user picks FS98: the version is stored and the list rebuilt.
     uvo::test::Setup(st).project().NoShadows = true;
     w.cmbVersion_Click(0);
     EXPECT_EQ(st.opts.PrefFSVersion, 0);
-    EXPECT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
+    EXPECT_EQ(v.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
 
     // A CityBuilder run is checked as FS2000, and the box says so; the
     // designer's choice stays what is stored.
     AssistantAfterExport(st, MacroKind::CityBuilder);
-    EXPECT_EQ(w.cmbVersion->currentText(), QStringLiteral("FS2000"));
+    EXPECT_EQ(v.cmbVersion->currentText(), QStringLiteral("FS2000"));
     EXPECT_EQ(st.opts.PrefFSVersion, 0);
 
-    w.butClose->click();
+    v.butClose->click();
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -108,28 +110,28 @@ TEST_F(FrmAssist, KeysChooseAnEntryAsAClickDoes)
     st.opts.PrefFSVersion = 0;
     uvo::test::Setup(st).project().NoShadows = true;
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
-    ASSERT_EQ(w.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+    ASSERT_EQ(v.lstMessages->topLevelItemCount(), 2);  // VectorJumpFS98, NoShadows
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[0].message);
 
-    w.lstMessages->setFocus();
-    Key(w.lstMessages, Qt::Key_Down);
+    v.lstMessages->setFocus();
+    Key(v.lstMessages, Qt::Key_Down);
     EXPECT_EQ(st.assist.clickedKey, st.assist.items[1].key);
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[1].message);
-    EXPECT_FALSE(w.optDoIt[0]->isHidden());
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[1].message);
+    EXPECT_FALSE(v.optDoIt[0]->isHidden());
 
-    Key(w.lstMessages, Qt::Key_Up);
+    Key(v.lstMessages, Qt::Key_Up);
     EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key);
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[0].message);
 
     // The second entry chosen, a rebuild chooses the first again.
-    Key(w.lstMessages, Qt::Key_Down);
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[1].message);
+    Key(v.lstMessages, Qt::Key_Down);
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[1].message);
     EXPECT_TRUE(RunAssistantChecks(st, QStringLiteral("macro"), true));
-    EXPECT_EQ(w.lstMessages->currentItem(), w.lstMessages->topLevelItem(0));
+    EXPECT_EQ(v.lstMessages->currentItem(), v.lstMessages->topLevelItem(0));
     EXPECT_EQ(st.assist.clickedKey, st.assist.items[0].key);
-    EXPECT_EQ(w.labMacro[1]->text(), st.assist.items[0].message);
-    EXPECT_EQ(w.optDoIt[0]->text(), QStringLiteral("Activate VectorJump"));
-    EXPECT_FALSE(w.optDoIt[0]->isHidden());
-    emit w.lstMessages->itemActivated(w.lstMessages->currentItem(), 0);  // Enter on the selected entry
-    EXPECT_FALSE(w.optDoIt[0]->isHidden());
+    EXPECT_EQ(v.labMacro[1]->text(), st.assist.items[0].message);
+    EXPECT_EQ(v.optDoIt[0]->text(), QStringLiteral("Activate VectorJump"));
+    EXPECT_FALSE(v.optDoIt[0]->isHidden());
+    emit v.lstMessages->itemActivated(v.lstMessages->currentItem(), 0);  // Enter on the selected entry
+    EXPECT_FALSE(v.optDoIt[0]->isHidden());
 }

@@ -9,6 +9,7 @@
 #include "widgets/twips.h"
 #include "widgets/viewbox.h"
 
+#include "support/custobj_test_view.h"
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -77,14 +78,19 @@ protected:
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-        QMouseEvent ev(type, at, w.V->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.V, &ev);
+        QMouseEvent ev(type, at, test::View(w).V->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(test::View(w).V, &ev);
     }
-    static ShapeBox box(const frmCustObj& w) { return {w.V->width(), w.V->height(), w.CustZoom}; }
-    // The exact place of a corner in the box.
-    static QPointF at(const frmCustObj& w, Point2D p)
+    static ShapeBox box(frmCustObj& w)
     {
-        return {w.V->width() / 2.0 + w.CustZoom * p.X, w.V->height() / 2.0 - w.CustZoom * p.Y};
+        const auto v = test::View(w);
+        return {v.V->width(), v.V->height(), v.CustZoom};
+    }
+    // The exact place of a corner in the box.
+    static QPointF at(frmCustObj& w, Point2D p)
+    {
+        const auto v = test::View(w);
+        return {v.V->width() / 2.0 + v.CustZoom * p.X, v.V->height() / 2.0 - v.CustZoom * p.Y};
     }
     static void type(QLineEdit* box, const QString& keys)
     {
@@ -100,28 +106,29 @@ protected:
 TEST_F(ShapeEditorTest, AnEightCornerPrismShowsEightRowsAndTheBaseRing)
 {
     edit([&](frmCustObj& w) {
+        const auto v = test::View(w);
         for (int k = 0; k < 10; ++k) {
-            EXPECT_EQ(w.labPoint[k]->isVisible(), k < 8) << k;
-            EXPECT_EQ(w.txtPx[k]->isVisible(), k < 8) << k;
-            EXPECT_EQ(w.scrPy[k]->isVisible(), k < 8) << k;
+            EXPECT_EQ(v.labPoint[k]->isVisible(), k < 8) << k;
+            EXPECT_EQ(v.txtPx[k]->isVisible(), k < 8) << k;
+            EXPECT_EQ(v.scrPy[k]->isVisible(), k < 8) << k;
         }
-        EXPECT_EQ(w.labPoint[2]->text(), QStringLiteral("3:"));
-        EXPECT_EQ(w.labPNumber->text(), QStringLiteral("8"));
-        EXPECT_EQ(w.sldPoints->value(), 8);
-        EXPECT_TRUE(w.optTopBase[1]->isChecked());
-        EXPECT_EQ(w.optTopBase[1]->text(), QStringLiteral("Edit base"));
+        EXPECT_EQ(v.labPoint[2]->text(), QStringLiteral("3:"));
+        EXPECT_EQ(v.labPNumber->text(), QStringLiteral("8"));
+        EXPECT_EQ(v.sldPoints->value(), 8);
+        EXPECT_TRUE(v.optTopBase[1]->isChecked());
+        EXPECT_EQ(v.optTopBase[1]->text(), QStringLiteral("Edit base"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Custom object"));
-        EXPECT_EQ(w.scrPx[1]->value(), 71);
-        EXPECT_EQ(w.txtPy[2]->text(), QStringLiteral("100"));
-        EXPECT_EQ(w.txtHeight->text(), QStringLiteral("40"));
-        EXPECT_EQ(w.scrHeight->value(), 40);
-        EXPECT_EQ(w.labMousePos->text(), QStringLiteral("-"));
-        EXPECT_DOUBLE_EQ(w.CustZoom, 2.0);
+        EXPECT_EQ(v.scrPx[1]->value(), 71);
+        EXPECT_EQ(v.txtPy[2]->text(), QStringLiteral("100"));
+        EXPECT_EQ(v.txtHeight->text(), QStringLiteral("40"));
+        EXPECT_EQ(v.scrHeight->value(), 40);
+        EXPECT_EQ(v.labMousePos->text(), QStringLiteral("-"));
+        EXPECT_DOUBLE_EQ(v.CustZoom, 2.0);
         // Every control is named for a screen reader.
-        EXPECT_EQ(w.txtPx[2]->accessibleName(), QStringLiteral("Point 3: X-axis"));
-        EXPECT_EQ(w.butMoveAll[2]->accessibleName(), QStringLiteral("Move all points right"));
-        EXPECT_EQ(w.labHeight->buddy(), w.txtHeight);
-        EXPECT_EQ(w.labPNumberDesc->buddy(), w.sldPoints);
+        EXPECT_EQ(v.txtPx[2]->accessibleName(), QStringLiteral("Point 3: X-axis"));
+        EXPECT_EQ(v.butMoveAll[2]->accessibleName(), QStringLiteral("Move all points right"));
+        EXPECT_EQ(v.labHeight->buddy(), v.txtHeight);
+        EXPECT_EQ(v.labPNumberDesc->buddy(), v.sldPoints);
     });
 }
 
@@ -129,108 +136,112 @@ TEST_F(ShapeEditorTest, RingsCountAndCopies)
 {
     const CustomShape o = Octagon();
     edit([&](frmCustObj& w) {
+        const auto v = test::View(w);
         // "Edit top" loads the top ring; clicking it again does nothing.
-        w.optTopBase[0]->click();
-        EXPECT_EQ(w.scrPx[0]->value(), o.Pt[10].X);
-        EXPECT_EQ(w.txtPy[3]->text(), PlainInt(o.Pt[13].Y));
-        w.scrPx[0]->setValue(5);
-        w.optTopBase[0]->click();
-        EXPECT_EQ(w.scrPx[0]->value(), 5);
+        v.optTopBase[0]->click();
+        EXPECT_EQ(v.scrPx[0]->value(), o.Pt[10].X);
+        EXPECT_EQ(v.txtPy[3]->text(), PlainInt(o.Pt[13].Y));
+        v.scrPx[0]->setValue(5);
+        v.optTopBase[0]->click();
+        EXPECT_EQ(v.scrPx[0]->value(), 5);
         EXPECT_EQ(st.CustEditBuffer.Pt[10].X, 5);
         EXPECT_EQ(st.CustEditBuffer.Pt[0].X, 100);
 
         // Fewer corners hide rows but keep their corners; more show them again.
-        w.sldPoints->setValue(5);
+        v.sldPoints->setValue(5);
         EXPECT_EQ(st.CustEditBuffer.PointCount, 5);
-        EXPECT_FALSE(w.txtPx[5]->isVisible());
-        EXPECT_EQ(w.labPNumber->text(), QStringLiteral("5"));
-        w.sldPoints->setValue(8);
-        EXPECT_TRUE(w.txtPx[7]->isVisible());
-        EXPECT_EQ(w.scrPy[7]->value(), o.Pt[17].Y);
+        EXPECT_FALSE(v.txtPx[5]->isVisible());
+        EXPECT_EQ(v.labPNumber->text(), QStringLiteral("5"));
+        v.sldPoints->setValue(8);
+        EXPECT_TRUE(v.txtPx[7]->isVisible());
+        EXPECT_EQ(v.scrPy[7]->value(), o.Pt[17].Y);
 
         // "Base to top": No changes nothing, Yes copies all ten corners.
         ui.answer = [](const QString&, MsgButtons) { return MsgResult::No; };
-        w.butCopyBT[0]->click();
+        v.butCopyBT[0]->click();
         EXPECT_EQ(st.CustEditBuffer.Pt[10].X, 5);
         ui.answer = [](const QString&, MsgButtons) { return MsgResult::Yes; };
         st.CustEditBuffer.Pt[9] = {7, 8};  // beyond the count
-        w.butCopyBT[0]->click();
+        v.butCopyBT[0]->click();
         EXPECT_EQ(ui.messages.last(), st.text(639));
         for (int k = 0; k < 10; ++k) EXPECT_EQ(st.CustEditBuffer.Pt[k + 10], st.CustEditBuffer.Pt[k]) << k;
-        EXPECT_EQ(w.scrPx[0]->value(), 100);  // the rows show the copied base ring
+        EXPECT_EQ(v.scrPx[0]->value(), 100);  // the rows show the copied base ring
     });
 }
 
 TEST_F(ShapeEditorTest, TypedValuesAreTakenKeystrokeByKeystroke)
 {
     edit([&](frmCustObj& w) {
+        const auto v = test::View(w);
         QList<Int16> heights;
-        w.txtHeight->clear();
+        v.txtHeight->clear();
         for (QChar c : QStringLiteral("350")) {
-            w.txtHeight->insert(QString(c));
+            v.txtHeight->insert(QString(c));
             heights << st.CustEditBuffer.ShapeHeight;
         }
         // 3 and 35 are taken on the way; 350 lies beyond the bar and is refused.
         EXPECT_EQ(heights, (QList<Int16>{3, 35, 35}));
-        EXPECT_EQ(w.txtHeight->text(), QStringLiteral("350"));
-        EXPECT_EQ(w.scrHeight->value(), 35);
-        w.txtHeight->setText(QStringLiteral("300"));
+        EXPECT_EQ(v.txtHeight->text(), QStringLiteral("350"));
+        EXPECT_EQ(v.scrHeight->value(), 35);
+        v.txtHeight->setText(QStringLiteral("300"));
         EXPECT_EQ(st.CustEditBuffer.ShapeHeight, 300);
 
         // Letters, a lone minus and an empty box leave the corner; 700 too.
         for (const QString& t : {QStringLiteral("ab"), QStringLiteral("-"), QString(), QStringLiteral("700")}) {
-            w.txtPx[1]->setText(t);
+            v.txtPx[1]->setText(t);
             EXPECT_EQ(st.CustEditBuffer.Pt[1].X, 71) << qPrintable(t);
-            EXPECT_EQ(w.txtPx[1]->text(), t);
+            EXPECT_EQ(v.txtPx[1]->text(), t);
         }
         // A fraction goes to the nearest whole unit, halves to the even one,
         // and the box shows the plain number; 007 shows 7.
-        w.txtPx[1]->setText(QStringLiteral("12.5"));
+        v.txtPx[1]->setText(QStringLiteral("12.5"));
         EXPECT_EQ(st.CustEditBuffer.Pt[1].X, 12);
-        EXPECT_EQ(w.txtPx[1]->text(), QStringLiteral("12"));
-        w.txtPx[1]->setText(QStringLiteral("13.5"));
+        EXPECT_EQ(v.txtPx[1]->text(), QStringLiteral("12"));
+        v.txtPx[1]->setText(QStringLiteral("13.5"));
         EXPECT_EQ(st.CustEditBuffer.Pt[1].X, 14);
-        EXPECT_EQ(w.txtPx[1]->text(), QStringLiteral("14"));
-        w.txtPy[1]->clear();
-        type(w.txtPy[1], QStringLiteral("007"));
+        EXPECT_EQ(v.txtPx[1]->text(), QStringLiteral("14"));
+        v.txtPy[1]->clear();
+        type(v.txtPy[1], QStringLiteral("007"));
         EXPECT_EQ(st.CustEditBuffer.Pt[1].Y, 7);
-        EXPECT_EQ(w.txtPy[1]->text(), QStringLiteral("7"));
+        EXPECT_EQ(v.txtPy[1]->text(), QStringLiteral("7"));
     });
 }
 
 TEST_F(ShapeEditorTest, APressThreePixelsOffAtHalfZoomMovesTheCornerSixUnits)
 {
     edit([&](frmCustObj& w) {
-        w.scrZoom->setValue(5);
-        EXPECT_DOUBLE_EQ(w.CustZoom, 0.5);
-        ASSERT_EQ(w.SelPoint, 0);
+        const auto v = test::View(w);
+        v.scrZoom->setValue(5);
+        EXPECT_DOUBLE_EQ(v.CustZoom, 0.5);
+        ASSERT_EQ(v.SelPoint, 0);
         const QPointF p = at(w, {100, 0}) + QPointF(3, 0);
         mouse(w, QEvent::MouseButtonPress, p);
-        EXPECT_TRUE(w.PointDragging);
+        EXPECT_TRUE(v.PointDragging);
         mouse(w, QEvent::MouseButtonRelease, p);
-        EXPECT_FALSE(w.PointDragging);
+        EXPECT_FALSE(v.PointDragging);
         EXPECT_EQ(st.CustEditBuffer.Pt[0], (Point2D{106, 0}));
-        EXPECT_EQ(w.scrPx[0]->value(), 106);
-        EXPECT_EQ(w.txtPx[0]->text(), QStringLiteral("106"));
+        EXPECT_EQ(v.scrPx[0]->value(), 106);
+        EXPECT_EQ(v.txtPx[0]->text(), QStringLiteral("106"));
     });
 }
 
 TEST_F(ShapeEditorTest, APressOnAnotherCornerOnlySelectsIt)
 {
     edit([&](frmCustObj& w) {
+        const auto v = test::View(w);
         const QPointF c3 = at(w, {0, 100});
         mouse(w, QEvent::MouseButtonPress, c3 + QPointF(2, 1));
-        EXPECT_EQ(w.SelPoint, 2);
-        EXPECT_FALSE(w.PointDragging);
+        EXPECT_EQ(v.SelPoint, 2);
+        EXPECT_FALSE(v.PointDragging);
         mouse(w, QEvent::MouseButtonRelease, c3 + QPointF(2, 1));
         EXPECT_EQ(st.CustEditBuffer.Pt[2], (Point2D{0, 100}));
         // Over a corner the read-out names it.
         mouse(w, QEvent::MouseMove, c3);
-        EXPECT_EQ(w.labMousePos->text(), QStringLiteral("X:0  Y:100 | Point 3"));
+        EXPECT_EQ(v.labMousePos->text(), QStringLiteral("X:0  Y:100 | Point 3"));
         // A press in the open does nothing.
         mouse(w, QEvent::MouseButtonPress, at(w, {0, 0}));
-        EXPECT_EQ(w.SelPoint, 2);
-        EXPECT_FALSE(w.PointDragging);
+        EXPECT_EQ(v.SelPoint, 2);
+        EXPECT_FALSE(v.PointDragging);
     });
 }
 
@@ -247,12 +258,13 @@ TEST_F(ShapeEditorTest, TheReadoutRoundsHalvesUpTheDropToEven)
     for (const Case& c : cases) {
         uvo::test::Setup(st).scene().CustomShapes[0] = Octagon();
         edit([&](frmCustObj& w) {
-            w.SelPoint = 0;
+            const auto v = test::View(w);
+            v.SelPoint = 0;
             mouse(w, QEvent::MouseButtonPress, at(w, {100, 0}));
-            ASSERT_TRUE(w.PointDragging);
-            const QPointF to(w.V->width() / 2.0 + w.CustZoom * c.units, w.V->height() / 2.0);
+            ASSERT_TRUE(v.PointDragging);
+            const QPointF to(v.V->width() / 2.0 + v.CustZoom * c.units, v.V->height() / 2.0);
             mouse(w, QEvent::MouseMove, to);
-            EXPECT_EQ(w.labMousePos->text(), c.readout);
+            EXPECT_EQ(v.labMousePos->text(), c.readout);
             // The corner stays where it was until the release.
             EXPECT_EQ(st.CustEditBuffer.Pt[0].X, 100);
             mouse(w, QEvent::MouseButtonRelease, to);
@@ -264,9 +276,10 @@ TEST_F(ShapeEditorTest, TheReadoutRoundsHalvesUpTheDropToEven)
 TEST_F(ShapeEditorTest, ADropBeyond600KeepsXAndTakesY)
 {
     edit([&](frmCustObj& w) {
-        w.scrZoom->setValue(5);
+        const auto v = test::View(w);
+        v.scrZoom->setValue(5);
         mouse(w, QEvent::MouseButtonPress, at(w, {100, 0}));
-        const QPointF outside(w.V->width() / 2.0 + 0.5 * 650, w.V->height() / 2.0 - 0.5 * 20);
+        const QPointF outside(v.V->width() / 2.0 + 0.5 * 650, v.V->height() / 2.0 - 0.5 * 20);
         mouse(w, QEvent::MouseMove, outside);
         mouse(w, QEvent::MouseButtonRelease, outside);
         EXPECT_EQ(st.CustEditBuffer.Pt[0], (Point2D{100, 20}));
@@ -278,12 +291,13 @@ TEST_F(ShapeEditorTest, MoveRightWithOneCornerAt600)
 {
     uvo::test::Setup(st).scene().CustomShapes[0].Pt[2] = {600, 0};
     edit([&](frmCustObj& w) {
-        w.butMoveAll[2]->click();
+        const auto v = test::View(w);
+        v.butMoveAll[2]->click();
         EXPECT_EQ(st.CustEditBuffer.Pt[2].X, 600);
         EXPECT_EQ(st.CustEditBuffer.Pt[0].X, 101);
         EXPECT_EQ(st.CustEditBuffer.Pt[7].X, 72);
         EXPECT_EQ(st.CustEditBuffer.Pt[8].X, 0);  // beyond the count: not moved
-        w.butMoveAll[1]->click();                 // up is north
+        v.butMoveAll[1]->click();                 // up is north
         EXPECT_EQ(st.CustEditBuffer.Pt[0].Y, 1);
         EXPECT_EQ(st.CustEditBuffer.Pt[10], Octagon().Pt[10]);  // the other ring stays
     });
@@ -297,8 +311,8 @@ TEST_F(ShapeEditorTest, OkTakesTheOutlineOverCancelEscAndTheCloseBoxDoNot)
         bool taken;
     };
     const Case cases[] = {
-        {"OK", [](frmCustObj& w) { w.butOK->click(); }, true},
-        {"Cancel", [](frmCustObj& w) { w.butCancel->click(); }, false},
+        {"OK", [](frmCustObj& w) { test::View(w).butOK->click(); }, true},
+        {"Cancel", [](frmCustObj& w) { test::View(w).butCancel->click(); }, false},
         {"Esc",
          [](frmCustObj& w) {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -310,9 +324,10 @@ TEST_F(ShapeEditorTest, OkTakesTheOutlineOverCancelEscAndTheCloseBoxDoNot)
     for (const Case& c : cases) {
         uvo::test::Setup(st).scene().CustomShapes[0] = Octagon();
         edit([&](frmCustObj& w) {
-            w.sldPoints->setValue(6);
-            w.txtHeight->setText(QStringLiteral("77"));
-            w.scrPx[0]->setValue(-33);
+            const auto v = test::View(w);
+            v.sldPoints->setValue(6);
+            v.txtHeight->setText(QStringLiteral("77"));
+            v.scrPx[0]->setValue(-33);
             c.end(w);
         });
         const CustomShape& s = st.doc.scene().CustomShapes[0];
@@ -330,15 +345,16 @@ TEST_F(ShapeEditorTest, ACountBeyondTenOpensClampedAndOnlyOkStoresIt)
 {
     uvo::test::Setup(st).scene().CustomShapes[0].PointCount = 12;
     edit([&](frmCustObj& w) {
-        EXPECT_EQ(w.sldPoints->value(), 10);
-        EXPECT_EQ(w.labPNumber->text(), QStringLiteral("10"));
-        EXPECT_TRUE(w.txtPx[9]->isVisible());
+        const auto v = test::View(w);
+        EXPECT_EQ(v.sldPoints->value(), 10);
+        EXPECT_EQ(v.labPNumber->text(), QStringLiteral("10"));
+        EXPECT_TRUE(v.txtPx[9]->isVisible());
         // The drawing and the mouse read no corner past the tenth.
         mouse(w, QEvent::MouseMove, QPointF(1, 1));
     });
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 12);
-    edit([&](frmCustObj& w) { w.butOK->click(); });
+    edit([&](frmCustObj& w) { test::View(w).butOK->click(); });
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 10);
     // The dialog itself refuses a count outside 3..10 with its message.
     edit([&](frmCustObj& w) {
@@ -365,13 +381,14 @@ TEST_F(ShapeEditorTest, APrismOfTwoCornersFromAFileOpensWithThreeAndAFileOfTwelv
     uvo::test::Choose(st).selection().SelectedObject = 0;
     ui.messages.clear();
     edit([&](frmCustObj& w) {
-        EXPECT_EQ(w.sldPoints->value(), 3);
-        EXPECT_TRUE(w.txtPx[2]->isVisible());
-        EXPECT_FALSE(w.txtPx[3]->isVisible());
-        w.butCancel->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.sldPoints->value(), 3);
+        EXPECT_TRUE(v.txtPx[2]->isVisible());
+        EXPECT_FALSE(v.txtPx[3]->isVisible());
+        v.butCancel->click();
     });
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 2);
-    edit([&](frmCustObj& w) { w.butOK->click(); });
+    edit([&](frmCustObj& w) { test::View(w).butOK->click(); });
     EXPECT_EQ(st.doc.scene().CustomShapes[0].PointCount, 3);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
 
@@ -390,13 +407,14 @@ TEST_F(ShapeEditorTest, ValuesBeyondTheBarsShowClampedAndStayUntilChanged)
     uvo::test::Setup(st).scene().CustomShapes[0].Pt[1] = {700, -650};
     uvo::test::Setup(st).scene().CustomShapes[0].ShapeHeight = 350;
     edit([&](frmCustObj& w) {
-        EXPECT_EQ(w.scrPx[1]->value(), 600);
-        EXPECT_EQ(w.txtPx[1]->text(), QStringLiteral("600"));
-        EXPECT_EQ(w.scrPy[1]->value(), -600);
-        EXPECT_EQ(w.scrHeight->value(), 300);
-        EXPECT_EQ(w.txtHeight->text(), QStringLiteral("300"));
-        w.scrPy[1]->setValue(-599);  // the designer changes Y only
-        w.butOK->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.scrPx[1]->value(), 600);
+        EXPECT_EQ(v.txtPx[1]->text(), QStringLiteral("600"));
+        EXPECT_EQ(v.scrPy[1]->value(), -600);
+        EXPECT_EQ(v.scrHeight->value(), 300);
+        EXPECT_EQ(v.txtHeight->text(), QStringLiteral("300"));
+        v.scrPy[1]->setValue(-599);  // the designer changes Y only
+        v.butOK->click();
     });
     const CustomShape& s = st.doc.scene().CustomShapes[0];
     EXPECT_EQ(s.Pt[1], (Point2D{700, -599}));
@@ -407,7 +425,7 @@ TEST_F(ShapeEditorTest, TheWindowRectangleIsStoredAfterEveryCloseAndReadAtTheFir
 {
     edit([&](frmCustObj& w) {
         EXPECT_GE(w.height(), 410 - (w.frameGeometry().height() - w.height()));  // raised from the design's 378
-        w.butCancel->click();
+        test::View(w).butCancel->click();
     });
     frmCustObj* w = FirstUse<frmCustObj>::loaded();
     ASSERT_NE(w, nullptr);

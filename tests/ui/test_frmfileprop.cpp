@@ -4,6 +4,7 @@
 #include "dialogs/frmfileprop.h"
 #include "platform/texts.h"
 
+#include "support/fileprop_test_view.h"
 #include "support/files.h"
 #include "support/locale_scope.h"
 #include "support/modal.h"
@@ -88,19 +89,21 @@ TEST_F(ProjectSettingsTest, EachTabOpensItsFrameAndTheEastViewRelabelsTheBoxes)
     const char* frames[] = {"fraOptions", "fraBgImage", "fraSCM", "fraFileInfo"};
     for (int tab = 1; tab <= 4; ++tab)
         open(tab, [&](frmFileProp& w) {
-            EXPECT_EQ(w.TabStrip1->currentIndex(), tab - 1);
+            const auto v = test::View(w);
+            EXPECT_EQ(v.TabStrip1->currentIndex(), tab - 1);
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(w.findChild<QGroupBox*>(QLatin1String(frames[i]))->isVisible(), i == tab - 1) << tab;
         });
     open(2, [&](frmFileProp& w) {
-        EXPECT_TRUE(w.optBgVindex[1]->isChecked());
-        EXPECT_EQ(w.labBGX->text(), QStringLiteral("Y ( - South / + North)"));
-        EXPECT_EQ(w.labBGY->text(), QStringLiteral("Z (Height)"));
-        EXPECT_EQ(w.labBGX->buddy(), w.txtBGX);
-        EXPECT_EQ(w.optBgVindex[2]->text(), QStringLiteral("Top view"));
+        const auto v = test::View(w);
+        EXPECT_TRUE(v.optBgVindex[1]->isChecked());
+        EXPECT_EQ(v.labBGX->text(), QStringLiteral("Y ( - South / + North)"));
+        EXPECT_EQ(v.labBGY->text(), QStringLiteral("Z (Height)"));
+        EXPECT_EQ(v.labBGX->buddy(), v.txtBGX);
+        EXPECT_EQ(v.optBgVindex[2]->text(), QStringLiteral("Top view"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Project Settings"));
-        EXPECT_EQ(w.TabStrip1->tabText(1), QStringLiteral("Background image (map)"));
-        EXPECT_EQ(w.txtBGWidth->text(), QStringLiteral("100"));  // a width of 0
+        EXPECT_EQ(v.TabStrip1->tabText(1), QStringLiteral("Background image (map)"));
+        EXPECT_EQ(v.txtBGWidth->text(), QStringLiteral("100"));  // a width of 0
     });
     // Closing lets the pending events run (the main window then draws its
     // views); nothing was changed, so the document tells nothing and the
@@ -113,19 +116,20 @@ TEST_F(ProjectSettingsTest, EachTabOpensItsFrameAndTheEastViewRelabelsTheBoxes)
 TEST_F(ProjectSettingsTest, TheSliderTellsTheScaleAndOkStoresIt)
 {
     open(1, [&](frmFileProp& w) {
-        EXPECT_TRUE(w.optScale[1]->isChecked());
-        EXPECT_TRUE(w.fraFixedScale->isVisible());
-        EXPECT_FALSE(w.fraNormalScale->isVisible());
-        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 4 units. Scale: 0.25"));
-        w.sldScale->setValue(10);
-        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 64 units. Scale: 0.015625"));
-        w.sldScale->setValue(17);
-        EXPECT_EQ(w.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 0.5 units. Scale: 2"));
-        w.sldScale->setValue(13);
-        w.optScale[0]->click();
-        EXPECT_TRUE(w.fraNormalScale->isVisible());
-        w.optScale[1]->click();
-        w.butOK->click();
+        const auto v = test::View(w);
+        EXPECT_TRUE(v.optScale[1]->isChecked());
+        EXPECT_TRUE(v.fraFixedScale->isVisible());
+        EXPECT_FALSE(v.fraNormalScale->isVisible());
+        EXPECT_EQ(v.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 4 units. Scale: 0.25"));
+        v.sldScale->setValue(10);
+        EXPECT_EQ(v.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 64 units. Scale: 0.015625"));
+        v.sldScale->setValue(17);
+        EXPECT_EQ(v.labScale[0]->text(), QStringLiteral("1 meter is equivalent to 0.5 units. Scale: 2"));
+        v.sldScale->setValue(13);
+        v.optScale[0]->click();
+        EXPECT_TRUE(v.fraNormalScale->isVisible());
+        v.optScale[1]->click();
+        v.butOK->click();
     });
     EXPECT_EQ(st.doc.project().ScaleExponent, 13);
     EXPECT_FLOAT_EQ(st.doc.project().MetresPerUnit, 0.125f);
@@ -138,17 +142,18 @@ TEST_F(ProjectSettingsTest, TheSliderTellsTheScaleAndOkStoresIt)
 TEST_F(ProjectSettingsTest, CorrectionsOnLeavingABoxAndOnEnter)
 {
     open(2, [&](frmFileProp& w) {
+        const auto v = test::View(w);
         QApplication::setActiveWindow(&w);  // the focus moves only in the active window
-        w.txtBGX->setFocus();
-        w.txtBGX->setText(QStringLiteral("west"));
-        w.txtBGY->setFocus();  // the X box loses the focus
-        EXPECT_EQ(w.txtBGX->text(), QStringLiteral("0"));
-        w.txtBGY->setText(QStringLiteral("55"));
-        w.txtBGWidth->setFocus();
-        EXPECT_EQ(w.txtBGY->text(), QStringLiteral("55"));
-        w.txtBGWidth->setText(QStringLiteral("0"));
+        v.txtBGX->setFocus();
+        v.txtBGX->setText(QStringLiteral("west"));
+        v.txtBGY->setFocus();  // the X box loses the focus
+        EXPECT_EQ(v.txtBGX->text(), QStringLiteral("0"));
+        v.txtBGY->setText(QStringLiteral("55"));
+        v.txtBGWidth->setFocus();
+        EXPECT_EQ(v.txtBGY->text(), QStringLiteral("55"));
+        v.txtBGWidth->setText(QStringLiteral("0"));
         // OK with Enter from inside the width box stores 100.
-        key(w.txtBGWidth, Qt::Key_Return);
+        key(v.txtBGWidth, Qt::Key_Return);
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(st.doc.project().BgX, 0);
@@ -160,11 +165,12 @@ TEST_F(ProjectSettingsTest, ADefaultScaleThatIsNoNumberBecomesOne)
 {
     uvo::test::Setup(st).project().FixedScale = false;
     open(1, [&](frmFileProp& w) {
-        EXPECT_TRUE(w.fraNormalScale->isVisible());
-        EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
-        w.txtNormalScale->setText(QStringLiteral("abc"));
-        w.butOK->click();
-        EXPECT_EQ(w.txtNormalScale->text(), QStringLiteral("1"));
+        const auto v = test::View(w);
+        EXPECT_TRUE(v.fraNormalScale->isVisible());
+        EXPECT_EQ(v.txtNormalScale->text(), QStringLiteral("1"));
+        v.txtNormalScale->setText(QStringLiteral("abc"));
+        v.butOK->click();
+        EXPECT_EQ(v.txtNormalScale->text(), QStringLiteral("1"));
     });
     EXPECT_FLOAT_EQ(st.doc.project().DefScale, 1.0f);
     EXPECT_FALSE(st.doc.project().FixedScale);
@@ -173,13 +179,14 @@ TEST_F(ProjectSettingsTest, ADefaultScaleThatIsNoNumberBecomesOne)
 TEST_F(ProjectSettingsTest, ATypedNumberBeyondSixteenBitsIsRefusedOnOk)
 {
     open(2, [&](frmFileProp& w) {
-        w.txtBGY->setText(QStringLiteral("99999"));
-        w.butOK->click();
+        const auto v = test::View(w);
+        v.txtBGY->setText(QStringLiteral("99999"));
+        v.butOK->click();
         EXPECT_TRUE(w.isVisible());  // refused: the dialog stays
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0], QStringLiteral("Value Y ( - South / + North) must be within -32768 and 32767"));
-        w.txtBGY->setText(QStringLiteral("99"));
-        w.butOK->click();
+        v.txtBGY->setText(QStringLiteral("99"));
+        v.butOK->click();
     });
     EXPECT_EQ(st.doc.project().BgY, 99);
 }
@@ -188,15 +195,16 @@ TEST_F(ProjectSettingsTest, CancelAfterSaveAsDefaultKeepsTheDefaultsOnly)
 {
     const ProjectHeader before = st.doc.project();
     open(4, [&](frmFileProp& w) {
-        EXPECT_EQ(w.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
-        EXPECT_EQ(w.labFileInfo[3]->buddy(), w.txtFileInfo[3]);
-        w.txtFileInfo[0]->setText(QStringLiteral("A description"));
-        w.txtFileInfo[1]->setText(QStringLiteral("Quay"));
-        w.txtFileInfo[2]->setText(QStringLiteral("Bo"));
-        w.txtFileInfo[3]->setText(QStringLiteral("/new/tex"));
-        w.butFileInfo->click();
-        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/new/tex/"));
-        w.butCancel->click();
+        const auto v = test::View(w);
+        EXPECT_EQ(v.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
+        EXPECT_EQ(v.labFileInfo[3]->buddy(), v.txtFileInfo[3]);
+        v.txtFileInfo[0]->setText(QStringLiteral("A description"));
+        v.txtFileInfo[1]->setText(QStringLiteral("Quay"));
+        v.txtFileInfo[2]->setText(QStringLiteral("Bo"));
+        v.txtFileInfo[3]->setText(QStringLiteral("/new/tex"));
+        v.butFileInfo->click();
+        EXPECT_EQ(v.txtFileInfo[3]->text(), QStringLiteral("/new/tex/"));
+        v.butCancel->click();
     });
     EXPECT_EQ(settings->read(QStringLiteral("DefaultProjectName")), QStringLiteral("Quay"));
     EXPECT_EQ(settings->read(QStringLiteral("DefaultDesignerName")), QStringLiteral("Bo"));
@@ -207,8 +215,9 @@ TEST_F(ProjectSettingsTest, CancelAfterSaveAsDefaultKeepsTheDefaultsOnly)
     EXPECT_EQ(st.doc.project().DesignerName, QStringLiteral("Ann"));
     // Reopening shows the project's values, not the cancelled edits.
     open(4, [&](frmFileProp& w) {
-        EXPECT_EQ(w.txtFileInfo[0]->text(), QString());
-        EXPECT_EQ(w.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
+        const auto v = test::View(w);
+        EXPECT_EQ(v.txtFileInfo[0]->text(), QString());
+        EXPECT_EQ(v.txtFileInfo[1]->text(), QStringLiteral("Harbour"));
     });
     EXPECT_TRUE(settings->read(QStringLiteral("OptNoVectorJump")).isEmpty());  // Cancel stores nothing
 }
@@ -217,14 +226,15 @@ TEST_F(ProjectSettingsTest, TheFolderButtonFillsTheTextureFolder)
 {
     ui.folderAnswer = QStringLiteral("/sim/texture");
     open(4, [&](frmFileProp& w) {
-        w.butPath3->click();
+        const auto v = test::View(w);
+        v.butPath3->click();
         EXPECT_EQ(ui.folderTitles, QStringList{QStringLiteral("Path")});
-        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
-        EXPECT_EQ(w.butPath3->accessibleName(), QStringLiteral("Choose a folder for: Project texture path"));
+        EXPECT_EQ(v.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
+        EXPECT_EQ(v.butPath3->accessibleName(), QStringLiteral("Choose a folder for: Project texture path"));
         ui.folderAnswer.clear();  // cancelled: unchanged
-        w.butPath3->click();
-        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
-        w.butOK->click();
+        v.butPath3->click();
+        EXPECT_EQ(v.txtFileInfo[3]->text(), QStringLiteral("/sim/texture"));
+        v.butOK->click();
     });
     EXPECT_EQ(st.opts.TexturePaths[1], QStringLiteral("/sim/texture/"));
 }
@@ -243,7 +253,8 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
     map.fill(Qt::red);
     ASSERT_TRUE(map.save(picture, "BMP"));
     open(4, [&](frmFileProp& w) {
-        QLineEdit* boxes[] = {w.txtFileInfo[0], w.txtFileInfo[1], w.txtFileInfo[2], w.txtFileInfo[3]};
+        const auto v = test::View(w);
+        QLineEdit* boxes[] = {v.txtFileInfo[0], v.txtFileInfo[1], v.txtFileInfo[2], v.txtFileInfo[3]};
         for (QLineEdit* box : boxes) {
             box->clear();
             box->setFocus();
@@ -253,9 +264,9 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
             }
             EXPECT_EQ(box->text(), QStringLiteral("Wrocaw"));
         }
-        w.txtscmType->clear();
-        w.txtscmType->insert(QStringLiteral("Hangar ∞\r\n1"));
-        EXPECT_EQ(w.txtscmType->text(), QStringLiteral("Hangar 1"));
+        v.txtscmType->clear();
+        v.txtscmType->insert(QStringLiteral("Hangar ∞\r\n1"));
+        EXPECT_EQ(v.txtscmType->text(), QStringLiteral("Hangar 1"));
         QApplication::processEvents();
         ASSERT_EQ(ui.messages.size(), 5);
         EXPECT_EQ(ui.messages[0], st.text(2920).arg(QStringLiteral("ł (U+0142)")));
@@ -263,11 +274,11 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
 
         ui.messages.clear();
         ui.folderAnswer = polish;
-        w.butPath3->click();
-        EXPECT_EQ(w.txtFileInfo[3]->text(), QStringLiteral("Wrocaw"));
+        v.butPath3->click();
+        EXPECT_EQ(v.txtFileInfo[3]->text(), QStringLiteral("Wrocaw"));
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0], st.text(2921).arg(polish, QStringLiteral("Ł (U+0141), ą (U+0105)")));
-        w.butOK->click();
+        v.butOK->click();
     });
     EXPECT_EQ(st.doc.project().MacroDescription, QStringLiteral("Wrocaw"));
     EXPECT_EQ(st.doc.project().ScmType, QStringLiteral("Hangar 1"));
@@ -275,13 +286,14 @@ TEST_F(ProjectSettingsTest, WhatAProjectFileCannotHoldIsRefusedWhereItEnters)
 
     ui.messages.clear();
     open(2, [&](frmFileProp& w) {
+        const auto v = test::View(w);
         ui.pick = picture;
-        w.butBackGroundLoad->click();
+        v.butBackGroundLoad->click();
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0], st.text(2921).arg(picture, QStringLiteral("Ł (U+0141), ą (U+0105)")));
-        EXPECT_TRUE(w.labBGFileName->text().isEmpty());
-        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
-        w.butOK->click();
+        EXPECT_TRUE(v.labBGFileName->text().isEmpty());
+        EXPECT_TRUE(v.ImgPreview->pixmap().isNull());
+        v.butOK->click();
     });
     EXPECT_TRUE(st.doc.project().BgFile.isEmpty());
 }
@@ -295,27 +307,29 @@ TEST_F(ProjectSettingsTest, ThePictureChooserAndThePreview)
     const QString text = tmp.filePath(QStringLiteral("readme.bmp"));
     test::PutFile(text, "text");
     open(2, [&](frmFileProp& w) {
-        EXPECT_FALSE(w.chkBackGroundShow->isChecked());
+        const auto v = test::View(w);
+        EXPECT_FALSE(v.chkBackGroundShow->isChecked());
         ui.pick = text;
-        w.butBackGroundLoad->click();
+        v.butBackGroundLoad->click();
         EXPECT_EQ(ui.messages.last(), st.text(659));
-        EXPECT_TRUE(w.labBGFileName->text().isEmpty());
-        EXPECT_FALSE(w.chkBackGroundShow->isChecked());
-        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
+        EXPECT_TRUE(v.labBGFileName->text().isEmpty());
+        EXPECT_FALSE(v.chkBackGroundShow->isChecked());
+        EXPECT_TRUE(v.ImgPreview->pixmap().isNull());
         ui.pick = good;
-        w.butBackGroundLoad->click();
-        EXPECT_EQ(w.labBGFileName->text(), good);
-        EXPECT_TRUE(w.chkBackGroundShow->isChecked());
-        EXPECT_FALSE(w.ImgPreview->pixmap().isNull());
-        w.butOK->click();
+        v.butBackGroundLoad->click();
+        EXPECT_EQ(v.labBGFileName->text(), good);
+        EXPECT_TRUE(v.chkBackGroundShow->isChecked());
+        EXPECT_FALSE(v.ImgPreview->pixmap().isNull());
+        v.butOK->click();
     });
     EXPECT_EQ(st.doc.project().BgFile, good);
     EXPECT_TRUE(st.doc.project().BgVisible);
     // A project whose picture cannot be loaded shows an empty preview, not the last picture.
     uvo::test::Setup(st).project().BgFile = tmp.filePath(QStringLiteral("lost.bmp"));
     open(2, [&](frmFileProp& w) {
-        EXPECT_TRUE(w.ImgPreview->pixmap().isNull());
-        EXPECT_EQ(w.labBGFileName->text(), st.doc.project().BgFile);
+        const auto v = test::View(w);
+        EXPECT_TRUE(v.ImgPreview->pixmap().isNull());
+        EXPECT_EQ(v.labBGFileName->text(), st.doc.project().BgFile);
     });
 }
 
@@ -324,13 +338,14 @@ TEST_F(ProjectSettingsTest, TheAssistantsTicksReachTheProjectOnlyWithOk)
     for (bool ok : {false, true}) {
         ui.script = {MsgResult::Ok, MsgResult::No, MsgResult::Yes, MsgResult::No};  // FS2000, no VectorJump
         open(3, [&](frmFileProp& w) {
-            EXPECT_EQ(w.butAssistant->text(), QStringLiteral("Configuration Assistant"));
-            w.butAssistant->click();
-            EXPECT_TRUE(w.chkfs2k[0]->isChecked());
-            EXPECT_TRUE(w.chkfs2k[1]->isChecked());
-            EXPECT_TRUE(w.chkfs2k[2]->isChecked());
-            EXPECT_FALSE(w.chkNoShadows->isChecked());
-            (ok ? w.butOK : w.butCancel)->click();
+            const auto v = test::View(w);
+            EXPECT_EQ(v.butAssistant->text(), QStringLiteral("Configuration Assistant"));
+            v.butAssistant->click();
+            EXPECT_TRUE(v.chkfs2k[0]->isChecked());
+            EXPECT_TRUE(v.chkfs2k[1]->isChecked());
+            EXPECT_TRUE(v.chkfs2k[2]->isChecked());
+            EXPECT_FALSE(v.chkNoShadows->isChecked());
+            (ok ? v.butOK : v.butCancel)->click();
         });
         EXPECT_EQ(st.doc.project().NoVectorJump, ok);
         EXPECT_EQ(st.doc.project().NoShadowCorrection, ok);
@@ -341,11 +356,12 @@ TEST_F(ProjectSettingsTest, TheAssistantsTicksReachTheProjectOnlyWithOk)
 TEST_F(ProjectSettingsTest, TheCloseBoxDiscardsLikeCancelAndTheNextOpeningMakesItAnew)
 {
     open(4, [&](frmFileProp& w) {
-        w.txtFileInfo[2]->setText(QStringLiteral("Changed"));
+        const auto v = test::View(w);
+        v.txtFileInfo[2]->setText(QStringLiteral("Changed"));
         w.close();
     });
     EXPECT_EQ(st.doc.project().DesignerName, QStringLiteral("Ann"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FirstUse<frmFileProp>::loaded(), nullptr);
-    open(4, [&](frmFileProp& w) { EXPECT_EQ(w.txtFileInfo[2]->text(), QStringLiteral("Ann")); });
+    open(4, [&](frmFileProp& w) { EXPECT_EQ(test::View(w).txtFileInfo[2]->text(), QStringLiteral("Ann")); });
 }

@@ -8,6 +8,7 @@
 
 #include "support/modal.h"
 #include "support/mouse.h"
+#include "support/palette_test_view.h"
 #include "support/test_app.h"
 #include "support/texture_fixture.h"
 #include "widgets/changeonset.h"
@@ -67,32 +68,33 @@ TEST_F(Palette, NoPaletteFileGives64BlackCellsInRowsOf14AndTheCallersColour)
 {
     ASSERT_FALSE(QFile::exists(ShippedPaletteFile(st)));
     show(Rgb(10, 20, 30), [&](frmPalette& w) {
+        const auto v = View(w);
         EXPECT_EQ(w.windowTitle(), "Colors");
-        EXPECT_EQ(w.fraColor->title(), "Your color");
-        EXPECT_EQ(w.fraPalette->title(), "Palette");
+        EXPECT_EQ(v.fraColor->title(), "Your color");
+        EXPECT_EQ(v.fraPalette->title(), "Palette");
         QMap<int, int> perRow;
-        for (PictureBox* cell : w.labPal) {
+        for (PictureBox* cell : v.labPal) {
             EXPECT_EQ(cell->background(), QColor(Qt::black));
             ++perRow[cell->y()];
         }
         ASSERT_EQ(perRow.size(), 5);
         const QList<int> counts = perRow.values();
         EXPECT_EQ(counts, (QList<int>{14, 14, 14, 14, 8}));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.scrColor[i]->value(), 10 * (i + 1));
-        EXPECT_EQ(w.txtColor[1]->text(), "20");
-        EXPECT_EQ(w.labColor[2]->text(), "B 30");
-        EXPECT_EQ(w.shpColor[0]->background(), QColor(10, 0, 0));
-        EXPECT_EQ(w.swatch->background(), QColor(10, 20, 30));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(v.scrColor[i]->value(), 10 * (i + 1));
+        EXPECT_EQ(v.txtColor[1]->text(), "20");
+        EXPECT_EQ(v.labColor[2]->text(), "B 30");
+        EXPECT_EQ(v.shpColor[0]->background(), QColor(10, 0, 0));
+        EXPECT_EQ(v.swatch->background(), QColor(10, 20, 30));
         // Every control has a name.
         for (QWidget* c : w.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c)
                                  || qobject_cast<ChangeOnSetTextBox*>(c) || qobject_cast<PictureBox*>(c);
-            const bool shape = std::find(w.shpColor.begin(), w.shpColor.end(), c) != w.shpColor.end();
+            const bool shape = std::find(v.shpColor.begin(), v.shpColor.end(), c) != v.shpColor.end();
             if (!control || shape) continue;
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name).isEmpty())
                 << c->objectName().toStdString();
         }
-        w.butCancel->click();
+        v.butCancel->click();
     });
 }
 
@@ -101,9 +103,10 @@ TEST_F(Palette, TheUsersFileComesFirstAndTheShippedOneOtherwise)
     QFile::copy(QStringLiteral(UVO_PROGRAM_DIR "/data/uvopal.dat"), path("program/data/uvopal.dat"));
     const PaletteCells shipped = ParsePaletteFile(Read(path("program/data/uvopal.dat")));
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        const auto v = View(w);
         for (int i = 0; i < kPaletteCells; ++i)
-            EXPECT_EQ(w.labPal[i]->background(), QColor(shipped[i].Red, shipped[i].Green, shipped[i].Blue)) << i;
-        w.butCancel->click();
+            EXPECT_EQ(v.labPal[i]->background(), QColor(shipped[i].Red, shipped[i].Green, shipped[i].Blue)) << i;
+        v.butCancel->click();
     });
     delete FirstUse<frmPalette>::loaded();
 
@@ -114,9 +117,10 @@ TEST_F(Palette, TheUsersFileComesFirstAndTheShippedOneOtherwise)
     QDir().mkpath(UserDataFolder());
     Write(UserPaletteFile(), ten);
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        const auto v = View(w);
         for (int i = 0; i < kPaletteCells; ++i)
-            EXPECT_EQ(w.labPal[i]->background(), i < 10 ? QColor(100 + i, 0, 0) : QColor(Qt::black)) << i;
-        w.butCancel->click();
+            EXPECT_EQ(v.labPal[i]->background(), i < 10 ? QColor(100 + i, 0, 0) : QColor(Qt::black)) << i;
+        v.butCancel->click();
     });
     delete FirstUse<frmPalette>::loaded();
 
@@ -124,16 +128,18 @@ TEST_F(Palette, TheUsersFileComesFirstAndTheShippedOneOtherwise)
     ten[0] = 70;
     Write(UserPaletteFile(), ten);
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
-        EXPECT_EQ(w.labPal[9]->background(), QColor(109, 0, 0));
-        EXPECT_EQ(w.labPal[63]->background(), QColor(Qt::black));
-        w.butCancel->click();
+        const auto v = View(w);
+        EXPECT_EQ(v.labPal[9]->background(), QColor(109, 0, 0));
+        EXPECT_EQ(v.labPal[63]->background(), QColor(Qt::black));
+        v.butCancel->click();
     });
     delete FirstUse<frmPalette>::loaded();
     Write(UserPaletteFile(), ten.left(20));
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
-        EXPECT_EQ(w.labPal[3]->background(), QColor(103, 0, 0));   // bytes 14..17
-        EXPECT_EQ(w.labPal[4]->background(), QColor(Qt::black));   // only two bytes of it
-        w.butCancel->click();
+        const auto v = View(w);
+        EXPECT_EQ(v.labPal[3]->background(), QColor(103, 0, 0));   // bytes 14..17
+        EXPECT_EQ(v.labPal[4]->background(), QColor(Qt::black));   // only two bytes of it
+        v.butCancel->click();
     });
 }
 
@@ -141,8 +147,8 @@ TEST_F(Palette, OkGivesTheColourCancelAndTheCloseBoxLeaveIt)
 {
     st.PaletteResult = Rgb(1, 2, 3);
     EXPECT_FALSE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
-        w.scrColor[0]->setValue(200);
-        w.butCancel->click();
+        View(w).scrColor[0]->setValue(200);
+        View(w).butCancel->click();
     }));
     EXPECT_EQ(st.PaletteResult, Rgb(1, 2, 3));
     EXPECT_FALSE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
@@ -151,10 +157,11 @@ TEST_F(Palette, OkGivesTheColourCancelAndTheCloseBoxLeaveIt)
         EXPECT_FALSE(w.isVisible());
     }));
     EXPECT_TRUE(show(Rgb(9, 9, 9), [&](frmPalette& w) {
-        w.scrColor[0]->setValue(255);
-        w.scrColor[1]->setValue(128);
-        w.scrColor[2]->setValue(0);
-        w.butOK->click();
+        const auto v = View(w);
+        v.scrColor[0]->setValue(255);
+        v.scrColor[1]->setValue(128);
+        v.scrColor[2]->setValue(0);
+        v.butOK->click();
     }));
     EXPECT_EQ(st.PaletteResult, Rgb(255, 128, 0));
     // OK and Cancel only hide it: the next opening is the same dialog.
@@ -173,35 +180,36 @@ TEST_F(Palette, OkGivesTheColourCancelAndTheCloseBoxLeaveIt)
 TEST_F(Palette, TheSwatchDroppedOnACellIsKeptAndAClickTakesItBack)
 {
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
-        DragLayer& d = *w.drag;
-        w.scrColor[0]->setValue(40);
-        w.scrColor[1]->setValue(50);
-        w.scrColor[2]->setValue(60);
-        EXPECT_EQ(d.dragIconName(w.swatch), "dragcopy");
-        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
+        const auto v = View(w);
+        DragLayer& d = *v.drag;
+        v.scrColor[0]->setValue(40);
+        v.scrColor[1]->setValue(50);
+        v.scrColor[2]->setValue(60);
+        EXPECT_EQ(d.dragIconName(v.swatch), "dragcopy");
+        mouse(v.swatch, QEvent::MouseButtonPress, v.swatch, Qt::LeftButton);
         ASSERT_TRUE(d.dragging());
-        mouse(w.swatch, QEvent::MouseMove, w.labPal[4], Qt::LeftButton);
-        mouse(w.swatch, QEvent::MouseMove, w.labHinweis, Qt::LeftButton);  // leaves cell 4
-        EXPECT_EQ(d.dragIconName(w.swatch), "dragno");
-        mouse(w.swatch, QEvent::MouseMove, w.labPal[5], Qt::LeftButton);
-        EXPECT_EQ(d.dragIconName(w.swatch), "dragcopy");
-        mouse(w.swatch, QEvent::MouseButtonRelease, w.labPal[5], Qt::NoButton);
+        mouse(v.swatch, QEvent::MouseMove, v.labPal[4], Qt::LeftButton);
+        mouse(v.swatch, QEvent::MouseMove, v.labHinweis, Qt::LeftButton);  // leaves cell 4
+        EXPECT_EQ(d.dragIconName(v.swatch), "dragno");
+        mouse(v.swatch, QEvent::MouseMove, v.labPal[5], Qt::LeftButton);
+        EXPECT_EQ(d.dragIconName(v.swatch), "dragcopy");
+        mouse(v.swatch, QEvent::MouseButtonRelease, v.labPal[5], Qt::NoButton);
         EXPECT_FALSE(d.dragging());
-        EXPECT_EQ(w.labPal[5]->background(), QColor(40, 50, 60));
-        EXPECT_EQ(w.labPal[4]->background(), QColor(Qt::black));
+        EXPECT_EQ(v.labPal[5]->background(), QColor(40, 50, 60));
+        EXPECT_EQ(v.labPal[4]->background(), QColor(Qt::black));
         // The cell is in the user's file at once.
         EXPECT_EQ(ParsePaletteFile(userFile())[5], Rgb(40, 50, 60));
         // A drop beside the cells does nothing.
-        mouse(w.swatch, QEvent::MouseButtonPress, w.swatch, Qt::LeftButton);
-        mouse(w.swatch, QEvent::MouseButtonRelease, w.labHinweis, Qt::NoButton);
-        EXPECT_EQ(w.labPal[6]->background(), QColor(Qt::black));
+        mouse(v.swatch, QEvent::MouseButtonPress, v.swatch, Qt::LeftButton);
+        mouse(v.swatch, QEvent::MouseButtonRelease, v.labHinweis, Qt::NoButton);
+        EXPECT_EQ(v.labPal[6]->background(), QColor(Qt::black));
 
-        w.scrColor[0]->setValue(0);
-        click(w.labPal[5]);
-        EXPECT_EQ(w.scrColor[0]->value(), 40);
-        EXPECT_EQ(w.scrColor[2]->value(), 60);
-        EXPECT_EQ(w.swatch->background(), QColor(40, 50, 60));
-        w.butOK->click();
+        v.scrColor[0]->setValue(0);
+        click(v.labPal[5]);
+        EXPECT_EQ(v.scrColor[0]->value(), 40);
+        EXPECT_EQ(v.scrColor[2]->value(), 60);
+        EXPECT_EQ(v.swatch->background(), QColor(40, 50, 60));
+        v.butOK->click();
     });
     // The exit leaves the palette loaded; after OK the program ends and
     // starts again: the cell is still there.
@@ -210,43 +218,45 @@ TEST_F(Palette, TheSwatchDroppedOnACellIsKeptAndAClickTakesItBack)
     ASSERT_NE(FirstUse<frmPalette>::loaded(), nullptr);
     delete FirstUse<frmPalette>::loaded();
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
-        EXPECT_EQ(w.labPal[5]->background(), QColor(40, 50, 60));
-        w.butCancel->click();
+        EXPECT_EQ(View(w).labPal[5]->background(), QColor(40, 50, 60));
+        View(w).butCancel->click();
     });
 }
 
 TEST_F(Palette, NumberBoxesMoveTheBarsAndTheHintFollowsTheMouse)
 {
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
-        w.txtColor[1]->setText("77");
-        EXPECT_EQ(w.scrColor[1]->value(), 77);
-        EXPECT_EQ(w.labColor[1]->text(), "G 77");
+        const auto v = View(w);
+        v.txtColor[1]->setText("77");
+        EXPECT_EQ(v.scrColor[1]->value(), 77);
+        EXPECT_EQ(v.labColor[1]->text(), "G 77");
         for (const char* typed : {"300", "abc", "-1", ""}) {
-            w.txtColor[1]->setText(QString::fromLatin1(typed));
-            EXPECT_EQ(w.scrColor[1]->value(), 77) << typed;
-            EXPECT_EQ(w.txtColor[1]->text(), QString::fromLatin1(typed));
+            v.txtColor[1]->setText(QString::fromLatin1(typed));
+            EXPECT_EQ(v.scrColor[1]->value(), 77) << typed;
+            EXPECT_EQ(v.txtColor[1]->text(), QString::fromLatin1(typed));
         }
-        EXPECT_EQ(w.labHinweis->text(), "");
-        mouse(w.swatch, QEvent::MouseMove, w.swatch, Qt::NoButton);
-        EXPECT_EQ(w.labHinweis->text(), st.text(728));
-        mouse(w.labColor[0], QEvent::MouseMove, w.labColor[0], Qt::NoButton);
-        EXPECT_EQ(w.labHinweis->text(), st.text(728));
+        EXPECT_EQ(v.labHinweis->text(), "");
+        mouse(v.swatch, QEvent::MouseMove, v.swatch, Qt::NoButton);
+        EXPECT_EQ(v.labHinweis->text(), st.text(728));
+        mouse(v.labColor[0], QEvent::MouseMove, v.labColor[0], Qt::NoButton);
+        EXPECT_EQ(v.labHinweis->text(), st.text(728));
         // The free area of the frame, below the bars.
-        const QPointF free(6, w.fraColor->height() - 6);
-        QMouseEvent move(QEvent::MouseMove, free, w.fraColor->mapToGlobal(free), Qt::NoButton, Qt::NoButton,
+        const QPointF free(6, v.fraColor->height() - 6);
+        QMouseEvent move(QEvent::MouseMove, free, v.fraColor->mapToGlobal(free), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QCoreApplication::sendEvent(w.fraColor, &move);
-        EXPECT_EQ(w.labHinweis->text(), "");
-        w.butCancel->click();
+        QCoreApplication::sendEvent(v.fraColor, &move);
+        EXPECT_EQ(v.labHinweis->text(), "");
+        v.butCancel->click();
     });
     // German.
     delete FirstUse<frmPalette>::loaded();
     st.LanguageOffset = 4000;
     show(Rgb(0, 0, 0), [&](frmPalette& w) {
+        const auto v = View(w);
         EXPECT_EQ(w.windowTitle(), "Farben");
-        EXPECT_EQ(w.butCancel->text(), "Abbrechen");
-        EXPECT_EQ(w.fraColor->title(), "Ausgewählte Farbe");
-        w.butCancel->click();
+        EXPECT_EQ(v.butCancel->text(), "Abbrechen");
+        EXPECT_EQ(v.fraColor->title(), "Ausgewählte Farbe");
+        v.butCancel->click();
     });
 }
 

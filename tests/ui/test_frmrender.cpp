@@ -3,8 +3,9 @@
 #include "dialogs/frmrender.h"
 #include "mainwindow/preview3d.h"
 
-#include "support/test_app.h"
 #include "support/recording_ui.h"
+#include "support/render_test_view.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ struct PreviewFixture : ::testing::Test {
     AppState st;
     PreviewUi ui{st};
     std::unique_ptr<frmRender> w;
+    test::PreviewWindowView view() const { return test::View(*w); }
 
     void SetUp() override
     {
@@ -64,7 +66,7 @@ struct PreviewFixture : ::testing::Test {
         ui.drawViews();
         RenderData(st);
         w = std::make_unique<frmRender>(st);
-        w->V->setFocus();
+        view().V->setFocus();
     }
     // Corner 0, wherever the sort has put the triangle (it is the only entry).
     const Vector3& corner(int j) const { return st.view.poly.PolyList[0].Vertex[j]; }
@@ -82,12 +84,12 @@ constexpr double kDeg = M_PI / 180;
 
 TEST_F(PreviewFixture, LoadGivesZoomFourAndTheNote)
 {
-    EXPECT_FLOAT_EQ(w->settings().RenderZoom, 4.0f);
-    EXPECT_EQ(w->scrZoom->value(), 40);
-    EXPECT_TRUE(w->labNote->text().startsWith(QStringLiteral("I made this 3D preview feature")));
+    EXPECT_FLOAT_EQ(view().settings().RenderZoom, 4.0f);
+    EXPECT_EQ(view().scrZoom->value(), 40);
+    EXPECT_TRUE(view().labNote->text().startsWith(QStringLiteral("I made this 3D preview feature")));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Object preview"));
-    EXPECT_GE(w->renderCount(), 1);
-    EXPECT_TRUE(w->optDrawMode[0]->isChecked());
+    EXPECT_GE(view().renderCount(), 1);
+    EXPECT_TRUE(view().optDrawMode[0]->isChecked());
 }
 
 TEST_F(PreviewFixture, ArrowKeysTurnInFifteenDegreeSteps)
@@ -110,95 +112,95 @@ TEST_F(PreviewFixture, ArrowKeysTurnInFifteenDegreeSteps)
             EXPECT_NEAR(corner(1).Y, c.y1, 1e-5);
             EXPECT_NEAR(corner(1).Z, c.z1, 1e-5);
         }
-        EXPECT_EQ(w->settings().RotStepX, 0);
-        EXPECT_EQ(w->settings().RotStepZ, 0);
+        EXPECT_EQ(view().settings().RotStepX, 0);
+        EXPECT_EQ(view().settings().RotStepZ, 0);
     }
 }
 
 TEST_F(PreviewFixture, OtherKeyRendersWithoutTurning)
 {
-    const int before = w->renderCount();
+    const int before = view().renderCount();
     key(Qt::Key_A);
-    EXPECT_EQ(w->renderCount(), before + 1);
+    EXPECT_EQ(view().renderCount(), before + 1);
     EXPECT_EQ(corner(0), (Vector3{10, 0, 0}));
 }
 
 TEST_F(PreviewFixture, KeySeenOnceWhileTheControlHasFocus)
 {
-    w->scrZoom->setFocus();
-    const int before = w->renderCount();
+    view().scrZoom->setFocus();
+    const int before = view().renderCount();
     key(Qt::Key_Left);
     // The form turns once and the zoom bar still gets the key.
     EXPECT_NEAR(corner(0).X, 10 * std::cos(15 * kDeg), 1e-5);
-    EXPECT_NE(w->scrZoom->value(), 40);
-    EXPECT_EQ(w->renderCount(), before + 2);
+    EXPECT_NE(view().scrZoom->value(), 40);
+    EXPECT_EQ(view().renderCount(), before + 2);
 }
 
 TEST_F(PreviewFixture, RotationBarsStepAndReturnToZero)
 {
     struct Case { QScrollBar* frmRender::*bar; QAbstractSlider::SliderAction action; };
     // Z bar right arrow twice: +30 about Z.
-    w->scrRotZ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    w->scrRotZ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(w->scrRotZ->value(), 0);
+    view().scrRotZ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    view().scrRotZ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(view().scrRotZ->value(), 0);
     EXPECT_NEAR(corner(0).X, 10 * std::cos(30 * kDeg), 1e-5);
     EXPECT_NEAR(corner(0).Y, 10 * std::sin(30 * kDeg), 1e-5);
-    EXPECT_TRUE(w->V->hasFocus() || w->focusWidget() == w->V);
+    EXPECT_TRUE(view().V->hasFocus() || w->focusWidget() == view().V);
 
     // X bar: the lower arrow gives +15 about X, the upper arrow -15.
     ui.drawViews();
     RenderData(st);
-    w->scrRotX->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(w->scrRotX->value(), 0);
+    view().scrRotX->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(view().scrRotX->value(), 0);
     EXPECT_NEAR(corner(1).Z, 10 * std::sin(15 * kDeg), 1e-5);
-    w->scrRotX->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    w->scrRotX->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    view().scrRotX->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    view().scrRotX->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_NEAR(corner(1).Z, -10 * std::sin(15 * kDeg), 1e-5);
 
     // Y bar left arrow: -15 about Y, (Z, X): the corner on Z turns towards -X.
     ui.drawViews();
     RenderData(st);
-    w->scrRotY->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(w->scrRotY->value(), 0);
+    view().scrRotY->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(view().scrRotY->value(), 0);
     EXPECT_NEAR(corner(2).X, -10 * std::sin(15 * kDeg), 1e-5);
     EXPECT_NEAR(corner(2).Z, 10 * std::cos(15 * kDeg), 1e-5);
-    EXPECT_EQ(w->settings().RotStepY, 0);
+    EXPECT_EQ(view().settings().RotStepY, 0);
 }
 
 TEST_F(PreviewFixture, ZoomBarEnds)
 {
     struct Case { int value; float zoom; };
     for (const Case& c : {Case{1, 0.1f}, Case{80, 8.0f}, Case{40, 4.0f}}) {
-        w->scrZoom->setValue(c.value);
-        EXPECT_FLOAT_EQ(w->settings().RenderZoom, c.zoom) << c.value;
+        view().scrZoom->setValue(c.value);
+        EXPECT_FLOAT_EQ(view().settings().RenderZoom, c.zoom) << c.value;
     }
 }
 
 TEST_F(PreviewFixture, CentreScrollbars)
 {
-    int before = w->renderCount();
-    w->butScrCenter->click();
-    EXPECT_EQ(w->renderCount(), before);  // both already at 0: no render
+    int before = view().renderCount();
+    view().butScrCenter->click();
+    EXPECT_EQ(view().renderCount(), before);  // both already at 0: no render
 
-    w->scrViewH->setValue(10);
-    w->scrViewV->setValue(-25);
-    EXPECT_EQ(w->settings().ShiftV, -25);
-    before = w->renderCount();
-    w->butScrCenter->click();
-    EXPECT_EQ(w->scrViewH->value(), 0);
-    EXPECT_EQ(w->scrViewV->value(), 0);
-    EXPECT_EQ(w->renderCount(), before + 2);
-    EXPECT_EQ(w->settings().ShiftH, 0);
+    view().scrViewH->setValue(10);
+    view().scrViewV->setValue(-25);
+    EXPECT_EQ(view().settings().ShiftV, -25);
+    before = view().renderCount();
+    view().butScrCenter->click();
+    EXPECT_EQ(view().scrViewH->value(), 0);
+    EXPECT_EQ(view().scrViewV->value(), 0);
+    EXPECT_EQ(view().renderCount(), before + 2);
+    EXPECT_EQ(view().settings().ShiftH, 0);
 }
 
 TEST_F(PreviewFixture, DrawModeButtons)
 {
-    w->optDrawMode[1]->click();
-    EXPECT_TRUE(w->settings().Transparent);
-    EXPECT_TRUE(w->optDrawMode[1]->isChecked());
-    EXPECT_FALSE(w->optDrawMode[0]->isChecked());
-    w->optDrawMode[0]->click();
-    EXPECT_FALSE(w->settings().Transparent);
+    view().optDrawMode[1]->click();
+    EXPECT_TRUE(view().settings().Transparent);
+    EXPECT_TRUE(view().optDrawMode[1]->isChecked());
+    EXPECT_FALSE(view().optDrawMode[0]->isChecked());
+    view().optDrawMode[0]->click();
+    EXPECT_FALSE(view().settings().Transparent);
 }
 
 TEST_F(PreviewFixture, EscAndBackHide)
@@ -208,7 +210,7 @@ TEST_F(PreviewFixture, EscAndBackHide)
     key(Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     w->show();
-    w->butExit->click();
+    view().butExit->click();
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -229,11 +231,11 @@ TEST(PreviewCommand, OpensOverTheMainWindowAndRestartsUnturnedKeepingTheZoom)
         frmRender* w = PreviewWindow(st, &main);
         shown = w->isVisible();
         cornerSeen = st.view.poly.PolyList[0].Vertex[0];
-        w->scrZoom->setValue(60);
-        w->optDrawMode[1]->click();
+        test::View(w).scrZoom->setValue(60);
+        test::View(w).optDrawMode[1]->click();
         QKeyEvent ev(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->V, &ev);
-        w->butExit->click();
+        QCoreApplication::sendEvent(test::View(w).V, &ev);
+        test::View(w).butExit->click();
     });
     Preview3D(st, &main, [&] { ui.drawViews(); });
     EXPECT_TRUE(shown);
@@ -253,14 +255,14 @@ TEST(PreviewCommand, OpensOverTheMainWindowAndRestartsUnturnedKeepingTheZoom)
     // Second opening: the list is rebuilt unturned, zoom and drawing mode are kept.
     QTimer::singleShot(0, [&] {
         frmRender* w2 = PreviewWindow(st, &main);
-        zoomSeen = w2->settings().RenderZoom;
+        zoomSeen = test::View(w2).settings().RenderZoom;
         cornerSeen = st.view.poly.PolyList[0].Vertex[0];
-        w2->butExit->click();
+        test::View(w2).butExit->click();
     });
     Preview3D(st, &main, [&] { ui.drawViews(); });
     EXPECT_EQ(PreviewWindow(st, &main), w);
     EXPECT_FLOAT_EQ(zoomSeen, 6.0f);
-    EXPECT_TRUE(w->settings().Transparent);
+    EXPECT_TRUE(test::View(w).settings().Transparent);
     EXPECT_EQ(cornerSeen, (Vector3{10, 0, 0}));
     delete w;
 }

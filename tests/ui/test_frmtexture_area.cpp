@@ -5,6 +5,7 @@
 #include "texture_dialog.h"
 
 #include "support/find_named.h"
+#include "support/texcopy_test_view.h"
 #include "support/texture_test_view.h"
 #include "texture/frmtexcopy.h"
 
@@ -361,19 +362,20 @@ TEST_F(TextureArea, CopyingAColourOntoTheSideOnShowAndOkOnlyForAnotherSide)
         EXPECT_TRUE(View(w).butTexCopy->isEnabled());
         test::WhenShown<frmTexCopy>(
             [&](frmTexCopy& c) {
+                const auto v = View(c);
                 EXPECT_EQ(c.windowTitle(), "Copy texture from...");
-                EXPECT_EQ(c.cmbObject->currentText(), "Tower");
-                EXPECT_EQ(c.lstTextur->count(), 3);
-                EXPECT_EQ(c.lstTextur->currentRow(), 0);
-                EXPECT_EQ(c.txtTextur->toPlainText(), "Side 0\nc.bmp\nX1= 016   X2= 143\nY1= 032   Y2= 095\n");
-                EXPECT_FALSE(c.butOK->isEnabled());  // the side being edited itself
-                c.lstTextur->setCurrentRow(2);
-                EXPECT_EQ(c.txtTextur->toPlainText(), "No texture");
-                EXPECT_FALSE(c.butOK->isEnabled());
-                c.lstTextur->setCurrentRow(1);
-                EXPECT_EQ(c.txtTextur->toPlainText(), "Side 1\nColor:\nR 010\nG 020\nB 030\n");
-                EXPECT_TRUE(c.butOK->isEnabled());
-                c.butOK->click();
+                EXPECT_EQ(v.cmbObject->currentText(), "Tower");
+                EXPECT_EQ(v.lstTextur->count(), 3);
+                EXPECT_EQ(v.lstTextur->currentRow(), 0);
+                EXPECT_EQ(v.txtTextur->toPlainText(), "Side 0\nc.bmp\nX1= 016   X2= 143\nY1= 032   Y2= 095\n");
+                EXPECT_FALSE(v.butOK->isEnabled());  // the side being edited itself
+                v.lstTextur->setCurrentRow(2);
+                EXPECT_EQ(v.txtTextur->toPlainText(), "No texture");
+                EXPECT_FALSE(v.butOK->isEnabled());
+                v.lstTextur->setCurrentRow(1);
+                EXPECT_EQ(v.txtTextur->toPlainText(), "Side 1\nColor:\nR 010\nG 020\nB 030\n");
+                EXPECT_TRUE(v.butOK->isEnabled());
+                v.butOK->click();
             },
             &copyShown);
         View(w).butTexCopy->click();
@@ -402,8 +404,8 @@ TEST_F(TextureArea, CopyingATextureTakesFileAreaFlipsAndFlags)
     o.Sides[1].Alpha = 77;
     ASSERT_TRUE(open([&](frmTexture& w) {
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
-            c.lstTextur->setCurrentRow(1);
-            c.butOK->click();
+            View(c).lstTextur->setCurrentRow(1);
+            View(c).butOK->click();
         });
         View(w).butTexCopy->click();
         EXPECT_EQ(View(w).texColor->selected(), 0);
@@ -435,13 +437,13 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
             areaIs(w, 1, 2, 30, 40);
         };
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
-            c.lstTextur->setCurrentRow(1);
-            c.butCancel->click();
+            View(c).lstTextur->setCurrentRow(1);
+            View(c).butCancel->click();
         });
         View(w).butTexCopy->click();
         unchanged();
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
-            c.lstTextur->setCurrentRow(1);
+            View(c).lstTextur->setCurrentRow(1);
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&c, &esc);
             EXPECT_FALSE(c.isVisible());
@@ -451,7 +453,7 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
         unchanged();
         EXPECT_NE(FirstUse<frmTexCopy>::loaded(), nullptr);  // kept, hidden
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
-            c.lstTextur->setCurrentRow(1);
+            View(c).lstTextur->setCurrentRow(1);
             c.close();
         });
         View(w).butTexCopy->click();
@@ -462,9 +464,9 @@ TEST_F(TextureArea, CancelEscAndTheCloseBoxOfTheCopyDialogChangeNothing)
         bool shown = false;
         test::WhenShown<frmTexCopy>(
             [&](frmTexCopy& c) {
-                EXPECT_EQ(c.lstTextur->currentRow(), 0);
-                EXPECT_FALSE(c.butOK->isEnabled());
-                c.butCancel->click();
+                EXPECT_EQ(View(c).lstTextur->currentRow(), 0);
+                EXPECT_FALSE(View(c).butOK->isEnabled());
+                View(c).butCancel->click();
             },
             &shown);
         View(w).butTexCopy->click();
@@ -487,7 +489,7 @@ TEST_F(TextureArea, TheCopyDialogOpensInTheMiddleAndAgainWhereTheUserLeftIt)
             moved = c.frameGeometry().topLeft() + QPoint(70, -50);
             c.windowHandle()->setFramePosition(moved);  // dragged by its title bar
             QApplication::processEvents();
-            c.butCancel->click();
+            View(c).butCancel->click();
         });
         View(w).butTexCopy->click();
         for (int round = 0; round < 2; ++round) {
@@ -495,7 +497,7 @@ TEST_F(TextureArea, TheCopyDialogOpensInTheMiddleAndAgainWhereTheUserLeftIt)
             test::WhenShown<frmTexCopy>(
                 [&](frmTexCopy& c) {
                     EXPECT_EQ(c.frameGeometry().topLeft(), moved) << round;
-                    c.butCancel->click();
+                    View(c).butCancel->click();
                 },
                 &shown);
             View(w).butTexCopy->click();
@@ -512,9 +514,9 @@ TEST_F(TextureArea, ACopiedTextureInNoFolderKeepsItsNameAndTheExitUnloadsTheCopy
     paint(o.Sides[1], "Lost.bmp", 5, 6, 70, 80);
     ASSERT_TRUE(open([&](frmTexture& w) {
         test::WhenShown<frmTexCopy>([&](frmTexCopy& c) {
-            EXPECT_EQ(c.Label[0]->buddy(), c.cmbObject);  // the object list is named by its label
-            c.lstTextur->setCurrentRow(1);
-            c.butOK->click();
+            EXPECT_EQ(View(c).Label[0]->buddy(), View(c).cmbObject);  // the object list is named by its label
+            View(c).lstTextur->setCurrentRow(1);
+            View(c).butOK->click();
         });
         View(w).butTexCopy->click();
         // No other file stands for it.

@@ -15,11 +15,14 @@
 #include "model/objects.h"
 #include "model/recent.h"
 #include "platform/settings.h"
+#include "support/custobj_test_view.h"
 #include "support/editor_test_view.h"
 #include "support/editor_window.h"
+#include "support/fileprop_test_view.h"
 #include "support/find_named.h"
 #include "support/locale_scope.h"
 #include "support/modal.h"
+#include "support/palette_test_view.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "support/texture_test_view.h"
@@ -231,7 +234,7 @@ TEST_F(Panels, TheTextureAndEditTabsOpenTheTextureDialogAndTheShapeEditor)
     EXPECT_TRUE(controls().BoxTab(0)->isChecked());  // back on Pos. afterwards
     EXPECT_FALSE(controls().conProp()->isHidden());
     create("custom");
-    test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { d.butCancel->click(); });
+    test::InModal<frmCustObj>([&] { openTab(4); }, [](frmCustObj& d) { test::View(d).butCancel->click(); });
     EXPECT_TRUE(controls().BoxTab(0)->isChecked());
     EXPECT_FALSE(controls().conProp()->isHidden());
     delete FirstUse<frmTexture>::loaded();
@@ -440,9 +443,10 @@ TEST_F(Panels, TheReadOutsInMetresFollowTheScaleOfTheProjectSettings)
     EXPECT_EQ(xValue->text(), QStringLiteral("-50 = -12.5 m"));
     const auto settingsAtScale = [&](int exponent) {
         test::InModal<frmFileProp>([&] { ed->showFileProperties(0); }, [&](frmFileProp& d) {
-            d.optScale[1]->click();
-            d.sldScale->setValue(exponent);
-            d.butOK->click();
+            const auto v = test::View(d);
+            v.optScale[1]->click();
+            v.sldScale->setValue(exponent);
+            v.butOK->click();
         });
     };
     settingsAtScale(13);
@@ -705,18 +709,19 @@ TEST_F(Panels, EditTabOfALampAndOfALine)
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
         const auto onPalette = [](const std::function<void(frmPalette&)>& steps) { test::WhenShown<frmPalette>(steps); };
         onPalette([](frmPalette& p) {
-            EXPECT_EQ(p.scrColor[0]->value(), 255);
-            EXPECT_EQ(p.scrColor[1]->value(), 128);
-            EXPECT_EQ(p.scrColor[2]->value(), 0);
-            p.scrColor[2]->setValue(64);
-            p.butOK->click();
+            const auto v = test::View(p);
+            EXPECT_EQ(v.scrColor[0]->value(), 255);
+            EXPECT_EQ(v.scrColor[1]->value(), 128);
+            EXPECT_EQ(v.scrColor[2]->value(), 0);
+            v.scrColor[2]->setValue(64);
+            v.butOK->click();
         });
         named<QPushButton>(QStringLiteral("Palette"))->click();
         EXPECT_EQ(obj(lamp).Dims[3], 64);
         EXPECT_EQ(named<QLabel>(QStringLiteral("Blue value"))->text(), QStringLiteral("B 64"));
         onPalette([](frmPalette& p) {
-            p.scrColor[0]->setValue(1);
-            p.butCancel->click();
+            test::View(p).scrColor[0]->setValue(1);
+            test::View(p).butCancel->click();
         });
         named<QPushButton>(QStringLiteral("Palette"))->click();
         EXPECT_EQ(obj(lamp).Dims[1], 255);
@@ -874,9 +879,9 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         {"a dimension typed", true, [&] { openTab(1); controls().txtValue(0)->setText(QStringLiteral("33")); }},
         {"an option", true, [&] { openTab(2); item<QCheckBox>("chkCrash")->click(); }},
         {"the project settings' description", true,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[0]->setText(QStringLiteral("Hangars")); w.butOK->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).txtFileInfo[0]->setText(QStringLiteral("Hangars")); test::View(w).butOK->click(); }); }},
         {"the project settings' scale", true,
-         [&] { projectSettings(1, [](frmFileProp& w) { w.sldScale->setValue(w.sldScale->value() + 1); w.butOK->click(); }); }},
+         [&] { projectSettings(1, [](frmFileProp& w) { test::View(w).sldScale->setValue(test::View(w).sldScale->value() + 1); test::View(w).butOK->click(); }); }},
         {"a rename", true, [&] { ui.typed = QStringLiteral("Hall"); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
         {"a duplicate", true, [&] { item<QAction>("mnuDuplicateObject")->trigger(); }},
         {"a delete answered Yes", true, [&] { answerAll(MsgResult::Yes); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
@@ -911,9 +916,9 @@ TEST_F(Panels, EveryStoredChangeMarksTheProjectAndNoLookDoes)
         {"the group toggle", false, [&] { named<ChangeOnSetCheckBox>(QStringLiteral("Select whole group"))->click(); }},
         {"an object hidden", false, [&] { item<QAction>("mnuObjVisible(2)")->trigger(); item<QAction>("mnuObjVisible(3)")->trigger(); }},
         {"the project settings cancelled after typing", false,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.txtFileInfo[1]->setText(QStringLiteral("x")); w.butCancel->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).txtFileInfo[1]->setText(QStringLiteral("x")); test::View(w).butCancel->click(); }); }},
         {"the project settings' OK without a change", false,
-         [&] { projectSettings(4, [](frmFileProp& w) { w.butOK->click(); }); }},
+         [&] { projectSettings(4, [](frmFileProp& w) { test::View(w).butOK->click(); }); }},
         {"a rename cancelled", false, [&] { ui.typed = QStringLiteral(""); item<QAction>("mnuRename")->trigger(); ui.typed = QString(); }},
         {"a delete answered No", false, [&] { answerAll(MsgResult::No); item<QAction>("mnuDelete")->trigger(); ui.answer = nullptr; }},
     };

@@ -11,6 +11,7 @@
 #include "platform/texts.h"
 #include "support/editor_test_view.h"
 #include "support/editor_window.h"
+#include "support/fileprop_test_view.h"
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/recording_ui.h"
@@ -140,14 +141,14 @@ TEST_F(ProjectFilesTest, ANewProjectsSaveProposesNoPictureAndAddsTheExtension)
                   [&](QWidget* w) {
                       auto* settingsDialog = qobject_cast<frmFileProp*>(w);
                       ASSERT_NE(settingsDialog, nullptr);
-                      test::InModal([&] { settingsDialog->butBackGroundLoad->click(); }, [&](QWidget* d) {
+                      test::InModal([&] { test::View(settingsDialog).butBackGroundLoad->click(); }, [&](QWidget* d) {
                           auto* dlg = qobject_cast<QFileDialog*>(d);
                           ASSERT_NE(dlg, nullptr);
                           dlg->selectFile(map);
                           PressEnter(NameBox(dlg));
                       });
-                      EXPECT_EQ(settingsDialog->labBGFileName->text(), map);
-                      settingsDialog->butOK->click();
+                      EXPECT_EQ(test::View(settingsDialog).labBGFileName->text(), map);
+                      test::View(settingsDialog).butOK->click();
                   });
     ASSERT_EQ(st.doc.project().BgFile, map);
 

@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/texts.h"
 #include "support/editor_test_view.h"
+#include "support/start_test_view.h"
 #include "support/test_app.h"
 #include "widgets/viewbox.h"
 #include "windowrules/hints.h"
@@ -597,7 +598,8 @@ TEST(RealStart, AGermanStartShowsItsSplashCreditItsTipAndItsHintInGerman)
         bool eventFilter(QObject* o, QEvent* e) override
         {
             if (e->type() == QEvent::Show && qobject_cast<Editor*>(o))
-                if (const frmStart* s = Splash(); s && s->isVisible()) credits << s->labInfo->text();
+                if (frmStart* s = Splash(); s && s->isVisible())
+                    credits << test::View(s).labInfo->text();
             return false;
         }
     } watch;
