@@ -332,6 +332,32 @@ void Editor::ArrangeViews(int mode)
         }
     }
     Twips::move(c.butBoxHelp, float(Twips::width(c.fraTabs) - Twips::width(c.butBoxHelp) - 30), 30);
+    placeTabRow();
+}
+
+// The tabs' row ends before the help button (with the help button's own
+// distance from the strip's end) and above the bar of the open tab. Where
+// the shown tabs need more room, the two scroll buttons stand before the
+// help button and the row ends before them.
+void Editor::placeTabRow()
+{
+    EditorControls& c = *c_;
+    const QRect help = c.butBoxHelp->geometry();
+    const int gap = Twips::toPxX(30);
+    const int height = c.shpBoxTab->y();
+    c.tabRow->setRoom(QRect(0, 0, std::max(0, help.left() - gap), height));
+    const bool scrolls = c.tabRow->overflows(Qt::Horizontal);
+    int right = help.left() - gap;
+    for (int i = 1; i >= 0; --i) {
+        QToolButton* b = c.butTabsScroll[size_t(i)];
+        if (scrolls) {
+            right -= b->width();
+            b->move(right, help.top());
+        }
+        b->setVisible(scrolls);
+    }
+    if (scrolls) c.tabRow->setRoom(QRect(0, 0, std::max(0, right - gap), height));
+    if (const int open = c.boxTabs->selected(); open >= 0) c.tabRow->ensureVisible(c.BoxTab[size_t(open)]);
 }
 
 // ---- resize handlers ----------------------------------------------------------

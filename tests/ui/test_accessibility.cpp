@@ -29,6 +29,7 @@
 #include "widgets/standarddialogs.h"
 #include "widgets/viewbox.h"
 #include "windowrules/objcommands.h"
+#include "windowrules/proptabs.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleImageInterface>
@@ -185,8 +186,43 @@ void FirstStart(Windows& f, const Seen& seen)
     seen(f.ed.get());
 }
 
+// The main window at the first start's size with a new object of a type and
+// one of its tabs open; the tab strip and the panel as a person sees them there.
+Opener FirstStartWith(const char* name, const char* type, int tab)
+{
+    return {name, [type, tab](Windows& f, const Seen& seen) {
+                f.ed->resize(500, 400);
+                QApplication::processEvents();
+                f.create(type);
+                EXPECT_FALSE(test::View(f.ed).BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
+                if (tab == kTabTexture) {
+                    // The tab opens a dialog: the tab itself, taken by the keyboard.
+                    test::View(f.ed).BoxTab(tab)->setFocus();
+                } else {
+                    test::InModal([&] { f.openTab(tab); },
+                                  [&](QWidget* w) { EXPECT_EQ(w, nullptr) << "tab " << tab << " opened a dialog"; });
+                }
+                QApplication::processEvents();
+                seen(f.ed.get());
+            }};
+}
+
 const Opener kWindows[] = {
     {"MainWindowFirstStart", FirstStart},
+    FirstStartWith("FirstStartCubePos", "cube", kTabPos),
+    FirstStartWith("FirstStartCubeDim", "cube", kTabDim),
+    FirstStartWith("FirstStartCubeOptions", "cube", kTabOptions),
+    FirstStartWith("FirstStartCubeTextureTab", "cube", kTabTexture),
+    FirstStartWith("FirstStartCylinderPos", "cylinder", kTabPos),
+    FirstStartWith("FirstStartExtendedRoofDim", "roof3", kTabDim),
+    FirstStartWith("FirstStartLampPos", "lamp", kTabPos),
+    FirstStartWith("FirstStartLampEdit", "lamp", kTabEdit),
+    FirstStartWith("FirstStartLinePos", "line", kTabPos),
+    FirstStartWith("FirstStartLineEdit", "line", kTabEdit),
+    FirstStartWith("FirstStartCustomPos", "custom", kTabPos),
+    FirstStartWith("FirstStartCustomOptions", "custom", kTabOptions),
+    FirstStartWith("FirstStartCustomTextureTab", "custom", kTabTexture),
+    FirstStartWith("FirstStartCustomPoints", "custom", kTabPoints),
     MainWindow("MainWindowPos", "cube", 0),
     MainWindow("MainWindowDim", "cube", 1),
     MainWindow("MainWindowOptions", "cube", 2),
