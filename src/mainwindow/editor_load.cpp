@@ -338,7 +338,7 @@ void Editor::ArrangeViews(int mode)
 // The tabs' row ends before the help button (with the help button's own
 // distance from the strip's end) and above the bar of the open tab. Where
 // the shown tabs need more room, the two scroll buttons stand before the
-// help button and the row ends before them.
+// help button and the row ends before them, after the last tab that fits whole.
 void Editor::placeTabRow()
 {
     EditorControls& c = *c_;
@@ -356,7 +356,17 @@ void Editor::placeTabRow()
         }
         b->setVisible(scrolls);
     }
-    if (scrolls) c.tabRow->setRoom(QRect(0, 0, std::max(0, right - gap), height));
+    if (scrolls) {
+        // The row shows as many tabs whole as fit before the buttons, with
+        // the first tab's margin after the last; a click moves it a tab's
+        // pitch, so no tab shows cut.
+        const int first = c.BoxTab[0]->x();
+        int width = 0;
+        for (QToolButton* t : c.BoxTab)
+            if (!t->isHidden() && t->geometry().right() + 1 + first <= right - gap)
+                width = std::max(width, t->geometry().right() + 1 + first);
+        c.tabRow->setRoom(QRect(0, 0, width > 0 ? width : std::max(0, right - gap), height));
+    }
     if (const int open = c.boxTabs->selected(); open >= 0) c.tabRow->ensureVisible(c.BoxTab[size_t(open)]);
 }
 

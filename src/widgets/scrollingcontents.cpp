@@ -48,6 +48,11 @@ ScrollingContents::ScrollingContents(QWidget* panel) : QAbstractScrollArea(panel
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     contents_ = new QWidget(viewport());
+    // A scrolling area's view paints with the role of a field's base; the
+    // panel's controls that fill their background keep the window's role
+    // they had on the panel (a colour swatch shows its colour).
+    viewport()->setBackgroundRole(QPalette::Window);
+    contents_->setBackgroundRole(QPalette::Window);
     contents_->installEventFilter(this);
     // A pointer moving over the contents still reaches a panel that follows it.
     for (QWidget* w : {static_cast<QWidget*>(this), viewport(), contents_}) w->setMouseTracking(panel->hasMouseTracking());
@@ -128,6 +133,7 @@ void ScrollingContents::setScrollButtons(QAbstractButton* back, QAbstractButton*
 {
     back_ = back;
     forward_ = forward;
+    step_ = std::max(1, step);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(back, &QAbstractButton::clicked, this,
@@ -177,7 +183,14 @@ void ScrollingContents::ensureVisible(QWidget* w)
     };
     if (!ownBar_[0]) {
         QScrollBar* h = horizontalScrollBar();
-        h->setValue(h->value() + shift(r.left(), r.right(), view.left(), view.right()));
+        const int by = shift(r.left(), r.right(), view.left(), view.right());
+        int to = h->value() + by;
+        if (step_ > 0 && by != 0) {
+            // By whole steps: on past the control, back to before it.
+            to = by > 0 ? (to + step_ - 1) / step_ * step_ : std::max(0, to) / step_ * step_;
+            to = std::min(to, h->maximum());
+        }
+        h->setValue(to);
     }
     if (!ownBar_[1]) {
         QScrollBar* v = verticalScrollBar();
@@ -208,7 +221,7 @@ void ScrollingContents::refit()
     vb->setRange(0, v ? n.height() - o.y() - view.height() : 0);
     hb->setPageStep(std::max(1, view.width()));
     vb->setPageStep(std::max(1, view.height()));
-    hb->setSingleStep(20);
+    hb->setSingleStep(step_ > 0 ? step_ : 20);
     vb->setSingleStep(20);
     contents_->resize(fixedH ? o.x() + view.width() : std::max(n.width(), o.x() + view.width()),
                       fixedV ? o.y() + view.height() : std::max(n.height(), o.y() + view.height()));

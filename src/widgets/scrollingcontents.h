@@ -48,7 +48,9 @@ public:
     QAbstractSlider* scrolledBy(Qt::Orientation o) const;
     // Buttons that scroll the contents across, a step of `step` pixels a
     // click; for an area that shows no bars. Each is enabled while there is
-    // more to see its way; showing them is their owner's.
+    // more to see its way; showing them is their owner's. The area then
+    // scrolls across only by whole steps (a row of controls a pitch apart
+    // shows none of them cut where its view is as wide as whole ones).
     void setScrollButtons(QAbstractButton* back, QAbstractButton* forward, int step);
     QList<QAbstractButton*> scrollButtons() const;
 
@@ -86,6 +88,7 @@ private:
     QSize view_;
     QPointer<QAbstractSlider> ownBar_[2];
     QPointer<QAbstractButton> back_, forward_;
+    int step_ = 0;
 };
 
 }  // namespace uvo

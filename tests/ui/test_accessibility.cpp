@@ -26,6 +26,7 @@
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
 #include "widgets/picturebox.h"
+#include "widgets/scrollingcontents.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/viewbox.h"
 #include "windowrules/objcommands.h"
@@ -45,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -469,6 +471,58 @@ TEST(LookWalk, FindsALabelOverAButtonACutCaptionAControlOutsideItsWindowAndAText
         const QStringList faults = test::LookFaults(w.get());
         ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(faults[0].startsWith(QLatin1String("button")) && faults[0].contains(QLatin1String("caption")))
+            << faults[0].toStdString();
+    }
+}
+
+// A control scrolled out of view is whole only where its area can bring it
+// into view and shows a way to: a panel's bar; not an area without bars,
+// nor one whose contents end before the control.
+TEST(LookWalk, CountsAControlOutOfViewWholeOnlyWhereItsAreaScrollsToIt)
+{
+    test::EnsureApp<QApplication>();
+    auto panelWindow = [] {
+        auto* w = new QWidget;
+        w->resize(300, 200);
+        auto* panel = new QWidget(w);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setGeometry(10, 10, 200, 80);
+        auto* low = new QPushButton(QStringLiteral("Low"), panel);
+        low->setObjectName(QStringLiteral("low"));
+        low->setGeometry(10, 150, 80, 26);  // below the panel's foot
+        return std::unique_ptr<QWidget>(w);
+    };
+    {
+        auto w = panelWindow();
+        ScrollingContents::inside(w->findChild<QWidget*>(QStringLiteral("panel")));
+        w->show();
+        EXPECT_EQ(test::LookFaults(w.get()), QStringList());
+    }
+    {
+        // The contents end above the control: no bar reaches it.
+        auto w = panelWindow();
+        ScrollingContents* area = ScrollingContents::inside(w->findChild<QWidget*>(QStringLiteral("panel")));
+        w->show();
+        area->setNeed(QSize(100, 120));
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("low")) && faults[0].contains(QLatin1String("beyond what its area")))
+            << faults[0].toStdString();
+    }
+    {
+        // An area that shows no bar hides the control for good.
+        auto w = panelWindow();
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("panel"));
+        auto* area = new QScrollArea(w.get());
+        area->setGeometry(panel->geometry());
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFrameShape(QFrame::NoFrame);
+        panel->resize(200, 190);
+        area->setWidget(panel);
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("low")) && faults[0].contains(QLatin1String("nothing shows to scroll")))
             << faults[0].toStdString();
     }
 }
