@@ -309,8 +309,14 @@ void Editor::ArrangeViews(int mode)
             QApplication::beep();
             return;
         }
+        // The panels begin on the screen where the strip ends: at some sizes
+        // the strip's foot and the whole twips of their top round to
+        // neighbouring pixels.
+        double panelTop = *T;
+        const int stripEnd = Twips::toPxY(double(v0Bottom + h) + Twips::height(c.fraTabs));
+        if (Twips::toPxY(panelTop) < stripEnd) panelTop = Twips::fromPxY(stripEnd);
         for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conValues, c.conOptions, c.conEdit, c.conPoints})
-            Twips::place(w, 0, *T, *P, *PH);
+            Twips::place(w, 0, panelTop, *P, *T + *PH - panelTop);
         Twips::place(c.fraTabs, 0, v0Bottom + h, *P, Twips::height(c.fraTabs));
         Twips::resize(c.shpBoxTab, Twips::width(c.fraTabs), Twips::height(c.shpBoxTab));
         for (int i = 0; i < 3; ++i) {

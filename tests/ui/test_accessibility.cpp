@@ -188,12 +188,14 @@ void FirstStart(Windows& f, const Seen& seen)
     seen(f.ed.get());
 }
 
-// The main window at the first start's size with a new object of a type and
-// one of its tabs open; the tab strip and the panel as a person sees them there.
-Opener FirstStartWith(const char* name, const char* type, int tab)
+// The main window at the first start's size (or one a little larger, where
+// the strip's and the panels' edges round to pixels of their own) with a new
+// object of a type and one of its tabs open; the tab strip and the panel as
+// a person sees them there.
+Opener FirstStartWith(const char* name, const char* type, int tab, QSize size = QSize(500, 400))
 {
-    return {name, [type, tab](Windows& f, const Seen& seen) {
-                f.ed->resize(500, 400);
+    return {name, [type, tab, size](Windows& f, const Seen& seen) {
+                f.ed->resize(size);
                 QApplication::processEvents();
                 f.create(type);
                 EXPECT_FALSE(test::View(f.ed).BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
@@ -225,6 +227,8 @@ const Opener kWindows[] = {
     FirstStartWith("FirstStartCustomOptions", "custom", kTabOptions),
     FirstStartWith("FirstStartCustomTextureTab", "custom", kTabTexture),
     FirstStartWith("FirstStartCustomPoints", "custom", kTabPoints),
+    FirstStartWith("A650x450CubeDim", "cube", kTabDim, QSize(650, 450)),
+    FirstStartWith("A650x450CustomPoints", "custom", kTabPoints, QSize(650, 450)),
     MainWindow("MainWindowPos", "cube", 0),
     MainWindow("MainWindowDim", "cube", 1),
     MainWindow("MainWindowOptions", "cube", 2),
