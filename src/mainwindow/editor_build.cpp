@@ -625,15 +625,33 @@ void Editor::buildViewContainer()
 
     c.fraTabs = new QFrame(c.conV);
     name(c.fraTabs, QStringLiteral("fraTabs"));
-    SetAccessibleRole(c.fraTabs, QAccessible::PageTabList);
-    captions_.tagName(c.fraTabs, 2616);
     paintBackground(c.fraTabs, kTabStripColour);
     Twips::place(c.fraTabs, 0, 0, 6000, 375);
+    // The tabs stand in a row of the strip, in the strip's own places; where
+    // the strip is too narrow for them, the row scrolls with two buttons
+    // before the help button (placeTabRow).
+    c.tabRow = new ScrollingContents(c.fraTabs);
+    c.tabRow->setObjectName(QStringLiteral("tabRow"));
+    QWidget* tabs = c.tabRow->contents();
+    tabs->setObjectName(QStringLiteral("tabRowTabs"));
+    SetAccessibleRole(tabs, QAccessible::PageTabList);
+    captions_.tagName(tabs, 2616);
+    for (int i = 0; i < 2; ++i) {
+        QToolButton* b = c.butTabsScroll[size_t(i)] = new QToolButton(c.fraTabs);
+        name(b, QStringLiteral("butTabsScroll(%1)").arg(i));
+        b->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
+        b->setAutoRepeat(true);
+        captions_.tagToolTipName(b, 2523 + i);
+        Twips::place(b, 0, 30, 240, 300);
+        b->hide();
+    }
+    // A click brings the next tab in, a tab's pitch at a time.
+    c.tabRow->setScrollButtons(c.butTabsScroll[0], c.butTabsScroll[1], Twips::toPxX(882));
     // The tabs are option buttons: selecting one raises its click.
     c.boxTabs = new OptionGroup(this);
     c.boxTabs->onClick = [this](int i) { BoxTab_Click(i); };
     for (int i = 0; i < 7; ++i) {
-        c.BoxTab[i] = new QToolButton(c.fraTabs);
+        c.BoxTab[i] = new QToolButton(tabs);
         name(c.BoxTab[i], QStringLiteral("BoxTab(%1)").arg(i));
         SetAccessibleRole(c.BoxTab[i], QAccessible::PageTab);
         c.BoxTab[i]->setText(QString::fromLatin1(kTabs[i].caption));
@@ -766,6 +784,20 @@ void Editor::buildPanels()
 
     // The position, points and edit controls and the Dim. panel's frame parts.
     buildPropertyControls();
+
+    // Each panel's controls scroll where the column is too small for them.
+    c.scrProp = ScrollingContents::inside(c.conProp);
+    c.scrOptions = ScrollingContents::inside(c.conOptions);
+    c.scrEdit = ScrollingContents::inside(c.conEdit);
+    c.scrPoints = ScrollingContents::inside(c.conPoints);
+    // The Dim. panel's frames scroll down with the panel's own bar, and
+    // across in an area left of it (conValues_Resize places it).
+    c.scrValues = new ScrollingContents(c.conValues);
+    c.scrValues->take(c.fraValues);
+    c.scrValues->take(c.fraValuesInfo);
+    c.scrValues->setScrolledBy(Qt::Vertical, c.scrBoxValues);
+    for (ScrollingContents* a : {c.scrProp, c.scrOptions, c.scrEdit, c.scrPoints, c.scrValues})
+        a->setObjectName(a->panel()->objectName() + QStringLiteral("Area"));
 }
 
 // ---- the object toolbar ------------------------------------------------------

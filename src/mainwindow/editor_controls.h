@@ -6,6 +6,7 @@
 
 #include "widgets/changeonset.h"
 #include "widgets/optiongroup.h"
+#include "widgets/scrollingcontents.h"
 #include "widgets/toolbaritems.h"
 #include "widgets/viewbox.h"
 
@@ -114,6 +115,8 @@ class EditorControls {
     QScrollArea* scrTipOfDay = nullptr;  // holds labTipOfDay over V(1)
     QLabel* shpVDrag2 = nullptr;            // shpVDrag(2): the drop marker of a drag in the top view
     QFrame* fraTabs = nullptr;
+    ScrollingContents* tabRow = nullptr;    // the row of the tabs, scrolling where the strip is too narrow
+    std::array<QToolButton*, 2> butTabsScroll{};  // the row's buttons: earlier tabs, later tabs
     std::array<QToolButton*, 7> BoxTab{};
     OptionGroup* boxTabs = nullptr;         // BoxTab(0..6) as option buttons
     QToolButton* butBoxHelp = nullptr;
@@ -123,6 +126,13 @@ class EditorControls {
     QWidget* conOptions = nullptr;
     QWidget* conEdit = nullptr;
     QGroupBox* conPoints = nullptr;
+    // The panels' controls, scrolling where the column is too small for them
+    // (the Dim. panel's frames only across: its own bar scrolls them down).
+    ScrollingContents* scrProp = nullptr;
+    ScrollingContents* scrValues = nullptr;
+    ScrollingContents* scrOptions = nullptr;
+    ScrollingContents* scrEdit = nullptr;
+    ScrollingContents* scrPoints = nullptr;
     QWidget* conLibrary = nullptr;
     // Panel controls named by the captions (filled by their own handlers)
     QGroupBox* fraValues = nullptr;

@@ -309,8 +309,14 @@ void Editor::ArrangeViews(int mode)
             QApplication::beep();
             return;
         }
+        // The panels begin on the screen where the strip ends: at some sizes
+        // the strip's foot and the whole twips of their top round to
+        // neighbouring pixels.
+        double panelTop = *T;
+        const int stripEnd = Twips::toPxY(double(v0Bottom + h) + Twips::height(c.fraTabs));
+        if (Twips::toPxY(panelTop) < stripEnd) panelTop = Twips::fromPxY(stripEnd);
         for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conValues, c.conOptions, c.conEdit, c.conPoints})
-            Twips::place(w, 0, *T, *P, *PH);
+            Twips::place(w, 0, panelTop, *P, *T + *PH - panelTop);
         Twips::place(c.fraTabs, 0, v0Bottom + h, *P, Twips::height(c.fraTabs));
         Twips::resize(c.shpBoxTab, Twips::width(c.fraTabs), Twips::height(c.shpBoxTab));
         for (int i = 0; i < 3; ++i) {
@@ -332,6 +338,42 @@ void Editor::ArrangeViews(int mode)
         }
     }
     Twips::move(c.butBoxHelp, float(Twips::width(c.fraTabs) - Twips::width(c.butBoxHelp) - 30), 30);
+    placeTabRow();
+}
+
+// The tabs' row ends before the help button (with the help button's own
+// distance from the strip's end) and above the bar of the open tab. Where
+// the shown tabs need more room, the two scroll buttons stand before the
+// help button and the row ends before them, after the last tab that fits whole.
+void Editor::placeTabRow()
+{
+    EditorControls& c = *c_;
+    const QRect help = c.butBoxHelp->geometry();
+    const int gap = Twips::toPxX(30);
+    const int height = c.shpBoxTab->y();
+    c.tabRow->setRoom(QRect(0, 0, std::max(0, help.left() - gap), height));
+    const bool scrolls = c.tabRow->overflows(Qt::Horizontal);
+    int right = help.left() - gap;
+    for (int i = 1; i >= 0; --i) {
+        QToolButton* b = c.butTabsScroll[size_t(i)];
+        if (scrolls) {
+            right -= b->width();
+            b->move(right, help.top());
+        }
+        b->setVisible(scrolls);
+    }
+    if (scrolls) {
+        // The row shows as many tabs whole as fit before the buttons, with
+        // the first tab's margin after the last; a click moves it a tab's
+        // pitch, so no tab shows cut.
+        const int first = c.BoxTab[0]->x();
+        int width = 0;
+        for (QToolButton* t : c.BoxTab)
+            if (!t->isHidden() && t->geometry().right() + 1 + first <= right - gap)
+                width = std::max(width, t->geometry().right() + 1 + first);
+        c.tabRow->setRoom(QRect(0, 0, width > 0 ? width : std::max(0, right - gap), height));
+    }
+    if (const int open = c.boxTabs->selected(); open >= 0) c.tabRow->ensureVisible(c.BoxTab[size_t(open)]);
 }
 
 // ---- resize handlers ----------------------------------------------------------

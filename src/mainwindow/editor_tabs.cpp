@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <climits>
 
 namespace uvo {
 
@@ -41,6 +42,8 @@ constexpr int kTextDeleteButton = 510;
 constexpr int kTextPosPanel = 515;
 constexpr int kTextSlider = 2968;
 constexpr int kTextInMetres = 2969;
+// The design width of the Dim. panel's information text (twips).
+constexpr double kInfoTextWidth = 1800;
 
 int ClampedIndex(int v, int count) { return count > 0 ? std::clamp(v, 0, count - 1) : -1; }
 
@@ -67,6 +70,7 @@ void Editor::ArrangeBoxTabs()
     if (key.isEmpty())
         for (QWidget* w : std::initializer_list<QWidget*>{c.conProp, c.conOptions, c.conValues, c.conEdit, c.conPoints})
             w->hide();
+    placeTabRow();
     if (a.select >= 0) c.boxTabs->select(a.select);
 }
 
@@ -83,6 +87,7 @@ void Editor::BoxTab_Click(int index)
         return;
     }
     if (index >= 0 && index < kBoxTabCount) {
+        c.tabRow->ensureVisible(c.BoxTab[size_t(index)]);
         QPalette p = c.shpBoxTab->palette();
         p.setColor(QPalette::Window, c.BoxTab[size_t(index)]->palette().color(QPalette::Button));
         c.shpBoxTab->setPalette(p);
@@ -280,21 +285,46 @@ void Editor::conValues_Resize()
     const double inner = Twips::innerHeight(c.conValues);
     const double barWidth = Twips::width(c.scrBoxValues);
     Twips::place(c.scrBoxValues, Twips::innerWidth(c.conValues) - barWidth, 0, barWidth, inner);
+    // The frames stand left of the bar; where the panel is narrower than
+    // their rows, they keep their width and scroll across.
+    const int need = valuesFramesWidth();
+    c.scrValues->setRoom(QRect(0, 0, std::max(0, c.scrBoxValues->x()), c.conValues->height()));
+    c.scrValues->setNeed(QSize(need, 0));
+    const bool across = c.scrValues->overflows(Qt::Horizontal);
     scrBoxValues_Change();
-    const double width = std::max(0.0, Twips::left(c.scrBoxValues));
+    const double width = across ? Twips::fromPxX(need) : std::max(0.0, Twips::left(c.scrBoxValues));
     Twips::resize(c.fraValues, width, Twips::height(c.fraValues));
     Twips::resize(c.fraValuesInfo, width, Twips::height(c.fraValuesInfo));
     Twips::resize(c.txtValuesInfo,
                   std::max(0.0, Twips::width(c.fraValuesInfo) - Twips::left(c.txtValuesInfo) - 10 * Twips::perPixelX()),
                   Twips::height(c.txtValuesInfo));
+    // The frames show above the area's bar across.
+    const double shown = across ? Twips::fromPxY(c.scrValues->viewSize().height()) : inner;
     const double frames = Twips::height(c.fraValuesInfo) + Twips::height(c.fraValues);
-    if (frames > inner) {
+    if (frames > shown) {
         c.scrBoxValues->setEnabled(true);
-        c.scrBoxValues->setMax(int(RoundHalfEven(frames - inner + 60)));
+        c.scrBoxValues->setMax(int(RoundHalfEven(frames - shown + 60)));
     } else {
         c.scrBoxValues->setValue(0);
         c.scrBoxValues->setEnabled(false);
     }
+}
+
+int Editor::valuesFramesWidth() const
+{
+    const EditorControls& c = *c_;
+    // The rows with as much room at the right of the frame as at the left.
+    int right = 0, left = INT_MAX;
+    for (QObject* o : c.fraValues->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isHidden()) continue;
+        right = std::max(right, w->geometry().right() + 1);
+        left = std::min(left, w->x());
+    }
+    const int rows = right > 0 ? right + left : 0;
+    // The information text at its design width beside the picture.
+    const int info = c.txtValuesInfo->x() + Twips::toPxX(kInfoTextWidth) + Twips::toPxX(10 * Twips::perPixelX());
+    return std::max(rows, info);
 }
 
 void Editor::scrBoxValues_Change()

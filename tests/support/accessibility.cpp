@@ -133,7 +133,9 @@ QStringList AccessibilityFaults(QObject* root)
                 faults << at + QLatin1String(": ") + RoleName(role) + QLatin1String(" named only \"") + name +
                               QLatin1Char('"');
             const bool ownName = child->object() && !child->object()->property("accessibleName").toString().isEmpty();
-            if (!name.isEmpty() && groupNamed && name == SpokenName(node) && role != QAccessible::Grouping && !ownName)
+            // A container in a frame (the scrolling area of its contents) is no control.
+            if (!name.isEmpty() && groupNamed && name == SpokenName(node) && role != QAccessible::Grouping && !ownName &&
+                !container)
                 faults << at + QLatin1String(": ") + RoleName(role) + QLatin1String(" named only by its frame");
             if (!name.isEmpty() && ++seen[qMakePair(int(role), name)] == 2)
                 faults << at + QLatin1String(": two ") + RoleName(role) + QLatin1String(" named \"") + name +

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include "widgets/fitting.h"
+#include "widgets/scrollingcontents.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -15,13 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 namespace uvo::test {
 
@@ -246,6 +248,79 @@ QRect TextRect(const QWidget* w)
     return {};
 }
 
+// A scrolling area as the walk sees it: in its contents' coordinates, the
+// part in view and the part it can bring into view; whether a way to scroll
+// shows (a bar, the area's own buttons, a panel's own bar).
+struct Scrolled {
+    QWidget* contents = nullptr;
+    QRect view;
+    QRect reach;
+    bool across = false;
+    bool down = false;
+    QAbstractSlider* ownDown = nullptr;  // the panel's own bar that scrolls the contents down
+};
+
+std::optional<Scrolled> ScrolledOf(const QWidget* w)
+{
+    auto* a = qobject_cast<const QAbstractScrollArea*>(w);
+    QWidget* contents = nullptr;
+    const auto* own = qobject_cast<const ScrollingContents*>(w);
+    if (own) contents = own->contents();
+    else if (auto* area = qobject_cast<const QScrollArea*>(w)) contents = area->widget();
+    if (!a || !contents || contents->isHidden()) return std::nullopt;
+    Scrolled s;
+    s.contents = contents;
+    s.view = QRect(contents->mapFrom(a->viewport(), QPoint(0, 0)), a->viewport()->size());
+    const QScrollBar* h = a->horizontalScrollBar();
+    const QScrollBar* v = a->verticalScrollBar();
+    s.reach = QRect(s.view.topLeft() - QPoint(h->value() - h->minimum(), v->value() - v->minimum()),
+                    s.view.size() + QSize(h->maximum() - h->minimum(), v->maximum() - v->minimum()));
+    s.across = h->isVisible() && h->isEnabled();
+    s.down = v->isVisible() && v->isEnabled();
+    if (own) {
+        for (const QAbstractButton* b : own->scrollButtons())
+            if (b->isVisible()) s.across = true;
+        s.ownDown = own->scrolledBy(Qt::Vertical);
+        if (s.ownDown) {
+            s.reach.setTop(s.view.top());
+            s.reach.setBottom(s.view.bottom());
+            s.down = s.ownDown->isVisible() && s.ownDown->isEnabled();
+        }
+    }
+    return s;
+}
+
+// Where a control on the contents of a scrolling area cannot be seen whole:
+// it lies beyond what the area can bring into view, or out of sight where
+// nothing shows to scroll with. Under a panel's own bar, the bar is moved
+// to both ends to see where the control comes.
+QString ReachFault(QWidget* c, const Scrolled& s)
+{
+    const QRect g = c->geometry();
+    int top = g.top(), bottom = g.bottom();
+    bool outDown = top < s.view.top() || bottom > s.view.bottom();
+    if (s.ownDown && outDown) {
+        const int was = s.ownDown->value();
+        s.ownDown->setValue(s.ownDown->minimum());
+        top = c->geometry().top();
+        s.ownDown->setValue(s.ownDown->maximum());
+        bottom = c->geometry().bottom();
+        s.ownDown->setValue(was);
+        if (top >= s.view.top() && bottom <= s.view.bottom()) {
+            top = s.view.top();
+            bottom = s.view.bottom();
+        }
+    }
+    if (g.left() < s.reach.left() || g.right() > s.reach.right() || top < s.reach.top() || bottom > s.reach.bottom())
+        return QStringLiteral("at %1 lies beyond what its area can scroll into view %2").arg(Rect(g), Rect(s.reach));
+    const bool outAcross = g.left() < s.view.left() || g.right() > s.view.right();
+    if (outAcross && !s.across)
+        return QStringLiteral("at %1 lies out of sight across %2, and nothing shows to scroll with").arg(Rect(g), Rect(s.view));
+    if (outDown && !s.down)
+        return QStringLiteral("at %1 lies out of sight down %2, and nothing shows to scroll with").arg(Rect(g), Rect(s.view));
+    return {};
+}
+
 struct Walk {
     QWidget* window;
     QStringList faults;
@@ -253,8 +328,8 @@ struct Walk {
     void fault(const QWidget* w, const QString& what) { faults << Path(w, window) + QStringLiteral(": ") + what; }
 
     // `scrolled`: the parent lies in the contents of a scrolling area, which
-    // may reach beyond the window.
-    void visit(QWidget* parent, bool scrolled)
+    // may reach beyond the window; `area`: the parent is those contents.
+    void visit(QWidget* parent, bool scrolled, const Scrolled* area = nullptr)
     {
         QList<QWidget*> kids;
         for (QObject* o : parent->children()) {
@@ -268,8 +343,11 @@ struct Walk {
             const QRect g = c->geometry();
             if (g.isEmpty()) continue;
             if (const QString f = CaptionFault(c); !f.isEmpty()) fault(c, f);
-            if (parent != window && !room.contains(g))
+            if (area) {
+                if (const QString f = ReachFault(c, *area); !f.isEmpty()) fault(c, f);
+            } else if (parent != window && !room.contains(g)) {
                 fault(c, QStringLiteral("at %1 reaches out of its parent's room %2").arg(Rect(g), Rect(room)));
+            }
             const QRect inWindow(c->mapTo(window, QPoint(0, 0)), c->size());
             if (!scrolled && !window->rect().contains(inWindow))
                 fault(c, QStringLiteral("at %1 reaches out of the window %2").arg(Rect(inWindow), Rect(window->rect())));
@@ -288,8 +366,8 @@ struct Walk {
                 if (Opaque(d) && h.contains(g)) continue;
                 fault(c, QStringLiteral("at %1 overlaps %2 at %3").arg(Rect(g), Named(d), Rect(h)));
             }
-            if (auto* area = qobject_cast<QScrollArea*>(c)) {
-                if (area->widget() && !area->widget()->isHidden()) visit(area->widget(), true);
+            if (const std::optional<Scrolled> s = ScrolledOf(c)) {
+                visit(s->contents, true, &*s);
             } else if (!IsWhole(c) && !qobject_cast<QAbstractScrollArea*>(c)) {
                 visit(c, scrolled);
             }

@@ -31,9 +31,11 @@
 #include "widgets/changeonset.h"
 #include "widgets/formdialog.h"
 #include "widgets/picturebox.h"
+#include "widgets/scrollingcontents.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/viewbox.h"
 #include "windowrules/objcommands.h"
+#include "windowrules/proptabs.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleImageInterface>
@@ -49,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -190,8 +193,47 @@ void FirstStart(Windows& f, const Seen& seen)
     seen(f.ed.get());
 }
 
+// The main window at the first start's size (or one a little larger, where
+// the strip's and the panels' edges round to pixels of their own) with a new
+// object of a type and one of its tabs open; the tab strip and the panel as
+// a person sees them there.
+Opener FirstStartWith(const char* name, const char* type, int tab, QSize size = QSize(500, 400))
+{
+    return {name, [type, tab, size](Windows& f, const Seen& seen) {
+                f.ed->resize(size);
+                QApplication::processEvents();
+                f.create(type);
+                EXPECT_FALSE(test::View(f.ed).BoxTab(tab)->isHidden()) << type << " has no tab " << tab;
+                if (tab == kTabTexture) {
+                    // The tab opens a dialog: the tab itself, taken by the keyboard.
+                    test::View(f.ed).BoxTab(tab)->setFocus();
+                } else {
+                    test::InModal([&] { f.openTab(tab); },
+                                  [&](QWidget* w) { EXPECT_EQ(w, nullptr) << "tab " << tab << " opened a dialog"; });
+                }
+                QApplication::processEvents();
+                seen(f.ed.get());
+            }};
+}
+
 const Opener kWindows[] = {
     {"MainWindowFirstStart", FirstStart},
+    FirstStartWith("FirstStartCubePos", "cube", kTabPos),
+    FirstStartWith("FirstStartCubeDim", "cube", kTabDim),
+    FirstStartWith("FirstStartCubeOptions", "cube", kTabOptions),
+    FirstStartWith("FirstStartCubeTextureTab", "cube", kTabTexture),
+    FirstStartWith("FirstStartCylinderPos", "cylinder", kTabPos),
+    FirstStartWith("FirstStartExtendedRoofDim", "roof3", kTabDim),
+    FirstStartWith("FirstStartLampPos", "lamp", kTabPos),
+    FirstStartWith("FirstStartLampEdit", "lamp", kTabEdit),
+    FirstStartWith("FirstStartLinePos", "line", kTabPos),
+    FirstStartWith("FirstStartLineEdit", "line", kTabEdit),
+    FirstStartWith("FirstStartCustomPos", "custom", kTabPos),
+    FirstStartWith("FirstStartCustomOptions", "custom", kTabOptions),
+    FirstStartWith("FirstStartCustomTextureTab", "custom", kTabTexture),
+    FirstStartWith("FirstStartCustomPoints", "custom", kTabPoints),
+    FirstStartWith("A650x450CubeDim", "cube", kTabDim, QSize(650, 450)),
+    FirstStartWith("A650x450CustomPoints", "custom", kTabPoints, QSize(650, 450)),
     MainWindow("MainWindowPos", "cube", 0),
     MainWindow("MainWindowDim", "cube", 1),
     MainWindow("MainWindowOptions", "cube", 2),
@@ -438,6 +480,58 @@ TEST(LookWalk, FindsALabelOverAButtonACutCaptionAControlOutsideItsWindowAndAText
         const QStringList faults = test::LookFaults(w.get());
         ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(faults[0].startsWith(QLatin1String("button")) && faults[0].contains(QLatin1String("caption")))
+            << faults[0].toStdString();
+    }
+}
+
+// A control scrolled out of view is whole only where its area can bring it
+// into view and shows a way to: a panel's bar; not an area without bars,
+// nor one whose contents end before the control.
+TEST(LookWalk, CountsAControlOutOfViewWholeOnlyWhereItsAreaScrollsToIt)
+{
+    test::EnsureApp<QApplication>();
+    auto panelWindow = [] {
+        auto* w = new QWidget;
+        w->resize(300, 200);
+        auto* panel = new QWidget(w);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setGeometry(10, 10, 200, 80);
+        auto* low = new QPushButton(QStringLiteral("Low"), panel);
+        low->setObjectName(QStringLiteral("low"));
+        low->setGeometry(10, 150, 80, 26);  // below the panel's foot
+        return std::unique_ptr<QWidget>(w);
+    };
+    {
+        auto w = panelWindow();
+        ScrollingContents::inside(w->findChild<QWidget*>(QStringLiteral("panel")));
+        w->show();
+        EXPECT_EQ(test::LookFaults(w.get()), QStringList());
+    }
+    {
+        // The contents end above the control: no bar reaches it.
+        auto w = panelWindow();
+        ScrollingContents* area = ScrollingContents::inside(w->findChild<QWidget*>(QStringLiteral("panel")));
+        w->show();
+        area->setNeed(QSize(100, 120));
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("low")) && faults[0].contains(QLatin1String("beyond what its area")))
+            << faults[0].toStdString();
+    }
+    {
+        // An area that shows no bar hides the control for good.
+        auto w = panelWindow();
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("panel"));
+        auto* area = new QScrollArea(w.get());
+        area->setGeometry(panel->geometry());
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFrameShape(QFrame::NoFrame);
+        panel->resize(200, 190);
+        area->setWidget(panel);
+        w->show();
+        const QStringList faults = test::LookFaults(w.get());
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].contains(QLatin1String("low")) && faults[0].contains(QLatin1String("nothing shows to scroll")))
             << faults[0].toStdString();
     }
 }

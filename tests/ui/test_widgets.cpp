@@ -11,6 +11,7 @@
 #include "widgets/fitting.h"
 #include "widgets/formdialog.h"
 #include "widgets/optiongroup.h"
+#include "widgets/scrollingcontents.h"
 #include "widgets/standarddialogs.h"
 #include "widgets/twips.h"
 
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 #include "support/find_named.h"
 #include "support/test_app.h"
 
@@ -634,6 +636,89 @@ TEST(FittingTest, AControlGrowsToItsTextAndItsFrameHoldsIt)
     EXPECT_GT(frame->height(), inside->y() + inside->height());
     EXPECT_EQ(fit::ClearTitle(frame), 0);
     EXPECT_EQ(fit::HoldContents(frame), 0);
+}
+
+// A panel's controls keep their places and nothing of the area shows while
+// they fit; where the panel is too small, a bar scrolls to every one of them
+// and the keyboard's control comes into view.
+TEST(ScrollingContentsTest, APanelTooSmallForItsControlsScrollsToEachOfThem)
+{
+    test::EnsureApp<QApplication>();
+    QWidget w;
+    w.resize(300, 300);
+    QWidget* panel = Box(&w, 10, 10, 200, 200);
+    auto* top = new QPushButton(QStringLiteral("Top"), panel);
+    top->setGeometry(10, 10, 80, 24);
+    auto* low = new QPushButton(QStringLiteral("Low"), panel);
+    low->setGeometry(10, 150, 80, 24);
+    ScrollingContents* area = ScrollingContents::inside(panel);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(low->parentWidget(), area->contents());
+    EXPECT_EQ(low->mapTo(panel, QPoint(0, 0)), QPoint(10, 150));
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->overflows(Qt::Vertical));
+
+    panel->resize(200, 100);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->overflows(Qt::Vertical));
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->overflows(Qt::Horizontal));
+    EXPECT_TRUE(area->reachRect().contains(low->geometry()));  // with the margin below as above
+    EXPECT_EQ(area->reachRect().bottom() + 1, 150 + 24 + 10);
+    low->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewRect().contains(low->geometry()));
+    top->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewRect().contains(top->geometry()));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 10);  // as little as brings it in
+
+    panel->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(low->mapTo(panel, QPoint(0, 0)), QPoint(10, 150));
+}
+
+// A row of controls a pitch apart, in a view as wide as three of them,
+// scrolls with its own buttons by whole pitches: no control shows cut.
+TEST(ScrollingContentsTest, ARowScrolledByItsButtonsMovesByWholePitches)
+{
+    test::EnsureApp<QApplication>();
+    QWidget w;
+    w.resize(400, 100);
+    auto* back = new QToolButton(&w);
+    auto* forward = new QToolButton(&w);
+    auto* area = new ScrollingContents(&w);
+    std::vector<QWidget*> tabs;
+    for (int i = 0; i < 6; ++i) tabs.push_back(Box(area->contents(), 8 + 60 * i, 2, 50, 20));
+    area->setScrollButtons(back, forward, 60);
+    area->setRoom(QRect(0, 0, 8 + 60 * 2 + 50 + 8, 24));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(area->overflows(Qt::Horizontal));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    auto whole = [&] {
+        for (QWidget* t : tabs) {
+            const QRect g = t->geometry(), v = area->viewRect();
+            if (g.intersects(v) && !v.contains(g)) return false;
+        }
+        return true;
+    };
+    forward->click();
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 60);
+    EXPECT_TRUE(whole());
+    area->ensureVisible(tabs[5]);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 180);
+    EXPECT_TRUE(area->viewRect().contains(tabs[5]->geometry()));
+    EXPECT_TRUE(whole());
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    area->ensureVisible(tabs[1]);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 60);
+    EXPECT_TRUE(whole());
 }
 
 }  // namespace
