@@ -51,6 +51,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     setWindowTitle(QStringLiteral("UVO"));
     resize(500, 400);
     listenerKey_ = st_.doc.addListener([this](Changes what) { documentChanged(what); });
+    stateKey_ = st_.stateChanges.addListener([this](StateChanges what) { stateChanged(what); });
 }
 
 void Editor::buildControls()
@@ -88,7 +89,11 @@ void Editor::buildControls()
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
 }
 
-Editor::~Editor() { st_.doc.removeListener(listenerKey_); }
+Editor::~Editor()
+{
+    st_.doc.removeListener(listenerKey_);
+    st_.stateChanges.removeListener(stateKey_);
+}
 
 // ---- events ----------------------------------------------------------------
 
@@ -169,6 +174,14 @@ void Editor::documentChanged(Changes what)
     } else if (what & (Change::Geometry | Change::Selection | Change::Project | Change::Visibility)) {
         drawViews();
     }
+}
+
+// The state beside the document changed: the window shows it again. The
+// start-up's project, ready to work on, opens on the first property tab.
+void Editor::stateChanged(StateChanges what)
+{
+    if (!built_) return;
+    if (what & StateChange::StartProject) selectFirstTab();
 }
 
 // The start-up's own choice of the Pos. tab, like the selection of a project

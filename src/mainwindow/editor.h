@@ -188,6 +188,8 @@ private:
     void redraw();
     // What the window shows of the document, told by its notification.
     void documentChanged(Changes what);
+    // The state beside the document changed (model/statechanges.h).
+    void stateChanged(StateChanges what);
     void showCaption();
     // The selected object's position, rotations, name label and group toggle
     // in the controls (their handlers store nothing meanwhile).
@@ -312,6 +314,7 @@ private:
     std::unique_ptr<KeptLines> keptLines_;
     QString captionSuffix_;  // kept on every caption (appendCaption)
     int listenerKey_ = 0;    // of the document's listener
+    int stateKey_ = 0;       // of the state's listener
     friend class EditorServices;
     std::unique_ptr<UiServices> makeServices();
     std::unique_ptr<UiServices> services_ = makeServices();

@@ -131,7 +131,6 @@ public:
         ed_.c_->cmbEditLamp->addItems(entries);
     }
     void setTipOfDay(const QString& caption) override { ed_.c_->labTipOfDay->setText(caption); }
-    void selectFirstTab() override { ed_.selectFirstTab(); }
     void startAssistantFlash() override { ed_.flash_->start(); }
 
     // ---- dialogs ----

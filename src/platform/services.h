@@ -102,8 +102,6 @@ public:
     virtual void fillLampCombo(const QStringList& entries) {}
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
     virtual void setTipOfDay(const QString& caption) {}
-    // Selects the first property tab (BoxTab(0)), which runs its click.
-    virtual void selectFirstTab() {}
     // Starts the flash of the assistant button (timMacroAssist) unless it runs.
     virtual void startAssistantFlash() {}
 

@@ -291,7 +291,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    step([&] { ui.selectFirstTab(); });
+    step([&] { st.stateChanges.notify(StateChange::StartProject); });
     step.label = QStringLiteral("LampAnimation");
     step([&] { LampAnimation(st); });
 

@@ -59,6 +59,19 @@ void RecordingUi::watch(Document& doc)
     });
 }
 
+void RecordingUi::watch(AppState& st)
+{
+    watch(st.doc);
+    std::weak_ptr<RecordingUi*> alive = self_;
+    st.stateChanges.addListener([alive, &st](StateChanges what) {
+        const auto self = alive.lock();
+        if (!self) return;
+        (**self).recordState(st, what);
+    });
+}
+
+void RecordingUi::recordState(const AppState&, StateChanges what) { stateChanges << what; }
+
 void RecordingUi::record(const Document& doc, Changes what)
 {
     {
@@ -110,7 +123,6 @@ void RecordingUi::printKeptInView(int view, const QString& text)
 }
 void RecordingUi::languageChosen(int offset) { if (window) window->languageChosen(offset); }
 void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
-void RecordingUi::selectFirstTab() { if (window) window->selectFirstTab(); }
 void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }
 void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
 void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }

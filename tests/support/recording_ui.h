@@ -5,7 +5,9 @@
 // of the GUI tests), it hands every other service on to it, so that the core
 // and the window meet as in the program while the test sees what passed.
 // Watching a document (watch), it also records its notifications as the main
-// window sees them: the redraws, the list fills and the caption.
+// window sees them: the redraws, the list fills and the caption. Watching
+// the program state (watch(AppState&)), it also records what changed beside
+// the document (model/statechanges.h).
 #pragma once
 
 #include "doc_setup.h"
@@ -38,6 +40,12 @@ public:
     int listFills = 0;
     int tabs = 0;
     int loads = 0;
+
+    // Records the notifications of `st.doc` and of the state beside it.
+    void watch(AppState& st);
+    virtual void recordState(const AppState& st, StateChanges what);
+    // Every notification of the state beside the document, in order.
+    QList<StateChanges> stateChanges;
 
     // What passed.
     QString lastStatus;
@@ -87,7 +95,6 @@ public:
     void printKeptInView(int view, const QString& text) override;
     void fillLampCombo(const QStringList& entries) override;
     void setTipOfDay(const QString& caption) override;
-    void selectFirstTab() override;
     void startAssistantFlash() override;
     void setConversionProgress(const QString& text) override;
     void showFileProperties(int tab) override;
