@@ -87,6 +87,8 @@ void Editor::buildControls()
     Twips::onResize(c.ToolBottom, [this] { if (loaded_) ToolBottom_Resize(); });
     Twips::onResize(c.ToolLeft, [this] { if (loaded_) ToolLeft_Resize(); });
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
+    // What the state already holds.
+    stateChanged(StateChanges(StateChange::RecentFiles) | StateChange::LastMacro | StateChange::LampTable);
 }
 
 Editor::~Editor()
@@ -181,6 +183,13 @@ void Editor::documentChanged(Changes what)
 void Editor::stateChanged(StateChanges what)
 {
     if (!built_) return;
+    if (what & StateChange::RecentFiles) updateRecentItems();
+    // The item that opens the last macro shows from the run's first macro on.
+    if (what & StateChange::LastMacro) c_->mnuViewMacro->setVisible(!st_.exp.LastMacroFile.isEmpty());
+    if (what & StateChange::LampTable) {
+        c_->cmbEditLamp->clear();
+        c_->cmbEditLamp->addItems(st_.lamps.ComboEntries);
+    }
     if (what & StateChange::StartProject) selectFirstTab();
 }
 

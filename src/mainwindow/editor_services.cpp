@@ -112,8 +112,6 @@ public:
         ed_.captionSuffix_ += text;
         ed_.setWindowTitle(ed_.windowTitle() + text);
     }
-    void showViewMacroItem(bool visible) override { ed_.c_->mnuViewMacro->setVisible(visible); }
-    void recentFilesChanged() override { ed_.updateRecentItems(); }
     void printTopView(const QString& text) override { ed_.printTopView(text); }
     void printInView(int view, const QString& text) override
     {
@@ -124,11 +122,6 @@ public:
         if (view < 0 || view > 2) return;
         ed_.keptLines_->keep(view, text);
         ed_.c_->V[view]->print(text);
-    }
-    void fillLampCombo(const QStringList& entries) override
-    {
-        ed_.c_->cmbEditLamp->clear();
-        ed_.c_->cmbEditLamp->addItems(entries);
     }
     void setTipOfDay(const QString& caption) override { ed_.c_->labTipOfDay->setText(caption); }
     void startAssistantFlash() override { ed_.flash_->start(); }

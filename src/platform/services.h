@@ -86,10 +86,6 @@ public:
     // Appends a text to the window's caption, where it stays for the run:
     // every later caption ends with it too.
     virtual void appendCaption(const QString& text) {}
-    // The File menu's "open last macro" item.
-    virtual void showViewMacroItem(bool visible) {}
-    // The recent-file items show the tags again (RecentFiles changed them).
-    virtual void recentFilesChanged() {}
     // Clears the top view and prints text into it from the top left corner.
     virtual void printTopView(const QString& text) {}
     // Prints text into a view (0 south, 1 east, 2 top) below what it shows;
@@ -98,8 +94,6 @@ public:
     // Prints text into a view and keeps it there: every redraw prints it
     // again, until the user's first click or key in the main window.
     virtual void printKeptInView(int view, const QString& text) { printInView(view, text); }
-    // The lamp combo box of the edit panel (cmbEditLamp) gets these entries.
-    virtual void fillLampCombo(const QStringList& entries) {}
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
     virtual void setTipOfDay(const QString& caption) {}
     // Starts the flash of the assistant button (timMacroAssist) unless it runs.

@@ -48,7 +48,7 @@ public:
     bool editorShown() const override { return shown; }
     void printInView(int v, const QString& t) override { viewText[v] << t; }
     void appendCaption(const QString& t) override { caption += t; }
-    // The new project, the tip and the lamp list mark their routines; a
+    // The new project, the tip, the first tab and the lamp table mark their routines; a
     // project read has the views zoomed and scrolled home.
     void record(const Document& doc, Changes what) override
     {
@@ -60,12 +60,12 @@ public:
             calls << QStringLiteral("zoom") << QStringLiteral("scroll");
     }
     void setTipOfDay(const QString& c) override { RecordingUi::setTipOfDay(c); calls << QStringLiteral("tip"); }
-    void fillLampCombo(const QStringList&) override { calls << QStringLiteral("lamps"); }
     // The start-up's project ready: the window opens its first tab.
     void recordState(const AppState& st, StateChanges what) override
     {
         RecordingUi::recordState(st, what);
         if (what & StateChange::StartProject) calls << QStringLiteral("first tab");
+        if (what & StateChange::LampTable) calls << QStringLiteral("lamps");
     }
     void processEvents() override
     {

@@ -113,8 +113,6 @@ void RecordingUi::processEvents() { if (window) window->processEvents(); }
 void RecordingUi::waitForEvents(int) { if (window) window->processEvents(); }
 void RecordingUi::setProgress(bool visible, int value) { if (window) window->setProgress(visible, value); }
 void RecordingUi::appendCaption(const QString& text) { if (window) window->appendCaption(text); }
-void RecordingUi::showViewMacroItem(bool visible) { if (window) window->showViewMacroItem(visible); }
-void RecordingUi::recentFilesChanged() { if (window) window->recentFilesChanged(); }
 void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
 void RecordingUi::printKeptInView(int view, const QString& text)
 {
@@ -122,7 +120,6 @@ void RecordingUi::printKeptInView(int view, const QString& text)
     else printInView(view, text);
 }
 void RecordingUi::languageChosen(int offset) { if (window) window->languageChosen(offset); }
-void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
 void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }
 void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
 void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }

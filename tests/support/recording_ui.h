@@ -88,12 +88,9 @@ public:
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
     void appendCaption(const QString& text) override;
-    void showViewMacroItem(bool visible) override;
-    void recentFilesChanged() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
     void printKeptInView(int view, const QString& text) override;
-    void fillLampCombo(const QStringList& entries) override;
     void setTipOfDay(const QString& caption) override;
     void startAssistantFlash() override;
     void setConversionProgress(const QString& text) override;

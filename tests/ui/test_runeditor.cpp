@@ -9,7 +9,9 @@
 #include "widgets/viewbox.h"
 #include "windowrules/startup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QCloseEvent>
@@ -155,6 +157,19 @@ TEST(StartOnTheMainWindow, ShowsWhatTheStartLeaves)
     QApplication::processEvents();
     const auto v = uvo::test::View(ed);
     EXPECT_TRUE(v.BoxTab(0)->isChecked());
+    // The File menu: the project is the first recent file; no macro yet.
+    auto* recent = qobject_cast<QAction*>(v.item(QStringLiteral("mnuRecent(0)")));
+    ASSERT_TRUE(recent);
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 - sample.uvo"));
+    EXPECT_FALSE(qobject_cast<QAction*>(v.item(QStringLiteral("mnuViewMacro")))->isVisible());
+    // The Edit panel's lamp box holds the lamp animations read.
+    auto* lamps = qobject_cast<QComboBox*>(v.item(QStringLiteral("cmbEditLamp")));
+    ASSERT_TRUE(lamps);
+    ASSERT_GT(st.lamps.ComboEntries.size(), 1);
+    QStringList shown;
+    for (int i = 0; i < lamps->count(); ++i) shown << lamps->itemText(i);
+    EXPECT_EQ(shown, st.lamps.ComboEntries);
     st.ui = nullptr;
 }
 
