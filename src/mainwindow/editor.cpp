@@ -179,9 +179,12 @@ void Editor::documentChanged(Changes what)
 }
 
 // The state beside the document changed: the window shows it again. The
-// start-up's project, ready to work on, opens on the first property tab.
+// start-up's project, ready to work on, opens on the first property tab;
+// what the checks after an export found lets the assistant button flash.
 void Editor::stateChanged(StateChanges what)
 {
+    if (what & (StateChange::AssistantList | StateChange::AssistantEntry))
+        frmAssist::of(st_, this).showList(what & StateChange::AssistantList);
     if (!built_) return;
     if (what & StateChange::RecentFiles) updateRecentItems();
     // The item that opens the last macro shows from the run's first macro on.
@@ -191,6 +194,7 @@ void Editor::stateChanged(StateChanges what)
         c_->cmbEditLamp->addItems(st_.lamps.ComboEntries);
     }
     if (what & StateChange::StartProject) selectFirstTab();
+    if (what & StateChange::AssistantFindings) flash_->start();
 }
 
 // The start-up's own choice of the Pos. tab, like the selection of a project

@@ -124,7 +124,6 @@ public:
         ed_.c_->V[view]->print(text);
     }
     void setTipOfDay(const QString& caption) override { ed_.c_->labTipOfDay->setText(caption); }
-    void startAssistantFlash() override { ed_.flash_->start(); }
 
     // ---- dialogs ----
     void showFileProperties(int tab) override { ed_.showFileProperties(tab); }
@@ -132,10 +131,7 @@ public:
     {
         if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
     }
-    void assistantUpdate(bool rebuilt, bool show) override
-    {
-        frmAssist::of(ed_.st_, &ed_).assistantUpdate(rebuilt, show);
-    }
+    void showAssistant() override { frmAssist::of(ed_.st_, &ed_).showWindow(); }
 
     // ---- the start-up and the exit ----
     void languageChosen(int languageOffset) override

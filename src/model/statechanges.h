@@ -20,7 +20,8 @@ enum class StateChange : unsigned {
     RecentFiles = 1u << 0,        // the tags of the recent files (the File menu's recent items)
     LastMacro = 1u << 1,          // the macro last written (the File menu's item that opens it)
     LampTable = 1u << 2,          // the lamp animations were read (the Edit panel's lamp box)
-    AssistantList = 1u << 3,      // the assistant's list was checked again: its entries, the chosen one, the version
+    AssistantList = 1u << 3,      // the assistant's list was built again: its entries, the chosen one, the version
+    AssistantEntry = 1u << 6,     // the assistant's chosen entry or version, the list itself kept
     AssistantFindings = 1u << 4,  // the checks after an export found something the designer should look at
     StartProject = 1u << 5,       // the start-up's project (new, or named on the command line) is ready to work on
 };

@@ -96,17 +96,15 @@ public:
     virtual void printKeptInView(int view, const QString& text) { printInView(view, text); }
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
     virtual void setTipOfDay(const QString& caption) {}
-    // Starts the flash of the assistant button (timMacroAssist) unless it runs.
-    virtual void startAssistantFlash() {}
 
     // ---- dialogs ----
     // The project settings dialog on one of its tabs (1 Scale .. 4 File information).
     virtual void showFileProperties(int tab) {}
     // A bitmap conversion is under way: the texture dialog's format line shows `text`.
     virtual void setConversionProgress(const QString& text) {}
-    // The macro assistant window (frmAssist): the list in AppState::assist was
-    // rebuilt (rebuilt) and/or the window is to be shown (show).
-    virtual void assistantUpdate(bool rebuilt, bool show) {}
+    // The macro assistant window (frmAssist) appears in front, showing the
+    // list in AppState::assist.
+    virtual void showAssistant() {}
 
     // ---- the start-up and the exit ----
     // The language of the run is chosen (LanguageOffset 1000 English, 4000

@@ -70,7 +70,11 @@ void RecordingUi::watch(AppState& st)
     });
 }
 
-void RecordingUi::recordState(const AppState&, StateChanges what) { stateChanges << what; }
+void RecordingUi::recordState(const AppState&, StateChanges what)
+{
+    stateChanges << what;
+    if (what & StateChange::AssistantFindings) ++assistantFlashes;
+}
 
 void RecordingUi::record(const Document& doc, Changes what)
 {
@@ -98,11 +102,6 @@ void RecordingUi::setTipOfDay(const QString& caption)
     if (window) window->setTipOfDay(caption);
 }
 
-void RecordingUi::startAssistantFlash()
-{
-    ++assistantFlashes;
-    if (window) window->startAssistantFlash();
-}
 
 // Counted only: the test program's application goes on to the next test.
 void RecordingUi::quit() { ++quits; }
@@ -122,7 +121,7 @@ void RecordingUi::printKeptInView(int view, const QString& text)
 void RecordingUi::languageChosen(int offset) { if (window) window->languageChosen(offset); }
 void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }
 void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
-void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }
+void RecordingUi::showAssistant() { if (window) window->showAssistant(); }
 void RecordingUi::showSplash(bool ownedByEditor) { if (window) window->showSplash(ownedByEditor); }
 void RecordingUi::hideSplash() { if (window) window->hideSplash(); }
 void RecordingUi::loadEditor(int w, int h) { if (window) window->loadEditor(w, h); }

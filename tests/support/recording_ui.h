@@ -66,6 +66,7 @@ public:
     QString folderAnswer;
     QStringList folderTitles;
     int draws = 0;
+    // The flashes of the assistant button the state asked for (watch(AppState&)).
     int assistantFlashes = 0;
     int quits = 0;
     // Answers the message boxes (the text shown and its buttons); without it
@@ -92,10 +93,9 @@ public:
     void printInView(int view, const QString& text) override;
     void printKeptInView(int view, const QString& text) override;
     void setTipOfDay(const QString& caption) override;
-    void startAssistantFlash() override;
     void setConversionProgress(const QString& text) override;
     void showFileProperties(int tab) override;
-    void assistantUpdate(bool rebuilt, bool show) override;
+    void showAssistant() override;
     void languageChosen(int languageOffset) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;
