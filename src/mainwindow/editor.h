@@ -2,7 +2,8 @@
 // the tab strip with the property panels, the object list, the hint box, the
 // status line and the progress bar. Its side of the one channel through which
 // the core reaches the windows (UiServices) is a class of its own
-// (editor_services.cpp); the window follows the document's notification.
+// (editor_services.cpp); the window follows the document's notification and
+// that of the state beside it (model/statechanges.h).
 //
 // The window is built in the constructor (editor_build.cpp); FormLoad() runs
 // its load once, at the start-up's first use of the window. Places and sizes

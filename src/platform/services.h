@@ -3,7 +3,8 @@
 // it shows of its work (the status line, the hint box, the progress bar, texts
 // printed into the views), the start-up's windows and the clocks. The core
 // never orders a redraw: the windows follow the document's notification
-// (model/document.h). The main window implements it; a test uses a stand-in
+// (model/document.h) and that of the state beside it (model/statechanges.h).
+// The main window implements it; a test uses a stand-in
 // (tests/support/recording_ui.h). Every service does nothing here, and a
 // message box gives its default answer, so that a core routine runs without
 // any window (ProgramContext::uiRef).
