@@ -156,18 +156,20 @@ void frmAssist::fillList()
     }
 }
 
-void frmAssist::assistantUpdate(bool rebuilt, bool show)
+void frmAssist::showWindow()
+{
+    labMacro[0]->setText(st_.text(745));
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAssist::showList(bool rebuilt)
 {
     // The box shows the version the checks are made for.
     const int at = cmbVersion->findData(AssistantVersion(st_));
     if (at >= 0) cmbVersion->setCurrentIndex(at);
     if (rebuilt) fillList();
-    if (show) {
-        labMacro[0]->setText(st_.text(745));
-        this->show();
-        raise();
-        activateWindow();
-    }
     const int sel = st_.assist.selected;
     if (sel >= 0 && sel < lstMessages->topLevelItemCount()) {
         ScopedFlag filling(filling_);

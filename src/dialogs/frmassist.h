@@ -27,11 +27,13 @@ class frmAssist : public QWidget {
 public:
     frmAssist(AppState& st, QWidget* owner);
 
-    // The main window's UiServices::assistantUpdate forwards here: the
-    // version box shows the version checked for, a rebuilt list is shown
-    // again, with show the window appears, and the chosen entry (the first
-    // after a rebuild) is selected with its text and fix buttons.
-    void assistantUpdate(bool rebuilt, bool show);
+    // The assistant's list was checked again (the main window passes on the
+    // state's notice): the version box shows the version checked for, a
+    // rebuilt list is filled again, and the chosen entry (the first after a
+    // rebuild) is selected with its text and fix buttons.
+    void showList(bool rebuilt);
+    // The window appears in front (UiServices::showAssistant).
+    void showWindow();
 
     // The one window of an owner, made at its first use.
     static frmAssist& of(AppState& st, QWidget* owner);

@@ -123,7 +123,8 @@ bool RunAssistantChecks(AppState& st, const QString& mode, bool show)
     if (!a.items.isEmpty() && a.selected < 0) a.selected = 0;
     if (rebuild || show)
         a.clickedKey = a.selected >= 0 && a.selected < a.items.size() ? a.items[a.selected].key : QString();
-    st.uiRef().assistantUpdate(rebuild, show);
+    st.stateChanges.notify(rebuild ? StateChange::AssistantList : StateChange::AssistantEntry);
+    if (show) st.uiRef().showAssistant();
     return !a.items.isEmpty();
 }
 
@@ -131,7 +132,7 @@ bool AssistantAfterExport(AppState& st, MacroKind kind)
 {
     st.assist.versionOverride = kind == MacroKind::CityBuilder ? kVersionCityBuilder : -1;
     const bool any = RunAssistantChecks(st, QStringLiteral("macro"), false);
-    if (any) st.uiRef().startAssistantFlash();
+    if (any) st.stateChanges.notify(StateChange::AssistantFindings);
     return any;
 }
 

@@ -49,16 +49,18 @@ int AssistantVersion(const AppState& st);
 // The findings for the inputs, in the order of the checks.
 QList<AssistantItem> AssistantChecks(const AssistInputs& in);
 
-// Rebuilds the list (mode "macro"; any other mode leaves it as it is) and
-// shows the window when show is true. The list's selected entry, its first
+// Rebuilds the list (mode "macro"; any other mode leaves it as it is), says
+// so (StateChange::AssistantList, else AssistantEntry) and has the window
+// shown when show is true. The list's selected entry, its first
 // after a rebuild, is the chosen one: the window shows its text and its fix
 // buttons, and a fix acts on it. True when the list holds an item
 // afterwards. A call made while one is running returns false at once.
 bool RunAssistantChecks(AppState& st, const QString& mode, bool show);
 
 // The check run after an export of the given kind: a CityBuilder export checks for version 5 without touching
-// the designer's chosen version. Starts the assistant button's flash when
-// the list is not empty; returns RunAssistantChecks' result.
+// the designer's chosen version. When the list is not empty it says that the
+// checks found something (StateChange::AssistantFindings: the assistant
+// button flashes); returns RunAssistantChecks' result.
 bool AssistantAfterExport(AppState& st, MacroKind kind);
 
 // The two fix buttons of an entry: their captions ("" = button hidden).

@@ -360,7 +360,7 @@ bool Run(AppState& st, const QString& fileName, MacroKind kind, const MacroStamp
         return false;
     }
     st.exp.LastMacroFile = fileName;
-    ui.showViewMacroItem(true);
+    st.stateChanges.notify(StateChange::LastMacro);
     ui.setStatusText(QStringLiteral("..."));
     ui.setProgress(true, 100);
     ui.setProgress(false, 100);

@@ -51,6 +51,7 @@ Editor::Editor(AppState& st, QWidget* parent)
     setWindowTitle(QStringLiteral("UVO"));
     resize(500, 400);
     listenerKey_ = st_.doc.addListener([this](Changes what) { documentChanged(what); });
+    stateKey_ = st_.stateChanges.addListener([this](StateChanges what) { stateChanged(what); });
 }
 
 void Editor::buildControls()
@@ -86,9 +87,15 @@ void Editor::buildControls()
     Twips::onResize(c.ToolBottom, [this] { if (loaded_) ToolBottom_Resize(); });
     Twips::onResize(c.ToolLeft, [this] { if (loaded_) ToolLeft_Resize(); });
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](int key, int shift) { return Form_KeyDown(key, shift); });
+    // What the state already holds.
+    stateChanged(StateChanges(StateChange::RecentFiles) | StateChange::LastMacro | StateChange::LampTable);
 }
 
-Editor::~Editor() { st_.doc.removeListener(listenerKey_); }
+Editor::~Editor()
+{
+    st_.doc.removeListener(listenerKey_);
+    st_.stateChanges.removeListener(stateKey_);
+}
 
 // ---- events ----------------------------------------------------------------
 
@@ -169,6 +176,25 @@ void Editor::documentChanged(Changes what)
     } else if (what & (Change::Geometry | Change::Selection | Change::Project | Change::Visibility)) {
         drawViews();
     }
+}
+
+// The state beside the document changed: the window shows it again. The
+// start-up's project, ready to work on, opens on the first property tab;
+// what the checks after an export found lets the assistant button flash.
+void Editor::stateChanged(StateChanges what)
+{
+    if (what & (StateChange::AssistantList | StateChange::AssistantEntry))
+        frmAssist::of(st_, this).showList(what & StateChange::AssistantList);
+    if (!built_) return;
+    if (what & StateChange::RecentFiles) updateRecentItems();
+    // The item that opens the last macro shows from the run's first macro on.
+    if (what & StateChange::LastMacro) c_->mnuViewMacro->setVisible(!st_.exp.LastMacroFile.isEmpty());
+    if (what & StateChange::LampTable) {
+        c_->cmbEditLamp->clear();
+        c_->cmbEditLamp->addItems(st_.lamps.ComboEntries);
+    }
+    if (what & StateChange::StartProject) selectFirstTab();
+    if (what & StateChange::AssistantFindings) flash_->start();
 }
 
 // The start-up's own choice of the Pos. tab, like the selection of a project

@@ -2,7 +2,8 @@
 // the tab strip with the property panels, the object list, the hint box, the
 // status line and the progress bar. Its side of the one channel through which
 // the core reaches the windows (UiServices) is a class of its own
-// (editor_services.cpp); the window follows the document's notification.
+// (editor_services.cpp); the window follows the document's notification and
+// that of the state beside it (model/statechanges.h).
 //
 // The window is built in the constructor (editor_build.cpp); FormLoad() runs
 // its load once, at the start-up's first use of the window. Places and sizes
@@ -194,6 +195,8 @@ private:
     void redraw();
     // What the window shows of the document, told by its notification.
     void documentChanged(Changes what);
+    // The state beside the document changed (model/statechanges.h).
+    void stateChanged(StateChanges what);
     void showCaption();
     // The selected object's position, rotations, name label and group toggle
     // in the controls (their handlers store nothing meanwhile).
@@ -318,6 +321,7 @@ private:
     std::unique_ptr<KeptLines> keptLines_;
     QString captionSuffix_;  // kept on every caption (appendCaption)
     int listenerKey_ = 0;    // of the document's listener
+    int stateKey_ = 0;       // of the state's listener
     friend class EditorServices;
     std::unique_ptr<UiServices> makeServices();
     std::unique_ptr<UiServices> services_ = makeServices();

@@ -112,8 +112,6 @@ public:
         ed_.captionSuffix_ += text;
         ed_.setWindowTitle(ed_.windowTitle() + text);
     }
-    void showViewMacroItem(bool visible) override { ed_.c_->mnuViewMacro->setVisible(visible); }
-    void recentFilesChanged() override { ed_.updateRecentItems(); }
     void printTopView(const QString& text) override { ed_.printTopView(text); }
     void printInView(int view, const QString& text) override
     {
@@ -125,14 +123,7 @@ public:
         ed_.keptLines_->keep(view, text);
         ed_.c_->V[view]->print(text);
     }
-    void fillLampCombo(const QStringList& entries) override
-    {
-        ed_.c_->cmbEditLamp->clear();
-        ed_.c_->cmbEditLamp->addItems(entries);
-    }
     void setTipOfDay(const QString& caption) override { ed_.c_->labTipOfDay->setText(caption); }
-    void selectFirstTab() override { ed_.selectFirstTab(); }
-    void startAssistantFlash() override { ed_.flash_->start(); }
 
     // ---- dialogs ----
     void showFileProperties(int tab) override { ed_.showFileProperties(tab); }
@@ -140,10 +131,7 @@ public:
     {
         if (frmTexture* w = FirstUse<frmTexture>::loaded()) w->setConversionProgress(text);
     }
-    void assistantUpdate(bool rebuilt, bool show) override
-    {
-        frmAssist::of(ed_.st_, &ed_).assistantUpdate(rebuilt, show);
-    }
+    void showAssistant() override { frmAssist::of(ed_.st_, &ed_).showWindow(); }
 
     // ---- the start-up and the exit ----
     void languageChosen(int languageOffset) override

@@ -10,6 +10,7 @@
 #include "lamps.h"
 #include "project.h"
 #include "records.h"
+#include "statechanges.h"
 #include "viewstate.h"
 
 #include "platform/programcontext.h"
@@ -53,6 +54,9 @@ struct AppState : ProgramContext {
     ExportState exp;
     AssistantState assist;        // the macro assistant's list
     LampAnimTable lamps;          // the lamp animations of data/lamp.dat
+    // Told what changed of the state beside the document (the recent files,
+    // the last macro, the lamp table, the assistant's list).
+    StateListeners stateChanges;
 
     CustomShape CustEditBuffer;
 

@@ -25,7 +25,7 @@ void LampAnimation(AppState& st)
         ui.messageBox(QStringLiteral("File ") + path + QStringLiteral(" not found!!!"),
                       MsgButtons::Ok, MsgIcon::Critical, kLampTitle);
         t.ComboEntries << QStringLiteral("no animation available");
-        ui.fillLampCombo(t.ComboEntries);
+        st.stateChanges.notify(StateChange::LampTable);
         return;
     }
     TextStreamIn in;
@@ -33,11 +33,10 @@ void LampAnimation(AppState& st)
     if (!in.open(ResolveNoCase(path), &error))
         throw RuntimeFailure(QStringLiteral("File ") + path + QStringLiteral(": ") + error);
 
-    struct Fill {   // the combo shows what was read, also when reading fails
-        UiServices& ui;
-        const QStringList& entries;
-        ~Fill() { ui.fillLampCombo(entries); }
-    } fill{ui, t.ComboEntries};
+    struct Told {   // the lamp box shows what was read, also when reading fails
+        const StateListeners& listeners;
+        ~Told() { listeners.notify(StateChange::LampTable); }
+    } told{st.stateChanges};
 
     const QString header = in.readLine();
     if (header.mid(1, 3).toLower() != QLatin1String("uvo"))

@@ -94,7 +94,7 @@ void StoreRecentList(SettingsStore& s, const QString& prefix, int digits, const 
 void RecentFiles(AppState& st, const QString& action, const QString& path)
 {
     ChangeRecentList(st.RecentFileTags.data(), int(st.RecentFileTags.size()), action, path);
-    st.uiRef().recentFilesChanged();
+    st.stateChanges.notify(StateChange::RecentFiles);
 }
 
 void RecentTextures(AppState& st, const QString& action, const QString& name)

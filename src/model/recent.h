@@ -10,7 +10,7 @@
 namespace uvo {
 
 // action, compared in lower case: "add", "del", anything else "update".
-// Changes st.RecentFileTags and tells the window (recentFilesChanged).
+// Changes st.RecentFileTags and says so (StateChange::RecentFiles).
 void RecentFiles(AppState& st, const QString& action, const QString& path);
 // The same on st.RecentTexTags (the texture dialog's list).
 void RecentTextures(AppState& st, const QString& action, const QString& name);

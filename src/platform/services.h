@@ -3,7 +3,8 @@
 // it shows of its work (the status line, the hint box, the progress bar, texts
 // printed into the views), the start-up's windows and the clocks. The core
 // never orders a redraw: the windows follow the document's notification
-// (model/document.h). The main window implements it; a test uses a stand-in
+// (model/document.h) and that of the state beside it (model/statechanges.h).
+// The main window implements it; a test uses a stand-in
 // (tests/support/recording_ui.h). Every service does nothing here, and a
 // message box gives its default answer, so that a core routine runs without
 // any window (ProgramContext::uiRef).
@@ -86,10 +87,6 @@ public:
     // Appends a text to the window's caption, where it stays for the run:
     // every later caption ends with it too.
     virtual void appendCaption(const QString& text) {}
-    // The File menu's "open last macro" item.
-    virtual void showViewMacroItem(bool visible) {}
-    // The recent-file items show the tags again (RecentFiles changed them).
-    virtual void recentFilesChanged() {}
     // Clears the top view and prints text into it from the top left corner.
     virtual void printTopView(const QString& text) {}
     // Prints text into a view (0 south, 1 east, 2 top) below what it shows;
@@ -98,23 +95,17 @@ public:
     // Prints text into a view and keeps it there: every redraw prints it
     // again, until the user's first click or key in the main window.
     virtual void printKeptInView(int view, const QString& text) { printInView(view, text); }
-    // The lamp combo box of the edit panel (cmbEditLamp) gets these entries.
-    virtual void fillLampCombo(const QStringList& entries) {}
     // The caption of the tip-of-the-day label over the views (labTipOfDay).
     virtual void setTipOfDay(const QString& caption) {}
-    // Selects the first property tab (BoxTab(0)), which runs its click.
-    virtual void selectFirstTab() {}
-    // Starts the flash of the assistant button (timMacroAssist) unless it runs.
-    virtual void startAssistantFlash() {}
 
     // ---- dialogs ----
     // The project settings dialog on one of its tabs (1 Scale .. 4 File information).
     virtual void showFileProperties(int tab) {}
     // A bitmap conversion is under way: the texture dialog's format line shows `text`.
     virtual void setConversionProgress(const QString& text) {}
-    // The macro assistant window (frmAssist): the list in AppState::assist was
-    // rebuilt (rebuilt) and/or the window is to be shown (show).
-    virtual void assistantUpdate(bool rebuilt, bool show) {}
+    // The macro assistant window (frmAssist) appears in front, showing the
+    // list in AppState::assist.
+    virtual void showAssistant() {}
 
     // ---- the start-up and the exit ----
     // The language of the run is chosen (LanguageOffset 1000 English, 4000

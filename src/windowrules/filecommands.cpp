@@ -133,7 +133,7 @@ void FileExport(AppState& st, MacroKind kind)
     // The checks run also when the folder was refused. A
     // CityBuilder export checks for its own version without replacing the
     // designer's chosen one.
-    if (AssistantAfterExport(st, kind)) st.uiRef().startAssistantFlash();
+    AssistantAfterExport(st, kind);
 }
 
 void FileBglPreview(AppState& st)

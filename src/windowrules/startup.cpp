@@ -291,7 +291,7 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     step([&] { ShowTipOfDay(st); });
     step.label = QStringLiteral("fertig");
     step([&] { st.CameraDistance = 1000; });
-    step([&] { ui.selectFirstTab(); });
+    step([&] { st.stateChanges.notify(StateChange::StartProject); });
     step.label = QStringLiteral("LampAnimation");
     step([&] { LampAnimation(st); });
 
@@ -324,8 +324,8 @@ StartResult RunMain(AppState& st, const QStringList& argsAfterProgram)
     // The splash stays at least 1.5 seconds (on a clock that does not wrap at midnight).
     step([&] { SplashWait(ui, startMs, &st.guard.Ended); });
 
-    // The last macro's item waits for a macro; the splash goes.
-    step([&] { ui.showViewMacroItem(false); });
+    // The splash goes. (The File menu's item of the last macro waits for the
+    // run's first macro.)
     step([&] { ui.hideSplash(); });
 
     if (step.ended()) {

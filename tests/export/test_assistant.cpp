@@ -9,16 +9,23 @@ using namespace uvo;
 
 namespace {
 
-// Records what the assistant asks of the window.
+// Records what the assistant tells and asks of the window: each check run's
+// notice of the list, and whether the run showed the window.
 struct AssistUi : test::RecordingUi {
     struct Update { bool rebuilt, show; };
     std::vector<Update> updates;
     std::vector<int> tabs;
     std::function<void()> onUpdate;
-    void assistantUpdate(bool rebuilt, bool show) override
+    void recordState(const AppState& st, StateChanges what) override
     {
-        updates.push_back({rebuilt, show});
+        test::RecordingUi::recordState(st, what);
+        if (!(what & (StateChange::AssistantList | StateChange::AssistantEntry))) return;
+        updates.push_back({bool(what & StateChange::AssistantList), false});
         if (onUpdate) onUpdate();
+    }
+    void showAssistant() override
+    {
+        if (!updates.empty()) updates.back().show = true;
     }
     void showFileProperties(int tab) override { tabs.push_back(tab); }
 };
@@ -27,7 +34,7 @@ struct AssistUi : test::RecordingUi {
 void MakeQuiet(AppState& st, AssistUi& ui)
 {
     st.ui = &ui;
-    ui.watch(st.doc);
+    ui.watch(st);
     st.opts.PrefFSVersion = 0;
     uvo::test::Setup(st).project().FixedScale = true;
     uvo::test::Setup(st).project().NoShadows = false;

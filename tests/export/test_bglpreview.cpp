@@ -67,7 +67,7 @@ protected:
         settings->write(QStringLiteral("BGL"), bglDir);
         st.settings = settings.get();
         st.ui = &ui;
-        ui.watch(st.doc);
+        ui.watch(st);
         st.AppPath = root + QStringLiteral("program");
         uvo::test::Setup(st).project().DesignerName = QStringLiteral("A. Designer");
         uvo::test::Setup(st).project().FixedScale = true;

@@ -19,9 +19,12 @@ class RecordingUi : public test::RecordingUi {
 public:
     QStringList combo;
     int fills = 0;
-    void fillLampCombo(const QStringList& e) override
+    // What the lamp box shows when it is told the table changed.
+    void recordState(const AppState& st, StateChanges what) override
     {
-        combo = e;
+        test::RecordingUi::recordState(st, what);
+        if (!(what & StateChange::LampTable)) return;
+        combo = st.lamps.ComboEntries;
         ++fills;
     }
 };
@@ -34,7 +37,7 @@ protected:
         QDir().mkpath(tmp.path() + QStringLiteral("/data"));
         st.AppPath = tmp.path();
         st.ui = &ui;
-        ui.watch(st.doc);
+        ui.watch(st);
         settings = std::make_unique<SettingsStore>(tmp.path() + QStringLiteral("/s.ini"));
         st.settings = settings.get();
     }

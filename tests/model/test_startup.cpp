@@ -48,7 +48,7 @@ public:
     bool editorShown() const override { return shown; }
     void printInView(int v, const QString& t) override { viewText[v] << t; }
     void appendCaption(const QString& t) override { caption += t; }
-    // The new project, the tip and the lamp list mark their routines; a
+    // The new project, the tip, the first tab and the lamp table mark their routines; a
     // project read has the views zoomed and scrolled home.
     void record(const Document& doc, Changes what) override
     {
@@ -60,7 +60,13 @@ public:
             calls << QStringLiteral("zoom") << QStringLiteral("scroll");
     }
     void setTipOfDay(const QString& c) override { RecordingUi::setTipOfDay(c); calls << QStringLiteral("tip"); }
-    void fillLampCombo(const QStringList&) override { calls << QStringLiteral("lamps"); }
+    // The start-up's project ready: the window opens its first tab.
+    void recordState(const AppState& st, StateChanges what) override
+    {
+        RecordingUi::recordState(st, what);
+        if (what & StateChange::StartProject) calls << QStringLiteral("first tab");
+        if (what & StateChange::LampTable) calls << QStringLiteral("lamps");
+    }
     void processEvents() override
     {
         if (duringRead && st && st->ProjectReadBusy) std::exchange(duringRead, nullptr)();
@@ -88,7 +94,7 @@ struct StartFixture : ::testing::Test {
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("UVO.ini")));
         st.settings = settings.get();
         st.ui = &ui;
-        ui.watch(st.doc);
+        ui.watch(st);
         ui.st = &st;
         st.AppPath = dir.filePath(QStringLiteral("program"));
         fixture::FillCatalog(st.cat);
@@ -141,7 +147,8 @@ TEST_F(StartFixture, FirstStartWithoutSettings)
     EXPECT_LT(c.indexOf(QStringLiteral("load 500x400")), c.indexOf(QStringLiteral("show")));
     EXPECT_LT(c.indexOf(QStringLiteral("show")), c.indexOf(QStringLiteral("reset")));
     EXPECT_LT(c.indexOf(QStringLiteral("reset")), c.indexOf(QStringLiteral("tip")));
-    EXPECT_LT(c.indexOf(QStringLiteral("tip")), c.indexOf(QStringLiteral("lamps")));
+    EXPECT_LT(c.indexOf(QStringLiteral("tip")), c.indexOf(QStringLiteral("first tab")));
+    EXPECT_LT(c.indexOf(QStringLiteral("first tab")), c.indexOf(QStringLiteral("lamps")));
 }
 
 TEST_F(StartFixture, StoredSettingsAreApplied)

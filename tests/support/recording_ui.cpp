@@ -59,6 +59,23 @@ void RecordingUi::watch(Document& doc)
     });
 }
 
+void RecordingUi::watch(AppState& st)
+{
+    watch(st.doc);
+    std::weak_ptr<RecordingUi*> alive = self_;
+    st.stateChanges.addListener([alive, &st](StateChanges what) {
+        const auto self = alive.lock();
+        if (!self) return;
+        (**self).recordState(st, what);
+    });
+}
+
+void RecordingUi::recordState(const AppState&, StateChanges what)
+{
+    stateChanges << what;
+    if (what & StateChange::AssistantFindings) ++assistantFlashes;
+}
+
 void RecordingUi::record(const Document& doc, Changes what)
 {
     {
@@ -85,11 +102,6 @@ void RecordingUi::setTipOfDay(const QString& caption)
     if (window) window->setTipOfDay(caption);
 }
 
-void RecordingUi::startAssistantFlash()
-{
-    ++assistantFlashes;
-    if (window) window->startAssistantFlash();
-}
 
 // Counted only: the test program's application goes on to the next test.
 void RecordingUi::quit() { ++quits; }
@@ -100,8 +112,6 @@ void RecordingUi::processEvents() { if (window) window->processEvents(); }
 void RecordingUi::waitForEvents(int) { if (window) window->processEvents(); }
 void RecordingUi::setProgress(bool visible, int value) { if (window) window->setProgress(visible, value); }
 void RecordingUi::appendCaption(const QString& text) { if (window) window->appendCaption(text); }
-void RecordingUi::showViewMacroItem(bool visible) { if (window) window->showViewMacroItem(visible); }
-void RecordingUi::recentFilesChanged() { if (window) window->recentFilesChanged(); }
 void RecordingUi::printInView(int view, const QString& text) { if (window) window->printInView(view, text); }
 void RecordingUi::printKeptInView(int view, const QString& text)
 {
@@ -109,11 +119,9 @@ void RecordingUi::printKeptInView(int view, const QString& text)
     else printInView(view, text);
 }
 void RecordingUi::languageChosen(int offset) { if (window) window->languageChosen(offset); }
-void RecordingUi::fillLampCombo(const QStringList& entries) { if (window) window->fillLampCombo(entries); }
-void RecordingUi::selectFirstTab() { if (window) window->selectFirstTab(); }
 void RecordingUi::setConversionProgress(const QString& text) { if (window) window->setConversionProgress(text); }
 void RecordingUi::showFileProperties(int tab) { if (window) window->showFileProperties(tab); }
-void RecordingUi::assistantUpdate(bool rebuilt, bool show) { if (window) window->assistantUpdate(rebuilt, show); }
+void RecordingUi::showAssistant() { if (window) window->showAssistant(); }
 void RecordingUi::showSplash(bool ownedByEditor) { if (window) window->showSplash(ownedByEditor); }
 void RecordingUi::hideSplash() { if (window) window->hideSplash(); }
 void RecordingUi::loadEditor(int w, int h) { if (window) window->loadEditor(w, h); }

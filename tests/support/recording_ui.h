@@ -5,7 +5,9 @@
 // of the GUI tests), it hands every other service on to it, so that the core
 // and the window meet as in the program while the test sees what passed.
 // Watching a document (watch), it also records its notifications as the main
-// window sees them: the redraws, the list fills and the caption.
+// window sees them: the redraws, the list fills and the caption. Watching
+// the program state (watch(AppState&)), it also records what changed beside
+// the document (model/statechanges.h).
 #pragma once
 
 #include "doc_setup.h"
@@ -39,6 +41,12 @@ public:
     int tabs = 0;
     int loads = 0;
 
+    // Records the notifications of `st.doc` and of the state beside it.
+    void watch(AppState& st);
+    virtual void recordState(const AppState& st, StateChanges what);
+    // Every notification of the state beside the document, in order.
+    QList<StateChanges> stateChanges;
+
     // What passed.
     QString lastStatus;
     QStringList statuses;
@@ -58,6 +66,7 @@ public:
     QString folderAnswer;
     QStringList folderTitles;
     int draws = 0;
+    // The flashes of the assistant button the state asked for (watch(AppState&)).
     int assistantFlashes = 0;
     int quits = 0;
     // Answers the message boxes (the text shown and its buttons); without it
@@ -80,18 +89,13 @@ public:
     bool openUrl(const QUrl& url) override;
     QString chooseFolder(const QString& title) override;
     void appendCaption(const QString& text) override;
-    void showViewMacroItem(bool visible) override;
-    void recentFilesChanged() override;
     void printTopView(const QString& text) override;
     void printInView(int view, const QString& text) override;
     void printKeptInView(int view, const QString& text) override;
-    void fillLampCombo(const QStringList& entries) override;
     void setTipOfDay(const QString& caption) override;
-    void selectFirstTab() override;
-    void startAssistantFlash() override;
     void setConversionProgress(const QString& text) override;
     void showFileProperties(int tab) override;
-    void assistantUpdate(bool rebuilt, bool show) override;
+    void showAssistant() override;
     void languageChosen(int languageOffset) override;
     void showSplash(bool ownedByEditor) override;
     void hideSplash() override;

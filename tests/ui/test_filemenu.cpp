@@ -796,7 +796,8 @@ TEST_F(FileMenuTest, TheMenuItemsAreKeptUpToDate)
     EXPECT_TRUE(item("mnuRecent(0)")->isVisible());
     EXPECT_EQ(item("mnuRecent(0)")->data().toString(), a);
     EXPECT_FALSE(item("mnuRecent(1)")->isVisible());
-    st.uiRef().showViewMacroItem(true);
+    st.exp.LastMacroFile = a;  // as a macro export leaves it
+    st.stateChanges.notify(StateChange::LastMacro);
     EXPECT_TRUE(viewMacro->isVisible());
 }
 

@@ -28,7 +28,13 @@ void Key(QWidget* w, int key)
 struct WindowUi : test::RecordingUi {
     frmAssist* window = nullptr;
     std::vector<int> tabs;
-    void assistantUpdate(bool rebuilt, bool show) override { window->assistantUpdate(rebuilt, show); }
+    void recordState(const AppState& st, StateChanges what) override
+    {
+        test::RecordingUi::recordState(st, what);
+        if (what & (StateChange::AssistantList | StateChange::AssistantEntry))
+            window->showList(what & StateChange::AssistantList);
+    }
+    void showAssistant() override { window->showWindow(); }
     void showFileProperties(int tab) override { tabs.push_back(tab); }
 };
 
@@ -38,7 +44,7 @@ protected:
     FrmAssist()
     {
         st.ui = &ui;
-        ui.watch(st.doc);
+        ui.watch(st);
         ui.window = &w;
         uvo::test::Setup(st).project().FixedScale = true;
         uvo::test::Setup(st).project().NoVectorJump = true;

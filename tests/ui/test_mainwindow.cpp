@@ -642,7 +642,7 @@ TEST_F(EditorFixture, RecentItemsFollowTheTags)
 {
     make();
     st.RecentFileTags[0] = QStringLiteral("/work/house.uvo");
-    ed->services().recentFilesChanged();
+    st.stateChanges.notify(StateChange::RecentFiles);
     EXPECT_TRUE(action(QStringLiteral("mnuRecent(0)"))->isVisible());
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->text(), QStringLiteral("&1 - house.uvo"));
     EXPECT_EQ(action(QStringLiteral("mnuRecent(0)"))->data().toString(), QStringLiteral("/work/house.uvo"));

@@ -3,12 +3,16 @@
 #include "model/projectfile.h"
 #include "platform/settings.h"
 #include "support/editor_test_view.h"
+#include "support/project_fixture.h"
 #include "support/recording_ui.h"
 #include "support/test_app.h"
 #include "widgets/viewbox.h"
 #include "windowrules/startup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -124,6 +128,49 @@ TEST(StartOnTheMainWindow, TextPrintedAfterTheNewProjectStaysAfterTheFade)
                                  uvo::ResetProject(st);
                              }),
               plain);
+}
+
+// The start-up with a project named on the command line, on the real main
+// window: the window shows the state the start-up leaves, the project open
+// on its first property tab.
+TEST(StartOnTheMainWindow, ShowsWhatTheStartLeaves)
+{
+    uvo::test::EnsureApp<QApplication>();
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("sample.uvo"));
+    ASSERT_TRUE(QFile::copy(uvo::fixture::ProjectGoldenDir() + QStringLiteral("/sample_en.uvo"), project));
+    uvo::SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    settings.write(QStringLiteral("Counter"), 20);  // no fade
+    uvo::AppState st;
+    st.settings = &settings;
+    st.AppPath = QStringLiteral(UVO_PROGRAM_DIR);
+    uvo::Editor ed(st);
+    // The sample's texture folder is not here: the settings the open then
+    // offers are left closed.
+    struct Ui : FastClockUi {
+        using FastClockUi::FastClockUi;
+        void showFileProperties(int) override {}
+    } ui(&ed.services());
+    st.ui = &ui;
+    ui.watch(st.doc);
+    ASSERT_EQ(uvo::RunMain(st, {project}), uvo::StartResult::Done) << ui.messages.join('|').toStdString();
+    QApplication::processEvents();
+    const auto v = uvo::test::View(ed);
+    EXPECT_TRUE(v.BoxTab(0)->isChecked());
+    // The File menu: the project is the first recent file; no macro yet.
+    auto* recent = qobject_cast<QAction*>(v.item(QStringLiteral("mnuRecent(0)")));
+    ASSERT_TRUE(recent);
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 - sample.uvo"));
+    EXPECT_FALSE(qobject_cast<QAction*>(v.item(QStringLiteral("mnuViewMacro")))->isVisible());
+    // The Edit panel's lamp box holds the lamp animations read.
+    auto* lamps = qobject_cast<QComboBox*>(v.item(QStringLiteral("cmbEditLamp")));
+    ASSERT_TRUE(lamps);
+    ASSERT_GT(st.lamps.ComboEntries.size(), 1);
+    QStringList shown;
+    for (int i = 0; i < lamps->count(); ++i) shown << lamps->itemText(i);
+    EXPECT_EQ(shown, st.lamps.ComboEntries);
+    st.ui = nullptr;
 }
 
 #include "test_runeditor.moc"
