@@ -10,6 +10,7 @@
 // prints per folder size the window's time, the baselines' medians and the
 // ratios x_search and x_raw. WORKONLY=1 runs the window's search alone (for
 // profiling it).
+#include "bench_main.h"
 #include "bench_pair.h"
 #include "platform/settings.h"
 #include "skimdoc/form1.h"
@@ -124,11 +125,5 @@ BENCHMARK(BM_SearchInTheWindow)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uvo::bench::RunInApplication<QApplication>(argc, argv);
 }

@@ -22,6 +22,7 @@
 // to 300 ms) and reports the processor time it takes (cpu_ms), beside the
 // same wait spinning the message loop (spin_cpu_ms): a wait that sleeps takes
 // almost none.
+#include "bench_main.h"
 #include "bench_pair.h"
 
 #include "mainwindow/editor.h"
@@ -208,11 +209,5 @@ int main(int argc, char** argv)
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     g_self = n > 0 ? std::string(self, std::size_t(n)) : std::string(argv[0]);
-    int qargc = 1;
-    QApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uvo::bench::RunInApplication<QApplication>(argc, argv);
 }
