@@ -83,12 +83,6 @@ public:
     void FillEditPanel(int slot);
     // Lays out the Dim. panel: its scroll bar and the two frames.
     void conValues_Resize();
-    // The width the Dim. panel's frames need for their rows and the
-    // information text, in pixels.
-    int valuesFramesWidth() const;
-    // The row of the tabs in the strip, before the help button; where the
-    // shown tabs do not fit, its scroll buttons stand between.
-    void placeTabRow();
     // A key the window sees before the focused control (editor_keys.cpp):
     // its key code (windowrules/keycommands.h) and shift state; true when the key
     // is swallowed.
@@ -124,6 +118,12 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    // The width the Dim. panel's frames need for their rows and the
+    // information text, in pixels.
+    int valuesFramesWidth() const;
+    // The row of the tabs in the strip, before the help button; where the
+    // shown tabs do not fit, its scroll buttons stand between.
+    void placeTabRow();
     friend class test::EditorView;
 
     // A menu item, tool bar button or control by its name ("mnuSaveAPI",
