@@ -49,22 +49,8 @@ void Document::end()
     Changes what = pending_;
     if (modified_ != before) what |= Change::File;
     pending_ = {};
-    if (!what) return;
-    // A listener may edit in turn (a new outermost scope) or leave: each is
-    // told from a copy of the list.
-    const auto listeners = listeners_;
-    for (const auto& l : listeners) l.second(what);
-}
-
-int Document::addListener(Listener listener)
-{
-    listeners_.emplace_back(nextKey_, std::move(listener));
-    return nextKey_++;
-}
-
-void Document::removeListener(int key)
-{
-    std::erase_if(listeners_, [key](const auto& l) { return l.first == key; });
+    // A listener may edit in turn: a new outermost scope.
+    listeners_.notify(what);
 }
 
 }  // namespace uvo

@@ -12,6 +12,7 @@
 // selection alone, or of the file, notifies without marking.
 #pragma once
 
+#include "listeners.h"
 #include "project.h"
 #include "records.h"
 
@@ -108,9 +109,9 @@ public:
     // The listeners (the main window; a test's recorder), each told once at
     // the end of every outermost edit scope that changed something. add
     // returns the key that remove takes.
-    using Listener = std::function<void(Changes)>;
-    int addListener(Listener listener);
-    void removeListener(int key);
+    using Listener = Listeners<Changes>::Listener;
+    int addListener(Listener listener) { return listeners_.addListener(std::move(listener)); }
+    void removeListener(int key) { listeners_.removeListener(key); }
     // An edit scope is open.
     bool editing() const { return depth_ > 0; }
 
@@ -130,8 +131,7 @@ private:
     Changes pending_;
     bool mark_ = false;   // a stored change since the scope opened (or since setUnmodified)
     bool clean_ = false;  // setUnmodified with no stored change after it
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextKey_ = 1;
+    Listeners<Changes> listeners_;
 };
 
 }  // namespace uvo

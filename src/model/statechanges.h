@@ -7,10 +7,9 @@
 // listener decides what it shows.
 #pragma once
 
+#include "listeners.h"
+
 #include <QFlags>
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace uvo {
 
@@ -28,35 +27,6 @@ enum class StateChange : unsigned {
 Q_DECLARE_FLAGS(StateChanges, StateChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(StateChanges)
 
-class StateListeners {
-public:
-    StateListeners() = default;
-    StateListeners(const StateListeners&) = delete;
-    StateListeners& operator=(const StateListeners&) = delete;
-
-    using Listener = std::function<void(StateChanges)>;
-    // add returns the key that remove takes.
-    int addListener(Listener listener)
-    {
-        listeners_.emplace_back(nextKey_, std::move(listener));
-        return nextKey_++;
-    }
-    void removeListener(int key)
-    {
-        std::erase_if(listeners_, [key](const auto& l) { return l.first == key; });
-    }
-    // Tells every listener, in the order they came. A listener may change
-    // the state in turn or leave: each is told from a copy of the list.
-    void notify(StateChanges what) const
-    {
-        if (!what) return;
-        const auto listeners = listeners_;
-        for (const auto& l : listeners) l.second(what);
-    }
-
-private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextKey_ = 1;
-};
+using StateListeners = Listeners<StateChanges>;
 
 }  // namespace uvo
