@@ -2,6 +2,8 @@
 
 #include "fitting.h"
 
+#include "platform/scopedflag.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
@@ -200,8 +202,8 @@ void ScrollingContents::ensureVisible(QWidget* w)
 
 void ScrollingContents::refit()
 {
-    if (fitting_) return;
-    fitting_ = true;
+    if (fitting_) return;  // the bars' and the contents' resizing come back here
+    const ScopedFlag fitting(fitting_);
     const QSize n = need();
     const QPoint o = origin();
     const QSize full = maximumViewportSize();
@@ -227,7 +229,6 @@ void ScrollingContents::refit()
                       fixedV ? o.y() + view.height() : std::max(n.height(), o.y() + view.height()));
     placeContents();
     updateButtons();
-    fitting_ = false;
 }
 
 void ScrollingContents::placeContents()
